@@ -84,7 +84,8 @@ function(tmx_add_test name)
   cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
   _tmx_glob_sources(srcs ${A_DIRS})
   add_executable(${name} ${srcs})
-  target_compile_options(${name} PRIVATE ${TMX_WARNINGS})
+  target_compile_options(${name} PRIVATE ${TMX_WARNINGS}
+    -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(${name} PRIVATE
     TMX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TMX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")

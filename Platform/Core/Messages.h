@@ -1,0 +1,29 @@
+#pragma once
+// Messages to the user from code that does not know about windows. The engine
+// reports through these calls; the windowed program installs a handler that
+// shows a modal message box, tests install one that records the texts.
+#include <QString>
+
+#include <functional>
+
+namespace Platform {
+
+enum class MessageKind { Information, Warning, Error, Question };
+
+// Answer of a question (Yes/No/Cancel boxes).
+enum class Answer { Ok, Yes, No, Cancel };
+
+using MessageHandler = std::function<Answer(MessageKind, const QString &title, const QString &text)>;
+
+// Installs the handler; returns the previous one. Without a handler, messages
+// are written to the standard error stream and questions answer Cancel.
+MessageHandler setMessageHandler(MessageHandler handler);
+
+// Error box with an OK button.
+void afficherErreur(const QString &text);
+void afficherInformation(const QString &text);
+void afficherAvertissement(const QString &text);
+// Yes/No/Cancel question.
+Answer poserQuestion(const QString &title, const QString &text);
+
+} // namespace Platform

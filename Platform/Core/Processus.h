@@ -1,0 +1,14 @@
+#pragma once
+// Starting another program and waiting for its end.
+#include <QString>
+#include <QStringList>
+
+namespace Platform {
+
+// Starts the program with the arguments as given (each one reaches the program
+// unchanged, spaces and quotes included), in the program's folder, without a
+// window of its own, and waits for its end without time limit.
+// True when the program could be started; its exit code is not judged.
+bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments);
+
+} // namespace Platform

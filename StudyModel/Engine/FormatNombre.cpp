@@ -1,0 +1,120 @@
+#include "StudyModel/Engine/FormatNombre.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+TFormatNombre &FormatNombre()
+{
+    static TFormatNombre instance;
+    return instance;
+}
+
+namespace {
+QString withSeparator(std::string s, QChar sep)
+{
+    QString out = QString::fromStdString(s);
+    out.replace(QLatin1Char('.'), sep);
+    return out;
+}
+} // namespace
+
+QString TFormatNombre::fixe(int decimales, double x) const
+{
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    if (decimales < 0)
+        decimales = 0;
+    if (decimales > 30)
+        decimales = 30;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
+    return withSeparator(buf, separateurDecimal);
+}
+
+QString TFormatNombre::general(double x, int precision) const
+{
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    if (x == 0.0)
+        return QStringLiteral("0");
+    if (precision < 1)
+        precision = 1;
+    if (precision > 17)
+        precision = 17;
+    // Digits of x rounded to `precision` significant digits.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, x);
+    // buf: [-]d.ddddde[+-]xx
+    std::string s(buf);
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const auto ePos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + ePos + 1);
+    std::string digits;
+    for (size_t i = 0; i < ePos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out;
+    const double magnitude = std::fabs(x);
+    // Digits before the separator: exponent + 1.
+    if (exponent + 1 > precision || magnitude < 0.00001) {
+        out = digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.append("E");
+        out.append(std::to_string(exponent));
+    } else if (exponent < 0) {
+        out.assign("0.");
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(digits);
+    } else {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out = digits + std::string(intDigits - digits.size(), '0');
+        } else {
+            out.assign(digits, 0, intDigits);
+            out.push_back('.');
+            out.append(digits, intDigits, std::string::npos);
+        }
+    }
+    if (negative)
+        out.insert(out.begin(), '-');
+    return withSeparator(out, separateurDecimal);
+}
+
+QString TFormatNombre::scientifique(double x, int decimales) const
+{
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    if (decimales < 0)
+        decimales = 0;
+    if (decimales > 20)
+        decimales = 20;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", decimales, x);
+    std::string s(buf);
+    // printf writes at least two exponent digits; the program's format three.
+    const auto ePos = s.find('E');
+    std::string mantissa = s.substr(0, ePos);
+    char sign = s[ePos + 1];
+    std::string exp = s.substr(ePos + 2);
+    while (exp.size() < 3)
+        exp.insert(exp.begin(), '0');
+    return withSeparator(mantissa + "E" + sign + exp, separateurDecimal);
+}
+
+QString TFormatNombre::normaliseSeparateur(const QString &texte) const
+{
+    QString t = texte;
+    t.replace(QLatin1Char(','), separateurDecimal);
+    t.replace(QLatin1Char('.'), separateurDecimal);
+    return t;
+}

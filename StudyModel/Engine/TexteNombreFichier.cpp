@@ -1,0 +1,428 @@
+#include "StudyModel/Engine/TexteNombreFichier.h"
+
+#include "Platform/Core/Dossiers.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Core/VersionExe.h"
+#include "StudyModel/Engine/FormatNombre.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+// Folders ---------------------------------------------------------------------
+
+QString GetRepertoireExeParam()
+{
+    const QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty()) {
+        const QString dir = QFileInfo(args.first()).absolutePath();
+        if (!dir.isEmpty())
+            return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    }
+    return GetRepertoireExe();
+}
+
+namespace {
+QString sousDossierCree(const QString &base, const QString &nom)
+{
+    if (base.isEmpty())
+        return QString();
+    const QString chemin = base + nom;
+    QDir().mkpath(chemin);
+    return chemin + QLatin1Char('/');
+}
+} // namespace
+
+QString GetRepertoireUtilisateur()
+{
+    return sousDossierCree(Platform::dossierDonneesApplication(), QStringLiteral("TrobanikZelbor"));
+}
+
+QString GetRepertoireProjets()
+{
+    return sousDossierCree(Platform::dossierDocuments(), QStringLiteral("TrobanikZelbor"));
+}
+
+// Line splitting --------------------------------------------------------------
+
+namespace {
+QStringList decoupe(const QString &ligne, bool guillemets)
+{
+    QStringList champs;
+    if (ligne.isEmpty())
+        return champs;
+    QString courant;
+    bool dansGuillemets = false;
+    for (const QChar c : ligne) {
+        if (guillemets && c == QLatin1Char('"')) {
+            dansGuillemets = !dansGuillemets;
+            courant += c;
+        } else if (c == QLatin1Char(';') && !dansGuillemets) {
+            champs.append(courant);
+            courant.clear();
+        } else {
+            courant += c;
+        }
+    }
+    if (ligne.endsWith(QLatin1Char(';')) && !dansGuillemets)
+        champs.append(QString());
+    else if (!courant.isEmpty())
+        champs.append(courant);
+    return champs;
+}
+
+// The platform's small HTML text decoder: &amp; &lt; &gt; &quot; and decimal
+// references; any other '&' makes it fail.
+bool decodeHtmlSimple(const QString &texte, QString &out)
+{
+    out.clear();
+    out.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c != QLatin1Char('&')) {
+            out += c;
+            continue;
+        }
+        const qsizetype fin = texte.indexOf(QLatin1Char(';'), i);
+        if (fin < 0)
+            return false;
+        const QString entite = texte.mid(i + 1, fin - i - 1);
+        if (entite == QLatin1String("amp"))
+            out += QLatin1Char('&');
+        else if (entite == QLatin1String("lt"))
+            out += QLatin1Char('<');
+        else if (entite == QLatin1String("gt"))
+            out += QLatin1Char('>');
+        else if (entite == QLatin1String("quot"))
+            out += QLatin1Char('"');
+        else if (entite.startsWith(QLatin1Char('#')) && entite.size() > 1) {
+            bool ok = false;
+            const uint code = entite.mid(1).toUInt(&ok, 10);
+            if (!ok || code > 0x10FFFF)
+                return false;
+            out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+        } else
+            return false;
+        i = fin;
+    }
+    return true;
+}
+
+QString decodeOuBrut(const QString &ligne)
+{
+    QString decode;
+    return decodeHtmlSimple(ligne, decode) ? decode : ligne;
+}
+} // namespace
+
+QStringList decoupeLigneCsv(const QString &ligne) { return decoupe(ligne, false); }
+QStringList DecoupeLigneCsvHtml(const QString &ligne) { return decoupe(decodeOuBrut(ligne), false); }
+QStringList DecoupeLigneCsvGuillemets(const QString &ligne) { return decoupe(decodeOuBrut(ligne), true); }
+
+QStringList TexteEnListe(const QString &texte)
+{
+    QString t = texte;
+    t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    t.remove(QChar(0x2022));
+    t = DecodeEntitesHtml(t);
+    QStringList items = DecoupeLigneCsvHtml(t);
+    for (QString &item : items)
+        item = item.trimmed();
+    return items;
+}
+
+// Numbers -----------------------------------------------------------------------
+
+namespace {
+// The longest readable beginning of a number ('.' as separator): blanks,
+// sign, digits, '.', exponent. Nothing readable gives 0.
+double lirePrefixeNombre(const QString &t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    while (i < n && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype debut = i;
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    int chiffres = 0;
+    auto estChiffre = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    while (estChiffre(i)) {
+        ++i;
+        ++chiffres;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (estChiffre(i)) {
+            ++i;
+            ++chiffres;
+        }
+    }
+    if (chiffres == 0)
+        return 0.0;
+    qsizetype finMantisse = i;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-')))
+            ++j;
+        if (estChiffre(j)) {
+            while (estChiffre(j))
+                ++j;
+            finMantisse = j;
+        }
+    }
+    bool ok = false;
+    const double v = t.mid(debut, finMantisse - debut).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+bool estSigneExposant(const QString &t, qsizetype i)
+{
+    // A sign directly after an 'e'/'E' that follows a digit or a point is the
+    // sign of an exponent ("1E-6"), not an operator.
+    return i >= 2 && (t[i - 1] == QLatin1Char('e') || t[i - 1] == QLatin1Char('E'))
+           && ((t[i - 2] >= QLatin1Char('0') && t[i - 2] <= QLatin1Char('9')) || t[i - 2] == QLatin1Char('.'));
+}
+} // namespace
+
+double evalueNombre(const QString &texte)
+{
+    QString t = texte;
+    t.replace(FormatNombre().separateurDecimal, QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+
+    bool expression = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('*') || c == QLatin1Char('/'))
+            expression = true;
+        else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i))
+            expression = true;
+    }
+    if (!expression)
+        return lirePrefixeNombre(t);
+
+    // Left to right, no precedence, no parentheses.
+    long double valeur = 0.0L;
+    QChar operateur;
+    qsizetype debut = 0;
+    bool premier = true;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        const bool fin = i == t.size();
+        const QChar c = fin ? QChar() : t[i];
+        const bool estOperateur = !fin
+                                  && (c == QLatin1Char('*') || c == QLatin1Char('/')
+                                      || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i)));
+        if (!fin && !estOperateur)
+            continue;
+        const long double morceau = lirePrefixeNombre(t.mid(debut, i - debut));
+        if (premier) {
+            valeur = morceau;
+            premier = false;
+        } else if (operateur == QLatin1Char('+')) {
+            valeur += morceau;
+        } else if (operateur == QLatin1Char('-')) {
+            valeur -= morceau;
+        } else if (operateur == QLatin1Char('*')) {
+            valeur *= morceau;
+        } else if (operateur == QLatin1Char('/')) {
+            if (morceau == 0.0L)
+                return 0.0;
+            valeur /= morceau;
+        }
+        if (!std::isfinite(static_cast<double>(valeur)))
+            return 0.0;
+        operateur = c;
+        debut = i + 1;
+    }
+    return static_cast<double>(valeur);
+}
+
+int evalueEntier(const QString &texte)
+{
+    const double v = std::trunc(evalueNombre(texte));
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(v);
+}
+
+bool EvalueBooleen(const QString &texte) { return evalueEntier(texte) > 0; }
+
+bool EstQuasiNul(double x) { return x > -1e-20 && x < 1e-20; }
+
+bool IsPaysBenelux(int pays) { return pays == 4 || pays == 11; }
+
+QString FormateNombre(int n, double x)
+{
+    QString texte = FormatNombre().fixe(n, x);
+    SupprimeZerosNonSignificatifs(texte);
+    if ((std::fabs(x) > 1000000.0 || std::fabs(x) < 0.00001) && !EstQuasiNul(x)) {
+        texte = FormatNombre().scientifique(x, 2);
+        SupprimeZerosNonSignificatifs(texte);
+    }
+    return texte;
+}
+
+void SupprimeZerosNonSignificatifs(QString &texte)
+{
+    const qsizetype sep = std::max(texte.lastIndexOf(QLatin1Char('.')), texte.lastIndexOf(QLatin1Char(',')));
+    if (sep < 0)
+        return;
+    const qsizetype exp = std::max(texte.lastIndexOf(QLatin1Char('E')), texte.lastIndexOf(QLatin1Char('e')));
+    qsizetype fin = exp > sep ? exp : texte.size(); // one past the last mantissa character
+    qsizetype i = fin - 1;
+    while (i > sep && texte[i] == QLatin1Char('0'))
+        --i;
+    if (i == sep)
+        --i; // the separator goes too
+    texte.remove(i + 1, fin - i - 1);
+}
+
+namespace {
+struct Entite {
+    const char *nom;
+    char16_t caractere;
+};
+
+// The ISO 8859-1 entities of HTML 4.01 (161 to 255).
+const Entite kEntitesLatin1[] = {
+    {"&iexcl;", 161}, {"&cent;", 162}, {"&pound;", 163}, {"&curren;", 164}, {"&yen;", 165},
+    {"&brvbar;", 166}, {"&sect;", 167}, {"&uml;", 168}, {"&copy;", 169}, {"&ordf;", 170},
+    {"&laquo;", 171}, {"&not;", 172}, {"&shy;", 173}, {"&reg;", 174}, {"&macr;", 175},
+    {"&deg;", 176}, {"&plusmn;", 177}, {"&sup2;", 178}, {"&sup3;", 179}, {"&acute;", u'\''},
+    {"&micro;", 181}, {"&para;", 182}, {"&middot;", 183}, {"&cedil;", 184}, {"&sup1;", 185},
+    {"&ordm;", 186}, {"&raquo;", 187}, {"&frac14;", 188}, {"&frac12;", 189}, {"&frac34;", 190},
+    {"&iquest;", 191}, {"&Agrave;", 192}, {"&Aacute;", 193}, {"&Acirc;", 194}, {"&Atilde;", 195},
+    {"&Auml;", 196}, {"&Aring;", 197}, {"&AElig;", 198}, {"&Ccedil;", 199}, {"&Egrave;", 200},
+    {"&Eacute;", 201}, {"&Ecirc;", 202}, {"&Euml;", 203}, {"&Igrave;", 204}, {"&Iacute;", 205},
+    {"&Icirc;", 206}, {"&Iuml;", 207}, {"&ETH;", 208}, {"&Ntilde;", 209}, {"&Ograve;", 210},
+    {"&Oacute;", 211}, {"&Ocirc;", 212}, {"&Otilde;", 213}, {"&Ouml;", 214}, {"&times;", 215},
+    {"&Oslash;", 216}, {"&Ugrave;", 217}, {"&Uacute;", 218}, {"&Ucirc;", 219}, {"&Uuml;", 220},
+    {"&Yacute;", 221}, {"&THORN;", 222}, {"&szlig;", 223}, {"&agrave;", 224}, {"&aacute;", 225},
+    {"&acirc;", 226}, {"&atilde;", 227}, {"&auml;", 228}, {"&aring;", 229}, {"&aelig;", 230},
+    {"&ccedil;", 231}, {"&egrave;", 232}, {"&eacute;", 233}, {"&ecirc;", 234}, {"&euml;", 235},
+    {"&igrave;", 236}, {"&iacute;", 237}, {"&icirc;", 238}, {"&iuml;", 239}, {"&eth;", 240},
+    {"&ntilde;", 241}, {"&ograve;", 242}, {"&oacute;", 243}, {"&ocirc;", 244}, {"&otilde;", 245},
+    {"&ouml;", 246}, {"&divide;", 247}, {"&oslash;", 248}, {"&ugrave;", 249}, {"&uacute;", 250},
+    {"&ucirc;", 251}, {"&uuml;", 252}, {"&yacute;", 253}, {"&thorn;", 254}, {"&yuml;", 255},
+};
+} // namespace
+
+QString DecodeEntitesHtml(const QString &texte)
+{
+    if (!texte.contains(QLatin1Char('&')) && !texte.contains(QLatin1Char('"')) && !texte.contains(QLatin1String("amp;")))
+        return texte;
+    QString t = texte;
+    t.remove(QLatin1Char('"'));
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    t.remove(QStringLiteral("amp;"));
+    t.replace(QStringLiteral("&euro;"), QString(QChar(0x20AC)));
+    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    t.replace(QStringLiteral("&oelig;"), QStringLiteral("oe"));
+    t.replace(QStringLiteral("&Yuml;"), QStringLiteral("Y "));
+    if (!t.contains(QLatin1Char('&')))
+        return t;
+    for (const Entite &e : kEntitesLatin1)
+        t.replace(QLatin1String(e.nom), QString(QChar(e.caractere)));
+    return t;
+}
+
+QString SupprimeAccents(const QString &texte)
+{
+    static const QString avec = QStringLiteral("ÀÁÂÃÄÅàáâãäåÒÓÔÕÖØòóôõöøÈÉÊËèéêëÇçÌÍÎÏìíîïÙÚÛÜùúûüÿÑñ");
+    static const QString sans = QStringLiteral("aaaaaaaaaaaaooooooooooooeeeeeeeecciiiiiiiiuuuuuuuuynn");
+    QString out = texte;
+    for (QChar &c : out) {
+        const qsizetype k = avec.indexOf(c);
+        if (k >= 0)
+            c = sans[k];
+    }
+    return out;
+}
+
+// Files ---------------------------------------------------------------------------
+
+bool FichierExiste(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() && info.isFile();
+}
+
+bool fichierAccessible(const QString &chemin)
+{
+    QFile f(chemin);
+    const bool ok = f.open(QIODevice::ReadOnly);
+    f.close();
+    return ok;
+}
+
+bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste)
+{
+    // A file that does not exist will not appear by waiting; a file held by
+    // another program is retried for a few seconds at most.
+    constexpr int kEssais = 120;
+    constexpr int kPauseMs = 25;
+    for (int essai = 0; essai < kEssais; ++essai) {
+        if (!QFileInfo::exists(chemin))
+            return false;
+        if (fichierAccessible(chemin))
+            return LitLignesFichier(chemin, liste);
+        QThread::msleep(kPauseMs);
+    }
+    return false;
+}
+
+std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0)
+        return std::nullopt;
+    return DecoupeLignes(DecodeTexteFichier(f.readAll()));
+}
+
+bool FichierNonVerrouille(const QString &chemin)
+{
+    if (!QFileInfo::exists(chemin))
+        return true;
+    QFile f(chemin);
+    const bool ok = f.open(QIODevice::ReadWrite);
+    f.close();
+    return ok;
+}
+
+void CopieFichier(const QString &source, const QString &cible)
+{
+    QFile src(source);
+    if (!src.exists() || !src.open(QIODevice::ReadOnly))
+        return;
+    QFile dst(cible);
+    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    dst.write(src.readAll());
+}
+
+void OuvrirDocument(const QString &chemin) { Platform::ouvrirDansShell(chemin); }
+
+QString GetVersionLogiciel(bool complet)
+{
+    if (!Platform::aVersionFichier())
+        throw std::runtime_error("Les informations de version de sont pas inclues");
+    const Platform::VersionFichier v = Platform::versionFichier();
+    if (complet)
+        return QStringLiteral("%1.%2.%3.%4").arg(v.majeur).arg(v.mineur).arg(v.revision).arg(v.construction);
+    return QStringLiteral("%1.%2").arg(v.majeur).arg(v.mineur);
+}
+
+int CodeLangueCatalogue(int langue) { return langue >= 2 && langue <= 14 ? langue - 1 : 0; }

@@ -1,0 +1,243 @@
+#include "StudyModel/Engine/Utilitaires.h"
+
+#include "Platform/Core/Dossiers.h"
+#include "Platform/Core/EtatInternet.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Core/Processus.h"
+#include "Platform/Core/VersionExe.h"
+#include "StudyModel/Engine/FormatNombre.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <limits>
+
+QString GetRepertoireExe() { return Platform::dossierExecutable(); }
+QString GetRepertoireDonnees() { return GetRepertoireExe() + QStringLiteral("Donnees/"); }
+QString GetRepertoireImages() { return GetRepertoireExe() + QStringLiteral("Images/"); }
+
+QString CreerRepertoire(const QString &base, const QString &nom)
+{
+    const QString chemin = base + nom;
+    if (QFileInfo(chemin).isDir() || QDir().mkdir(chemin))
+        return chemin + QLatin1Char('/');
+    Platform::afficherErreur(QStringLiteral("Impossible de créer le répertoire :\n") + chemin);
+    return QString();
+}
+
+QString GetRepertoireMesProjets()
+{
+    const QString documents = Platform::dossierDocuments();
+    if (documents.isEmpty())
+        return QString();
+    if (!QFileInfo(documents).isDir())
+        QDir().mkpath(documents);
+    return CreerRepertoire(documents, QStringLiteral("Mes Projets ") + kTitreApplication);
+}
+
+QString GetRepertoireAppData()
+{
+    const QString appData = Platform::dossierDonneesApplication();
+    if (appData.isEmpty())
+        return QString();
+    if (!QFileInfo(appData).isDir())
+        QDir().mkpath(appData);
+    return CreerRepertoire(appData, kTitreApplication);
+}
+
+int StrToIntSansErreur(const QString &texte)
+{
+    QString t = texte;
+    int i = 0;
+    while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    int base = 10;
+    if (i < t.size() && t[i] == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < t.size() && t[i] == QLatin1Char('0')
+               && (t[i + 1] == QLatin1Char('x') || t[i + 1] == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= t.size())
+        return 0;
+    long long value = 0;
+    for (; i < t.size(); ++i) {
+        const int digit = QChar(t[i]).isDigit() && t[i].unicode() < 128
+                              ? t[i].unicode() - '0'
+                              : (base == 16 && t[i].toLower() >= QLatin1Char('a') && t[i].toLower() <= QLatin1Char('f')
+                                     ? t[i].toLower().unicode() - 'a' + 10
+                                     : -1);
+        if (digit < 0)
+            return 0;
+        value = value * base + digit;
+        if (value > 0x100000000LL)
+            return 0;
+    }
+    if (negative)
+        value = -value;
+    if (base == 16 && !negative && value > std::numeric_limits<int>::max() && value <= 0xFFFFFFFFLL)
+        return static_cast<int>(static_cast<uint32_t>(value)); // hexadecimal wraps like a 32-bit pattern
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
+}
+
+namespace {
+// Strict reading of a whole number text with '.' as separator: optional
+// blanks, sign, digits with an optional '.', optional exponent.
+bool lireNombreStrict(const QString &texte, double &out)
+{
+    const QString t = texte.trimmed();
+    if (t.isEmpty())
+        return false;
+    int i = 0;
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))
+        ++i;
+    int digits = 0;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        ++i;
+        ++digits;
+    }
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        int expDigits = 0;
+        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+double StrToFloatSansErreur(const QString &texte)
+{
+    QString t = texte;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    double v = 0.0;
+    return lireNombreStrict(t, v) ? v : 0.0;
+}
+
+bool StrToBoolSansErreur(const QString &texte)
+{
+    double v = 0.0;
+    QString t = texte;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (lireNombreStrict(t, v))
+        return v != 0.0;
+    return texte.trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+QString NettoieNomFichier(const QString &texte)
+{
+    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
+    QString out = texte;
+    for (QChar &c : out)
+        if (interdits.contains(c))
+            c = QLatin1Char('_');
+    return out;
+}
+
+int IndexDansTableau(const QString &texte, const QStringList &liste)
+{
+    return static_cast<int>(liste.indexOf(texte));
+}
+
+QString SupprimeExtension(const QString &nomFichier)
+{
+    const qsizetype slash = std::max(nomFichier.lastIndexOf(QLatin1Char('/')), nomFichier.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype point = nomFichier.lastIndexOf(QLatin1Char('.'));
+    if (point <= slash)
+        return nomFichier;
+    return nomFichier.left(point);
+}
+
+QString GetVersionExe()
+{
+    if (!Platform::aVersionFichier())
+        return QStringLiteral("0.0.0.0");
+    const Platform::VersionFichier v = Platform::versionFichier();
+    return QStringLiteral("%1.%2.%3.%4").arg(v.majeur).arg(v.mineur).arg(v.revision).arg(v.construction);
+}
+
+QString GetVersionFichier()
+{
+    if (!Platform::aVersionFichier())
+        return QStringLiteral("Erreur");
+    return GetVersionExe();
+}
+
+double Arrondi(int n, long double x)
+{
+    long double p = 1.0L;
+    if (n >= 0) {
+        for (int i = 0; i < n; ++i)
+            p *= 10.0L;
+    } else {
+        for (int i = 0; i < -n; ++i)
+            p *= 10.0L;
+        p = 1.0L / p;
+    }
+    const long double scaled = x * p;
+    // The 64-bit integer conversion of the original fails outside its range.
+    if (!std::isfinite(scaled) || scaled >= 9223372036854775807.0L || scaled <= -9223372036854775808.0L)
+        return 0.0;
+    const long double rounded = std::nearbyintl(scaled); // ties to even in the default mode
+    return static_cast<double>(rounded / p);
+}
+
+QString ArrondiEnTexte(int n, long double x)
+{
+    return FormatNombre().general(Arrondi(n, x));
+}
+
+uint32_t ArrondiMultipleSup(uint32_t valeur, uint8_t pas)
+{
+    if (pas == 0)
+        return 0;
+    const uint64_t v = valeur;
+    const uint64_t r = ((v + pas - 1) / pas) * pas;
+    return static_cast<uint32_t>(r); // past 2^32 wraps as the 32-bit counter would
+}
+
+uint32_t ArrondiMultipleInf(uint32_t valeur, uint8_t pas)
+{
+    if (pas == 0)
+        return 0;
+    return valeur - valeur % pas;
+}
+
+bool IsConnecteInternet() { return Platform::estConnecteInternet(); }
+
+bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments)
+{
+    return Platform::lancerProgrammeEtAttendre(programme, arguments);
+}
