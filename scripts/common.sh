@@ -4,6 +4,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TMX_BUILD_DIR:-$ROOT/build}"
+# Paths under the checkout are hashed relative to it, so clones in other
+# folders share the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-svg-dev qt6-pdf-dev qt6-httpserver-dev
