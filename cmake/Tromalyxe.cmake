@@ -75,6 +75,17 @@ function(tmx_copy_sample_data)
       COMMENT "Copying ${dir}/ beside the executables")
     list(APPEND stamps ${stamp})
   endforeach()
+  # Files that stand directly beside the executables.
+  foreach(file Changement.txt)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${file})
+      set(target ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file})
+      add_custom_command(
+        OUTPUT ${target}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${file} ${target}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+      list(APPEND stamps ${target})
+    endif()
+  endforeach()
   add_custom_target(sample_data ALL DEPENDS ${stamps})
 endfunction()
 
