@@ -8,7 +8,7 @@ LstXMLScenario ListeXMLScenarios;
 LstXMLScenariiProjet ListeXMLScenariiProjet;
 
 namespace {
-// A whole flow as a 32-bit counter: truncated toward zero; 0 for a value
+// A whole flow as a 32-bit counter (its fraction dropped); 0 for a value
 // outside 0..4294967295 or not a number.
 uint32_t DebitEntier(long double debit)
 {
@@ -30,7 +30,8 @@ void RemplitXMLComposant(TXMLComposant &composant, const QString &titre, long do
     composant.Debit = TexteDebit(Arrondi(0, debit));
     composant.PDC = ArrondiEnTexte(0, pdc);
     composant.DebitEnCours = TexteDebit(Arrondi(0, debitEnCours));
-    composant.DebitPetiteVitesse = TexteDebit(debitPetiteVitesse);
+    // Not rounded first: any fraction already counts toward the next multiple.
+    composant.DebitPetiteVitesse = TexteDebit(std::ceil(debitPetiteVitesse));
     composant.PDCEnCours = ArrondiEnTexte(0, pdcEnCours);
 }
 

@@ -53,8 +53,9 @@ extern LstXMLScenariiProjet ListeXMLScenariiProjet;
 
 // Sets the title and the five number texts of an element; its parts stay.
 // Flows: rounded to a whole number (halves to even), raised to the next
-// multiple of 10; the low-speed flow truncated instead of rounded; pressure
-// drops rounded to whole pascals.
+// multiple of 10; the low-speed flow raised to the next multiple of 10
+// without rounding first (1230.9 gives 1240); pressure drops rounded to
+// whole pascals.
 void RemplitXMLComposant(TXMLComposant &composant, const QString &titre, long double debit, long double pdc,
                          long double debitEnCours, long double pdcEnCours, long double debitPetiteVitesse);
 // Appends a part line without dimensions (family -1, empty dimension texts).
