@@ -1,7 +1,9 @@
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
 
 // Elements --------------------------------------------------------------------
 
@@ -92,8 +94,61 @@ TElementXml TElementXml::Suivant() const
 
 // Document --------------------------------------------------------------------
 
+// Children lookups -------------------------------------------------------------
+
+TEnfantsXml::TEnfantsXml(TElementXml parent) : FDocument(parent.FDocument)
+{
+    if (FDocument == nullptr)
+        return;
+    TDocumentXml &doc = *FDocument;
+    const auto &noeuds = doc.FNoeuds;
+    const auto n = static_cast<std::size_t>(noeuds[static_cast<std::size_t>(parent.FIndex)].nbEnfants);
+    FNoeuds.reserve(n);
+    FNoms.reserve(n);
+    if (doc.FMarquesNoms.size() < doc.FNoms.size())
+        doc.FMarquesNoms.resize(doc.FNoms.size(), 0);
+    if (++doc.FMarque == 0) {
+        std::fill(doc.FMarquesNoms.begin(), doc.FMarquesNoms.end(), 0);
+        doc.FMarque = 1;
+    }
+    for (int32_t i = noeuds[static_cast<std::size_t>(parent.FIndex)].premier; i >= 0; i = noeuds[static_cast<std::size_t>(i)].suivant) {
+        const int32_t nom = noeuds[static_cast<std::size_t>(i)].nom;
+        uint32_t &marque = doc.FMarquesNoms[static_cast<std::size_t>(nom)];
+        if (marque == doc.FMarque)
+            FNomsUniques = false;
+        marque = doc.FMarque;
+        FNoeuds.push_back(i);
+        FNoms.push_back(nom);
+    }
+}
+
+TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
+{
+    if (FDocument == nullptr || FNoeuds.empty())
+        return {};
+    const int32_t idNom = FDocument->ChercheNom(nom);
+    if (idNom < 0)
+        return {};
+    const std::size_t n = FNoeuds.size();
+    // With a repeated name the first one must win: search from the start.
+    const std::size_t depart = FNomsUniques ? FCurseur : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (depart + k) % n;
+        if (FNoms[i] == idNom) {
+            FCurseur = (i + 1) % n;
+            return TElementXml(FDocument, FNoeuds[i]);
+        }
+    }
+    return {};
+}
+
+// Document --------------------------------------------------------------------
+
 void TDocumentXml::Vide()
 {
+    FCacheNoms = CacheNomsVide();
+    FMarquesNoms.clear();
+    FMarque = 0;
     FSource.clear();
     FTextes.clear();
     FNoeuds.clear();
@@ -109,7 +164,22 @@ TElementXml TDocumentXml::CreeRacine(QByteArrayView nom)
     return TElementXml(this, FRacine);
 }
 
+void TDocumentXml::Reserve(std::size_t elements, qsizetype octetsTextes)
+{
+    FNoeuds.reserve(elements);
+    FTextes.reserve(octetsTextes);
+}
+
 TElementXml TDocumentXml::Racine() { return FRacine < 0 ? TElementXml() : TElementXml(this, FRacine); }
+
+std::size_t TDocumentXml::CleCacheNom(QByteArrayView nom)
+{
+    // FNV-1a: names are short, and a few collisions only cost a hash lookup.
+    uint32_t h = 2166136261u;
+    for (const char c : nom)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h % kTailleCacheNoms;
+}
 
 int32_t TDocumentXml::InterneNom(QByteArrayView nom)
 {
@@ -119,12 +189,20 @@ int32_t TDocumentXml::InterneNom(QByteArrayView nom)
     const auto id = static_cast<int32_t>(FNoms.size());
     FNoms.emplace_back(nom.data(), nom.size());
     FIndexNoms.insert(FNoms.back(), id);
+    FCacheNoms[CleCacheNom(nom)] = id;
     return id;
 }
 
 int32_t TDocumentXml::ChercheNom(QByteArrayView nom) const
 {
-    return FIndexNoms.value(QByteArray::fromRawData(nom.data(), nom.size()), -1);
+    const std::size_t cle = CleCacheNom(nom);
+    const int32_t enCache = FCacheNoms[cle];
+    if (enCache >= 0 && QByteArrayView(FNoms[static_cast<std::size_t>(enCache)]) == nom)
+        return enCache;
+    const int32_t id = FIndexNoms.value(QByteArray::fromRawData(nom.data(), nom.size()), -1);
+    if (id >= 0)
+        FCacheNoms[cle] = id;
+    return id;
 }
 
 int32_t TDocumentXml::AjouteNoeud(int32_t parent, int32_t nom)
@@ -205,67 +283,101 @@ void TDocumentXml::AjouteTexteSource(int32_t index, qsizetype debut, qsizetype l
 
 namespace {
 
-// Appends the text with the markup characters escaped; characters XML cannot
-// carry (control characters other than tab and line feed, U+FFFE, U+FFFF)
-// are left out, and a carriage return is kept as a character reference.
-void AjouteTexteEchappe(QByteArray &sortie, QByteArrayView texte)
-{
-    const char *d = texte.data();
-    const qsizetype n = texte.size();
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(d[i]);
-        const char *remplacement = nullptr;
-        qsizetype saut = 1;
-        if (c == '&')
-            remplacement = "&amp;";
-        else if (c == '<')
-            remplacement = "&lt;";
-        else if (c == '>')
-            remplacement = "&gt;";
-        else if (c == '\r')
-            remplacement = "&#13;";
-        else if (c < 0x20 && c != '\t' && c != '\n')
-            remplacement = "";
-        else if (c == 0xEF && i + 2 < n && static_cast<unsigned char>(d[i + 1]) == 0xBF
-                 && (static_cast<unsigned char>(d[i + 2]) & 0xFE) == 0xBE) {
-            remplacement = "";
-            saut = 3;
-        } else {
-            continue;
+// Output of the writer: appends by copying into a buffer sized in advance
+// (doubled when it runs out), cut to its length at the end.
+class TSortie {
+public:
+    TSortie(QByteArray &octets, qsizetype taille) : FOctets(octets)
+    {
+        FOctets.resize(std::max<qsizetype>(taille, 64));
+        FDonnees = FOctets.data();
+    }
+    void Ajoute(const char *texte, qsizetype longueur)
+    {
+        if (longueur <= 0)
+            return;
+        if (FLongueur + longueur > FOctets.size()) {
+            FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
+            FDonnees = FOctets.data();
         }
-        sortie.append(d + debut, i - debut);
-        sortie.append(remplacement);
-        i += saut - 1;
-        debut = i + 1;
+        std::memcpy(FDonnees + FLongueur, texte, static_cast<std::size_t>(longueur));
+        FLongueur += longueur;
     }
-    sortie.append(d + debut, n - debut);
-}
+    void Ajoute(QByteArrayView texte) { Ajoute(texte.data(), texte.size()); }
+    void Ajoute(const QByteArray &texte) { Ajoute(texte.constData(), texte.size()); }
+    void Ajoute(const char *texte) { Ajoute(texte, static_cast<qsizetype>(std::strlen(texte))); }
+    void Ajoute(char c) { Ajoute(&c, 1); }
+    void Termine() { FOctets.resize(FLongueur); }
 
-void AjouteIndentation(QByteArray &sortie, std::size_t niveau)
-{
-    static const QByteArray espaces(512, ' ');
-    std::size_t reste = niveau * 2;
-    while (reste > 0) {
-        const std::size_t morceau = std::min<std::size_t>(reste, static_cast<std::size_t>(espaces.size()));
-        sortie.append(espaces.constData(), static_cast<qsizetype>(morceau));
-        reste -= morceau;
+    // The text with the markup characters escaped; characters XML cannot
+    // carry (control characters other than tab and line feed, U+FFFE,
+    // U+FFFF) are left out, and a carriage return is kept as a reference.
+    void AjouteTexteEchappe(QByteArrayView texte)
+    {
+        const char *d = texte.data();
+        const qsizetype n = texte.size();
+        qsizetype debut = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(d[i]);
+            const char *remplacement = nullptr;
+            qsizetype saut = 1;
+            if (c == '&')
+                remplacement = "&amp;";
+            else if (c == '<')
+                remplacement = "&lt;";
+            else if (c == '>')
+                remplacement = "&gt;";
+            else if (c == '\r')
+                remplacement = "&#13;";
+            else if (c < 0x20 && c != '\t' && c != '\n')
+                remplacement = "";
+            else if (c == 0xEF && i + 2 < n && static_cast<unsigned char>(d[i + 1]) == 0xBF
+                     && (static_cast<unsigned char>(d[i + 2]) & 0xFE) == 0xBE) {
+                remplacement = "";
+                saut = 3;
+            } else {
+                continue;
+            }
+            Ajoute(d + debut, i - debut);
+            Ajoute(remplacement);
+            i += saut - 1;
+            debut = i + 1;
+        }
+        Ajoute(d + debut, n - debut);
     }
-}
+
+    void AjouteIndentation(std::size_t niveau)
+    {
+        static const std::string espaces(512, ' ');
+        std::size_t reste = niveau * 2;
+        while (reste > 0) {
+            const std::size_t morceau = std::min(reste, espaces.size());
+            Ajoute(espaces.data(), static_cast<qsizetype>(morceau));
+            reste -= morceau;
+        }
+    }
+
+private:
+    QByteArray &FOctets;
+    char *FDonnees = nullptr;
+    qsizetype FLongueur = 0;
+};
 
 } // namespace
 
 QByteArray TDocumentXml::Sauve() const
 {
-    QByteArray sortie;
+    QByteArray octets;
     // Each element: its name twice, its indentation and the markup around.
     qsizetype taille = 64 + FSource.size() + FTextes.size();
     for (const TNoeud &noeud : FNoeuds)
         taille += 2 * FNoms[static_cast<std::size_t>(noeud.nom)].size() + 24;
-    sortie.reserve(taille);
-    sortie.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
-    if (FRacine < 0)
-        return sortie;
+    TSortie sortie(octets, taille);
+    sortie.Ajoute("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
+    if (FRacine < 0) {
+        sortie.Termine();
+        return octets;
+    }
 
     // Writes an element's start (and, without children, its whole element);
     // true when its children follow.
@@ -273,22 +385,22 @@ QByteArray TDocumentXml::Sauve() const
         const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
         const QByteArray &nom = FNoms[static_cast<std::size_t>(noeud.nom)];
         const QByteArrayView texte = TexteNoeud(noeud);
-        AjouteIndentation(sortie, niveau);
-        sortie.append('<');
-        sortie.append(nom);
+        sortie.AjouteIndentation(niveau);
+        sortie.Ajoute('<');
+        sortie.Ajoute(nom);
         if (noeud.premier < 0 && texte.isEmpty()) {
-            sortie.append("/>\r\n");
+            sortie.Ajoute("/>\r\n");
             return false;
         }
-        sortie.append('>');
-        AjouteTexteEchappe(sortie, texte);
+        sortie.Ajoute('>');
+        sortie.AjouteTexteEchappe(texte);
         if (noeud.premier >= 0) {
-            sortie.append("\r\n");
+            sortie.Ajoute("\r\n");
             return true;
         }
-        sortie.append("</");
-        sortie.append(nom);
-        sortie.append(">\r\n");
+        sortie.Ajoute("</");
+        sortie.Ajoute(nom);
+        sortie.Ajoute(">\r\n");
         return false;
     };
 
@@ -305,10 +417,10 @@ QByteArray TDocumentXml::Sauve() const
         if (cadre.prochain < 0) {
             const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(cadre.noeud)];
             pile.pop_back();
-            AjouteIndentation(sortie, pile.size());
-            sortie.append("</");
-            sortie.append(FNoms[static_cast<std::size_t>(noeud.nom)]);
-            sortie.append(">\r\n");
+            sortie.AjouteIndentation(pile.size());
+            sortie.Ajoute("</");
+            sortie.Ajoute(FNoms[static_cast<std::size_t>(noeud.nom)]);
+            sortie.Ajoute(">\r\n");
             continue;
         }
         const int32_t enfant = cadre.prochain;
@@ -316,5 +428,6 @@ QByteArray TDocumentXml::Sauve() const
         if (ouvre(enfant, pile.size()))
             pile.push_back({enfant, FNoeuds[static_cast<std::size_t>(enfant)].premier});
     }
-    return sortie;
+    sortie.Termine();
+    return octets;
 }

@@ -14,10 +14,13 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class TDocumentXml;
+class TEnfantsXml;
 
 // A handle on one element of a document; a default-constructed handle is
 // "no element" (every lookup on it gives no element, every text is empty).
@@ -52,10 +55,29 @@ public:
 
 private:
     friend class TDocumentXml;
+    friend class TEnfantsXml;
     TElementXml(TDocumentXml *document, int32_t index) : FDocument(document), FIndex(index) {}
 
     TDocumentXml *FDocument = nullptr;
     int32_t FIndex = -1;
+};
+
+// Repeated lookups among the children of one element, as a reader of a
+// table of fields makes them: the children are indexed once, and when no two
+// of them share a name each lookup starts where the previous one matched (a
+// file written in the table's order is then read in one pass). The result is
+// always the first child of that name, as TElementXml::Enfant gives it.
+class TEnfantsXml {
+public:
+    explicit TEnfantsXml(TElementXml parent);
+    TElementXml Enfant(QByteArrayView nom);
+
+private:
+    TDocumentXml *FDocument = nullptr;
+    std::vector<int32_t> FNoeuds;   // the children
+    std::vector<int32_t> FNoms;     // their name ids
+    bool FNomsUniques = true;
+    std::size_t FCurseur = 0;
 };
 
 class TDocumentXml {
@@ -75,6 +97,9 @@ public:
     TElementXml CreeRacine(QByteArrayView nom);
     // The root element; no element for an empty document.
     TElementXml Racine();
+    // Room for that many elements and bytes of text, for a writer that
+    // knows the size of what it builds.
+    void Reserve(std::size_t elements, qsizetype octetsTextes);
 
     // Parses UTF-8 text (a byte-order mark is skipped; the declaration's
     // encoding is not looked at). The document must be well-formed; a
@@ -89,6 +114,7 @@ public:
 
 private:
     friend class TElementXml;
+    friend class TEnfantsXml;
     friend class TLecteurXml;
 
     enum TStockageTexte : uint8_t { SansTexte, DansSource, DansTextes };
@@ -116,5 +142,19 @@ private:
     std::vector<TNoeud> FNoeuds;
     std::vector<QByteArray> FNoms;
     QHash<QByteArray, int32_t> FIndexNoms;
+    // Direct-mapped cache in front of FIndexNoms (name hash -> id, -1 empty).
+    static constexpr std::size_t kTailleCacheNoms = 1024;
+    mutable std::array<int32_t, kTailleCacheNoms> FCacheNoms = CacheNomsVide();
+    static constexpr std::array<int32_t, kTailleCacheNoms> CacheNomsVide()
+    {
+        std::array<int32_t, kTailleCacheNoms> c{};
+        for (int32_t &x : c)
+            x = -1;
+        return c;
+    }
+    static std::size_t CleCacheNom(QByteArrayView nom);
+    // Scratch marks of name ids, for TEnfantsXml's duplicate test.
+    std::vector<uint32_t> FMarquesNoms;
+    uint32_t FMarque = 0;
     int32_t FRacine = -1;
 };

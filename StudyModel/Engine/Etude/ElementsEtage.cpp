@@ -68,6 +68,7 @@ void SauveChampsEtage(TElementXml element, const TEtage &etage, TElementEtageXml
 
 bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx)
 {
+    TEnfantsXml enfants(element);
     for (const TDescripteurChamp *champ : ChampsElement(colonne)) {
         const TModeXml mode = champ->xml[colonne].mode;
         if (mode == TModeXml::EcritSeulement)
@@ -79,7 +80,7 @@ bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colo
                 AffecteValeurChamp(etage, *champ, TValeurChamp(0), etage.TypeEtage, QString());
             continue;
         }
-        if (!LitChamp(element, champ->nomXml, etage, champ->membre, ctx))
+        if (!LitChamp(enfants, champ->nomXml, etage, champ->membre, ctx))
             return false;
     }
     return true;

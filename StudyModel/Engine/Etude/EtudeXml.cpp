@@ -74,6 +74,32 @@ __int128 VersionCompactee(const QString &version)
 
 } // namespace
 
+namespace {
+// The network element, its flow, departure and arrival (six children each),
+// its list and one component of seven elements per component.
+std::size_t NombreElementsReseau(const TReseau &reseau)
+{
+    return 17 + 7 * static_cast<std::size_t>(reseau.Liste.Count());
+}
+} // namespace
+
+std::size_t NombreElementsXml(const TBatimentTmx &etude)
+{
+    std::size_t n = 3 + std::size(kChampsEntete) + 2;
+    for (const TColonne *colonne : etude) {
+        n += 3 + std::size(kChampsColonne);
+        for (const TEtage *etage : *colonne) {
+            n += 1 + ChampsElement(XmlEtage).size() + NombreElementsReseau(etage->ReseauDevoiement);
+            if (const TElementEtage *element = ElementDeNature(etage->Nature)) {
+                n += 1 + ChampsElement(element->colonne).size();
+                if (element->reseau1 != nullptr)
+                    n += NombreElementsReseau(etage->*element->reseau1) + NombreElementsReseau(etage->*element->reseau2);
+            }
+        }
+    }
+    return n;
+}
+
 bool VersionEtudePlusRecente(const QString &versionFichier, const QString &versionProgramme)
 {
     const QString zero = QStringLiteral("0.0.0.0");

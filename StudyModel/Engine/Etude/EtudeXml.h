@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 // Name of the root element (the product's name).
@@ -16,6 +17,9 @@ inline constexpr const char *kRacineEtude = "TROMALYXE";
 // True when the file's version (a.b.c.d) is newer than the program's; False
 // when either is "0.0.0.0".
 bool VersionEtudePlusRecente(const QString &versionFichier, const QString &versionProgramme);
+
+// Number of elements the writer makes for the study (to size the document).
+std::size_t NombreElementsXml(const TBatimentTmx &etude);
 
 // Header. The writer records the program's version and the range flag ("OK"
 // or "NOK"); the reader sets optionKrabels on "OK"/"NOK" and leaves it empty

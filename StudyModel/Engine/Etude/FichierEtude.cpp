@@ -116,6 +116,9 @@ QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme
 {
     TDocumentXml document;
     const TElementXml racine = document.CreeRacine(kRacineEtude);
+    // Most values are a few characters long.
+    const std::size_t elements = NombreElementsXml(etude);
+    document.Reserve(elements, static_cast<qsizetype>(elements) * 4);
     SauveEntete(racine, etude, versionProgramme, optionKrabelsUniquement);
     SauveBatiment(racine, etude);
     return document.Sauve();

@@ -112,6 +112,8 @@ QByteArrayView TLecteurXml::LitNom()
 
 TLecteurXml::TDivers TLecteurXml::SauteDivers()
 {
+    if (p + 1 >= n || d[p] != '<' || (d[p + 1] != '!' && d[p + 1] != '?'))
+        return TDivers::Aucun;
     bool lu = true;
     if (Commence("<!--")) {
         p += 4;
@@ -374,9 +376,9 @@ bool TDocumentXml::Charge(const QByteArray &octets, QString *erreur)
         return false;
     }
     FSource = octets;
-    // At most one element per '<': reserving avoids growing the node array
-    // many times over on large studies.
-    FNoeuds.reserve(static_cast<std::size_t>(std::count(octets.cbegin(), octets.cend(), '<')));
+    // A study file holds about one element per 40 bytes: reserving avoids
+    // growing the node array many times over on large studies.
+    FNoeuds.reserve(static_cast<std::size_t>(octets.size() / 32 + 16));
     TLecteurXml lecteur(*this);
     if (lecteur.Lit())
         return true;

@@ -22,6 +22,14 @@ QByteArray TexteReel(double valeur, bool arrondi2)
     return texte.toLatin1();
 }
 
+void EcritEntier(TElementXml e, long long valeur)
+{
+    // Straight into the document: no intermediate string.
+    char tampon[24];
+    const auto resultat = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    e.SetTexteUtf8(QByteArrayView(tampon, resultat.ptr - tampon));
+}
+
 void EcritValeur(TElementXml e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
 
 void EcritValeur(TElementXml e, double valeur, bool arrondi2) { e.SetTexteUtf8(TexteReel(valeur, arrondi2)); }

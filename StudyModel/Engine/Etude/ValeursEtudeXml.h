@@ -32,11 +32,12 @@ QByteArray TexteReel(double valeur, bool arrondi2 = false);
 void EcritValeur(TElementXml e, bool valeur);
 void EcritValeur(TElementXml e, double valeur, bool arrondi2 = false);
 void EcritValeur(TElementXml e, const QString &valeur);
+void EcritEntier(TElementXml e, long long valeur);
 template <class T>
     requires std::is_integral_v<T>
 void EcritValeur(TElementXml e, T valeur)
 {
-    e.SetTexteUtf8(TexteEntier(static_cast<long long>(valeur)));
+    EcritEntier(e, static_cast<long long>(valeur));
 }
 
 // Readers -------------------------------------------------------------------------
@@ -87,10 +88,10 @@ void EcritChamp(TElementXml parent, QByteArrayView nom, const C &objet, const TM
 // Reads the direct child of that name into the field; a missing child leaves
 // the field unchanged.
 template <class C>
-bool LitChamp(TElementXml parent, QByteArrayView nom, C &objet, const TMembreChamp<C> &membre,
+bool LitChamp(TEnfantsXml &enfants, QByteArrayView nom, C &objet, const TMembreChamp<C> &membre,
               TContexteLecture &ctx)
 {
-    const TElementXml e = parent.Enfant(nom);
+    const TElementXml e = enfants.Enfant(nom);
     if (e.EstNul())
         return true;
     return std::visit([&](auto m) { return LitValeur(e, objet.*m, ctx); }, membre);
@@ -107,8 +108,9 @@ struct TChampXml {
 template <class C, std::size_t N>
 bool LitChamps(TElementXml parent, C &objet, const TChampXml<C> (&champs)[N], TContexteLecture &ctx)
 {
+    TEnfantsXml enfants(parent);
     for (const TChampXml<C> &champ : champs)
-        if (!LitChamp(parent, champ.nom, objet, champ.membre, ctx))
+        if (!LitChamp(enfants, champ.nom, objet, champ.membre, ctx))
             return false;
     return true;
 }
