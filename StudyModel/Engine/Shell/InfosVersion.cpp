@@ -36,26 +36,24 @@ uint8_t drapeaux(uint32_t fixe)
     return ensemble;
 }
 
+// Each system is present when all the bits of its constant are set (VOS_OS232
+// and VOS__PM32 are made of two bits).
+struct BitsSysteme {
+    uint32_t masque;
+    TVersion::Systeme systeme;
+};
+const BitsSysteme kSystemes[] = {
+    {0x00010000u, TVersion::Dos}, {0x00020000u, TVersion::Os216},    {0x00030000u, TVersion::Os232},
+    {0x00040000u, TVersion::Nt},  {0x1u, TVersion::Windows16},       {0x2u, TVersion::Pm16},
+    {0x3u, TVersion::Pm32},       {0x4u, TVersion::Windows32},
+};
+
 uint16_t systemes(uint32_t os)
 {
-    const uint32_t haut = os & 0xFFFF0000u;
     uint16_t s = 0;
-    if (haut & 0x00010000u)
-        s |= TVersion::Dos;
-    if (haut & 0x00020000u)
-        s |= TVersion::Os216;
-    if ((haut & 0x00030000u) == 0x00030000u)
-        s |= TVersion::Os232;
-    if (os & 0x00040000u)
-        s |= TVersion::Nt;
-    if (os & 0x1u)
-        s |= TVersion::Windows16;
-    if (os & 0x2u)
-        s |= TVersion::Pm16;
-    if ((os & 0x3u) == 0x3u)
-        s |= TVersion::Pm32;
-    if (os & 0x4u)
-        s |= TVersion::Windows32;
+    for (const BitsSysteme &b : kSystemes)
+        if ((os & b.masque) == b.masque)
+            s |= b.systeme;
     return s;
 }
 
