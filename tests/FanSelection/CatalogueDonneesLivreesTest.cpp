@@ -6,6 +6,7 @@
 
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 
@@ -215,4 +216,62 @@ TEST(CatalogueDonneesLivreesCaracs, TableComplete)
               QStringLiteral("Caisson vissé"));
     EXPECT_NE(table.FindCarac(QStringLiteral("POULIE VARIABLE"), QStringLiteral("POULIE VARIABLE 400")),
               QStringLiteral("POULIE VARIABLE"));
+}
+
+// The shipped product catalogue: every article has its product, every
+// picture its local file, every layout its column, and the Gurbix F400
+// articles carry the abbreviation and codes the data sheet looks up.
+TEST(CatalogueDonneesLivreesProduits, CatalogueComplet)
+{
+    const QString ressource = TestSupport::sourcePath(QStringLiteral("Ressource/"));
+    const QString catalogue = ressource + QStringLiteral("Catalogue_Zelbor/");
+    TClumberaNew c;
+    c.LoadFromCsv(1, ressource, catalogue);
+    ASSERT_GE(c.produits.size(), 3u);
+    ASSERT_GE(c.articles.size(), 10u);
+    ASSERT_FALSE(c.layouts.empty());
+    EXPECT_FALSE(c.Titre.PrincipeFonctionnement.isEmpty());
+
+    auto imagesPresentes = [&](const std::vector<TClumberaNewVisuel> &visuels, const std::string &ou) {
+        for (const TClumberaNewVisuel &v : visuels) {
+            EXPECT_FALSE(v.NomImageShort.isEmpty()) << ou << " " << v.NomImageFull.toStdString();
+            EXPECT_TRUE(QFileInfo(catalogue + v.NomImageShort).isFile()) << ou << " " << v.NomImageShort.toStdString();
+        }
+    };
+    QSet<int> codes;
+    for (const TClumberaNewArticle &a : c.articles) {
+        const std::string ou = a.Abrege.toStdString();
+        EXPECT_FALSE(codes.contains(a.codeArticle)) << ou;
+        codes.insert(a.codeArticle);
+        EXPECT_NE(c.GetProduitByProductId(a.PID), nullptr) << ou;
+        EXPECT_EQ(c.GetArticleByAbregeAndCodeArticle(a.Abrege, a.codeArticle), &a) << ou;
+        imagesPresentes(a.visuelPrincipalProduits, ou);
+        imagesPresentes(a.visuelPrincipalReferences, ou);
+        imagesPresentes(a.visuelPrincipalEncombrements, ou);
+        for (const TClumberaNewArticleAccessoire &acc : a.Accessoires) {
+            if (!acc.VisuelPrincipalReferenceLong.isEmpty()) {
+                EXPECT_TRUE(QFileInfo(catalogue + acc.VisuelPrincipalReferenceShort).isFile()) << ou;
+            }
+        }
+        const TClumberaNewField *dimensions = a.GetFieldByDicoId(QStringLiteral("DicoID_540"));
+        ASSERT_NE(dimensions, nullptr) << ou;
+        EXPECT_TRUE(dimensions->Texte.startsWith(QStringLiteral("<table"))) << ou;
+    }
+    for (const TClumberaNewProduit &p : c.produits) {
+        const std::string ou = p.Pname.toStdString();
+        EXPECT_FALSE(p.accroche.isEmpty()) << ou;
+        EXPECT_FALSE(p.DomaineApplication.isEmpty()) << ou;
+        for (const auto *liste : {&p.photovisuelPrincipals, &p.photovisuelEncombrements, &p.photovisuelEnSituations,
+                                  &p.PictoConformiteCE, &p.PictoCertifieNF, &p.ErpVentilation.Pictos})
+            imagesPresentes(*liste, ou);
+    }
+    for (const TClumberaNewLayoutDonneeDimensionnelle &l : c.layouts)
+        EXPECT_FALSE(c.EnteteArticle.GetTitreByDicoId(l.DicoId).isEmpty()) << l.DicoId.toStdString();
+
+    for (int code = 11021191; code <= 11021200; ++code) {
+        const TClumberaNewArticle *a = c.GetArticleByCodeArticle(code);
+        ASSERT_NE(a, nullptr) << code;
+        EXPECT_TRUE(a->Abrege.startsWith(QStringLiteral("GURBIXF400_")));
+        EXPECT_EQ(TClumberaNew::getNouvelAbregeFromGurbix400(a->Abrege + QStringLiteral("_4P")), a->Abrege);
+    }
 }
