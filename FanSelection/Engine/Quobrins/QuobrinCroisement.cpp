@@ -70,11 +70,13 @@ bool TQuobrin::estCeQueLaParaboleDebitPressionCroiseUnePlageDeDebitDeLQuobrin(
 
 void TQuobrin::ConstruireCourbeDebitPression()
 {
+    // The crossing goes between the two points of its segment, so the curve
+    // stays in falling flow order.
     courbeDeDebitPression.Clear();
     for (int j = 0; j < kNbPointsCalcul; ++j) {
-        courbeDeDebitPression.ajouterUnPoint(V[j], P[j]);
         if (j >= 1 && V[j - 1] > debitDeCroisement && debitDeCroisement > V[j])
             courbeDeDebitPression.ajouterUnPoint(debitDeCroisement, pressionDeCroisement);
+        courbeDeDebitPression.ajouterUnPoint(V[j], P[j]);
     }
 }
 
