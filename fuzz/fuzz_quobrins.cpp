@@ -18,14 +18,7 @@ namespace {
 
 const QStringList &nomsDesFichiers()
 {
-    static const QStringList noms = {
-        TQuobrins::kNomFichier, TPuissancesQuobrins::kNomFichier, TPuissancesLimitesQuobrins::kNomFichier,
-        TCorrectionsAcoustiquesQuobrins::kNomFichierNC, TCorrectionsAcoustiquesQuobrins::kNomFichierDES,
-        TPrixQuobrins::kNomFichierDiametres, TPrixQuobrins::kNomFichierBladeTypes, TPrixQuobrins::kNomFichierMoteurs,
-        THauteursAxesMoteursQuobrins::kNomFichier, THauteursAxesMiniMaxiHelicesQuobrins::kNomFichier,
-        THauteursAxesMiniMaxiVirolesQuobrins::kNomFichier, TRestrictionsMoteursQuobrins::kNomFichier,
-        TDimensionsPoidsVirolesQuobrins::kNomFichier, TPoidsHelicesQuobrins::kNomFichier,
-        TPoidsMoteursQuobrins::kNomFichier};
+    static const QStringList noms = TTablesQuobrins::nomsDesFichiers();
     return noms;
 }
 

@@ -37,14 +37,7 @@ QStringList polesDe(const QString &pole, bool deuxVitesses)
 
 TEST_F(QuobrinDonneesLivrees, QuinzeFichiersChargesEtCourbesPlausibles)
 {
-    const QStringList fichiers = {
-        TQuobrins::kNomFichier, TPuissancesQuobrins::kNomFichier, TPuissancesLimitesQuobrins::kNomFichier,
-        TCorrectionsAcoustiquesQuobrins::kNomFichierNC, TCorrectionsAcoustiquesQuobrins::kNomFichierDES,
-        TPrixQuobrins::kNomFichierDiametres, TPrixQuobrins::kNomFichierBladeTypes, TPrixQuobrins::kNomFichierMoteurs,
-        THauteursAxesMoteursQuobrins::kNomFichier, THauteursAxesMiniMaxiHelicesQuobrins::kNomFichier,
-        THauteursAxesMiniMaxiVirolesQuobrins::kNomFichier, TRestrictionsMoteursQuobrins::kNomFichier,
-        TDimensionsPoidsVirolesQuobrins::kNomFichier, TPoidsHelicesQuobrins::kNomFichier,
-        TPoidsMoteursQuobrins::kNomFichier};
+    const QStringList fichiers = TTablesQuobrins::nomsDesFichiers();
     ASSERT_EQ(fichiers.size(), 15);
     for (const QString &f : fichiers)
         EXPECT_TRUE(QFileInfo::exists(TestSupport::sourcePath("Ressource/quobrins/" + f))) << qPrintable(f);

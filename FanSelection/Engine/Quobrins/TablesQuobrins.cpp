@@ -22,6 +22,25 @@ void TTablesQuobrins::chargementDesDonnees(const QString &dossierRessource)
     PoidsMoteursQuobrins.chargementDesDonnees(dossierRessource);
 }
 
+QStringList TTablesQuobrins::nomsDesFichiers()
+{
+    return {TQuobrins::kNomFichier,
+            TPuissancesQuobrins::kNomFichier,
+            TPuissancesLimitesQuobrins::kNomFichier,
+            TCorrectionsAcoustiquesQuobrins::kNomFichierNC,
+            TCorrectionsAcoustiquesQuobrins::kNomFichierDES,
+            TPrixQuobrins::kNomFichierDiametres,
+            TPrixQuobrins::kNomFichierBladeTypes,
+            TPrixQuobrins::kNomFichierMoteurs,
+            THauteursAxesMoteursQuobrins::kNomFichier,
+            THauteursAxesMiniMaxiHelicesQuobrins::kNomFichier,
+            THauteursAxesMiniMaxiVirolesQuobrins::kNomFichier,
+            TRestrictionsMoteursQuobrins::kNomFichier,
+            TDimensionsPoidsVirolesQuobrins::kNomFichier,
+            TPoidsHelicesQuobrins::kNomFichier,
+            TPoidsMoteursQuobrins::kNomFichier};
+}
+
 void creerTablesQuobrins() { g_tables = std::make_unique<TTablesQuobrins>(); }
 
 void chargerTablesQuobrins(const QString &dossierRessource)

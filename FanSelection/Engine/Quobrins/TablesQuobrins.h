@@ -16,6 +16,7 @@
 #include "FanSelection/Engine/Quobrins/RestrictionsMoteursQuobrins.h"
 
 #include <QString>
+#include <QStringList>
 
 struct TTablesQuobrins {
     TQuobrins CatalogueQuobrins;
@@ -34,6 +35,9 @@ struct TTablesQuobrins {
     // Appends the rows of every table's file(s), in the order above; a
     // missing file leaves its table empty.
     void chargementDesDonnees(const QString &dossierRessource);
+
+    // The fifteen files of the "quobrins/" folder, in loading order.
+    static QStringList nomsDesFichiers();
 };
 
 // Start-up and exit of the process-wide tables.
