@@ -246,6 +246,12 @@ TEST(QuobrinSelection, ValeursDerivees)
     EXPECT_EQ(q.hz63_pv(), 74);
     EXPECT_EQ(q.hz1k_pv(), 64);
     EXPECT_EQ(q.hz8k_pv(), -18);
+    // Eight bands of 80 dB make 80 + 10 log10(8) = 89.03 dB.
+    TQuobrin egal = configuration("E", "F400", 500, "4");
+    EXPECT_NEAR(egal.bruitGlobal_dB(), 89.03, 0.005);
+    EXPECT_NEAR(egal.bruitGlobal_pv_dB(), 10.0 * std::log10(8 * std::pow(10.0, 6.4)), 1e-9);  // 64 dB each
+    egal.hz63 = std::numeric_limits<int>::max();
+    EXPECT_DOUBLE_EQ(egal.bruitGlobal_dB(), 0.0);
     q.RPM = 0;
     EXPECT_EQ(q.hz63_pv(), 0);
     q.intensiteNominaleMoteur_gv = 10.0;

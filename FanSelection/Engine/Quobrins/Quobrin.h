@@ -132,4 +132,9 @@ public:
     int hz4k_pv() const { return bandesPetiteVitesse()[6]; }
     int hz8k_pv() const { return bandesPetiteVitesse()[7]; }
     void ajouterAuxBandes(const std::array<int, 8> &corrections);
+    // Overall sound power of the eight bands, dB (0 when it cannot be computed).
+    double bruitGlobal_dB() const { return niveauGlobal(bandes()); }
+    double bruitGlobal_pv_dB() const { return niveauGlobal(bandesPetiteVitesse()); }
+    // Energy sum of band levels: 10 log10(sum 10^(L/10)); 0 when not finite.
+    static double niveauGlobal(const std::array<int, 8> &niveaux, const std::array<double, 8> &ponderations = {});
 };

@@ -1,5 +1,5 @@
 // Sound figures of an axial smoke-fan configuration derived from its octave
-// bands: the bands at half speed.
+// bands: the bands at half speed and the overall levels.
 #include "FanSelection/Engine/Quobrins/Quobrin.h"
 
 #include <algorithm>
@@ -29,4 +29,13 @@ std::array<int, 8> TQuobrin::bandesPetiteVitesse() const
     for (int i = 0; i < 8; ++i)
         r[i] = niveauTronque(b[i] + chute);
     return r;
+}
+
+double TQuobrin::niveauGlobal(const std::array<int, 8> &niveaux, const std::array<double, 8> &ponderations)
+{
+    double somme = 0.0;
+    for (int i = 0; i < 8; ++i)
+        somme += std::pow(10.0, (niveaux[i] + ponderations[i]) / 10.0);
+    const double global = 10.0 * std::log10(somme);
+    return std::isfinite(global) ? global : 0.0;
 }
