@@ -3,6 +3,7 @@
 // fire-resistance type, a pole number, a blade setting): its measured curve
 // points and sound data as loaded, and the operating point, motor, weights,
 // dimensions and price that a selection writes into it.
+#include "FanSelection/Engine/Quobrins/DimensionsQuobrin.h"
 #include "FanSelection/Engine/Quobrins/PointsDeLaCourbe.h"
 
 #include <QString>
@@ -11,13 +12,6 @@
 #include <array>
 
 struct TTablesQuobrins;
-
-// Casing dimensions, mm.
-struct TDimensionsQuobrin {
-    int A = 0, B = 0, C = 0, D = 0, F = 0, G = 0, H = 0, J = 0, K = 0;
-
-    bool operator==(const TDimensionsQuobrin &) const = default;
-};
 
 class TQuobrin
 {
