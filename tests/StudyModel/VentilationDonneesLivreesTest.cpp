@@ -1,0 +1,54 @@
+// The shipped ventilation data of subsystem 1 load, and every key that one
+// file takes from another resolves.
+#include <gtest/gtest.h>
+
+#include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
+#include "common/TestSupport.h"
+
+#include <QSet>
+
+namespace {
+
+QString dossierRessource() { return TestSupport::sourcePath("Ressource/"); }
+
+TEST(VentilationDonneesLivrees, DebitsTertiaires)
+{
+    auto base = CreeBaseDebitTertiaireFR(dossierRessource());
+    ASSERT_FALSE(base->lignes.empty());
+    ASSERT_FALSE(base->modulations.empty());
+
+    QSet<QString> types;
+    for (const auto &m : base->modulations) {
+        EXPECT_FALSE(types.contains(m->nomlocal)) << "type de local en double : " << m->nomlocal.toStdString();
+        types.insert(m->nomlocal);
+    }
+    // Sub-families of the seven building families.
+    const int nbSousFamilles[] = {3, 2, 3, 3, 4, 5, 3};
+    QSet<QString> indexUtilises;
+    for (const auto &l : base->lignes) {
+        const std::string nom = l->Local.toStdString();
+        EXPECT_TRUE(types.contains(l->TypeLocal)) << nom << " : " << l->TypeLocal.toStdString();
+        if (!l->TypeLocalAlternatif.isEmpty()) {
+            EXPECT_TRUE(types.contains(l->TypeLocalAlternatif)) << nom;
+        }
+        ASSERT_GE(l->Index.size(), 3) << nom;
+        const int famille = l->Index.left(1).toInt();
+        ASSERT_TRUE(famille >= 1 && famille <= 7) << nom;
+        const int sousFamille = l->Index[1].unicode() - 'a' + 1;
+        EXPECT_TRUE(sousFamille >= 1 && sousFamille <= nbSousFamilles[famille - 1]) << nom;
+        EXPECT_TRUE(l->DebitParPersonne > 0 || l->DebitParM2 > 0 || l->DebitLocal > 0) << nom;
+        EXPECT_EQ(l->isPriseEnCompteDebitLocal, l->DebitLocal > 0) << nom;
+        indexUtilises.insert(l->Index.left(2));
+    }
+    // Every sub-family offers destinations to supply and to extract.
+    for (int f = 1; f <= 7; ++f)
+        for (int s = 1; s <= nbSousFamilles[f - 1]; ++s) {
+            EXPECT_TRUE(indexUtilises.contains(TBaseDebitTertiaireFR::GetIndexFromFamilleSousFamille(f, s)))
+                << f << " " << s;
+            EXPECT_FALSE(base->GetListeDestination(f, s, 3).isEmpty()) << f << " " << s;
+            EXPECT_GT(base->GetListeDestination(f, s, 2).size(), base->GetListeDestination(f, s, 3).size())
+                << f << " " << s;
+        }
+}
+
+} // namespace
