@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
+#include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
 #include "common/TestSupport.h"
 
 #include <QSet>
@@ -23,7 +24,9 @@ TEST(VentilationDonneesLivrees, DebitsTertiaires)
         types.insert(m->nomlocal);
     }
     // Sub-families of the seven building families.
-    const int nbSousFamilles[] = {3, 2, 3, 3, 4, 5, 3};
+    int nbSousFamilles[7];
+    for (int f = 1; f <= 7; ++f)
+        nbSousFamilles[f - 1] = int(ListeSousFamillesBatiment(f).size());
     QSet<QString> indexUtilises;
     for (const auto &l : base->lignes) {
         const std::string nom = l->Local.toStdString();
