@@ -66,10 +66,16 @@ function(tmx_copy_sample_data)
   foreach(dir Ressource Donnees Images Documentations)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*)
     set(stamp ${PROJECT_BINARY_DIR}/stamps/${dir}.stamp)
+    # A folder missing from the checkout still exists beside the executables
+    # (empty), so the program finds the folders it expects.
+    set(copy_command)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${dir})
+      set(copy_command COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dir})
+    endif()
     add_custom_command(
       OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dir}
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/${dir} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${dir}
+      ${copy_command}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
       DEPENDS ${files}
       COMMENT "Copying ${dir}/ beside the executables")

@@ -46,10 +46,10 @@ QString GetRepertoireAppData()
     return CreerRepertoire(appData, kTitreApplication);
 }
 
-int StrToIntSansErreur(const QString &texte)
+bool EssaieStrToInt(const QString &texte, int &valeur)
 {
-    QString t = texte;
-    int i = 0;
+    const QString &t = texte;
+    qsizetype i = 0;
     while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
         ++i;
     bool negative = false;
@@ -67,27 +67,37 @@ int StrToIntSansErreur(const QString &texte)
         i += 2;
     }
     if (i >= t.size())
-        return 0;
+        return false;
     long long value = 0;
     for (; i < t.size(); ++i) {
-        const int digit = QChar(t[i]).isDigit() && t[i].unicode() < 128
-                              ? t[i].unicode() - '0'
-                              : (base == 16 && t[i].toLower() >= QLatin1Char('a') && t[i].toLower() <= QLatin1Char('f')
-                                     ? t[i].toLower().unicode() - 'a' + 10
-                                     : -1);
+        const char16_t c = t[i].toLower().unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
         if (digit < 0)
-            return 0;
+            return false;
         value = value * base + digit;
         if (value > 0x100000000LL)
-            return 0;
+            return false;
     }
     if (negative)
         value = -value;
-    if (base == 16 && !negative && value > std::numeric_limits<int>::max() && value <= 0xFFFFFFFFLL)
-        return static_cast<int>(static_cast<uint32_t>(value)); // hexadecimal wraps like a 32-bit pattern
+    if (base == 16 && !negative && value > std::numeric_limits<int>::max() && value <= 0xFFFFFFFFLL) {
+        valeur = static_cast<int>(static_cast<uint32_t>(value)); // hexadecimal wraps like a 32-bit pattern
+        return true;
+    }
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return 0;
-    return static_cast<int>(value);
+        return false;
+    valeur = static_cast<int>(value);
+    return true;
+}
+
+int StrToIntSansErreur(const QString &texte)
+{
+    int valeur = 0;
+    return EssaieStrToInt(texte, valeur) ? valeur : 0;
 }
 
 namespace {

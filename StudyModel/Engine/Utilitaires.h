@@ -27,6 +27,9 @@ QString GetRepertoireAppData();
 // Optional sign, decimal digits, or "$"/"0x" hexadecimal; 0 when not an
 // integer or outside the 32-bit range.
 int StrToIntSansErreur(const QString &texte);
+// The same reading; False (and the value unchanged) when the text is not an
+// integer of the 32-bit range.
+bool EssaieStrToInt(const QString &texte, int &valeur);
 // Every ',' and '.' read as the decimal separator; 0 when not a number
 // (so "1.234,5" gives 0).
 double StrToFloatSansErreur(const QString &texte);

@@ -1,0 +1,114 @@
+// Sizing rules around the shutter searches and the bounded result lists.
+#include "PressureDrop/Engine/ExigencesVolets.h"
+#include "PressureDrop/Engine/ResultatsVolets.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(PressionExigences, HauteurMaxVolet)
+{
+    EXPECT_EQ(HauteurMaxVolet(2700, 0), 900);
+    EXPECT_EQ(HauteurMaxVolet(3000, 0), 1000);
+    EXPECT_EQ(HauteurMaxVolet(2500, 1801), 0);
+    EXPECT_EQ(HauteurMaxVolet(2500, 1800), 2500 - 3600);  // a room too low: negative, as it is
+    EXPECT_EQ(HauteurMaxVolet(3300, 300), 3300 - 2100);   // t = 2000 < 2100
+    EXPECT_EQ(HauteurMaxVolet(3903, 0), 3903 - 2602);     // 2/3 x 3903 = 2602
+    EXPECT_EQ(HauteurMaxVolet(100, 200), 100 - 2000);     // H < d: t = 0
+    // 2/3 x 2703.75 is not reached by integers; halves to even: 2/3 x 3 = 2.
+    EXPECT_EQ(HauteurMaxVolet(3, 0), 3 - 1800);
+}
+
+TEST(PressionExigences, MotorisationPossible)
+{
+    struct Cas {
+        uint32_t X, Y;
+        int vantaux;
+        bool attendu;
+    } cas[] = {
+        {300, 450, 1, false}, {300, 550, 1, true},  {500, 500, 2, false}, {500, 600, 2, true},
+        {250, 400, 1, false}, {400, 350, 1, false}, {0, 0, 1, true},      {300, 0, 2, true},
+        {300, 400, 1, false}, {300, 549, 1, false}, {300, 399, 1, true},  {450, 600, 2, false},
+        {551, 400, 2, true},  {550, 551, 2, true},  {550, 550, 2, false}, {400, 400, 3, true},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(MotorisationPossible(c.X, c.Y, c.vantaux), c.attendu) << c.X << "x" << c.Y << " " << c.vantaux;
+}
+
+TEST(PressionExigences, Arrondis)
+{
+    EXPECT_EQ(ArrondiMultiple5(1000), 1000);
+    EXPECT_EQ(ArrondiMultiple5(1001), 1005);
+    EXPECT_EQ(ArrondiMultiple5(-3), 0);
+    EXPECT_EQ(ArrondiMultiple5(-7), -5);
+    EXPECT_EQ(ArrondiMultiple5(std::numeric_limits<int32_t>::max()), 2147483645);
+    EXPECT_DOUBLE_EQ(Arrondir(2, 1.005L), 1.0); // 100.5 to even
+    EXPECT_DOUBLE_EQ(Arrondir(0, 2.5L), 2.0);
+    EXPECT_DOUBLE_EQ(Arrondir(0, 3.5L), 4.0);
+}
+
+TEST(PressionExigences, LimitesParGamme)
+{
+    EXPECT_EQ(HauteurMaxVoletBrodimexa(1000, 20), 912);
+    EXPECT_EQ(HauteurMaxVoletFenlurk(1000, 20), 940);
+    EXPECT_EQ(HauteurMaxVoletSepluk(1038, 20), 938);
+    EXPECT_EQ(HauteurMaxVoletFenlurkPanneau(1052, 20), 1022);
+    EXPECT_EQ(HauteurMaxVoletBrodimexa(std::numeric_limits<int32_t>::min(), 20), std::numeric_limits<int32_t>::min());
+}
+
+TEST(PressionExigences, CotesDeDessinEtGrilles)
+{
+    struct Cas {
+        const char *nom;
+        int32_t obtenu, attendu;
+    } cas[] = {
+        {"CoteYFenlurk avec", CoteYFenlurk(600, true), 650},
+        {"CoteYFenlurk sans", CoteYFenlurk(600, false), 605},
+        {"CoteYSepluk avec", CoteYSepluk(990, true), 1040},
+        {"CoteXFenlurk sans", CoteXFenlurk(500, false), 505},
+        {"CoteXFenlurkPanneau", CoteXFenlurkPanneau(500), 500},
+        {"HauteurGrilleFenlurk avec", HauteurGrilleFenlurk(610, true), 625},
+        {"HauteurGrilleFenlurk sans", HauteurGrilleFenlurk(610, false), 575},
+        {"LargeurGrilleFenlurk avec 600", LargeurGrilleFenlurk(600, true), 600},
+        {"LargeurGrilleFenlurk sans 30", LargeurGrilleFenlurk(30, false), 0},
+        {"HauteurGrilleSepluk avec", HauteurGrilleSepluk(610, true), 625},
+        {"HauteurGrilleSepluk sans", HauteurGrilleSepluk(610, false), 575},
+        {"LargeurGrilleSepluk sans 620", LargeurGrilleSepluk(620, false), 575},
+        {"HauteurGrilleFenlurkPanneau", HauteurGrilleFenlurkPanneau(610), 575},
+        {"LargeurGrilleFenlurkPanneau", LargeurGrilleFenlurkPanneau(600), 550},
+        {"HauteurGrilleQZH 500", HauteurGrilleQZH(500), 505},
+        {"HauteurGrilleQZH 501", HauteurGrilleQZH(501), 505},
+        {"LargeurGrilleQZH 504", LargeurGrilleQZH(504), 505},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(c.obtenu, c.attendu) << c.nom;
+}
+
+TEST(PressionExigences, ListesBornees)
+{
+    TListesResultatsVolets listes;
+    TResultats_Volets_1V ligne{600, 400, 20.5, 12.3, 4.1};
+    for (int i = 0; i < ListeResultatsVolets::Capacite; ++i)
+        ASSERT_TRUE(listes.ResultatsVoletsTunnel.Ajoute(ligne));
+    EXPECT_FALSE(listes.ResultatsVoletsTunnel.Ajoute(ligne));
+    EXPECT_EQ(listes.ResultatsVoletsTunnel.Count(), ListeResultatsVolets::Capacite);
+    EXPECT_EQ(listes.ResultatsVoletsTunnel.Ligne(ListeResultatsVolets::Capacite), nullptr);
+    EXPECT_EQ(listes.ResultatsVoletsTunnel.Ligne(-1), nullptr);
+
+    // LibererResultatsVolets empties the six lists and leaves standard and Krabel.
+    Lst_Resultats_Volets_1V *toutes[] = {
+        &listes.ResultatsVoletsStandard1V, &listes.ResultatsVoletsStandard2V, &listes.ResultatsVoletsKrabel1V,
+        &listes.ResultatsVoletsKrabel2V,   &listes.ResultatsVoletsPlafond,    &listes.ResultatsVoletsBrodimexa,
+        &listes.ResultatsVoletsFenlurk,    &listes.ResultatsVoletsSepluk,     &listes.ResultatsVoletsFenlurkPanneau};
+    for (auto *l : toutes)
+        ASSERT_TRUE(l->Ajoute(ligne));
+    LibererResultatsVolets(listes);
+    EXPECT_EQ(listes.ResultatsVoletsStandard1V.Count(), 1);
+    EXPECT_EQ(listes.ResultatsVoletsStandard2V.Count(), 1);
+    EXPECT_EQ(listes.ResultatsVoletsKrabel1V.Count(), 1);
+    EXPECT_EQ(listes.ResultatsVoletsKrabel2V.Count(), 1);
+    for (auto *l : {&listes.ResultatsVoletsTunnel, &listes.ResultatsVoletsPlafond, &listes.ResultatsVoletsBrodimexa,
+                    &listes.ResultatsVoletsFenlurk, &listes.ResultatsVoletsSepluk,
+                    &listes.ResultatsVoletsFenlurkPanneau})
+        EXPECT_TRUE(l->EstVide());
+}
