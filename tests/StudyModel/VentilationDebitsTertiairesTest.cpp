@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         TestSupport::writeFile(dir.filePath("Debits_Tertiaire.csv"), kDebits);
         TestSupport::writeFile(dir.filePath("Type_Local.csv"), kTypes);
-        base = CreeBaseDebitTertiaireFR(dir.path() + "/");
+        base = ChargeBaseDebitTertiaireFR(dir.path() + "/");
     }
     QTemporaryDir dir;
     std::unique_ptr<TBaseDebitTertiaireFR> base;
@@ -110,7 +110,7 @@ TEST(VentilationTertiaireFichiers, EnTeteSeulOuAbsent)
     ASSERT_TRUE(dir.isValid());
     TestSupport::writeFile(dir.filePath("Debits_Tertiaire.csv"), "Sortie;Destination;Famille\r\n");
     TestSupport::writeFile(dir.filePath("Type_Local.csv"), "Bureau;0,8;0,75;0,7;0,95;0,9;0,7;0,65;1\r\n");
-    auto base = CreeBaseDebitTertiaireFR(dir.path() + "/");
+    auto base = ChargeBaseDebitTertiaireFR(dir.path() + "/");
     EXPECT_TRUE(base->lignes.empty());
     EXPECT_TRUE(base->modulations.empty());   // a data line in first place is the header
     EXPECT_TRUE(base->GetListeDestination(2, 1, 2).isEmpty());
@@ -119,10 +119,20 @@ TEST(VentilationTertiaireFichiers, EnTeteSeulOuAbsent)
     // Missing files: nothing loaded, and no waiting.
     QElapsedTimer chrono;
     chrono.start();
-    auto vide = CreeBaseDebitTertiaireFR(dir.path() + "/absent/");
+    auto vide = ChargeBaseDebitTertiaireFR(dir.path() + "/absent/");
     EXPECT_LT(chrono.elapsed(), 200);
     EXPECT_TRUE(vide->lignes.empty());
     EXPECT_FALSE(vide->LoadModulationsFromCsv(dir.filePath("absent.csv")));
+}
+
+TEST(VentilationTertiaireFichiers, TableDuProgramme)
+{
+    EXPECT_EQ(BaseDebitTertiaireFR(), nullptr);
+    TBaseDebitTertiaireFR &base = CreeBaseDebitTertiaireFR(TestSupport::sourcePath("Ressource/"));
+    EXPECT_EQ(BaseDebitTertiaireFR(), &base);
+    EXPECT_FALSE(base.lignes.empty());
+    LibereBaseDebitTertiaireFR();
+    EXPECT_EQ(BaseDebitTertiaireFR(), nullptr);
 }
 
 } // namespace

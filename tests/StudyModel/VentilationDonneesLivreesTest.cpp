@@ -4,6 +4,7 @@
 
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 #include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
+#include "StudyModel/VentilationTextesInterface.h"
 #include "common/TestSupport.h"
 
 #include <QSet>
@@ -14,7 +15,7 @@ QString dossierRessource() { return TestSupport::sourcePath("Ressource/"); }
 
 TEST(VentilationDonneesLivrees, DebitsTertiaires)
 {
-    auto base = CreeBaseDebitTertiaireFR(dossierRessource());
+    auto base = ChargeBaseDebitTertiaireFR(dossierRessource());
     ASSERT_FALSE(base->lignes.empty());
     ASSERT_FALSE(base->modulations.empty());
 
@@ -24,6 +25,7 @@ TEST(VentilationDonneesLivrees, DebitsTertiaires)
         types.insert(m->nomlocal);
     }
     // Sub-families of the seven building families.
+    VentilationTextesInterface textes;
     int nbSousFamilles[7];
     for (int f = 1; f <= 7; ++f)
         nbSousFamilles[f - 1] = int(ListeSousFamillesBatiment(f).size());

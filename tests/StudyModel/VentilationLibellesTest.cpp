@@ -3,11 +3,13 @@
 
 #include "StudyModel/Engine/Ventilation/AssistantTertiaireFR.h"
 #include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
+#include "StudyModel/VentilationTextesInterface.h"
 
 namespace {
 
 TEST(VentilationLibelles, TypesDeVentilationEtOuvertures)
 {
+    VentilationTextesInterface textes;
     struct Cas { int code; const char *libelle; };
     for (const Cas &c : {Cas{1, ""}, Cas{2, "Extraction"}, Cas{3, "Soufflage"}, Cas{4, "Double flux"},
                          Cas{5, "Extraction et soufflage"}, Cas{6, ""}, Cas{-1, ""}})
@@ -25,6 +27,7 @@ TEST(VentilationLibelles, TypesDeVentilationEtOuvertures)
 
 TEST(VentilationLibelles, FamillesDeBatiments)
 {
+    VentilationTextesInterface textes;
     EXPECT_EQ(NomTypeBatiment(1), "Enseignement - Formation - Recherche");
     EXPECT_EQ(NomTypeBatiment(7), "Justice - Police - Sécurité civile et militaire");
     EXPECT_EQ(NomTypeBatiment(0), "");
@@ -46,6 +49,14 @@ TEST(VentilationLibelles, FamillesDeBatiments)
     EXPECT_EQ(b.GetNomSousFamille(), "");
     b.NoSousFamille = 0;
     EXPECT_EQ(b.GetNomSousFamille(), "");
+}
+
+TEST(VentilationLibelles, TableNonRemplie)
+{
+    // Before start-up fills the table the labels are empty, never wrong.
+    EXPECT_EQ(GetLibelleTypeVentilation(2), "");
+    EXPECT_EQ(ListeSousFamillesBatiment(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(TexteOuDefaut("x"), "x");
 }
 
 } // namespace

@@ -98,10 +98,28 @@ double TBaseDebitTertiaireFR::GetCoefModulation(const QString &pNomLocal, int pT
     return coef;
 }
 
-std::unique_ptr<TBaseDebitTertiaireFR> CreeBaseDebitTertiaireFR(const QString &pathRessource)
+std::unique_ptr<TBaseDebitTertiaireFR> ChargeBaseDebitTertiaireFR(const QString &pathRessource)
 {
     auto base = std::make_unique<TBaseDebitTertiaireFR>();
     base->LoadLignesFromCsv(pathRessource + kFichierDebitsTertiaire);
     base->LoadModulationsFromCsv(pathRessource + kFichierTypeLocal);
     return base;
 }
+
+namespace {
+std::unique_ptr<TBaseDebitTertiaireFR> &instance()
+{
+    static std::unique_ptr<TBaseDebitTertiaireFR> base;
+    return base;
+}
+} // namespace
+
+TBaseDebitTertiaireFR *BaseDebitTertiaireFR() { return instance().get(); }
+
+TBaseDebitTertiaireFR &CreeBaseDebitTertiaireFR(const QString &pathRessource)
+{
+    instance() = ChargeBaseDebitTertiaireFR(pathRessource);
+    return *instance();
+}
+
+void LibereBaseDebitTertiaireFR() { instance().reset(); }

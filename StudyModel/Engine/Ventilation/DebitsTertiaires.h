@@ -75,4 +75,12 @@ public:
 
 // A flow table loaded from the resource folder (ending with '/'): the flow
 // file, then the room-type file. Missing files leave it empty, without delay.
-std::unique_ptr<TBaseDebitTertiaireFR> CreeBaseDebitTertiaireFR(const QString &pathRessource);
+std::unique_ptr<TBaseDebitTertiaireFR> ChargeBaseDebitTertiaireFR(const QString &pathRessource);
+
+// The flow table of the run; nullptr before CreeBaseDebitTertiaireFR and
+// after LibereBaseDebitTertiaireFR.
+TBaseDebitTertiaireFR *BaseDebitTertiaireFR();
+// Creates and loads the table of the run (replacing any previous one) from
+// the resource folder (Sys()->PathRessource at start-up).
+TBaseDebitTertiaireFR &CreeBaseDebitTertiaireFR(const QString &pathRessource);
+void LibereBaseDebitTertiaireFR();

@@ -1,55 +1,11 @@
 #include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
 
-#include <map>
+#include "StudyModel/Engine/Shell/TextesInterface.h"
 
 namespace {
 
-// Interface texts by number, as the program's table of interface texts holds
-// them after start-up.
-QString texteInterface(int numero)
-{
-    static const std::map<int, QString> textes = {
-        {19, QStringLiteral("Ouverture")},
-        {20, QStringLiteral("Hors du domaine réglable")},
-        {57, QStringLiteral("Double flux")},
-        {64, QStringLiteral("Soufflage")},
-        {65, QStringLiteral("Extraction")},
-        {66, QStringLiteral("Extraction et soufflage")},
-        {163, QStringLiteral("Enseignement - Formation - Recherche")},
-        {164, QStringLiteral("Bureaux")},
-        {165, QStringLiteral("Restauration - Hôtels")},
-        {166, QStringLiteral("Commerces")},
-        {167, QStringLiteral("Culture - Loisirs")},
-        {168, QStringLiteral("Santé - Hygiène - Action sociale")},
-        {169, QStringLiteral("Justice - Police - Sécurité civile et militaire")},
-        {276, QStringLiteral("Ecoles maternelles")},
-        {277, QStringLiteral("Etablissements d'enseignement élémentaire et secondaire")},
-        {278, QStringLiteral("Internat des établissements d'enseignement")},
-        {279, QStringLiteral("Bureaux sans accueil du public")},
-        {280, QStringLiteral("Bureaux avec accueil du public")},
-        {281, QStringLiteral("Débits de boissons")},
-        {282, QStringLiteral("Etablissements de restauration")},
-        {283, QStringLiteral("Etablissements d'hébergement")},
-        {284, QStringLiteral("Magasins de vente de produits alimentaires(détail)")},
-        {285, QStringLiteral("Magasins de vente de produits non alimentaires(détail)")},
-        {286, QStringLiteral("Grandes surfaces")},
-        {287, QStringLiteral("Etablissements de spectacle")},
-        {288, QStringLiteral("Etablissements de conservation")},
-        {289, QStringLiteral("Etablissements sportifs")},
-        {290, QStringLiteral("Salles polyvalentes")},
-        {291, QStringLiteral("Hébergement des établissements hospitaliers")},
-        {292, QStringLiteral("Cabinet médicaux")},
-        {293, QStringLiteral("Funerarium")},
-        {294, QStringLiteral("Etablissements sanitaires et sociaux")},
-        {295, QStringLiteral("Etablissements de garde d'enfants")},
-        {296, QStringLiteral("Etablissements d'arrêts")},
-        {297, QStringLiteral("Etablissements policiers")},
-        {298, QStringLiteral("Etablissements militaires")},
-        {354, QStringLiteral("Autre")},
-    };
-    const auto it = textes.find(numero);
-    return it == textes.end() ? QString() : it->second;
-}
+// Interface text by number (empty until start-up fills the table).
+QString texteInterface(int numero) { return TextesInterface()[numero]; }
 
 // First and last interface text of the sub-families of each building family.
 struct Plage { int premier, dernier; };

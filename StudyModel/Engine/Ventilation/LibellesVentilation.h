@@ -1,7 +1,9 @@
 #pragma once
-// Labels of the ventilation selection built from the interface texts: the
-// ventilation type, the tertiary building families and sub-families, the
-// default of an empty text and the opening setting of a shutter.
+// Labels of the ventilation selection built from the interface texts
+// (TextesInterface, filled at start-up; the texts quoted below are the French
+// ones it then holds): the ventilation type, the tertiary building families
+// and sub-families, the default of an empty text and the opening setting of a
+// shutter.
 #include <QString>
 #include <QStringList>
 
