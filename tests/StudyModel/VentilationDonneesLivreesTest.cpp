@@ -2,7 +2,10 @@
 // file takes from another resolves.
 #include <gtest/gtest.h>
 
+#include "StudyModel/Engine/Ventilation/BaseBouche.h"
+#include "StudyModel/Engine/Ventilation/CatalogueTerminaux.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
+#include "StudyModel/Engine/Ventilation/ImagesProduits.h"
 #include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
 #include "StudyModel/VentilationTextesInterface.h"
 #include "common/TestSupport.h"
@@ -54,6 +57,37 @@ TEST(VentilationDonneesLivrees, DebitsTertiaires)
             EXPECT_GT(base->GetListeDestination(f, s, 2).size(), base->GetListeDestination(f, s, 3).size())
                 << f << " " << s;
         }
+}
+
+TEST(VentilationDonneesLivrees, CatalogueDesBouches)
+{
+    TBaseTech tech;
+    ASSERT_TRUE(tech.LoadTerminauxSimplesFromCsv(dossierRessource() + kFichierTerminauxSimples, 1, 1));
+    ASSERT_FALSE(tech.terminals.empty());
+    TBaseBouche base;
+    base.LoadFromBaseTech(tech);
+    // Every terminal is active, connectable and has a name of its own.
+    EXPECT_EQ(base.bouches.size(), tech.terminals.size());
+    for (const auto &terminal : tech.terminals) {
+        const auto &t = dynamic_cast<const TBaseTerminalSimple &>(*terminal);
+        const std::string nom = t.modele.toStdString();
+        EXPECT_TRUE(IsVisuelImprimable(t.photo)) << nom << " : " << t.photo.toStdString();
+        EXPECT_GT(t.Nb_Code_Article, 0) << nom;
+        ASSERT_EQ(t.lignes.size(), 1u) << nom;
+        const TBaseTerminalLigne &l = *t.lignes[0];
+        EXPECT_GT(l.Qmin, 0) << nom;
+        EXPECT_GE(l.Qmax, l.Qmin) << nom;
+        if (t.IsHygro) {
+            EXPECT_LT(t.PourHRMin, t.PourHRMax) << nom;   // a humidity range to interpolate on
+        }
+        if (t.IsTemporise) {
+            EXPECT_GE(t.QmaxTempo, l.Qmax) << nom;
+        }
+        // Kitchen terminals reach a regulatory kitchen maximum flow.
+        if (t.modele.startsWith('C')) {
+            EXPECT_TRUE(QList<double>({75, 90, 105, 120, 135}).contains(std::max(t.QmaxTempo, l.Qmax))) << nom;
+        }
+    }
 }
 
 } // namespace

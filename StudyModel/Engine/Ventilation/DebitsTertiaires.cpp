@@ -1,5 +1,6 @@
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 
+#include "StudyModel/Engine/Ventilation/InstanceProgramme.h"
 #include "StudyModel/Engine/Ventilation/LectureCsvVentilation.h"
 
 namespace {
@@ -106,20 +107,12 @@ std::unique_ptr<TBaseDebitTertiaireFR> ChargeBaseDebitTertiaireFR(const QString 
     return base;
 }
 
-namespace {
-std::unique_ptr<TBaseDebitTertiaireFR> &instance()
-{
-    static std::unique_ptr<TBaseDebitTertiaireFR> base;
-    return base;
-}
-} // namespace
-
-TBaseDebitTertiaireFR *BaseDebitTertiaireFR() { return instance().get(); }
+TBaseDebitTertiaireFR *BaseDebitTertiaireFR() { return InstanceProgramme<TBaseDebitTertiaireFR>().get(); }
 
 TBaseDebitTertiaireFR &CreeBaseDebitTertiaireFR(const QString &pathRessource)
 {
-    instance() = ChargeBaseDebitTertiaireFR(pathRessource);
-    return *instance();
+    InstanceProgramme<TBaseDebitTertiaireFR>() = ChargeBaseDebitTertiaireFR(pathRessource);
+    return *InstanceProgramme<TBaseDebitTertiaireFR>();
 }
 
-void LibereBaseDebitTertiaireFR() { instance().reset(); }
+void LibereBaseDebitTertiaireFR() { InstanceProgramme<TBaseDebitTertiaireFR>().reset(); }
