@@ -4,6 +4,7 @@
 #include "StudyModel/Engine/Ventilation/CatalogueTerminaux.h"
 #include "StudyModel/Engine/Ventilation/DebitsBouches.h"
 #include "StudyModel/Engine/Ventilation/InstanceProgramme.h"
+#include "StudyModel/Engine/Ventilation/PremierOuNul.h"
 
 #include <algorithm>
 
@@ -63,10 +64,7 @@ void TBaseBouche::LoadFromBaseTech(const TBaseTech &pBaseTech)
 
 const TBouche *TBaseBouche::GetBoucheByNom(const QString &pNomBouche) const
 {
-    for (const auto &b : bouches)
-        if (b->nom == pNomBouche)
-            return b.get();
-    return nullptr;
+    return PremierOuNul(bouches, [&](const TBouche &b) { return b.nom == pNomBouche; });
 }
 
 double TBaseBouche::champ(const QString &nom, double TBouche::*membre) const

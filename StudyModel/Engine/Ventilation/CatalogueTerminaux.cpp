@@ -2,6 +2,7 @@
 
 #include "StudyModel/Engine/Ventilation/LectureCsvVentilation.h"
 #include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
+#include "StudyModel/Engine/Ventilation/PremierOuNul.h"
 
 namespace {
 
@@ -120,18 +121,12 @@ bool TBaseTech::LoadTerminauxSimplesFromCsv(const QString &fichier, int, int pCu
 
 TBaseTerminal *TBaseTech::GetTerminalByModele(const QString &vModele) const
 {
-    for (const auto &t : terminals)
-        if (t->modele == vModele)
-            return t.get();
-    return nullptr;
+    return PremierOuNul(terminals, [&](const TBaseTerminal &t) { return t.modele == vModele; });
 }
 
 TBaseTerminal *TBaseTech::GetTerminalByIdFam(int Id_Fam) const
 {
-    for (const auto &t : terminals)
-        if (t->id_fam == Id_Fam)
-            return t.get();
-    return nullptr;
+    return PremierOuNul(terminals, [&](const TBaseTerminal &t) { return t.id_fam == Id_Fam; });
 }
 
 TBaseTerminal *TBaseTech::GetTerminalByModeleEx(const QString &vmodele, int d_mm, int commande, int ptension) const
