@@ -94,32 +94,32 @@ int32_t HauteurVoletSelonGrille(int32_t H, uint8_t position, uint8_t typeGrille,
                    static_cast<double>(std::numeric_limits<int32_t>::max())))));
 }
 
-int32_t LargeurMaxVoletBrodimexa(int32_t largeur, uint8_t typeGrille, const TVolet &volet)
+namespace {
+// Width limit of a facade range: the row's XReel without grille, a fixed
+// allowance for the QWA Alu (kind 1) and QWA 007 (kind 4) grilles.
+int32_t LargeurMax(int32_t largeur, uint8_t typeGrille, int64_t xReel, int64_t qwa, int64_t qwa007)
 {
     switch (typeGrille) {
     case 0:
-        return Borne(int64_t{largeur} - volet.XReel);
+        return Borne(int64_t{largeur} - xReel);
     case 1:
-        return Borne(int64_t{largeur} - 211);
+        return Borne(int64_t{largeur} - qwa);
     case 4:
-        return Borne(int64_t{largeur} - volet.Cote_C_X);
+        return Borne(int64_t{largeur} - qwa007);
     default:
         return largeur;
     }
 }
+} // namespace
+
+int32_t LargeurMaxVoletBrodimexa(int32_t largeur, uint8_t typeGrille, const TVolet &volet)
+{
+    return LargeurMax(largeur, typeGrille, volet.XReel, 211, volet.Cote_C_X);
+}
 
 int32_t LargeurMaxVoletFenlurk(int32_t largeur, uint8_t typeGrille, const TVolet &volet)
 {
-    switch (typeGrille) {
-    case 0:
-        return Borne(int64_t{largeur} - volet.XReel);
-    case 1:
-        return Borne(int64_t{largeur} - 135);
-    case 4:
-        return Borne(int64_t{largeur} - 190);
-    default:
-        return largeur;
-    }
+    return LargeurMax(largeur, typeGrille, volet.XReel, 135, 190);
 }
 
 bool MotorisationPossible(uint32_t X, uint32_t Y, int32_t nombreVantaux)
