@@ -35,6 +35,8 @@ struct TDimensionsQuobrin {
 class TBaseVentilateur {
 public:
     TBaseVentilateur() = default;
+    TBaseVentilateur(TBaseVentilateur &&) = default;
+    TBaseVentilateur &operator=(TBaseVentilateur &&) = default;
 
     // Identity and kind ---------------------------------------------------
     int IndexVentilo = -1;
