@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+class TBaseVentilateur;
+class TBaseEnveloppeDesenfumageSegment;
+class TSaisie;
+
 class TGrapheData {
 public:
     TGrapheData() = default;
@@ -56,6 +60,38 @@ public:
     // arrays unchanged, when the result would exceed 500 points or the arrays
     // hold fewer than nbpoint values.
     static bool Interpoler(std::vector<double> &tabX, std::vector<double> &TabY, int &nbpoint, int nbintermediaire);
+
+    // Fan curves (GrapheVentilateur.cpp) -----------------------------------
+    // The raw curves of a validated fan, chosen by its calculation method.
+    void LoadDataFromVentilateur(const TBaseVentilateur &pBaseVentilateur, bool isPfs, const TSaisie &saisie);
+    // Curve nocourbe of the fan, or, with nocourbe -1, curve 0 at the speed
+    // pRPM: 250 flows over the curve's range, points of positive pressure
+    // only. Null (and nothing added) for a curve the fan does not have.
+    TGrapheCourbeData *AddCourbePressionConso(const TBaseVentilateur &pBaseVentilateur, bool isPfs, int nocourbe,
+                                              int pRPM);
+    // The fan curve capped at a constant pressure.
+    TGrapheCourbeData *AddCourbePressionConstanteConso(const TBaseVentilateur &pBaseVentilateur, bool isPfs,
+                                                       int nocourbe, double pPressionCst, const QString &suffixe);
+    // The smoothed rising curve ("Fct").
+    TGrapheCourbeData *AddCourbeMontante(const TBaseVentilateur &pBaseVentilateur, bool isPfs, int pNoCourbe);
+    // One untitled curve through all the segments of an envelope list.
+    TGrapheCourbeData *AddCourbePressionConsoEnveloppeDesenfumage(
+        const std::vector<TBaseEnveloppeDesenfumageSegment> &pSegments);
+    // Appends one point with its power to a curve.
+    void AddPoint(const TBaseVentilateur &pBaseVentilateur, TGrapheCourbeData &courbeData, int noCourbe, double Q,
+                  double Pression, bool isPfs);
+
+    // Duty and operating-point marks of the fan's last validation.
+    void AddMarksPression(const TBaseVentilateur &pBaseVentilateur, const TSaisie &saisie);
+    // A mark labelled with its flow, pressure and (when positive) speed.
+    TGrapheMark &AddMarkPression(double pQ, double pP, int pRPM, int pPosition);
+    // A mark of an axial smoke fan: flow, pressure (split into the required
+    // pressure and the accessory losses when they differ) and power.
+    TGrapheMark &AddMarkPressionQuobrin(double pQ, double pP, double pPressionUser, double pW, int pPosition);
+
+    // Titles, fonts, scales, series and legend of the pressure chart.
+    void LoadGraphePressionFromVentilateur(const TBaseVentilateur &pBaseVentilateur, bool isTitre,
+                                           double coefPolice);
 
     // Colour n (1..20) of the chart palette; black outside it.
     static QColor GetCouleur(int pNoCouleur);
