@@ -1,5 +1,6 @@
 #include "PressureDrop/Engine/MoteurColonne.h"
 
+#include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/CalculGarde.h"
 #include "PressureDrop/Engine/ElementsCirculaires.h"
 #include "PressureDrop/Engine/ElementsGaineType3.h"
@@ -145,4 +146,29 @@ bool CalculPdcColonne(TTableElementsColonne &table, const TContexteMoteurColonne
     }
     total = cumul;
     return true;
+}
+
+TContexteMoteurColonne &ContexteMoteurEnCours()
+{
+    static TContexteMoteurColonne contexte = [] {
+        TContexteMoteurColonne c;
+        c.Libelles = &ListeLibellesComposants();
+        return c;
+    }();
+    return contexte;
+}
+
+TEtatColonne &EtatColonneEnCours()
+{
+    static TEtatColonne etat;
+    return etat;
+}
+
+bool CalculPdcColonne(int32_t &DiametreReporte, int32_t &debitColonne, int32_t &cote1, int32_t &cote2,
+                      double &total)
+{
+    TContexteMoteurColonne &contexte = ContexteMoteurEnCours();
+    contexte.Colonne = ColonneEnCours();
+    return CalculPdcColonne(ElementsColonne(), contexte, EtatColonneEnCours(), DiametreReporte, debitColonne, cote1,
+                            cote2, total);
 }

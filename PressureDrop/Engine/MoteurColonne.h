@@ -37,3 +37,13 @@ void CalculPdcElement(TEnr_Element_Colonne &ligne, int32_t &DiametreReporte, int
 bool CalculPdcColonne(TTableElementsColonne &table, const TContexteMoteurColonne &contexte,
                       const TEtatColonne &etat, int32_t &DiametreReporte, int32_t &debitColonne, int32_t &cote1,
                       int32_t &cote2, double &total);
+
+// The program's engine state, alive for the whole run: the junction method
+// (0 until the column page sets it), the labels (ListeLibellesComposants)
+// and the column state the column page sets before each calculation.
+TContexteMoteurColonne &ContexteMoteurEnCours();
+TEtatColonne &EtatColonneEnCours();
+// The same calculation on the program's element table and engine state, for
+// the current column of the current study.
+bool CalculPdcColonne(int32_t &DiametreReporte, int32_t &debitColonne, int32_t &cote1, int32_t &cote2,
+                      double &total);

@@ -233,4 +233,24 @@ TEST(PressionFrmRaccordement, CaptureDEcran)
     const QString chemin = QDir::temp().filePath(QStringLiteral("tromalyxe_frmRaccordement.png"));
     EXPECT_TRUE(frm.grab().save(chemin));
     frm.close();
+
+    // The discharge network with its outlet page.
+    TLstGrilles sorties(1);
+    sorties[0].Designation = QStringLiteral("KM 512 Standard");
+    for (uint32_t d : {250u, 315u, 400u})
+        sorties[0].Dimensions.push_back({d, {d}, {0.05}, {QStringLiteral("A")}, {}});
+    frm.setGrilles(&sorties);
+    TReseau refoulement;
+    refoulement.Debit = 3000;
+    refoulement.Depart.Famille = 1;
+    refoulement.Depart.Diametre = 400;
+    refoulement.AjouteComposant(0, -1, QStringLiteral("1000"));
+    frm.ModeReseau = 5;
+    frm.Reseau.Assign(&refoulement);
+    frm.FormShow();
+    frm.show();
+    Controle<QTabWidget>(frm, "pgComposants")->setCurrentIndex(4);
+    QApplication::processEvents();
+    EXPECT_TRUE(frm.grab().save(QDir::temp().filePath(QStringLiteral("tromalyxe_frmRaccordement_rejet.png"))));
+    frm.close();
 }

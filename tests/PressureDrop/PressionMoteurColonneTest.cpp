@@ -252,3 +252,21 @@ TEST(PressionMoteur, LibellesCoupesEtManquants)
     }
     EXPECT_EQ(LibelleElement(livres, 3), livres.at(2));
 }
+
+TEST(PressionMoteur, EtatDuProgramme)
+{
+    // The program's engine: ModeCalcul 0 until the column page sets it, the
+    // labels of ListeLibellesComposants, the current column of the study.
+    EXPECT_EQ(ContexteMoteurEnCours().ModeCalcul, 0);
+    EXPECT_EQ(ContexteMoteurEnCours().Libelles, &ListeLibellesComposants());
+    ElementsColonne().VideLignes();
+    ASSERT_TRUE(ElementsColonne().Ecrit(1, Ligne(1, 1, 3600, 0, 3.0)));
+    EtatColonneEnCours() = {3600, 600, 400};
+    int32_t dr = 0, q = 0, a = 0, b = 0;
+    double total = 0;
+    ASSERT_TRUE(CalculPdcColonne(dr, q, a, b, total));
+    EXPECT_EQ(q, 3600);
+    EXPECT_DOUBLE_EQ(total, static_cast<double>(PDCLineaireRectangulaire(3600, 600, 400, 3000)));
+    EXPECT_EQ(ContexteMoteurEnCours().Colonne, nullptr); // no current study
+    ElementsColonne().VideLignes();
+}
