@@ -28,6 +28,8 @@ public:
     QColor couleurPolice = Qt::black;
 
     QFontMetricsF metriques() const;
+    // Height of a line of text in the current font (the same for any text,
+    // as a canvas measures it) and advance width of a text.
     double hauteurTexte(const QString &texte) const;
     double largeurTexte(const QString &texte) const;
 

@@ -54,6 +54,8 @@ void TGrapheVcl::SetCustomPolice(int pModeAppercu)
 QImage TGrapheVcl::Draw(int pWidth, int pHeight, int pModeAppercu)
 {
     QImage image(std::max(1, pWidth), std::max(1, pHeight), QImage::Format_RGB32);
+    if (image.isNull())
+        return image; // no memory for a picture of that size
     image.fill(Qt::white);
     QPainter peintre(&image);
     DrawSurPeintre(peintre, image.width(), image.height(), pModeAppercu);
@@ -64,6 +66,8 @@ QImage TGrapheVcl::Draw(int pWidth, int pHeight, int pModeAppercu)
 void TGrapheVcl::DrawSurPeintre(QPainter &peintre, int pWidth, int pHeight, int pModeAppercu)
 {
     SetCustomPolice(pModeAppercu);
+    // The caller's painter gets its pen, fill, font and mode back afterwards.
+    peintre.save();
     TCanvasGraphe canvas(peintre);
     UpdateDimensionZone(canvas, pWidth, pHeight);
     canvas.couleurFond = Qt::white;
@@ -82,6 +86,7 @@ void TGrapheVcl::DrawSurPeintre(QPainter &peintre, int pWidth, int pHeight, int 
         DrawSerie(canvas, no);
     DrawMarks(canvas);
     DrawLegende(canvas);
+    peintre.restore();
 }
 
 void TGrapheVcl::UpdateDimensionZone(TCanvasGraphe &pCanvas, double W, double H)
