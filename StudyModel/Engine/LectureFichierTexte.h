@@ -6,6 +6,18 @@
 #include <QString>
 #include <QStringList>
 
+// Encoding of a text file, as found by the rule above; a file rewritten in
+// the encoding it was read with keeps its bytes.
+enum class EncodageTexte { Utf8, Utf8AvecBom, Utf16LE, Utf16BE, Windows1252 };
+
+EncodageTexte DetecteEncodage(const QByteArray &octets);
+// The text of the bytes in that encoding (byte-order mark removed).
+QString DecodeTexte(const QByteArray &octets, EncodageTexte encodage);
+// The bytes of the text in that encoding (with its byte-order mark).
+QByteArray EncodeTexte(const QString &texte, EncodageTexte encodage);
+// True when every character of the text exists in the encoding.
+bool EncodagePeutEcrire(const QString &texte, EncodageTexte encodage);
+
 // Decodes the bytes of a text file by the rule above.
 QString DecodeTexteFichier(const QByteArray &octets);
 // Splits a text into its lines (no trailing empty line for a final line end).

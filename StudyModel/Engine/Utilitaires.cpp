@@ -13,6 +13,11 @@
 #include <cmath>
 #include <limits>
 
+QString GetRepertoireSpecial(DossierSpecial dossier)
+{
+    return dossier == DossierSpecial::Documents ? Platform::dossierDocuments() : Platform::dossierDonneesApplication();
+}
+
 QString GetRepertoireExe() { return Platform::dossierExecutable(); }
 QString GetRepertoireDonnees() { return GetRepertoireExe() + QStringLiteral("Donnees/"); }
 QString GetRepertoireImages() { return GetRepertoireExe() + QStringLiteral("Images/"); }
@@ -46,10 +51,10 @@ QString GetRepertoireAppData()
     return CreerRepertoire(appData, kTitreApplication);
 }
 
-int StrToIntSansErreur(const QString &texte)
+bool EssaieStrToInt(const QString &texte, int &valeur)
 {
-    QString t = texte;
-    int i = 0;
+    const QString &t = texte;
+    qsizetype i = 0;
     while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
         ++i;
     bool negative = false;
@@ -67,27 +72,37 @@ int StrToIntSansErreur(const QString &texte)
         i += 2;
     }
     if (i >= t.size())
-        return 0;
+        return false;
     long long value = 0;
     for (; i < t.size(); ++i) {
-        const int digit = QChar(t[i]).isDigit() && t[i].unicode() < 128
-                              ? t[i].unicode() - '0'
-                              : (base == 16 && t[i].toLower() >= QLatin1Char('a') && t[i].toLower() <= QLatin1Char('f')
-                                     ? t[i].toLower().unicode() - 'a' + 10
-                                     : -1);
+        const char16_t c = t[i].toLower().unicode();
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
         if (digit < 0)
-            return 0;
+            return false;
         value = value * base + digit;
         if (value > 0x100000000LL)
-            return 0;
+            return false;
     }
     if (negative)
         value = -value;
-    if (base == 16 && !negative && value > std::numeric_limits<int>::max() && value <= 0xFFFFFFFFLL)
-        return static_cast<int>(static_cast<uint32_t>(value)); // hexadecimal wraps like a 32-bit pattern
+    if (base == 16 && !negative && value > std::numeric_limits<int>::max() && value <= 0xFFFFFFFFLL) {
+        valeur = static_cast<int>(static_cast<uint32_t>(value)); // hexadecimal wraps like a 32-bit pattern
+        return true;
+    }
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return 0;
-    return static_cast<int>(value);
+        return false;
+    valeur = static_cast<int>(value);
+    return true;
+}
+
+int StrToIntSansErreur(const QString &texte)
+{
+    int valeur = 0;
+    return EssaieStrToInt(texte, valeur) ? valeur : 0;
 }
 
 namespace {
@@ -193,6 +208,32 @@ QString GetVersionFichier()
     if (!Platform::aVersionFichier())
         return QStringLiteral("Erreur");
     return GetVersionExe();
+}
+
+namespace {
+// The packed number of a version text (see VersionPlusRecente); 128 bits so
+// that no part overflows.
+__int128 versionCompacte(QString texte)
+{
+    int parties[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const qsizetype point = texte.indexOf(QLatin1Char('.'));
+        // Without a point the part is empty and the whole rest passes on.
+        parties[k] = point < 0 ? 0 : StrToIntSansErreur(texte.left(point));
+        texte = texte.mid(point + 1);
+    }
+    parties[3] = StrToIntSansErreur(texte);
+    const __int128 e5 = 100000, e8 = e5 * 1000, e11 = e8 * 1000;
+    return parties[0] * e11 + parties[1] * e8 + parties[2] * e5 + static_cast<__int128>(parties[3]) * 100;
+}
+} // namespace
+
+bool VersionPlusRecente(const QString &version, const QString &reference)
+{
+    const QString zero = QStringLiteral("0.0.0.0");
+    if (version == zero || reference == zero)
+        return false;
+    return versionCompacte(version) > versionCompacte(reference);
 }
 
 double Arrondi(int n, long double x)

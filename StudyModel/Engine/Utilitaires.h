@@ -12,6 +12,9 @@
 inline const QString kTitreApplication = QStringLiteral("Tromalyxe");
 
 // Folders -------------------------------------------------------------------
+enum class DossierSpecial { Documents, DonneesApplication };
+// The user's special folder; empty when the system gives none.
+QString GetRepertoireSpecial(DossierSpecial dossier);
 QString GetRepertoireExe();
 QString GetRepertoireDonnees();   // GetRepertoireExe() + "Donnees/"
 QString GetRepertoireImages();    // GetRepertoireExe() + "Images/"
@@ -27,6 +30,9 @@ QString GetRepertoireAppData();
 // Optional sign, decimal digits, or "$"/"0x" hexadecimal; 0 when not an
 // integer or outside the 32-bit range.
 int StrToIntSansErreur(const QString &texte);
+// The same reading; False (and the value unchanged) when the text is not an
+// integer of the 32-bit range.
+bool EssaieStrToInt(const QString &texte, int &valeur);
 // Every ',' and '.' read as the decimal separator; 0 when not a number
 // (so "1.234,5" gives 0).
 double StrToFloatSansErreur(const QString &texte);
@@ -44,6 +50,12 @@ QString SupprimeExtension(const QString &nomFichier);
 QString GetVersionExe();
 // The same; "Erreur" without version information.
 QString GetVersionFichier();
+// True when `version` is newer than `reference`, both of the form a.b.c.d:
+// each part (text between the points, read by StrToIntSansErreur; where a
+// point is missing that part is empty and the rest passes on to the next one)
+// is packed as a*10^11 + b*10^8 + c*10^5 + d*100 and the two packed numbers
+// compared. False when either version is "0.0.0.0".
+bool VersionPlusRecente(const QString &version, const QString &reference);
 
 // Rounding ------------------------------------------------------------------
 // x rounded to n decimals, ties to even, computed in extended precision;

@@ -1,14 +1,29 @@
 // Test entry shared by every test executable: a QApplication on the offscreen
 // platform when no display is set, so widget tests run on a machine without X.
+// The user's folders (home, application data, documents, runtime) point into a
+// scratch folder of the run, so no test reads or writes the real ones.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QTemporaryDir>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir maison;
+    if (maison.isValid()) {
+        const QByteArray base = QFile::encodeName(maison.path());
+        for (const char *sousDossier : {"config", "share", "run", "Documents"})
+            QDir(maison.path()).mkpath(QString::fromLatin1(sousDossier));
+        QFile(maison.path() + QStringLiteral("/run")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("HOME", base);
+        qputenv("XDG_CONFIG_HOME", base + "/config");
+        qputenv("XDG_DATA_HOME", base + "/share");
+        qputenv("XDG_RUNTIME_DIR", base + "/run");
+    }
     // Results must not depend on the machine's regional settings.
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);

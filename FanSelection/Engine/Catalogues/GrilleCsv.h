@@ -1,0 +1,44 @@
+#pragma once
+// A ';'-separated file read as a grid of cells: line r of the file is row r
+// (the header line is row 0), field c of a line is column c. Cells are kept
+// exactly as they stand (no trimming, no unquoting); a cell outside a short
+// row reads as an empty text, so no caller reads past a row's end.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TGrilleCsv {
+public:
+    // Reads the file (byte-order mark, UTF-8 or Windows-1252). False when the
+    // file cannot be read; the grid is then empty.
+    bool charge(const QString &chemin);
+    // Reads a file whose name comes from a data file: refused (false, with a
+    // French message appended to erreurs when given) when the name leaves the
+    // folder or the file cannot be read.
+    bool chargeDansDossier(const QString &dossier, const QString &nom, QStringList *erreurs);
+    // Splits the lines of a text already read.
+    void chargeLignes(const QStringList &lignes);
+    void vide() { m_lignes.clear(); m_nbColonnes = 0; }
+
+    int nbLignes() const { return static_cast<int>(m_lignes.size()); }
+    // Width of the widest row.
+    int nbColonnes() const { return m_nbColonnes; }
+    // Number of fields of row r (0 outside the grid).
+    int nbChamps(int r) const;
+    QString cellule(int c, int r) const;
+
+    // Cell conversions of the catalogue loaders.
+    int entier(int c, int r) const;      // StrToIntSansErreur of the cell
+    double nombre(int c, int r) const;   // StrToFloatSansErreur of the cell
+
+private:
+    std::vector<QStringList> m_lignes;
+    int m_nbColonnes = 0;
+};
+
+// A text field of fixed capacity as the catalogue rows keep it: the cell
+// converted to the single-byte code page (Windows-1252; a character it lacks
+// becomes '?') and cut at the capacity.
+QString TexteCourt(const QString &texte, int capacite);

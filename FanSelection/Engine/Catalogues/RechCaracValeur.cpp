@@ -1,0 +1,96 @@
+#include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
+
+#include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kFichierCaracsValeurs = QStringLiteral("Tmx.CaracsValeurs.csv");
+
+// Takes the text before the next ';' and removes it with its ';'; when there
+// is no ';' the field is empty and nothing is removed.
+QString prendChamp(QString &reste)
+{
+    const qsizetype p = reste.indexOf(QLatin1Char(';'));
+    if (p < 0)
+        return QString();
+    const QString champ = reste.left(p);
+    reste.remove(0, p + 1);
+    return champ;
+}
+
+} // namespace
+
+TRechCaracValeur::TRechCaracValeur(const QString &dossierDonnees)
+{
+    LoadFromCsv(dossierDonnees);
+}
+
+TCaracValeur TRechCaracValeur::DecoupeLigne(const QString &ligne)
+{
+    TCaracValeur cv;
+    QString reste = ligne;
+    cv.CARAC = prendChamp(reste);
+    cv.DesigCARAC = prendChamp(reste);
+    cv.DesigVALEUR = prendChamp(reste);
+    cv.VALEUR = reste;
+    return cv;
+}
+
+bool TRechCaracValeur::LoadFromCsv(const QString &dossierDonnees)
+{
+    QString chemin;
+    if (!CheminDansDossier(dossierDonnees, kFichierCaracsValeurs, chemin) || !QFileInfo(chemin).isFile())
+        return false;
+    QStringList lignes;
+    if (!LitLignesFichier(chemin, lignes))
+        return false;
+    for (qsizetype i = 1; i < lignes.size(); ++i) // line 0 is the header
+        if (!lignes.at(i).isEmpty())
+            m_lignes.push_back(DecoupeLigne(lignes.at(i)));
+    return true;
+}
+
+const TCaracValeur *TRechCaracValeur::trouve(const QString &desigCarac, const QString &desigValeur) const
+{
+    for (const TCaracValeur &cv : m_lignes)
+        if (cv.DesigCARAC == desigCarac && cv.DesigVALEUR == desigValeur)
+            return &cv;
+    return nullptr;
+}
+
+QString TRechCaracValeur::FindCarac(const QString &pLibelleCarac, const QString &pLibelleValeur) const
+{
+    const TCaracValeur *cv = trouve(pLibelleCarac, pLibelleValeur);
+    return cv && !cv->CARAC.isEmpty() ? cv->CARAC : pLibelleCarac;
+}
+
+QString TRechCaracValeur::FindValeur(const QString &pLibelleValeur, const QString &pLibelleCarac) const
+{
+    const TCaracValeur *cv = trouve(pLibelleCarac, pLibelleValeur);
+    return cv && !cv->VALEUR.isEmpty() ? cv->VALEUR : pLibelleValeur;
+}
+
+const TCaracValeur *TRechCaracValeur::GetItem(int indice) const
+{
+    if (indice < 0 || indice >= Count())
+        return nullptr;
+    return &m_lignes[static_cast<size_t>(indice)];
+}
+
+bool TRechCaracValeur::SetItem(int indice, const TCaracValeur &ligne)
+{
+    if (indice < 0 || indice >= Count())
+        return false;
+    m_lignes[static_cast<size_t>(indice)] = ligne;
+    return true;
+}
+
+TRechCaracValeur &RechCaracValeur()
+{
+    static TRechCaracValeur table;
+    return table;
+}
