@@ -126,6 +126,12 @@ TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
 {
     if (FDocument == nullptr || FNoeuds.empty())
         return {};
+    // Children in the reader's order: the next one is usually the one asked for.
+    if (FNomsUniques && QByteArrayView(FDocument->FNoms[static_cast<std::size_t>(FNoms[FCurseur])]) == nom) {
+        const int32_t noeud = FNoeuds[FCurseur];
+        FCurseur = (FCurseur + 1) % FNoeuds.size();
+        return TElementXml(FDocument, noeud);
+    }
     const int32_t idNom = FDocument->ChercheNom(nom);
     if (idNom < 0)
         return {};

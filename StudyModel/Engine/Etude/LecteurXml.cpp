@@ -76,6 +76,13 @@ private:
     qsizetype n;
     qsizetype p = 0;
     std::vector<int32_t> FPile;   // open elements
+    // Names follow the same order from one floor to the next: for each name,
+    // the name of the sibling that followed it last time and the name of its
+    // first child. A start tag that matches the prediction needs no lookup.
+    std::vector<int32_t> FNomSuivant;
+    std::vector<int32_t> FNomPremierEnfant;
+    int32_t NomPrevu(int32_t parent) const;
+    void RetientOrdre(int32_t parent, int32_t nom);
     QString FErreur;
     qsizetype FPositionErreur = 0;
 };
@@ -142,6 +149,30 @@ bool TLecteurXml::LitDivers(bool avantRacine)
     }
 }
 
+int32_t TLecteurXml::NomPrevu(int32_t parent) const
+{
+    if (parent < 0)
+        return -1;
+    const auto &noeuds = FDoc.FNoeuds;
+    const TDocumentXml::TNoeud &p = noeuds[static_cast<std::size_t>(parent)];
+    const auto &table = p.dernier >= 0 ? FNomSuivant : FNomPremierEnfant;
+    const int32_t cle = p.dernier >= 0 ? noeuds[static_cast<std::size_t>(p.dernier)].nom : p.nom;
+    return static_cast<std::size_t>(cle) < table.size() ? table[static_cast<std::size_t>(cle)] : -1;
+}
+
+void TLecteurXml::RetientOrdre(int32_t parent, int32_t nom)
+{
+    if (parent < 0)
+        return;
+    const auto &noeuds = FDoc.FNoeuds;
+    const TDocumentXml::TNoeud &p = noeuds[static_cast<std::size_t>(parent)];
+    auto &table = p.dernier >= 0 ? FNomSuivant : FNomPremierEnfant;
+    const auto cle = static_cast<std::size_t>(p.dernier >= 0 ? noeuds[static_cast<std::size_t>(p.dernier)].nom : p.nom);
+    if (cle >= table.size())
+        table.resize(std::max(cle + 1, FDoc.FNoms.size()), -1);
+    table[cle] = nom;
+}
+
 bool TLecteurXml::LitBaliseOuvrante()
 {
     ++p;   // '<'
@@ -151,7 +182,12 @@ bool TLecteurXml::LitBaliseOuvrante()
     if (FPile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
         return Echec("éléments imbriqués trop profondément");
     const int32_t parent = FPile.empty() ? -1 : FPile.back();
-    const int32_t noeud = FDoc.AjouteNoeud(parent, FDoc.InterneNom(nom));
+    int32_t idNom = NomPrevu(parent);
+    if (idNom < 0 || QByteArrayView(FDoc.FNoms[static_cast<std::size_t>(idNom)]) != nom) {
+        idNom = FDoc.InterneNom(nom);
+        RetientOrdre(parent, idNom);
+    }
+    const int32_t noeud = FDoc.AjouteNoeud(parent, idNom);
     if (parent < 0)
         FDoc.FRacine = noeud;
     for (;;) {
