@@ -64,6 +64,29 @@ TEST(EtudeDocumentXml, FormesAcceptees)
     EXPECT_TRUE(r.Texte().isEmpty());   // whitespace between elements is dropped
 }
 
+// Lookups made in a reader's order give the first child of each name,
+// whatever the order of the file and its repeated names.
+TEST(EtudeDocumentXml, RecherchesSuccessives)
+{
+    TDocumentXml doc;
+    QString erreur;
+    ASSERT_TRUE(doc.Charge("<R><E><A>1</A><B>2</B><C>3</C></E><E><C>4</C><B>5</B><A>6</A><X/></E>"
+                           "<E><A>7</A><B>8</B><A>9</A></E></R>", &erreur));
+    const std::vector<TElementXml> e = doc.Racine().Enfants();
+    ASSERT_EQ(e.size(), 3u);
+    const char *const ordre[] = {"A", "B", "C", "Z", "A"};
+    const char *const attendus[3][5] = {{"1", "2", "3", "", "1"}, {"6", "5", "4", "", "6"}, {"7", "8", "", "", "7"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        TEnfantsXml enfants(e[i]);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(enfants.Enfant(ordre[k]).Texte(), attendus[i][k]) << i << " " << ordre[k];
+    }
+    std::vector<QString> noms;
+    for (const TElementXml &x : e[1].Enfants())
+        noms.push_back(x.Nom());
+    EXPECT_EQ(noms, (std::vector<QString>{"C", "B", "A", "X"}));
+}
+
 TEST(EtudeDocumentXml, DocumentsRefuses)
 {
     struct Cas { const char *texte; const char *raison; };

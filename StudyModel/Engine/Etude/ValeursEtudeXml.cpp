@@ -9,13 +9,6 @@
 
 QString BooleenEnTexte(bool valeur) { return valeur ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QByteArray TexteEntier(long long valeur)
-{
-    char tampon[24];
-    const auto resultat = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    return QByteArray(tampon, resultat.ptr - tampon);
-}
-
 QByteArray TexteReel(double valeur, bool arrondi2)
 {
     const QString texte = arrondi2 ? ArrondiEnTexte(2, valeur) : FormatNombre().general(valeur);

@@ -24,7 +24,6 @@
 QString BooleenEnTexte(bool valeur);
 
 // Writers -------------------------------------------------------------------------
-QByteArray TexteEntier(long long valeur);
 // General format with at most 15 significant digits; with arrondi2 the value
 // is first rounded to two decimals (halves to even).
 QByteArray TexteReel(double valeur, bool arrondi2 = false);
