@@ -6,6 +6,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/EtudeXml.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "Platform/Core/Messages.h"
 #include "common/TestSupport.h"
@@ -69,6 +70,35 @@ TEST_F(EtudeFichier, ExempleAllerRetourChampParChamp)
     ASSERT_TRUE(relu.Reussi()) << relu.message.toStdString();
     EXPECT_EQ(EtudeOutils::DifferencesEtudes(etude, *relu.etude), QStringList());
     EXPECT_EQ(EcritEtude(*relu.etude, kVersion, true), premier);
+}
+
+// The sample's products are rows of the shipped shutter catalogue: the row
+// named by IndiceVolet has the floor's article code and shutter family.
+TEST_F(EtudeFichier, ExempleCoherentAvecLeCatalogueDesVolets)
+{
+    QStringList lignes;
+    ASSERT_TRUE(LitLignesFichier(TestSupport::sourcePath(QStringLiteral("Donnees/Volets.csv")), lignes));
+    ASSERT_GT(lignes.size(), 2);
+    lignes.removeFirst();   // header
+    TResultatLectureEtude lu = LitFichierEtude(Exemple(), kVersion);
+    ASSERT_TRUE(lu.Reussi());
+    int verifies = 0;
+    for (const TColonne *c : *lu.etude)
+        for (const TEtage *e : *c) {
+            if (!e->ComposantPose || e->Nature == NatureTourelle)
+                continue;
+            ASSERT_GE(e->IndiceVolet, 0);
+            ASSERT_LT(e->IndiceVolet, lignes.size());
+            const QStringList champs = lignes.at(e->IndiceVolet).split(QLatin1Char(';'));
+            ASSERT_GT(champs.size(), 9);
+            EXPECT_EQ(champs.at(5), e->CodeArticle) << e->RepereVolet.toStdString();
+            if (e->Nature == NatureVolet) {
+                EXPECT_EQ(champs.at(3).toInt(), e->FamilleVolet) << e->RepereVolet.toStdString();
+                EXPECT_EQ(champs.at(8), e->CodeArticleCC) << e->RepereVolet.toStdString();
+            }
+            ++verifies;
+        }
+    EXPECT_EQ(verifies, 26);
 }
 
 // Every field of every nature, set to values unlike the defaults, comes back.
