@@ -315,6 +315,20 @@ TEST_F(EtudeFichier, ReparationEnMemoireSeulement)
     EXPECT_EQ(lu.etude->GetItem(0)->NomColonne, "Désenfumage");
     EXPECT_EQ(Lit(chemin), avant);   // the user's file is untouched
 
+    // A file declared UTF-8 but written in the Windows code page keeps its
+    // accents; valid UTF-8 is read as it is.
+    TResultatLectureEtude cp1252 = LitEtude("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TROMALYXE><Entete><NomEtude>\xC9t\xE9 \x80</NomEtude></Entete></TROMALYXE>", kVersion);
+    ASSERT_TRUE(cp1252.Reussi());
+    EXPECT_EQ(cp1252.etude->NomEtude, "Été €");
+    for (const char *utf8 : {"\xC3\x89t\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x94\xA5"}) {
+        TResultatLectureEtude valide = LitEtude(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TROMALYXE><Entete><NomEtude>") + utf8 + "</NomEtude></Entete></TROMALYXE>", kVersion);
+        ASSERT_TRUE(valide.Reussi());
+        EXPECT_FALSE(valide.repare);
+        EXPECT_EQ(valide.etude->NomEtude, QString::fromUtf8(utf8));
+    }
+    for (const char *invalide : {"\xC3", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+        EXPECT_TRUE(LitEtude(QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TROMALYXE><Entete><NomEtude>") + invalide + "</NomEtude></Entete></TROMALYXE>", kVersion).repare) << invalide;
+
     // A declaration naming another encoding is dropped with the repair.
     QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<TROMALYXE><Entete><NomEtude>\xC9t\xE9</NomEtude></Entete></TROMALYXE>";
     TResultatLectureEtude iso = LitEtude(latin1, kVersion);

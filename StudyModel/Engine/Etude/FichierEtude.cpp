@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cstdint>
+#include <cstring>
 
 const QString kMessageVersionPlusRecente = QStringLiteral(
     "Le projet a été réalisé avec une version plus récente de Tromalyxe.\n\r"
@@ -25,6 +29,54 @@ bool DebutReference(const QString &texte, qsizetype i)
         QStringLiteral("\\G&(?:lt|gt|amp|apos|quot|#[0-9]+|#x[0-9A-Fa-f]+);"));
     return reference.match(texte, i, QRegularExpression::NormalMatch,
                            QRegularExpression::AnchorAtOffsetMatchOption).hasMatch();
+}
+
+// True when the bytes are well-formed UTF-8 (ASCII runs checked eight bytes
+// at a time).
+bool EstUtf8Valide(QByteArrayView octets)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(octets.data());
+    const qsizetype n = octets.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            uint64_t mot;
+            std::memcpy(&mot, d + i, sizeof mot);
+            if ((mot & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = d[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int suite = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= suite; ++k) {
+            if (i + k >= n || (d[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (d[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((suite == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (suite == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += suite + 1;
+    }
+    return true;
 }
 
 TResultatLectureEtude Echec(TEchecEtude echec, const QString &message)
@@ -49,8 +101,18 @@ QByteArray TexteEtudePourLecture(const QByteArray &octets, bool *repare)
     qsizetype finLigne = 0;
     while (finLigne < texte.size() && texte[finLigne] != '\n' && texte[finLigne] != '\r')
         ++finLigne;
-    if (QByteArrayView(texte).first(finLigne).contains("UTF-8"))
+    if (QByteArrayView(texte).first(finLigne).contains("UTF-8")) {
+        // Declared UTF-8 but written in the Windows code page: read its
+        // accents as they were meant rather than as replacement characters.
+        if (!EstUtf8Valide(texte)) {
+            QStringDecoder cp1252("windows-1252");
+            const QString decode = cp1252.isValid() ? QString(cp1252.decode(texte)) : QString::fromLatin1(texte);
+            texte = decode.toUtf8();
+            if (repare != nullptr)
+                *repare = true;
+        }
         return texte;
+    }
 
     if (repare != nullptr)
         *repare = true;
