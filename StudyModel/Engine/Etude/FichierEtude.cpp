@@ -1,6 +1,7 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/DocumentXml.h"
 #include "StudyModel/Engine/Etude/EtudeXml.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -164,6 +165,8 @@ TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &ver
     QFile f(fichier);
     if (!f.exists())
         return Echec(TEchecEtude::FichierAbsent, QStringLiteral("Le fichier « %1 » n'existe pas.").arg(fichier));
+    if (f.size() > TDocumentXml::kTailleMaximale)
+        return Echec(TEchecEtude::FichierIllisible, QStringLiteral("Le fichier « %1 » est trop volumineux pour être une étude.").arg(fichier));
     if (!f.open(QIODevice::ReadOnly))
         return Echec(TEchecEtude::FichierIllisible,
                      QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2").arg(fichier, f.errorString()));
