@@ -1,0 +1,7 @@
+#include "FanSelection/Engine/Ventilateurs/CheminDonneesCatalogue.h"
+
+QString &cheminDonneesCatalogue()
+{
+    static QString chemin;
+    return chemin;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Availability of a catalogue fan by country and market, and the cloud of
+// duty points that travels with it.
+#include <array>
+#include <vector>
+
+struct TMarche {
+    bool IsValide = false;
+};
+
+// Each country offers four markets; the last one is the smoke-extraction
+// market, valid when the fan may extract or supply smoke there.
+class TCountry {
+public:
+    static constexpr int kNombreMarches = 4;
+    std::array<TMarche, kNombreMarches> Marches{};
+    bool CanDesenfumageExtraction = false;
+    bool CanDesenfumageSoufflage = false;
+};
+
+constexpr int kNombrePays = 16;
+using TCountries = std::array<TCountry, kNombrePays>;
+
+struct TNuagePoint {
+    double Q = 0;
+    double P = 0;
+    bool isCuisineEnQTempo = false;
+
+    void CopyFrom(const TNuagePoint &source) { *this = source; }
+};
+
+using TNuagePoints = std::vector<TNuagePoint>;
