@@ -1,6 +1,5 @@
 #include "StudyModel/Engine/Ventilation/SaisieCommune.h"
 
-#include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/CorrectionsDebit.h"
 
 double TSaisieCommune::fuite(double q) const { return DebitAvecFuite(q, double(TauxFuite)); }
@@ -15,8 +14,6 @@ double TSaisieCommune::QConsoMinExtFuite(int noAT) const
 {
     return DebitCorrige(TypeHulvo, IsSystemeHygroB(), noAT, fuite(QConsoMinExt));
 }
-
-double TSaisieCommune::QConsoMinExtFuite() const { return QConsoMinExtFuite(Sys() ? Sys()->noAT : 1); }
 
 bool TSaisieCommune::MustInitPression() const
 {

@@ -4,6 +4,8 @@
 // of a ventilation selection, with the system and flow-type tests, the flows
 // raised by the leakage rate and the default pressures. Flows in m3/h,
 // pressures in Pa.
+#include "StudyModel/Engine/Shell/Sys.h"
+
 #include <QString>
 
 class TSaisieCommune
@@ -32,7 +34,7 @@ public:
     double QConsoMinExtFuite(int noAT) const;
     // The same under the rule set of the settings object (AT2018, the rule
     // set of a new settings object, before it exists).
-    double QConsoMinExtFuite() const;
+    double QConsoMinExtFuite() const { return QConsoMinExtFuite(Sys() ? Sys()->noAT : 1); }
 
     void InitFiltre() { Filtre.clear(); }
     // False when the trade, hot water and system are those for which the
