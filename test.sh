@@ -5,4 +5,4 @@ source "$(dirname "$0")/scripts/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
 configure_and_build Release
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600

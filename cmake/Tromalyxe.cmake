@@ -16,6 +16,23 @@ function(_tmx_glob_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The moc step of a target runs again whenever its list of sources changes
+# (a header added to a globbed folder): the step's own dependencies only cover
+# the files it has already seen, so its time stamp is dropped when the list
+# differs from the one of the last configuration.
+function(_tmx_autogen_follows_sources name sources)
+  string(SHA1 hash "${sources}")
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_sources.sha1)
+  set(previous "")
+  if(EXISTS ${record})
+    file(READ ${record} previous)
+  endif()
+  if(NOT previous STREQUAL hash)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    file(WRITE ${record} "${hash}")
+  endif()
+endfunction()
+
 # A subsystem library from every source under its folders. A folder with no
 # source yet gives an interface library, so later work only adds files.
 function(_tmx_add_library name kind dirs links)
@@ -24,6 +41,7 @@ function(_tmx_add_library name kind dirs links)
   if(srcs)
     _tmx_glob_sources(all ${dirs})
     add_library(${name} STATIC ${all})
+    _tmx_autogen_follows_sources(${name} "${all}")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(${name} PRIVATE ${TMX_WARNINGS})
     target_link_libraries(${name} PUBLIC ${links})
@@ -101,6 +119,7 @@ function(tmx_add_test name)
   cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
   _tmx_glob_sources(srcs ${A_DIRS})
   add_executable(${name} ${srcs})
+  _tmx_autogen_follows_sources(${name} "${srcs}")
   target_compile_options(${name} PRIVATE ${TMX_WARNINGS}
     -include ${PROJECT_SOURCE_DIR}/tests/common/QtPrinters.h)
   target_compile_definitions(${name} PRIVATE

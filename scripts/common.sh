@@ -4,6 +4,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${TMX_BUILD_DIR:-$ROOT/build}"
+# Parallel jobs of the build and the tests (all cores unless told otherwise,
+# e.g. TMX_JOBS=4 on a shared machine).
+JOBS="${TMX_JOBS:-$(nproc)}"
 # Paths under the checkout are hashed relative to it, so clones in other
 # folders share the compiler cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
@@ -36,5 +39,5 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
       -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "$JOBS"
 }

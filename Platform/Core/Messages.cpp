@@ -15,7 +15,9 @@ Answer envoyer(MessageKind kind, const QString &title, const QString &text)
     if (handlerSlot())
         return handlerSlot()(kind, title, text);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    return kind == MessageKind::Question ? Answer::Cancel : Answer::Ok;
+    if (kind == MessageKind::Question)
+        return Answer::Cancel;
+    return kind == MessageKind::QuestionOuiNon ? Answer::No : Answer::Ok;
 }
 } // namespace
 
@@ -30,5 +32,9 @@ void afficherErreur(const QString &text) { envoyer(MessageKind::Error, QStringLi
 void afficherInformation(const QString &text) { envoyer(MessageKind::Information, QStringLiteral("Information"), text); }
 void afficherAvertissement(const QString &text) { envoyer(MessageKind::Warning, QStringLiteral("Attention"), text); }
 Answer poserQuestion(const QString &title, const QString &text) { return envoyer(MessageKind::Question, title, text); }
+Answer poserQuestionOuiNon(const QString &title, const QString &text)
+{
+    return envoyer(MessageKind::QuestionOuiNon, title, text);
+}
 
 } // namespace Platform

@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-enum class MessageKind { Information, Warning, Error, Question };
+enum class MessageKind { Information, Warning, Error, Question, QuestionOuiNon };
 
 // Answer of a question (Yes/No/Cancel boxes).
 enum class Answer { Ok, Yes, No, Cancel };
@@ -16,7 +16,8 @@ enum class Answer { Ok, Yes, No, Cancel };
 using MessageHandler = std::function<Answer(MessageKind, const QString &title, const QString &text)>;
 
 // Installs the handler; returns the previous one. Without a handler, messages
-// are written to the standard error stream and questions answer Cancel.
+// are written to the standard error stream and questions answer Cancel (No
+// for a Yes/No question).
 MessageHandler setMessageHandler(MessageHandler handler);
 
 // Error box with an OK button.
@@ -25,5 +26,7 @@ void afficherInformation(const QString &text);
 void afficherAvertissement(const QString &text);
 // Yes/No/Cancel question.
 Answer poserQuestion(const QString &title, const QString &text);
+// Yes/No question (No when the box is closed otherwise).
+Answer poserQuestionOuiNon(const QString &title, const QString &text);
 
 } // namespace Platform

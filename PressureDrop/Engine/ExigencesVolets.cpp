@@ -35,6 +35,93 @@ int32_t HauteurMaxVolet(int32_t H, uint32_t d)
     return static_cast<int32_t>(h - std::max<int64_t>(t, static_cast<int64_t>(d) + 1800));
 }
 
+namespace {
+
+// Overhang of the interior grille that takes height from the shutter:
+// extraction floors lose the upper overhang with the mechanism at position 0,
+// supply floors the lower one.
+double DebordGrille(const TVolet &v, uint8_t typeGrille, bool haut)
+{
+    switch (typeGrille) {
+    case 1:
+    case 2:
+        return haut ? v.QWA_Haute : v.QWA_Basse;
+    case 3:
+        return haut ? v.QZH_Haute : v.QZH_Basse;
+    case 4:
+    case 19:
+        return haut ? v.QWA_007_Haute : v.QWA_007_Basse;
+    case 20:
+        return haut ? v.QWE_CadreApparent_DebordVoletHaut : v.QWE_CadreApparent_DebordVoletBas;
+    case 21:
+        return haut ? v.QWE_Lisere_DebordVoletHaut : v.QWE_Lisere_DebordVoletBas;
+    default:
+        return 0.0;
+    }
+}
+
+bool GrilleConnue(uint8_t typeGrille)
+{
+    switch (typeGrille) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 18: case 19: case 20: case 21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int32_t HauteurVoletSelonGrille(int32_t H, uint8_t position, uint8_t typeGrille, const TVolet &volet,
+                                uint8_t typeEtage, bool option50)
+{
+    double f = H;
+    if ((position == 0 || position == 1) && (typeEtage == 0 || typeEtage == 1) && GrilleConnue(typeGrille)) {
+        const double C = position == 0 ? volet.Const_Y_Bas : volet.Const_Y_Haut;
+        if (typeEtage == 0)
+            f = H - (static_cast<double>(volet.Cote_E_Y) - C);
+        else
+            f = H - static_cast<double>(volet.YReel) - C;
+        // Extraction: position 0 loses the upper overhang; supply: the lower one.
+        const bool haut = (typeEtage == 0) == (position == 0);
+        f -= DebordGrille(volet, typeGrille, haut);
+        if ((typeGrille == 4 || typeGrille == 19) && option50)
+            f -= 25.0;
+    }
+    const double arrondi = Arrondir(0, f);
+    return ArrondiMultiple5(Borne(static_cast<int64_t>(
+        std::clamp(arrondi, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<int32_t>::max())))));
+}
+
+namespace {
+// Width limit of a facade range: the row's XReel without grille, a fixed
+// allowance for the QWA Alu (kind 1) and QWA 007 (kind 4) grilles.
+int32_t LargeurMax(int32_t largeur, uint8_t typeGrille, int64_t xReel, int64_t qwa, int64_t qwa007)
+{
+    switch (typeGrille) {
+    case 0:
+        return Borne(int64_t{largeur} - xReel);
+    case 1:
+        return Borne(int64_t{largeur} - qwa);
+    case 4:
+        return Borne(int64_t{largeur} - qwa007);
+    default:
+        return largeur;
+    }
+}
+} // namespace
+
+int32_t LargeurMaxVoletBrodimexa(int32_t largeur, uint8_t typeGrille, const TVolet &volet)
+{
+    return LargeurMax(largeur, typeGrille, volet.XReel, 211, volet.Cote_C_X);
+}
+
+int32_t LargeurMaxVoletFenlurk(int32_t largeur, uint8_t typeGrille, const TVolet &volet)
+{
+    return LargeurMax(largeur, typeGrille, volet.XReel, 135, 190);
+}
+
 bool MotorisationPossible(uint32_t X, uint32_t Y, int32_t nombreVantaux)
 {
     if (X == 0 || Y == 0)

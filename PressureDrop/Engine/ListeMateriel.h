@@ -3,9 +3,9 @@
 // the material-list generators, read by the quote builders. Fixed size for
 // the whole run; access outside 1..15000 is refused, never out of bounds.
 #include "PressureDrop/Engine/ChaineCourte.h"
+#include "PressureDrop/Engine/TableBornee.h"
 
 #include <cstdint>
-#include <memory>
 
 struct TEnr_Ligne_Materiel {
     int32_t LigneArticleOption = 0;          // article row of an option, or of a fan's accessory
@@ -15,22 +15,7 @@ struct TEnr_Ligne_Materiel {
     TChaineCourte<30> NomCaracLigne;         // characteristic of an option row
 };
 
-class TTableLignesMateriel {
-public:
-    static constexpr int NombreLignes = 15000;
-
-    TTableLignesMateriel();
-    // Row i (1..15000); nullptr outside the table.
-    TEnr_Ligne_Materiel *Ligne(int i);
-    const TEnr_Ligne_Materiel *Ligne(int i) const;
-    // Writes row i; False (nothing written) outside 1..15000.
-    [[nodiscard]] bool Ecrit(int i, const TEnr_Ligne_Materiel &ligne);
-    // Every row blank: strings empty, numbers 0.
-    void Initialise();
-
-private:
-    std::unique_ptr<TEnr_Ligne_Materiel[]> m_lignes;
-};
+using TTableLignesMateriel = TTableBornee<TEnr_Ligne_Materiel, 15000>;
 
 // The program's table, alive for the whole run.
 TTableLignesMateriel &LignesMateriel();

@@ -1,7 +1,10 @@
 #include "PressureDrop/Engine/SortiesExterieures.h"
 
+#include "PressureDrop/Engine/CalculGarde.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
+#include "StudyModel/Engine/Utilitaires.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,7 +27,49 @@ constexpr std::array<CoefficientSortie, 9> kSortiesDeToit{{
     {630, 2.8e-7L, 5.5e-7L},
 }};
 
+long double CoefficientGrille(const QString &nom, uint8_t typeColonne)
+{
+    if (nom == QLatin1String("KH 514 Standard") || nom == QLatin1String("KM 512 Standard")) {
+        if (typeColonne == 0)
+            return 3.25L;
+        if (typeColonne == 1)
+            return 2.515L;
+        return 0.0L;
+    }
+    if (nom == QLatin1String("KVK 387 Standard") && (typeColonne == 0 || typeColonne == 1))
+        return 1.9992L;
+    return 0.0L;
+}
+
 } // namespace
+
+long double PDCGrilleExterieure(const TLstGrilles &grilles, const QString &nom, uint32_t hauteur, uint32_t largeur,
+                                uint32_t Q, uint8_t typeColonne)
+{
+    long double AK = 0.0L;
+    for (const TGrilleExterieure &grille : grilles) {
+        if (grille.Designation != nom)
+            continue;
+        for (const TDimensionsGrille &dim : grille.Dimensions) {
+            if (dim.Hauteur != hauteur)
+                continue;
+            const std::size_t n = std::min(dim.Largeur.size(), dim.AK.size());
+            for (std::size_t i = 0; i < n; ++i)
+                if (dim.Largeur[i] == largeur)
+                    AK = dim.AK[i];
+        }
+    }
+    if (AK == 0.0L)
+        return 0.0L;
+    const long double v = CalculGarde::Div(static_cast<long double>(Q), AK) / 3600.0L;
+    return Arrondi(2, CoefficientGrille(nom, typeColonne) * v * v);
+}
+
+long double PDCGrilleExterieure(const QString &nom, uint32_t hauteur, uint32_t largeur, uint32_t Q,
+                                uint8_t typeColonne)
+{
+    return PDCGrilleExterieure(Lst_Grilles(), nom, hauteur, largeur, Q, typeColonne);
+}
 
 long double PDCSortieDeToit(const QString &nom, int32_t diametre, uint32_t Q, uint8_t typeColonne)
 {

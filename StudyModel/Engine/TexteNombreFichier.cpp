@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <cmath>
@@ -407,10 +408,15 @@ void CopieFichier(const QString &source, const QString &cible)
     QFile src(source);
     if (!src.exists() || !src.open(QIODevice::ReadOnly))
         return;
-    QFile dst(cible);
-    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QByteArray octets = src.readAll();
+    if (src.error() != QFileDevice::NoError)
         return;
-    dst.write(src.readAll());
+    // The target is replaced whole or not at all.
+    QSaveFile dst(cible);
+    if (!dst.open(QIODevice::WriteOnly))
+        return;
+    dst.write(octets);
+    dst.commit();
 }
 
 void OuvrirDocument(const QString &chemin) { Platform::ouvrirDansShell(chemin); }

@@ -13,6 +13,11 @@
 #include <cmath>
 #include <limits>
 
+QString GetRepertoireSpecial(DossierSpecial dossier)
+{
+    return dossier == DossierSpecial::Documents ? Platform::dossierDocuments() : Platform::dossierDonneesApplication();
+}
+
 QString GetRepertoireExe() { return Platform::dossierExecutable(); }
 QString GetRepertoireDonnees() { return GetRepertoireExe() + QStringLiteral("Donnees/"); }
 QString GetRepertoireImages() { return GetRepertoireExe() + QStringLiteral("Images/"); }
@@ -203,6 +208,32 @@ QString GetVersionFichier()
     if (!Platform::aVersionFichier())
         return QStringLiteral("Erreur");
     return GetVersionExe();
+}
+
+namespace {
+// The packed number of a version text (see VersionPlusRecente); 128 bits so
+// that no part overflows.
+__int128 versionCompacte(QString texte)
+{
+    int parties[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const qsizetype point = texte.indexOf(QLatin1Char('.'));
+        // Without a point the part is empty and the whole rest passes on.
+        parties[k] = point < 0 ? 0 : StrToIntSansErreur(texte.left(point));
+        texte = texte.mid(point + 1);
+    }
+    parties[3] = StrToIntSansErreur(texte);
+    const __int128 e5 = 100000, e8 = e5 * 1000, e11 = e8 * 1000;
+    return parties[0] * e11 + parties[1] * e8 + parties[2] * e5 + static_cast<__int128>(parties[3]) * 100;
+}
+} // namespace
+
+bool VersionPlusRecente(const QString &version, const QString &reference)
+{
+    const QString zero = QStringLiteral("0.0.0.0");
+    if (version == zero || reference == zero)
+        return false;
+    return versionCompacte(version) > versionCompacte(reference);
 }
 
 double Arrondi(int n, long double x)

@@ -12,6 +12,9 @@
 inline const QString kTitreApplication = QStringLiteral("Tromalyxe");
 
 // Folders -------------------------------------------------------------------
+enum class DossierSpecial { Documents, DonneesApplication };
+// The user's special folder; empty when the system gives none.
+QString GetRepertoireSpecial(DossierSpecial dossier);
 QString GetRepertoireExe();
 QString GetRepertoireDonnees();   // GetRepertoireExe() + "Donnees/"
 QString GetRepertoireImages();    // GetRepertoireExe() + "Images/"
@@ -47,6 +50,12 @@ QString SupprimeExtension(const QString &nomFichier);
 QString GetVersionExe();
 // The same; "Erreur" without version information.
 QString GetVersionFichier();
+// True when `version` is newer than `reference`, both of the form a.b.c.d:
+// each part (text between the points, read by StrToIntSansErreur; where a
+// point is missing that part is empty and the rest passes on to the next one)
+// is packed as a*10^11 + b*10^8 + c*10^5 + d*100 and the two packed numbers
+// compared. False when either version is "0.0.0.0".
+bool VersionPlusRecente(const QString &version, const QString &reference);
 
 // Rounding ------------------------------------------------------------------
 // x rounded to n decimals, ties to even, computed in extended precision;

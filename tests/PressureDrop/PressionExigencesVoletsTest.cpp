@@ -112,3 +112,75 @@ TEST(PressionExigences, ListesBornees)
                     &listes.ResultatsVoletsFenlurkPanneau})
         EXPECT_TRUE(l->EstVide());
 }
+
+namespace {
+TVolet VoletTest()
+{
+    TVolet v;
+    v.XReel = -40;
+    v.YReel = -35;
+    v.Cote_C_X = 120;
+    v.Cote_E_Y = 90;
+    v.Const_Y_Haut = 30;
+    v.Const_Y_Bas = 20;
+    v.QWA_Haute = 11;
+    v.QWA_Basse = 12;
+    v.QWA_007_Haute = 13;
+    v.QWA_007_Basse = 14;
+    v.QZH_Haute = 15.4;
+    v.QZH_Basse = 16.6;
+    v.QWE_CadreApparent_DebordVoletHaut = 17;
+    v.QWE_CadreApparent_DebordVoletBas = 18;
+    v.QWE_Lisere_DebordVoletHaut = 19;
+    v.QWE_Lisere_DebordVoletBas = 21;
+    return v;
+}
+} // namespace
+
+TEST(PressionExigences, HauteurVoletSelonGrille)
+{
+    const TVolet v = VoletTest();
+    struct Cas {
+        const char *nom;
+        int32_t H;
+        uint8_t position, grille, typeEtage;
+        bool option50;
+        int32_t attendu;
+    } cas[] = {
+        // extraction: H - (Cote_E_Y - C) - overhang
+        {"no grille, pos 0", 1000, 0, 0, 0, false, 930},            // 1000 - 70
+        {"no grille, pos 1", 1000, 1, 0, 0, false, 940},            // 1000 - 60
+        {"QWA pos 0 (upper)", 1000, 0, 1, 0, false, 920},           // 930 - 11 = 919 -> 920
+        {"QWA pos 1 (lower)", 1000, 1, 2, 0, false, 930},           // 940 - 12 = 928 -> 930
+        {"QZH pos 0", 1000, 0, 3, 0, false, 915},                   // 930 - 15.4 = 914.6 -> 915
+        {"QWA 007 pos 0", 1000, 0, 4, 0, false, 920},               // 917 -> 920
+        {"QWA 007 pos 0, option 50", 1000, 0, 19, 0, true, 895},    // 892 -> 895
+        {"QWA option 50 ignored", 1000, 0, 1, 0, true, 920},
+        {"QWE frame pos 1", 1000, 1, 20, 0, false, 925},            // 940 - 18 = 922 -> 925
+        {"QWE edging pos 0", 1000, 0, 21, 0, false, 915},           // 930 - 19 = 911 -> 915
+        {"without overhang 5", 1000, 0, 5, 0, false, 930},
+        {"without overhang 18", 1000, 1, 18, 0, false, 940},
+        // supply: H - YReel - C - overhang (position 0 loses the lower one)
+        {"supply QWA pos 0", 1000, 0, 1, 1, false, 1005},           // 1000 + 35 - 20 - 12 = 1003 -> 1005
+        {"supply QWA pos 1", 1000, 1, 1, 1, false, 995},            // 1000 + 35 - 30 - 11 = 994 -> 995
+        {"supply QZH pos 0", 1000, 0, 3, 1, false, 1000},           // 1015 - 16.6 = 998.4 -> 998 -> 1000
+        {"unknown grille", 1001, 0, 7, 0, false, 1005},
+        {"position 2", 1001, 2, 1, 0, false, 1005},
+        {"floor type 2", 1001, 0, 1, 2, false, 1005},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(HauteurVoletSelonGrille(c.H, c.position, c.grille, v, c.typeEtage, c.option50), c.attendu) << c.nom;
+}
+
+TEST(PressionExigences, LargeursMaxParGamme)
+{
+    const TVolet v = VoletTest();
+    EXPECT_EQ(LargeurMaxVoletBrodimexa(1000, 0, v), 1040);
+    EXPECT_EQ(LargeurMaxVoletBrodimexa(1000, 1, v), 789);
+    EXPECT_EQ(LargeurMaxVoletBrodimexa(1000, 4, v), 880);
+    EXPECT_EQ(LargeurMaxVoletBrodimexa(1000, 3, v), 1000);
+    EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 0, v), 1040);
+    EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 1, v), 865);
+    EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 4, v), 810);
+    EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 2, v), 1000);
+}

@@ -1,4 +1,4 @@
-// Roof outlets (and, with the grille catalogue, the exterior grilles).
+// Roof outlets and exterior grilles of the grille catalogue.
 #include "PressureDrop/Engine/SortiesExterieures.h"
 
 #include <gtest/gtest.h>
@@ -26,4 +26,32 @@ TEST(PressionSorties, SortieDeToitParDiametre)
     EXPECT_DOUBLE_EQ(static_cast<double>(PDCSortieDeToit(QStringLiteral("sortie de toit standard ardoise"), 355, 3000, 0)), 0.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(PDCSortieDeToit(QStringLiteral("Sortie de Toit Standard Tuile"), 355, 0, 0)), 0.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(PDCSortieDeToit(QStringLiteral("Sortie de Toit Standard Tuile"), 355, 3000, 2)), 0.0);
+}
+
+TEST(PressionSorties, GrilleExterieureDuCatalogue)
+{
+    TLstGrilles grilles(3);
+    grilles[0].Designation = QStringLiteral("KH 514 Standard");
+    grilles[0].Dimensions.push_back({300, {200, 400}, {0.05, 0.1}, {}, {}});
+    grilles[1].Designation = QStringLiteral("KVK 387 Standard");
+    grilles[1].Dimensions.push_back({300, {400}, {0.1}, {}, {}});
+    grilles[2].Designation = QStringLiteral("KH 514 Standard"); // a second row of the same name: last match wins
+    grilles[2].Dimensions.push_back({300, {400}, {0.2}, {}, {}});
+    auto pdc = [&](const char *nom, uint32_t h, uint32_t l, uint8_t type) {
+        return static_cast<double>(PDCGrilleExterieure(grilles, QString::fromLatin1(nom), h, l, 3600, type));
+    };
+    // v = 3600 / AK / 3600 = 1 / AK.
+    EXPECT_DOUBLE_EQ(pdc("KH 514 Standard", 300, 200, 0), 1300.0);   // 3.25 x 20^2
+    EXPECT_DOUBLE_EQ(pdc("KH 514 Standard", 300, 200, 1), 1006.0);   // 2.515 x 20^2
+    EXPECT_DOUBLE_EQ(pdc("KH 514 Standard", 300, 400, 0), 81.25);    // AK 0.2 of the later row
+    EXPECT_DOUBLE_EQ(pdc("KVK 387 Standard", 300, 400, 0), 199.92);
+    EXPECT_DOUBLE_EQ(pdc("KVK 387 Standard", 300, 400, 1), 199.92);  // same for both types
+    EXPECT_DOUBLE_EQ(pdc("KVK 387 Standard", 300, 400, 2), 0.0);
+    EXPECT_DOUBLE_EQ(pdc("KH 514 Standard", 400, 300, 0), 0.0);      // height and width swapped: no size
+    EXPECT_DOUBLE_EQ(pdc("KH 514 Standard", 300, 300, 0), 0.0);      // missing width
+    EXPECT_DOUBLE_EQ(pdc("KH 514", 300, 200, 0), 0.0);               // missing grille
+    EXPECT_DOUBLE_EQ(static_cast<double>(PDCGrilleExterieure(grilles, QStringLiteral("KH 514 Standard"), 300, 200, 0, 0)), 0.0);
+    // A size row whose area list is shorter than its width list is read within both.
+    grilles[1].Dimensions[0].AK.clear();
+    EXPECT_DOUBLE_EQ(pdc("KVK 387 Standard", 300, 400, 0), 0.0);
 }

@@ -118,3 +118,26 @@ TEST(ShellTextesInterface, LectureEcritureBornes)
 }
 
 } // namespace
+
+#include "StudyModel/Engine/Shell/LigneDeCommande.h"
+
+namespace {
+
+TEST(ShellLigneDeCommande, RegleDuFichierEtude)
+{
+    struct Cas { QStringList arguments; const char *fichier; };
+    const Cas cas[] = {
+        {{}, ""},
+        {{"INT"}, ""},
+        {{"/etudes/a.etx", "int", "/etudes/b.etx"}, "/etudes/b.etx"},
+        {{"/etudes/a.etx", "", "Int", "iNT"}, "/etudes/a.etx"},
+        {{""}, ""},
+        {{"/etudes/Tour A.etx"}, "/etudes/Tour A.etx"},
+        {{"INTERNE.etx"}, "INTERNE.etx"}, // only the whole word is skipped
+        {{"a.etx", "b.etx", "c.etx"}, "c.etx"},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(LitLigneDeCommande(c.arguments), QString::fromUtf8(c.fichier)) << c.arguments.join('|').toStdString();
+}
+
+} // namespace

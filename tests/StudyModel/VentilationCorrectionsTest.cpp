@@ -64,6 +64,13 @@ TEST(VentilationCorrections, SaisieHygroFrance)
     EXPECT_FALSE(IsSaisieHygroFrance(Saisie{1, 2, 2}, 1));
     EXPECT_FALSE(IsSaisieHygroFrance(Saisie{2, 1, 2}, 1));
     EXPECT_FALSE(IsSaisieHygroFrance(Saisie{1, 1, 2}, 4));
+    // Through the settings object: its current country.
+    EXPECT_FALSE(IsSaisieHygroFrance(Saisie{1, 1, 2}));
+    CreeSys().CurrentCountry = 1;
+    EXPECT_TRUE(IsSaisieHygroFrance(Saisie{1, 1, 2}));
+    Sys()->CurrentCountry = 11;
+    EXPECT_FALSE(IsSaisieHygroFrance(Saisie{1, 1, 2}));
+    LibereSys();
 }
 
 } // namespace

@@ -69,6 +69,15 @@ TEST(VentilationSaisie, DebitsAvecFuite)
         e.Systeme = c.systeme;
         EXPECT_NEAR(e.QConsoMinExtFuite(c.noAT), c.attendu, 1e-9) << c.hulvo << " " << c.systeme << " " << c.noAT;
     }
+    // Without a rule set given: that of the settings object.
+    TSaisie e;
+    e.QConsoMinExt = 100;
+    e.TypeHulvo = 2;
+    e.Systeme = 3;
+    EXPECT_NEAR(e.QConsoMinExtFuite(), 105, 1e-9);
+    CreeSys().noAT = 0;
+    EXPECT_NEAR(e.QConsoMinExtFuite(), 103, 1e-9);
+    LibereSys();
 }
 
 TEST(VentilationSaisie, Predicats)

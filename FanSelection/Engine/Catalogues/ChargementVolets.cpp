@@ -4,7 +4,9 @@
 #include "FanSelection/Engine/Catalogues/GrilleCsv.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <limits>
 
 namespace {
@@ -32,10 +34,11 @@ bool estDesignationASectionLue(const QString &designation)
     return designations.contains(designation);
 }
 
-// Free area (dm2) of a size of the row by its range's rule, v being the cell.
-double sectionVolet(const TVolet &volet, uint32_t largeur, uint32_t hauteur, double v)
+// Free area (dm2) of a size of the row by its range's rule, v being the
+// cell; lue: the row's product takes the area as the file gives it.
+double sectionVolet(const TVolet &volet, bool lue, uint32_t largeur, uint32_t hauteur, double v)
 {
-    if (estDesignationASectionLue(volet.Designation))
+    if (lue)
         return v;
     const double l = static_cast<double>(largeur);
     const double h = static_cast<double>(hauteur);
@@ -57,13 +60,6 @@ QString texteEntierTronque(double v)
     if (t >= -9.2e18 && t <= 9.2e18)
         return QString::number(static_cast<qint64>(t));
     return QString::number(t, 'f', 0);
-}
-
-// Widths from column 1 of the header row: a column beyond the header's last
-// field has no width and is not read.
-int nbColonnesLargeurs(const TGrilleCsv &grille)
-{
-    return grille.nbChamps(0);
 }
 
 void remplitVolet(TVolet &v, const TGrilleCsv &g, int r)
@@ -117,23 +113,64 @@ void remplitVolet(TVolet &v, const TGrilleCsv &g, int r)
     v.Fichier_Passage_Libre = texte(40, 255);
 }
 
-// One height per data row; fn(passage, largeur, v) decides what a size
-// of value v >= 1 adds.
-template <class Fn>
-void parcourtTailles(std::vector<TPassage_Libre> &table, const TGrilleCsv &grille, Fn ajoute)
+// A free-area file as read: each height with its existing sizes (width and
+// cell value of 1 or more). Rows that share a file read it once per load.
+struct TTailleLue {
+    uint32_t largeur;
+    double v;
+};
+struct THauteurLue {
+    uint32_t hauteur;
+    std::vector<TTailleLue> tailles;
+};
+using TTableTailles = std::vector<THauteurLue>;
+
+TTableTailles lisTailles(const TGrilleCsv &grille)
 {
-    const int nbColonnes = nbColonnesLargeurs(grille);
+    // Widths from column 1 of the header row: a column beyond the header's
+    // last field has no width and is not read.
+    std::vector<uint32_t> largeurs;
+    for (int c = 1; c < grille.nbChamps(0); ++c)
+        largeurs.push_back(static_cast<uint32_t>(grille.entier(c, 0)));
+    TTableTailles table;
     for (int r = 1; r < grille.nbLignes(); ++r) {
-        TPassage_Libre passage;
-        passage.Hauteur = static_cast<uint32_t>(grille.entier(0, r));
+        THauteurLue &ligne = table.emplace_back();
+        ligne.hauteur = static_cast<uint32_t>(grille.entier(0, r));
+        const int nbColonnes = std::min(grille.nbChamps(r), static_cast<int>(largeurs.size()) + 1);
         for (int c = 1; c < nbColonnes; ++c) {
             const double v = grille.nombre(c, r);
-            if (!(v >= 1.0)) // below 1 (empty, zero, not a number): no such size
-                continue;
-            ajoute(passage, static_cast<uint32_t>(grille.entier(c, 0)), v);
+            if (v >= 1.0) // below 1 (empty, zero, not a number): no such size
+                ligne.tailles.push_back({largeurs[static_cast<size_t>(c - 1)], v});
         }
-        table.push_back(std::move(passage));
     }
+    return table;
+}
+
+// One height per data row; fn(passage, largeur, v) decides what a size adds.
+template <class Fn>
+void parcourtTailles(std::vector<TPassage_Libre> &table, const TTableTailles &lue, Fn ajoute)
+{
+    table.reserve(table.size() + lue.size());
+    for (const THauteurLue &ligne : lue) {
+        TPassage_Libre &passage = table.emplace_back();
+        passage.Hauteur = ligne.hauteur;
+        passage.Largeur.reserve(ligne.tailles.size());
+        passage.Section.reserve(ligne.tailles.size());
+        for (const TTailleLue &t : ligne.tailles)
+            ajoute(passage, t.largeur, t.v);
+    }
+}
+
+void remplitPassageLibre(TVolet &volet, const TTableTailles &lue)
+{
+    const bool zobu = volet.Code_Article == kCodeZobu;
+    const bool lueTelle = estDesignationASectionLue(volet.Designation);
+    parcourtTailles(volet.Passage_Libre, lue, [&](TPassage_Libre &p, uint32_t largeur, double v) {
+        p.Largeur.push_back(largeur);
+        p.Section.push_back(sectionVolet(volet, lueTelle, largeur, p.Hauteur, v));
+        if (zobu)
+            p.CodeArticle.append(texteEntierTronque(v));
+    });
 }
 
 bool indiceValide(const TLstVolets &volets, int indice)
@@ -145,13 +182,7 @@ bool indiceValide(const TLstVolets &volets, int indice)
 
 void ChargementPassageLibre(TVolet &volet, const TGrilleCsv &grille)
 {
-    const bool zobu = volet.Code_Article == kCodeZobu;
-    parcourtTailles(volet.Passage_Libre, grille, [&](TPassage_Libre &p, uint32_t largeur, double v) {
-        p.Largeur.push_back(largeur);
-        p.Section.push_back(sectionVolet(volet, largeur, p.Hauteur, v));
-        if (zobu)
-            p.CodeArticle.append(texteEntierTronque(v));
-    });
+    remplitPassageLibre(volet, lisTailles(grille));
 }
 
 bool ChargementPassageLibreFenlurksLames2012(TLstVolets &volets, int pIndiceVolet, bool pOptionIsole,
@@ -173,7 +204,7 @@ bool ChargementPassageLibreFenlurksLames2012(TLstVolets &volets, int pIndiceVole
     TGrilleCsv grille;
     if (!grille.chargeDansDossier(dossierDonnees, nom, erreurs))
         return false;
-    parcourtTailles(volet.Passage_Libre, grille, [](TPassage_Libre &p, uint32_t largeur, double v) {
+    parcourtTailles(volet.Passage_Libre, lisTailles(grille), [](TPassage_Libre &p, uint32_t largeur, double v) {
         p.Largeur.push_back(largeur);
         p.Section.push_back(v);
     });
@@ -215,7 +246,8 @@ bool Charge_Structure_Volet(TLstVolets &volets, const QString &dossierDonnees, Q
         return false;
 
     bool complet = true;
-    TGrilleCsv passages;
+    // Rows often share a size file: each file is read once per load.
+    std::map<QString, TTableTailles> fichiersLus;
     for (int r = 1; r < catalogue.nbLignes(); ++r) {
         volets.emplace_back();
         const int i = static_cast<int>(volets.size()) - 1;
@@ -230,11 +262,16 @@ bool Charge_Structure_Volet(TLstVolets &volets, const QString &dossierDonnees, Q
             complet &= ChargementPassageLibreFenlurksLames2012(volets, i, false, false, dossierDonnees, erreurs);
             continue;
         }
-        if (!passages.chargeDansDossier(dossierDonnees, volet.Fichier_Passage_Libre, erreurs)) {
-            complet = false; // this row keeps no sizes, the others load
-            continue;
+        auto lu = fichiersLus.find(volet.Fichier_Passage_Libre);
+        if (lu == fichiersLus.end()) {
+            TGrilleCsv passages;
+            if (!passages.chargeDansDossier(dossierDonnees, volet.Fichier_Passage_Libre, erreurs)) {
+                complet = false; // this row keeps no sizes, the others load
+                continue;
+            }
+            lu = fichiersLus.emplace(volet.Fichier_Passage_Libre, lisTailles(passages)).first;
         }
-        ChargementPassageLibre(volet, passages);
+        remplitPassageLibre(volet, lu->second);
         if (volet.Designation == kHovimat90 || volet.Designation == kHovimat120)
             complet &= ChargementCoefKHovimat(volets, i, dossierDonnees, erreurs);
     }

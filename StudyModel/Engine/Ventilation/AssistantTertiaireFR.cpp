@@ -1,6 +1,12 @@
 #include "StudyModel/Engine/Ventilation/AssistantTertiaireFR.h"
 
+#include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
+
 #include <algorithm>
+
+QString TBatiment::GetNomBatiment() const { return NomTypeBatiment(NoFamille); }
+
+QString TBatiment::GetNomSousFamille() const { return ListeSousFamillesBatiment(NoFamille).value(NoSousFamille - 1); }
 
 bool TBatiment::HasLocalDuType(int pTypeVentilation) const
 {

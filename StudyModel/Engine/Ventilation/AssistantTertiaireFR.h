@@ -26,6 +26,11 @@ public:
 class TBatiment
 {
 public:
+    // Name of the family NoFamille.
+    QString GetNomBatiment() const;
+    // Name of sub-family NoSousFamille of the family; empty when the family
+    // has no such sub-family.
+    QString GetNomSousFamille() const;
     // True when some room is extracted and the type is 2, or supplied and
     // the type is 3.
     bool HasLocalDuType(int pTypeVentilation) const;

@@ -2,6 +2,7 @@
 // Flow corrections and default duty pressures of a ventilation selection:
 // leakage, heat-pump correction, l/s to m3/h, and the default pressures of a
 // selection entry by trade. No state.
+#include "StudyModel/Engine/Shell/Sys.h"
 
 // (taux + 100) / 100 x Q, computed in extended precision; taux in percent.
 double DebitAvecFuite(double Q, double taux);
@@ -26,4 +27,11 @@ bool IsSaisieHygroFrance(const Saisie &saisie, int paysCourant)
 {
     return saisie.Metier == 1 && saisie.Typologie == 1 && (saisie.Systeme == 2 || saisie.Systeme == 3)
            && paysCourant == 1;
+}
+// The same for the current country of the settings object (False before it
+// exists).
+template <class Saisie>
+bool IsSaisieHygroFrance(const Saisie &saisie)
+{
+    return Sys() && IsSaisieHygroFrance(saisie, Sys()->CurrentCountry);
 }

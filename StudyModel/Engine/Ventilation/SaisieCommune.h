@@ -3,6 +3,7 @@
 // of a new entry, the system and flow-type tests, the flows raised by the
 // leakage rate, and the default pressures. The entry class provides the
 // fields of the same names.
+#include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/CorrectionsDebit.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ public:
     {
         return DebitCorrige(moi().TypeHulvo, IsSystemeHygroB(), noAT, fuite(moi().QConsoMinExt));
     }
+    // The same under the rule set of the settings object (AT2018, the rule
+    // set of a new settings object, before it exists).
+    double QConsoMinExtFuite() const { return QConsoMinExtFuite(Sys() ? Sys()->noAT : 1); }
 
     void InitFiltre() { moi().Filtre.clear(); }
     // False when the trade, hot water and system are those for which the

@@ -1,13 +1,15 @@
 // Tolerant conversions, rounding, number reading and formatting.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 namespace {
 
-TEST(Conversions, StrToIntSansErreur)
+TEST(OutilsConversions, StrToIntSansErreur)
 {
     struct Cas { const char *texte; int attendu; };
     const Cas cas[] = {
@@ -19,7 +21,7 @@ TEST(Conversions, StrToIntSansErreur)
         EXPECT_EQ(StrToIntSansErreur(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
 }
 
-TEST(Conversions, StrToFloatEtBooleen)
+TEST(OutilsConversions, StrToFloatEtBooleen)
 {
     EXPECT_DOUBLE_EQ(StrToFloatSansErreur("2,5"), 2.5);
     EXPECT_DOUBLE_EQ(StrToFloatSansErreur("2.5"), 2.5);
@@ -36,7 +38,7 @@ TEST(Conversions, StrToFloatEtBooleen)
     EXPECT_FALSE(StrToBoolSansErreur("oui"));
 }
 
-TEST(Arrondis, DemiAuPair)
+TEST(OutilsArrondis, DemiAuPair)
 {
     EXPECT_DOUBLE_EQ(Arrondi(2, 0.125), 0.12);
     EXPECT_DOUBLE_EQ(Arrondi(2, 0.135), 0.14);
@@ -44,6 +46,18 @@ TEST(Arrondis, DemiAuPair)
     EXPECT_DOUBLE_EQ(Arrondi(0, 13.5), 14.0);
     EXPECT_DOUBLE_EQ(Arrondi(1, 1e30), 0.0);
     EXPECT_DOUBLE_EQ(Arrondi(-1, 1234.0), 1230.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, 12.5), 12.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, -2.5), -2.0);
+    EXPECT_DOUBLE_EQ(Arrondi(2, 1.005), 1.0); // the binary value lies below the tie
+    EXPECT_DOUBLE_EQ(Arrondi(3, 2.0004999), 2.0);
+    EXPECT_DOUBLE_EQ(Arrondi(1, std::numeric_limits<long double>::quiet_NaN()), 0.0);
+    EXPECT_EQ(ArrondiEnTexte(2, 1234.5678L), QStringLiteral("1234,57"));
+    EXPECT_EQ(ArrondiEnTexte(2, 0.125L), QStringLiteral("0,12"));
+    EXPECT_EQ(ArrondiEnTexte(1, 1e30L), QStringLiteral("0"));
+    EXPECT_EQ(ArrondiEnTexte(0, -7.5L), QStringLiteral("-8"));
+    EXPECT_EQ(ArrondiMultipleSup(0, 7), 0u);
+    EXPECT_EQ(ArrondiMultipleSup(1, 255), 255u);
+    EXPECT_EQ(ArrondiMultipleInf(4294967295u, 2), 4294967294u);
     EXPECT_EQ(ArrondiMultipleSup(101, 5), 105u);
     EXPECT_EQ(ArrondiMultipleInf(104, 5), 100u);
     EXPECT_EQ(ArrondiMultipleSup(100, 5), 100u);
@@ -51,13 +65,14 @@ TEST(Arrondis, DemiAuPair)
     EXPECT_EQ(ArrondiMultipleInf(100, 0), 0u);
 }
 
-TEST(Nombres, EvalueNombre)
+TEST(OutilsNombres, EvalueNombre)
 {
     struct Cas { const char *texte; double attendu; };
     const Cas cas[] = {
         {"1,5", 1.5}, {"1.5", 1.5}, {"2+3*4", 20}, {"1e-3", 0.001}, {"1E-6", 1e-6},
         {"2*1e-3", 0.002}, {"1/0", 0}, {"", 0}, {"10/4", 2.5}, {"-5", -5}, {"5+", 5},
-        {"12 m", 12}, {"abc", 0}, {"1,5E-6*2", 3e-6},
+        {"12 m", 12}, {"abc", 0}, {"1,5E-6*2", 3e-6}, {"2 + 3", 5}, {"3-1e-2", 2.99}, {"1E+2", 100},
+        {" 7", 7}, {"1e308*10", 0}, {"8/2/2", 2}, {"-", 0}, {"1.5.2", 1.5},
     };
     for (const Cas &c : cas)
         EXPECT_DOUBLE_EQ(evalueNombre(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
@@ -67,12 +82,17 @@ TEST(Nombres, EvalueNombre)
     EXPECT_FALSE(EvalueBooleen("0,9"));
 }
 
-TEST(Nombres, Formats)
+TEST(OutilsNombres, Formats)
 {
     EXPECT_EQ(FormateNombre(2, 1234.5), QStringLiteral("1234,5"));
     EXPECT_EQ(FormateNombre(2, 12000000.0), QStringLiteral("1,2E+007"));
     EXPECT_EQ(FormateNombre(3, 12.0), QStringLiteral("12"));
     EXPECT_EQ(FormateNombre(2, 0.0), QStringLiteral("0"));
+    EXPECT_EQ(FormateNombre(2, -12000000.0), QStringLiteral("-1,2E+007"));
+    EXPECT_EQ(FormateNombre(2, 0.000001), QStringLiteral("1E-006"));
+    EXPECT_EQ(FormateNombre(2, 1e-25), QStringLiteral("0")); // quasi zero: no scientific form
+    EXPECT_EQ(FormateNombre(0, 2.5), QStringLiteral("2"));
+    EXPECT_EQ(FormateNombre(1, 1000000.0), QStringLiteral("1000000"));
     struct Cas { double x; const char *attendu; };
     const Cas generaux[] = {
         {0, "0"}, {1e-6, "1E-6"}, {1.5e-6, "1,5E-6"}, {0.00001, "0,00001"}, {12.5, "12,5"},
@@ -92,7 +112,7 @@ TEST(Nombres, Formats)
     EXPECT_EQ(t, QStringLiteral("120"));
 }
 
-TEST(Textes, DecoupageCsv)
+TEST(OutilsTextes, DecoupageCsv)
 {
     EXPECT_EQ(decoupeLigneCsv("a;b;"), (QStringList{"a", "b", ""}));
     EXPECT_EQ(decoupeLigneCsv("a;b"), (QStringList{"a", "b"}));
@@ -101,18 +121,30 @@ TEST(Textes, DecoupageCsv)
     EXPECT_EQ(DecoupeLigneCsvGuillemets("a;\"b;c\";d"), (QStringList{"a", "\"b;c\"", "d"}));
     EXPECT_EQ(DecoupeLigneCsvHtml("a&amp;b;c"), (QStringList{"a&b", "c"}));
     EXPECT_EQ(DecoupeLigneCsvHtml("a&eacute;;c"), (QStringList{"a&eacute", "", "c"})); // unknown entity: raw line
+    EXPECT_EQ(DecoupeLigneCsvHtml("a&#59;b;c"), (QStringList{"a", "b", "c"})); // decoded before splitting
+    EXPECT_EQ(DecoupeLigneCsvGuillemets("\"ouvert;jamais ferme"), (QStringList{"\"ouvert;jamais ferme"}));
+    EXPECT_EQ(decoupeLigneCsv(";"), (QStringList{"", ""}));
+    EXPECT_EQ(decoupeLigneCsv("seul"), (QStringList{"seul"}));
 }
 
-TEST(Textes, EntitesAccentsNoms)
+TEST(OutilsTextes, EntitesAccentsNoms)
 {
     EXPECT_EQ(DecodeEntitesHtml("&eacute;t&Eacute;"), QStringLiteral("étÉ"));
-    EXPECT_EQ(DecodeEntitesHtml("a&nbsp;b"), QStringLiteral("a b"));
+    EXPECT_EQ(DecodeEntitesHtml("a&nbsp;b"), QStringLiteral("a b")); // a blank, not the word "Space"
+    EXPECT_EQ(DecodeEntitesHtml("l&acute;air &Yuml;"), QStringLiteral("l'air Y "));
+    EXPECT_EQ(DecodeEntitesHtml("&amp;eacute; &lt;b&gt;"), QStringLiteral("é <b>"));
+    EXPECT_EQ(DecodeEntitesHtml("a amp;b &#233; &inconnu;"), QStringLiteral("a b &#233; &inconnu;"));
+    EXPECT_EQ(DecodeEntitesHtml("&deg;C &sup2; &times;"), QStringLiteral("°C ² ×"));
+    EXPECT_EQ(DecodeEntitesHtml("sans entite"), QStringLiteral("sans entite"));
     EXPECT_EQ(DecodeEntitesHtml("\"x\"&quot;"), QStringLiteral("x\""));
     EXPECT_EQ(DecodeEntitesHtml("c&oelig;ur &euro;"), QStringLiteral("coeur €"));
     EXPECT_EQ(SupprimeAccents("Élévation Çà"), QStringLiteral("elevation ca"));
+    EXPECT_EQ(SupprimeAccents("ÿÑñ Œ ß"), QStringLiteral("ynn Œ ß"));
     EXPECT_EQ(NettoieNomFichier("a/b:c*d?e\"f<g>h|i\\j"), QStringLiteral("a_b_c_d_e_f_g_h_i_j"));
     EXPECT_EQ(SupprimeExtension("etude.v2.etx"), QStringLiteral("etude.v2"));
     EXPECT_EQ(SupprimeExtension("dossier.x/etude"), QStringLiteral("dossier.x/etude"));
+    EXPECT_EQ(SupprimeExtension("C:\\Etudes.2024\\Tour A.etx"), QStringLiteral("C:\\Etudes.2024\\Tour A"));
+    EXPECT_EQ(NettoieNomFichier("Tour A: 2/3"), QStringLiteral("Tour A_ 2_3"));
     EXPECT_EQ(IndexDansTableau("abc", {"ABC", "abc"}), 1);
     EXPECT_EQ(IndexDansTableau("abc", {"ABC"}), -1);
     EXPECT_EQ(TexteEnListe(" a ##NewItem## b&amp;c ##newline##• d"), (QStringList{"a", "b&c", "d"}));

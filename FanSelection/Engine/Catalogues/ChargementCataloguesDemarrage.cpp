@@ -1,0 +1,28 @@
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/Catalogues/ClumberaNew.h"
+#include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
+#include "Platform/Core/Messages.h"
+
+void ChargeTableCaracsValeurs(const QString &dossierDonnees)
+{
+    RechCaracValeur() = TRechCaracValeur();
+    RechCaracValeur().LoadFromCsv(dossierDonnees);
+}
+
+void ChargeCatalogueProduits(int langue, const QString &dossierRessource, const QString &dossierCatalogueZelbor)
+{
+    ClumberaNew().LoadFromCsv(langue, dossierRessource, dossierCatalogueZelbor);
+}
+
+bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes)
+{
+    QStringList erreurs;
+    const bool volets = Charge_Structure_Volet(dossierDonnees, &erreurs);
+    const bool grilles = Charge_Structure_Grilles_Exterieures(dossierDonnees, &listes, &erreurs);
+    if (!erreurs.isEmpty())
+        Platform::afficherAvertissement(QStringLiteral("Chargement des catalogues de volets et de grilles :\n")
+                                        + erreurs.join(QLatin1Char('\n')));
+    return volets && grilles;
+}

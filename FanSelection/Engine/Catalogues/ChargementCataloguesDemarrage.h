@@ -1,0 +1,20 @@
+#pragma once
+// Start-up loading of the catalogues of this folder into their process-wide
+// instances, each problem reported to the user in French.
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+
+#include <QString>
+
+// First of all the start-up singletons: the characteristic/value table from
+// the data folder (a missing file leaves it empty, as the quote expects).
+void ChargeTableCaracsValeurs(const QString &dossierDonnees);
+
+// After the fan catalogue: the product catalogue from the resource folder and
+// its "Catalogue_Zelbor" sub-folder, in the interface language.
+void ChargeCatalogueProduits(int langue, const QString &dossierRessource, const QString &dossierCatalogueZelbor);
+
+// At the first showing of the main window: the shutter catalogue, then the
+// exterior-grille catalogue and the outlet-size lists (to be copied into the
+// column page's five lists, first item selected). Every problem of both
+// loads is shown in one warning; false when there was one.
+bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes);

@@ -1,0 +1,7 @@
+#include "PressureDrop/Engine/ElementsColonne.h"
+
+TTableElementsColonne &ElementsColonne()
+{
+    static TTableElementsColonne table;
+    return table;
+}

@@ -1,0 +1,124 @@
+#include "StudyModel/Forms/Principale.h"
+
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/CurseurAttente.h"
+#include "StudyModel/Engine/Shell/LigneDeCommande.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+TfrmPrincipale *g_principale = nullptr;
+
+const char *const kNomsHotes[3] = {"PanelMenu", "PanelGestion", "PanelConduit"};
+} // namespace
+
+TfrmPrincipale *frmPrincipale() { return g_principale; }
+
+TfrmPrincipale::TfrmPrincipale(const QStringList &arguments, TEvenementsPrincipale evenements, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_evenements(std::move(evenements))
+{
+    g_principale = this;
+    setObjectName(QStringLiteral("frmPrincipale"));
+    setWindowTitle(QStringLiteral("Tromalyxe"));
+    setMinimumSize(1008, 729);
+    resize(1008, 729);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, Qt::white);
+    setPalette(fond);
+    setAutoFillBackground(true);
+
+    m_pile = new QStackedWidget(this);
+    m_aucunePage = new QWidget(m_pile);
+    m_aucunePage->setObjectName(QStringLiteral("PanelVide"));
+    m_pile->addWidget(m_aucunePage);
+    for (size_t i = 0; i < m_hotes.size(); ++i) {
+        auto *hote = new QWidget(m_pile);
+        hote->setObjectName(QLatin1String(kNomsHotes[i]));
+        auto *disposition = new QVBoxLayout(hote);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->setSpacing(0);
+        m_pile->addWidget(hote);
+        m_hotes[i] = hote;
+    }
+    setCentralWidget(m_pile);
+    if (const QScreen *ecran = screen()) {
+        QRect cadre = frameGeometry();
+        cadre.moveCenter(ecran->availableGeometry().center());
+        move(cadre.topLeft());
+    }
+
+    FPage = kPageMenu;
+    FichierLigneDeCommande = LitLigneDeCommande(arguments);
+    if (m_evenements.FormCreate)
+        m_evenements.FormCreate(*this);
+}
+
+TfrmPrincipale::~TfrmPrincipale()
+{
+    if (m_evenements.FormDestroy)
+        m_evenements.FormDestroy(*this);
+    if (g_principale == this)
+        g_principale = nullptr;
+}
+
+void TfrmPrincipale::enregistrePage(uint8_t page, TPageHote hote)
+{
+    if (page >= m_pages.size() || !hote.panneau)
+        return;
+    m_hotes[page]->layout()->addWidget(hote.panneau);
+    m_pages[page] = std::move(hote);
+    emit pageEnregistree(page);
+}
+
+bool TfrmPrincipale::pageDisponible(uint8_t page) const { return page < m_pages.size() && m_pages[page].panneau; }
+
+QWidget *TfrmPrincipale::hote(uint8_t page) const { return page < m_hotes.size() ? m_hotes[page] : nullptr; }
+
+void TfrmPrincipale::ActualiseFrame()
+{
+    Platform::CurseurAttente attente;
+    m_pile->setCurrentWidget(m_aucunePage);
+    if (!pageDisponible(FPage))
+        return;
+    const TPageHote &page = m_pages[FPage];
+    if (page.Afficher)
+        page.Afficher();
+    m_pile->setCurrentWidget(m_hotes[FPage]);
+}
+
+void TfrmPrincipale::closeEvent(QCloseEvent *event)
+{
+    const bool finDuProgramme = FPage == kPageMenu || !pageDisponible(FPage);
+    try {
+        if (pageDisponible(FPage) && m_pages[FPage].Fermer)
+            m_pages[FPage].Fermer();
+    } catch (const std::exception &e) {
+        Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
+    }
+    if (finDuProgramme)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmPrincipale::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_dejaAffichee)
+        return;
+    m_dejaAffichee = true;
+    try {
+        if (m_evenements.FormShow)
+            m_evenements.FormShow(*this);
+        ActualiseFrame();
+    } catch (const std::exception &e) {
+        Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
+    }
+}

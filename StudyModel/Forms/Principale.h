@@ -1,0 +1,80 @@
+#pragma once
+// The main window: one of three pages at a time (start page, project page,
+// column design page), each the top panel of its own form, shown as a page of
+// the window's stack. The page forms register themselves when they are
+// created; the program entry gives the handlers that build the program's
+// singletons when the window is created, load the catalogues when it is first
+// shown and free the singletons when it is destroyed.
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QStackedWidget;
+
+class TfrmPrincipale;
+
+// What a page form gives the main window.
+struct TPageHote {
+    QWidget *panneau = nullptr;     // the form's top panel
+    std::function<void()> Afficher; // prepares the page each time it becomes current
+    std::function<void()> Fermer;   // leaves the page (the close button of the window)
+};
+
+struct TEvenementsPrincipale {
+    std::function<void(TfrmPrincipale &)> FormCreate;  // after the command line is read
+    std::function<void(TfrmPrincipale &)> FormShow;    // first showing, before the current page
+    std::function<void(TfrmPrincipale &)> FormDestroy; // destruction, before the pages go
+};
+
+class TfrmPrincipale : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr uint8_t kPageMenu = 0;
+    static constexpr uint8_t kPageGestion = 1;
+    static constexpr uint8_t kPageConduit = 2;
+
+    // arguments: the command line without the program's path.
+    explicit TfrmPrincipale(const QStringList &arguments, TEvenementsPrincipale evenements = {},
+                            QWidget *parent = nullptr);
+    ~TfrmPrincipale() override;
+
+    uint8_t FPage = kPageMenu; // current page
+    // True when the project page is entered from the start page or a new
+    // study starts; the page forms choose between a first display and a return.
+    bool PremierLancement = false;
+    // The study file named on the command line (empty when none).
+    QString FichierLigneDeCommande;
+
+    // Puts a page form's panel into the host of that page (0, 1 or 2).
+    void enregistrePage(uint8_t page, TPageHote hote);
+    bool pageDisponible(uint8_t page) const;
+    // Shows the page given by FPage under the busy cursor: runs its
+    // preparing operation, then shows its host. A failure of the preparation
+    // propagates to the caller, the cursor restored and no host shown.
+    void ActualiseFrame();
+    // Host panels PanelMenu, PanelGestion, PanelConduit.
+    QWidget *hote(uint8_t page) const;
+
+signals:
+    void pageEnregistree(uint8_t page);
+
+protected:
+    // Closing goes back one page from the column and project pages; only a
+    // close on the start page ends the program.
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    TEvenementsPrincipale m_evenements;
+    QStackedWidget *m_pile = nullptr;
+    QWidget *m_aucunePage = nullptr;
+    std::array<QWidget *, 3> m_hotes{};
+    std::array<TPageHote, 3> m_pages{};
+    bool m_dejaAffichee = false;
+};
+
+// The main window of the run (nullptr outside its life).
+TfrmPrincipale *frmPrincipale();

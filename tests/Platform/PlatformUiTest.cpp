@@ -1,0 +1,129 @@
+// Message boxes, busy cursor, rich-text grid and PDF writing.
+#include <gtest/gtest.h>
+
+#include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/Grille.h"
+#include "Platform/Ui/Impression.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// Answers the next message box by the button of that text; records the
+// texts of its buttons.
+void repondra(const QString &bouton, QStringList &boutons)
+{
+    QTimer::singleShot(0, [bouton, &boutons] {
+        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        for (QAbstractButton *b : boite->buttons())
+            boutons << b->text();
+        for (QAbstractButton *b : boite->buttons())
+            if (b->text() == bouton) {
+                b->click();
+                return;
+            }
+        boite->reject();
+    });
+}
+
+TEST(PlatformUiMessages, BoutonsFrancaisEtReponses)
+{
+    const auto ancien = Platform::setMessageHandler(&Platform::afficherBoiteDeMessage);
+    struct Cas { Platform::MessageKind kind; const char *clic; Platform::Answer reponse; QStringList boutons; };
+    const Cas cas[] = {
+        {Platform::MessageKind::Error, "OK", Platform::Answer::Ok, {"OK"}},
+        {Platform::MessageKind::Information, "OK", Platform::Answer::Ok, {"OK"}},
+        {Platform::MessageKind::Question, "Non", Platform::Answer::No, {"Oui", "Non", "Annuler"}},
+        {Platform::MessageKind::Question, "Annuler", Platform::Answer::Cancel, {"Oui", "Non", "Annuler"}},
+        {Platform::MessageKind::QuestionOuiNon, "Oui", Platform::Answer::Yes, {"Oui", "Non"}},
+        {Platform::MessageKind::QuestionOuiNon, "(fermée)", Platform::Answer::No, {"Oui", "Non"}},
+    };
+    for (const Cas &c : cas) {
+        QStringList boutons;
+        repondra(QString::fromUtf8(c.clic), boutons);
+        EXPECT_EQ(Platform::afficherBoiteDeMessage(c.kind, "Titre", "Texte"), c.reponse) << c.clic;
+        boutons.sort();
+        QStringList attendus = c.boutons;
+        attendus.sort();
+        EXPECT_EQ(boutons, attendus);
+    }
+    QStringList boutons;
+    repondra("Oui", boutons);
+    EXPECT_EQ(Platform::poserQuestionOuiNon("Titre", "Voulez-vous ?"), Platform::Answer::Yes);
+    Platform::setMessageHandler(ancien);
+}
+
+TEST(PlatformUiCurseur, RetablitLeCurseurMemeSurException)
+{
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        Platform::CurseurAttente attente;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    try {
+        Platform::CurseurAttente attente;
+        throw std::runtime_error("échec");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(PlatformUiGrille, CellulesEtTexteRiche)
+{
+    Platform::Grille grille;
+    EXPECT_EQ(grille.cellule(3, 2), "");
+    grille.setCellule(3, 2, "x");
+    EXPECT_EQ(grille.columnCount(), 4);
+    EXPECT_EQ(grille.rowCount(), 3);
+    EXPECT_EQ(grille.cellule(3, 2), "x");
+    grille.setCellule(3, 2, "y");
+    EXPECT_EQ(grille.cellule(3, 2), "y");
+    grille.setCellule(-1, 0, "rien");
+    EXPECT_EQ(grille.columnCount(), 4);
+
+    grille.setCellule(0, 0, "simple");
+    grille.setCellule(1, 0, "<b>Débit</b><br>m<sup>3</sup>/h");
+    auto *delegue = qobject_cast<Platform::DelegueTexteRiche *>(grille.itemDelegate());
+    ASSERT_NE(delegue, nullptr);
+    QStyleOptionViewItem option;
+    option.font = grille.font();
+    const QSize simple = delegue->sizeHint(option, grille.model()->index(0, 0));
+    const QSize riche = delegue->sizeHint(option, grille.model()->index(0, 1));
+    EXPECT_GT(riche.height(), simple.height()); // two lines
+    grille.resize(400, 200);
+    EXPECT_FALSE(grille.grab().isNull()); // paints without failing
+}
+
+TEST(PlatformUiImpression, PdfEcritOuRefuse)
+{
+    QTemporaryDir dir;
+    const auto page = [](QPagedPaintDevice &device) {
+        QPainter p(&device);
+        p.drawText(100, 100, QString::fromUtf8("Fiche technique é"));
+        device.newPage();
+        p.drawText(100, 100, "Page 2");
+    };
+    const QString chemin = dir.filePath("fiche.pdf");
+    QString erreur;
+    ASSERT_TRUE(Platform::ecrirePdf(chemin, "Fiche", page, &erreur)) << erreur.toStdString();
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(Platform::ecrirePdf(dir.filePath("absent/fiche.pdf"), "Fiche", page, &erreur));
+    EXPECT_TRUE(erreur.startsWith(QString::fromUtf8("Impossible de créer le fichier"))) << erreur.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The converter as the main program calls it: two arguments, the XML quote
+// beside the binary file, present exactly when the conversion succeeded.
+#include "FichierDevisTest.h"
+
+#include "QuoteConverter/Engine/LectureDevis.h"
+#include "QuoteConverter/Engine/Wespardin.h"
+#include "QuoteConverter/Engine/u_DevToDostramekin.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "common/TestSupport.h"
+
+using namespace FichierDevisTest;
+
+namespace {
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// Runs the program's main block; gives what it wrote to standard output.
+QString execute(const QStringList &arguments)
+{
+    QString sortie;
+    QTextStream flux(&sortie);
+    EXPECT_EQ(ExecuteWespardin(arguments, flux), 0);
+    flux.flush();
+    return sortie;
+}
+
+const QByteArray DevisSimple = fichier({ligneTag("<COMM>", "*** Projet ***"), article("4711", "Volet", 2)});
+
+} // namespace
+
+TEST(QuoteConverterProgramme, WritesTheXmlQuoteBesideTheBinaryFile)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("Q12.DEV"), DevisSimple);
+    TestSupport::writeFile(dossier.filePath("Q12.xml"), "<ancien devis/>");
+    const QString avant = QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_EQ(execute({dev, QStringLiteral("Résidence été")}), QString());
+    const QString apres = QDate::currentDate().toString("yyyyMMdd");
+
+    QStringList xml = aplatit(contenu(dossier.filePath("Q12.xml")));
+    ASSERT_GE(xml.size(), 2);
+    EXPECT_TRUE(xml[1] == "TDevis/FDate=" + avant || xml[1] == "TDevis/FDate=" + apres) << xml[1].toStdString();
+    xml[1] = "TDevis/FDate=" + avant;
+    EXPECT_EQ(xml, attenduEntete(QStringLiteral("Résidence été"), avant) + attenduCommentaire("20000", "*** Projet ***")
+                       + attenduArticle("2", "4711", "Volet"));
+    EXPECT_TRUE(QFile::exists(dev)) << "the caller deletes the binary file";
+}
+
+TEST(QuoteConverterProgramme, WrongArgumentsAndMissingFilesWriteNothing)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("Q.DEV"), DevisSimple);
+    const QString xml = dossier.filePath("Q.xml");
+    for (const QStringList &arguments : {QStringList{}, QStringList{dev}, QStringList{dev, "Projet", "En trop"}}) {
+        EXPECT_EQ(execute(arguments), QString()) << arguments.size();
+        EXPECT_FALSE(QFile::exists(xml)) << arguments.size();
+    }
+    // No conversion is attempted for a missing file or a folder: an earlier
+    // quote of that name is left alone.
+    const QString ancien = TestSupport::writeFile(dossier.filePath("Absent.xml"), "<ancien devis/>");
+    EXPECT_EQ(execute({dossier.filePath("Absent.DEV"), "Projet"}), QString());
+    EXPECT_EQ(execute({dossier.path(), "Projet"}), QString());
+    EXPECT_EQ(contenu(ancien), "<ancien devis/>");
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"Absent.xml", "Q.DEV"}));
+}
+
+TEST(QuoteConverterProgramme, AnEarlierQuoteThatCannotBeRemovedIsReportedOnStandardOutput)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("Q.DEV"), DevisSimple);
+    const QString xml = dossier.filePath("Q.xml");
+    ASSERT_TRUE(QDir().mkpath(xml + "/occupe"));
+    EXPECT_EQ(execute({dev, "Projet"}),
+              "EConversionDevis: Impossible de supprimer l'ancien devis " + QDir::toNativeSeparators(xml) + ".\n");
+    EXPECT_TRUE(QFileInfo(xml).isDir());
+}
+
+TEST(QuoteConverterProgramme, DevToDostramekinWritesTheQuoteOnlyWhenItSucceeds)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("a.b.DEV"), DevisSimple);
+    tabdevis table;
+    ASSERT_TRUE(OuvertureOldGrumalet(dev, table));
+
+    // The XML name is taken in place by a folder: no quote, the binary file stays.
+    const QString xml = dossier.filePath("a.b.xml");
+    ASSERT_TRUE(QDir().mkpath(xml + "/occupe"));
+    EXPECT_FALSE(DevToDostramekin(table, dev, "Projet", true));
+    EXPECT_TRUE(QFile::exists(dev));
+    ASSERT_TRUE(QDir(xml).removeRecursively());
+
+    // Success: the binary file is deleted when asked.
+    EXPECT_TRUE(DevToDostramekin(table, dev, "Projet", true));
+    EXPECT_TRUE(QFileInfo(xml).isFile());
+    EXPECT_FALSE(QFile::exists(dev));
+}
+
+TEST(QuoteConverterProgramme, XmlNameReplacesTheLastExtensionOfTheFileName)
+{
+    const struct {
+        const char *dev;
+        const char *xml;
+    } cas[] = {
+        {"/d/Q12.DEV", "/d/Q12.xml"}, {"/d/a.b.DEV", "/d/a.b.xml"}, {"/d/Q12", "/d/Q12.xml"},
+        {"/d.x/Q", "/d.x/Q.xml"},     {"Q.dev", "Q.xml"},           {"/d/.DEV", "/d/.xml"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(NomFichierXmlDevis(c.dev), c.xml);
+}

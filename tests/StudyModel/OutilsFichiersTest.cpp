@@ -1,0 +1,152 @@
+// Text-file decoding, file routines, the waiting loader, versions and
+// run-and-wait.
+#include <gtest/gtest.h>
+
+#include "Platform/Core/VersionExe.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(OutilsFichiers, EncodagesEtLignes)
+{
+    struct Cas { QByteArray octets; EncodageTexte encodage; const char *texte; };
+    const Cas cas[] = {
+        {"\xEF\xBB\xBF" "caf\xC3\xA9", EncodageTexte::Utf8AvecBom, "café"},
+        {"caf\xC3\xA9", EncodageTexte::Utf8, "café"},
+        {"caf\xE9 \x80", EncodageTexte::Windows1252, "café €"},
+        {QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10), EncodageTexte::Utf16LE, "café"},
+        {QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10), EncodageTexte::Utf16BE, "café"},
+        {"", EncodageTexte::Utf8, ""},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(DetecteEncodage(c.octets), c.encodage) << c.texte;
+        EXPECT_EQ(DecodeTexteFichier(c.octets), QString::fromUtf8(c.texte));
+        EXPECT_EQ(EncodeTexte(QString::fromUtf8(c.texte), c.encodage), c.octets) << c.texte;
+    }
+    EXPECT_FALSE(EncodagePeutEcrire(QString::fromUtf8("Ω"), EncodageTexte::Windows1252));
+    EXPECT_TRUE(EncodagePeutEcrire(QString::fromUtf8("Zoé €"), EncodageTexte::Windows1252));
+    EXPECT_EQ(DecoupeLignes("a\r\nb\nc\rd\r\n"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(DecoupeLignes("a\n\nb"), (QStringList{"a", "", "b"}));
+    EXPECT_TRUE(DecoupeLignes("").isEmpty());
+}
+
+TEST(OutilsFichiers, ChargementAvecAttente)
+{
+    QTemporaryDir dir;
+    QStringList liste{"inchangée"};
+    // A missing file returns at once.
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_FALSE(chargeFichierAvecAttente(dir.filePath("absent.csv"), liste));
+    EXPECT_LT(chrono.elapsed(), 100);
+    EXPECT_EQ(liste, QStringList{"inchangée"});
+    // Something that exists but cannot be read as a file is retried for a
+    // few seconds at most, and the list stays as it was.
+    chrono.restart();
+    EXPECT_FALSE(chargeFichierAvecAttente(dir.path(), liste));
+    EXPECT_LT(chrono.elapsed(), 6000);
+    EXPECT_EQ(liste, QStringList{"inchangée"});
+    // A readable file is loaded at once.
+    const QString chemin = TestSupport::writeFile(dir.filePath("f.csv"), "t\xEAte;x\r\n1;2\r\n");
+    EXPECT_TRUE(chargeFichierAvecAttente(chemin, liste));
+    EXPECT_EQ(liste, (QStringList{QString::fromUtf8("tête;x"), "1;2"}));
+
+    EXPECT_FALSE(ChargeFichierSiNonVide(TestSupport::writeFile(dir.filePath("vide"), "")).has_value());
+    EXPECT_EQ(ChargeFichierSiNonVide(chemin).value_or(QStringList()).size(), 2);
+    EXPECT_FALSE(ChargeFichierSiNonVide(dir.filePath("absent")).has_value());
+}
+
+TEST(OutilsFichiers, TestsCopieEtVerrou)
+{
+    QTemporaryDir dir;
+    const QString source = TestSupport::writeFile(dir.filePath("a.txt"), "contenu");
+    EXPECT_TRUE(FichierExiste(source));
+    EXPECT_FALSE(FichierExiste(dir.path())); // a folder is not a file
+    EXPECT_FALSE(FichierExiste(dir.filePath("absent")));
+    EXPECT_TRUE(fichierAccessible(source));
+    EXPECT_FALSE(fichierAccessible(dir.filePath("absent")));
+    EXPECT_TRUE(FichierNonVerrouille(dir.filePath("absent.pdf")));
+    EXPECT_TRUE(FichierNonVerrouille(source));
+
+    const QString cible = TestSupport::writeFile(dir.filePath("b.txt"), "ancien contenu plus long");
+    CopieFichier(source, cible);
+    QFile f(cible);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("contenu"));
+    CopieFichier(dir.filePath("absent"), dir.filePath("c.txt"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("c.txt")));
+}
+
+TEST(OutilsVersions, ComparaisonDesVersions)
+{
+    struct Cas { const char *fichier; const char *programme; bool plusRecente; };
+    const Cas cas[] = {
+        {"2.6.3.0", "2.6.2.0", true},  {"3.0.0.0", "2.6.2.0", true},   {"2.6.2.0", "2.6.2.0", false},
+        {"2.5.9.9", "2.6.2.0", false}, {"0.0.0.0", "2.6.2.0", false},  {"2.22.0.0", "2.6.2.0", true},
+        {"9.9.9.9", "0.0.0.0", false}, {"2.6.2.1", "2.6.2.0", true},   {"abc.1.0.0", "0.0.9.0", true},
+        // Missing points: the parts before are empty, the rest is the build.
+        {"3", "0.0.0.2", true},        {"2.6", "2.0.0.7", false},      {"", "1.0.0.0", false},
+        // Parts beyond their room overlap the next one, as the packing says.
+        {"1.1000.0.0", "2.0.0.0", false}, {"1.1001.0.0", "2.0.0.0", true},
+        {"2147483647.0.0.0", "2147483646.0.0.0", true},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(VersionPlusRecente(c.fichier, c.programme), c.plusRecente) << c.fichier << " / " << c.programme;
+}
+
+TEST(OutilsVersions, VersionDuProgramme)
+{
+    EXPECT_TRUE(GetVersionExe().count('.') == 3);
+    EXPECT_EQ(GetVersionFichier(), GetVersionExe());
+    EXPECT_EQ(GetVersionLogiciel(true), GetVersionExe());
+    EXPECT_EQ(GetVersionLogiciel(false), GetVersionExe().section('.', 0, 1));
+    Platform::simuleRessourceVersion(std::nullopt);
+    EXPECT_EQ(GetVersionExe(), "0.0.0.0");
+    EXPECT_EQ(GetVersionFichier(), "Erreur");
+    EXPECT_THROW(GetVersionLogiciel(true), std::runtime_error);
+    Platform::retablitRessourceVersion();
+    EXPECT_NE(GetVersionFichier(), "Erreur");
+}
+
+TEST(OutilsDossiers, DossiersDuProgrammeEtDeLUtilisateur)
+{
+    EXPECT_TRUE(GetRepertoireExe().endsWith('/'));
+    EXPECT_EQ(GetRepertoireDonnees(), GetRepertoireExe() + "Donnees/");
+    EXPECT_EQ(GetRepertoireImages(), GetRepertoireExe() + "Images/");
+    const QString appData = GetRepertoireAppData();
+    EXPECT_EQ(appData, GetRepertoireSpecial(DossierSpecial::DonneesApplication) + "Tromalyxe/");
+    EXPECT_TRUE(QDir(appData).exists());
+    const QString projets = GetRepertoireMesProjets();
+    EXPECT_EQ(projets, GetRepertoireSpecial(DossierSpecial::Documents) + "Mes Projets Tromalyxe/");
+    EXPECT_TRUE(QDir(projets).exists());
+
+    QTemporaryDir dir;
+    EXPECT_EQ(CreerRepertoire(dir.path() + "/", "Nouveau"), dir.path() + "/Nouveau/");
+    EXPECT_TRUE(QDir(dir.filePath("Nouveau")).exists());
+    EXPECT_EQ(CreerRepertoire(dir.path() + "/", "Nouveau"), dir.path() + "/Nouveau/"); // already there
+}
+
+TEST(OutilsProcessus, ArgumentsTransmisTelsQuels)
+{
+    QTemporaryDir dir;
+    const QString sortie = dir.filePath("arguments.txt");
+    const QStringList arguments{"-c", "printf '%s\\n' \"$@\" > \"$0\"", sortie,
+                                QString::fromUtf8("Devis \"Tour A\" 2e étage"), "a;b & c", ""};
+    ASSERT_TRUE(LanceProgrammeEtAttend("/bin/sh", arguments));
+    QFile f(sortie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8("Devis \"Tour A\" 2e étage\na;b & c\n\n"));
+    EXPECT_FALSE(LanceProgrammeEtAttend(dir.filePath("absent"), {}));
+}
+
+} // namespace

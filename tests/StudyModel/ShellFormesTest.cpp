@@ -1,0 +1,287 @@
+// Main window pages, start page and its update preference, start-up of the
+// program itself.
+#include <gtest/gtest.h>
+
+#include "Platform/Core/VersionExe.h"
+#include "Platform/Ui/LabelCliquable.h"
+#include "StudyModel/Engine/Shell/FichierIni.h"
+#include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/Principale.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A main window with its start page, as the program builds them.
+struct Fenetre {
+    std::unique_ptr<TfrmPrincipale> principale;
+    Tfrm_menu *menu = nullptr;
+
+    explicit Fenetre(const QString &cheminPreferences)
+        : principale(std::make_unique<TfrmPrincipale>(QStringList{}))
+        , menu(new Tfrm_menu(*principale, cheminPreferences))
+    {
+    }
+    template <typename T>
+    T *controle(const char *nom) const
+    {
+        return principale->findChild<T *>(QLatin1String(nom));
+    }
+    // The host panels that the user sees.
+    QStringList hotesVisibles() const
+    {
+        QStringList noms;
+        for (uint8_t p = 0; p < 3; ++p)
+            if (principale->hote(p)->isVisible())
+                noms << principale->hote(p)->objectName();
+        return noms;
+    }
+};
+
+// A page of a form built elsewhere that counts its preparations and goes
+// back one page when it is left, as the project and column pages do.
+struct PageEssai {
+    int affichages = 0, fermetures = 0;
+    bool echec = false;
+    QWidget *panneau = new QWidget();
+
+    TPageHote hote(TfrmPrincipale &principale, uint8_t pagePrecedente)
+    {
+        return {panneau,
+                [this] {
+                    ++affichages;
+                    if (echec)
+                        throw std::runtime_error("préparation impossible");
+                },
+                [this, &principale, pagePrecedente] {
+                    ++fermetures;
+                    principale.FPage = pagePrecedente;
+                    principale.ActualiseFrame();
+                }};
+    }
+};
+
+TEST(ShellPrincipale, PagesFermetureEtCurseur)
+{
+    QTemporaryDir dir;
+    const QString preferences = CheminPreferenceUtilisateur(dir.path());
+    Fenetre f(preferences);
+    EXPECT_EQ(frmPrincipale(), f.principale.get());
+    EXPECT_EQ(frm_menu(), f.menu);
+    EXPECT_EQ(f.principale->windowTitle(), "Tromalyxe");
+    PageEssai gestion, conduit;
+    f.principale->enregistrePage(TfrmPrincipale::kPageGestion, gestion.hote(*f.principale, TfrmPrincipale::kPageMenu));
+    f.principale->enregistrePage(TfrmPrincipale::kPageConduit, conduit.hote(*f.principale, TfrmPrincipale::kPageGestion));
+
+    f.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelMenu"});
+    EXPECT_TRUE(f.menu->isVisibleTo(f.principale->hote(0)));
+
+    // The project tile is live once the project page exists.
+    auto *tuileProjet = f.controle<Platform::LabelCliquable>("Label5");
+    ASSERT_NE(tuileProjet, nullptr);
+    EXPECT_TRUE(tuileProjet->isEnabled());
+    QTest::mouseClick(tuileProjet, Qt::LeftButton);
+    EXPECT_EQ(f.principale->FPage, TfrmPrincipale::kPageGestion);
+    EXPECT_TRUE(f.principale->PremierLancement);
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelGestion"});
+    EXPECT_TRUE(QFileInfo::exists(preferences)); // leaving the start page saved the preferences
+
+    f.principale->FPage = TfrmPrincipale::kPageConduit;
+    f.principale->ActualiseFrame();
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelConduit"});
+
+    // Closing goes back one page at a time; only the start page ends.
+    f.principale->close();
+    EXPECT_EQ(conduit.fermetures, 1);
+    EXPECT_TRUE(f.principale->isVisible());
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelGestion"});
+    f.principale->close();
+    EXPECT_EQ(gestion.fermetures, 1);
+    EXPECT_TRUE(f.principale->isVisible());
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelMenu"});
+    QFile::remove(preferences);
+    f.principale->close();
+    EXPECT_FALSE(f.principale->isVisible());
+    EXPECT_TRUE(QFileInfo::exists(preferences)); // written by the start page on the way out
+
+    // A failed preparation: the error reaches the caller, the cursor is the
+    // one shown before, no page is shown.
+    f.principale->show();
+    conduit.echec = true;
+    f.principale->FPage = TfrmPrincipale::kPageConduit;
+    EXPECT_THROW(f.principale->ActualiseFrame(), std::runtime_error);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(f.hotesVisibles().isEmpty());
+}
+
+TEST(ShellMenu, CaseMajAutoPersistante)
+{
+    QTemporaryDir dir;
+    const QString preferences = CheminPreferenceUtilisateur(dir.path());
+    {
+        Fenetre f(preferences);
+        f.principale->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+        // No file: created with the defaults, the box unticked.
+        EXPECT_TRUE(QFileInfo::exists(preferences));
+        EXPECT_FALSE(TFichierIni(preferences).ReadBool("MajTx", "MajAuto", true));
+        auto *cb = f.controle<QCheckBox>("cbMajAuto");
+        ASSERT_NE(cb, nullptr);
+        EXPECT_FALSE(cb->isChecked());
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(8, cb->height() / 2)); // on the box itself
+        EXPECT_TRUE(cb->isChecked());
+        EXPECT_TRUE(PreferencesMaj().MajAuto);
+        f.principale->close(); // on the start page: the program would end here
+    }
+    EXPECT_TRUE(TFichierIni(preferences).ReadBool("MajTx", "MajAuto", false));
+    PreferencesMaj().PreferenceParDefaut(); // a new run starts from nothing in memory
+    {
+        Fenetre f(preferences);
+        f.principale->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+        EXPECT_TRUE(f.controle<QCheckBox>("cbMajAuto")->isChecked());
+        auto *cb = f.controle<QCheckBox>("cbMajAuto");
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(8, cb->height() / 2));
+        f.principale->close();
+    }
+    EXPECT_FALSE(TFichierIni(preferences).ReadBool("MajTx", "MajAuto", true));
+}
+
+TEST(ShellMenu, VersionControlesCachesEtCommandes)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    f.principale->setWindowTitle("autre");
+    f.menu->Afficher();
+    EXPECT_EQ(f.principale->windowTitle(), "Tromalyxe");
+    EXPECT_EQ(CodeLogicielMaj(), "TROMALYXE");
+    auto *version = f.controle<QLabel>("lbVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(QRegularExpression("^Version : \\d+\\.\\d+\\.\\d+\\.\\d+$").match(version->text()).hasMatch())
+        << version->text().toStdString();
+    EXPECT_EQ(version->text(), "Version : " + GetVersionExe());
+    Platform::simuleRessourceVersion(std::nullopt);
+    f.menu->Afficher();
+    Platform::retablitRessourceVersion();
+    EXPECT_EQ(version->text(), "Version : Erreur");
+    for (const char *nom : {"gbInterne", "lbInterne", "lbExterne", "imgCe", "pnMainParent"})
+        EXPECT_FALSE(f.controle<QWidget>(nom)->isVisibleTo(f.menu)) << nom;
+    for (const char *nom : {"AdvPicture1", "Image3", "Image6", "Label1", "Label2", "AdvGlowButton6"})
+        EXPECT_NE(f.controle<QWidget>(nom), nullptr) << nom;
+    EXPECT_EQ(f.controle<QLabel>("Label2")->text(),
+              QString::fromUtf8("En aucun cas, la sélection de produits établie par ce logiciel ne peut être "
+                                "considérée comme une étude de l'installation réalisée. "));
+
+    // Without their forms, the tiles and update buttons are disabled.
+    for (const char *nom : {"Image8", "Label5", "Image5", "Label3", "Image7", "Label4", "Image15", "Label6",
+                            "btVerifierMaj", "AdvGlowButton1"})
+        EXPECT_FALSE(f.controle<QWidget>(nom)->isEnabled()) << nom;
+    EXPECT_TRUE(f.controle<QWidget>("cbMajAuto")->isEnabled());
+    EXPECT_TRUE(f.controle<QWidget>("AdvGlowButton6")->isEnabled());
+
+    int modeVolet = 0;
+    QObject *emetteur = nullptr;
+    f.menu->definitCommande(CommandeMenu::ModeVolet, [&] { ++modeVolet; });
+    f.menu->definitVerificationMaj([&](QObject *e) { emetteur = e; });
+    auto *imageVolet = f.controle<Platform::LabelCliquable>("Image5");
+    EXPECT_TRUE(imageVolet->isEnabled());
+    QTest::mouseClick(imageVolet, Qt::LeftButton);
+    QTest::mouseClick(f.controle<QWidget>("Label3"), Qt::LeftButton);
+    EXPECT_EQ(modeVolet, 2);
+    QTest::mouseClick(f.controle<QPushButton>("btVerifierMaj"), Qt::LeftButton);
+    EXPECT_EQ(emetteur, f.controle<QPushButton>("btVerifierMaj"));
+    EXPECT_FALSE(f.controle<QWidget>("Label6")->isEnabled());
+
+    // The fan module opens inside the page, over it.
+    auto *pnFond = new QWidget();
+    int initialisations = 0;
+    f.menu->definitModuleVentilateur(pnFond, [&] { ++initialisations; });
+    f.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+    QTest::mouseClick(f.controle<QWidget>("Label4"), Qt::LeftButton);
+    EXPECT_EQ(initialisations, 1);
+    EXPECT_TRUE(f.menu->pnMainParent()->isVisible());
+    EXPECT_EQ(pnFond->parentWidget(), f.menu->pnMainParent());
+    EXPECT_EQ(f.menu->pnMainParent()->size(), f.controle<QWidget>("pnMenu")->size());
+}
+
+#ifdef TMX_PROGRAMME
+// The program itself, copied into an empty folder (no data file at all),
+// with its own user folders.
+struct ProgrammeIsole {
+    QTemporaryDir dir;
+    QString programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    ProgrammeIsole()
+    {
+        QDir(dir.path()).mkpath("bin");
+        QDir(dir.path()).mkpath("maison/run");
+        QFile::setPermissions(dir.filePath("maison/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        programme = dir.filePath("bin/Tromalyxe");
+        QFile::copy(QStringLiteral(TMX_PROGRAMME), programme);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", dir.filePath("maison"));
+        env.insert("XDG_DATA_HOME", dir.filePath("maison/share"));
+        env.insert("XDG_CONFIG_HOME", dir.filePath("maison/config"));
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("maison/run"));
+    }
+    QString preferences() const { return dir.filePath("maison/share/Tromalyxe/PreferenceUtilisateur.dat"); }
+    void lance(QProcess &p, const QStringList &arguments = {}) const
+    {
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(programme, arguments);
+    }
+};
+
+TEST(ShellDemarrage, SansDonneesEtInstanceUnique)
+{
+    ProgrammeIsole essai;
+    ASSERT_TRUE(QFileInfo(essai.programme).isExecutable());
+    QProcess premier;
+    QElapsedTimer chrono;
+    chrono.start();
+    essai.lance(premier, {"INT"});
+    ASSERT_TRUE(premier.waitForStarted());
+    // The start page is prepared (it creates the preferences file) at once.
+    while (!QFileInfo::exists(essai.preferences()) && chrono.elapsed() < 15000 && premier.state() == QProcess::Running)
+        QTest::qWait(50);
+    EXPECT_TRUE(QFileInfo::exists(essai.preferences()));
+    EXPECT_LT(chrono.elapsed(), 15000);
+    EXPECT_EQ(premier.state(), QProcess::Running);
+
+    // A second start ends at once, without error.
+    QProcess second;
+    chrono.restart();
+    essai.lance(second);
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(premier.state(), QProcess::Running);
+
+    premier.kill();
+    premier.waitForFinished();
+}
+#endif
+
+} // namespace
