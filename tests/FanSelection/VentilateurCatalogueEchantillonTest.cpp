@@ -3,6 +3,7 @@
 // as the sample intends, and typical smoke duties find several fans.
 #include "VentilateurFixtures.h"
 
+#include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
 #include "common/TestSupport.h"
@@ -210,4 +211,47 @@ TEST(VentilateurCatalogueEchantillon, TypicalSmokeDutiesFindSeveralFans)
         }
         EXPECT_GE(valides, 2) << d.q << " m3/h, " << d.p << " Pa, casing " << d.modele;
     }
+}
+
+TEST(VentilateurCatalogueEchantillon, AxialEntriesAreSelectedFromTheAxialTables)
+{
+    creerTablesQuobrins();
+    chargerTablesQuobrins(ressource());
+    auto duty = [](int diametre) {
+        THypotheses h;
+        h.Init();
+        h.ModeleExt = 8;
+        h.IsDesenfumageExtraction = true;
+        h.TypeMoteurDesenfumage = 1;
+        h.classementFeu = 2;
+        h.diametreVirole = diametre;
+        h.QExtMax = h.QExtMaxWithoutFuite = 4000;
+        h.QExtMin = h.QExtMinWithoutFuite = 4000;
+        h.PressionExtMax = h.PressionExtMin = 120;
+        return h;
+    };
+    TBaseVentilateur v;
+    v.Assign(&fan("QUOBRIN_F400_400"));
+    THypotheses h = duty(400);
+    int niveau = -1;
+    EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(v, h, niveau));
+    EXPECT_FALSE(v.Lc_APasseLeFiltreGeneral);
+    EXPECT_EQ(niveau, 0);
+    ASSERT_FALSE(v.ListeResultatQuobrin.isEmpty());
+    for (const TQuobrin &q : v.ListeResultatQuobrin.quobrins()) {
+        EXPECT_EQ(q.TypeAD, QStringLiteral("F400"));
+        EXPECT_EQ(q.UnitSize, 400);
+    }
+    TBaseVentilateur copie;
+    copie.Assign(&v);
+    EXPECT_EQ(copie.ListeResultatQuobrin.count(), v.ListeResultatQuobrin.count());
+    // Another shell diameter than the fan's: the axial filter refuses it.
+    h = duty(315);
+    EXPECT_FALSE(TBaseZelbor::GetValidationVentilo(v, h, niveau));
+    EXPECT_EQ(niveau, 1);
+    libererTablesQuobrins();
+    // Without the axial tables nothing is found.
+    h = duty(400);
+    EXPECT_FALSE(TBaseZelbor::GetValidationVentilo(v, h, niveau));
+    EXPECT_TRUE(v.ListeResultatQuobrin.isEmpty());
 }
