@@ -2,6 +2,11 @@
 // each shutter law, a million calls each (time per call reported).
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "PressureDrop/Engine/LoisVolets.h"
+#include "PressureDrop/Engine/MoteurColonne.h"
+#include "PressureDrop/Engine/TableScenarios.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -79,5 +84,99 @@ void BM_PressionFenlurkPanneau(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PressionFenlurkPanneau)->Iterations(kMillion);
+
+// A 50-floor extraction conduit: a shutter on every floor, an offset
+// network on every tenth.
+std::unique_ptr<TColonne> Colonne50Etages()
+{
+    auto colonne = std::make_unique<TColonne>(1, 0, nullptr);
+    for (int n = 1; n <= 50; ++n) {
+        auto e = std::make_unique<TEtage>(static_cast<int8_t>(n), 0, 0);
+        e->LargeurConduit = 600;
+        e->ProfondeurConduit = 400;
+        e->HauteurSousPlafond = 2800;
+        e->Debit = 6000;
+        e->Pdc = 35.0;
+        e->TypeMontage = 1;
+        e->EpaisseurVolet = 110;
+        e->EpaisseurConduit = 30;
+        e->EpaisseurManchon = 30;
+        e->DimensionX = 400;
+        if (n % 10 == 0) {
+            e->Devoiement = true;
+            TReseau &r = e->ReseauDevoiement;
+            r.Depart.Famille = 0;
+            r.Depart.Hauteur = 400;
+            r.Depart.Largeur = 600;
+            r.Arrivee = r.Depart;
+            r.AjouteComposant(1, 0, QStringLiteral("00"));
+            r.AjouteComposant(0, 0, QStringLiteral("1200"));
+            r.AjouteComposant(1, 0, QStringLiteral("00"));
+        }
+        colonne->Add(std::move(e));
+    }
+    return colonne;
+}
+
+// The branch of the floor in fire, as the column page builds it.
+int32_t ConstitueBranche(TTableElementsColonne &t, const TColonne &colonne, int feu)
+{
+    t.VideLignes();
+    int i = 0;
+    int32_t debit = 0;
+    auto ajoute = [&](uint8_t code, const TEtage &e, int32_t propre, double parametre) {
+        TEnr_Element_Colonne l;
+        l.Forme = 5;
+        l.CodeElement = code;
+        l.Cote1 = static_cast<int32_t>(e.LargeurConduit);
+        l.Cote2 = static_cast<int32_t>(e.ProfondeurConduit);
+        l.NumEtage = static_cast<uint8_t>(e.NumEtage);
+        l.Debit = propre;
+        l.Parametre = parametre;
+        debit += code == 146 ? propre : 0;
+        l.DebitCumule = debit;
+        (void)t.Ecrit(++i, l);
+    };
+    for (const TEtage *e : colonne) {
+        if (e->NumEtage < feu)
+            continue;
+        if (e->NumEtage == feu) {
+            debit = static_cast<int32_t>(e->Debit);
+            ajoute(135, *e, debit, 0);
+        } else {
+            ajoute(145, *e, 0, 0);
+            ajoute(146, *e, 150, 0);
+            if (e->Devoiement)
+                ajoute(147, *e, 0, 0);
+        }
+        ajoute(1, *e, 0, e->HauteurSousPlafond / 1000.0);
+    }
+    ajoute(148, *colonne.GetItem(colonne.Count() - 1), 0, 0);
+    ajoute(144, *colonne.GetItem(colonne.Count() - 1), 0, 0);
+    return t.Ligne(1)->Debit;
+}
+
+// Every fire scenario of the conduit: one full recompute per iteration.
+void BM_PressionScenarios50Etages(benchmark::State &state)
+{
+    auto colonne = Colonne50Etages();
+    TContexteMoteurColonne ctx;
+    ctx.ModeCalcul = 2;
+    ctx.Colonne = colonne.get();
+    TTableElementsColonne table;
+    TTableScenarios scenarios;
+    for (auto _ : state) {
+        DebuteCalculScenarios(scenarios);
+        for (int feu = 1; feu <= 50; ++feu) {
+            const int32_t debitBranche = ConstitueBranche(table, *colonne, feu);
+            int32_t dr = 0, q = 0, a = 0, b = 0;
+            double total = 0;
+            CalculPdcColonne(table, ctx, {debitBranche, 600, 400}, dr, q, a, b, total);
+            (void)EnregistreScenario(scenarios, feu, feu, 1, 9, 4, 600, 400, feu, debitBranche, debitBranche, total);
+        }
+        benchmark::DoNotOptimize(scenarios.Ligne(50)->PdcTotale);
+    }
+}
+BENCHMARK(BM_PressionScenarios50Etages)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -86,6 +86,39 @@ TResultatRecherche Recherche(const TVolet &volet, const TParametresRechercheVole
 
 } // namespace
 
+uint8_t CodeMontageVolet(int32_t typeMontage)
+{
+    switch (typeMontage) {
+    case 0:
+        return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 3;
+    case 3:
+        return 2;
+    default:
+        return 5;
+    }
+}
+
+void CodesClapetVolet(bool motorise, int32_t degreCoupeFeu, uint8_t &codeUnVantail, uint8_t &codeDeuxVantaux)
+{
+    if (motorise) {
+        codeUnVantail = 4;
+        codeDeuxVantaux = 5;
+    } else if (degreCoupeFeu == 0) {
+        codeUnVantail = 0;
+        codeDeuxVantaux = 2;
+    } else if (degreCoupeFeu >= 1 && degreCoupeFeu <= 3) {
+        codeUnVantail = 1;
+        codeDeuxVantaux = 3;
+    } else {
+        codeUnVantail = 5;
+        codeDeuxVantaux = 5;
+    }
+}
+
 double VitesseSectionLibre(double Q, double sectionDm2)
 {
     return static_cast<double>(CalculGarde::Div(Q / 3600.0L, sectionDm2)) * 100.0;

@@ -28,6 +28,14 @@ struct TParametresRechercheVolet {
     bool OptionMoteur = false;     // Krabel: keep only sizes that can carry the motor
 };
 
+// The codes the callers derive from the floor: the mounting code from its
+// TypeMontage (0 -> 0, 1 -> 1, 2 -> 3, 3 -> 2, any other -> 5), and the
+// damper codes of the one-leaf and two-leaf searches from its motorisation
+// and fire rating (motorised: 4 and 5; rating 0: 0 and 2; ratings 1 to 3:
+// 1 and 3; any other: 5 and 5).
+uint8_t CodeMontageVolet(int32_t typeMontage);
+void CodesClapetVolet(bool motorise, int32_t degreCoupeFeu, uint8_t &codeUnVantail, uint8_t &codeDeuxVantaux);
+
 // Velocity (m/s) of Q (m3/h) through a free section in dm2; 0 for a zero section.
 double VitesseSectionLibre(double Q, double sectionDm2);
 

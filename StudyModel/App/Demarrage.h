@@ -1,7 +1,7 @@
 #pragma once
 // Start-up and shut-down work of the main window: the program-wide
-// singletons built when the window is created (in the order the other parts
-// of the program rely on), the catalogues loaded when it is first shown, and
+// singletons built when the window is created (in the order the rest of the
+// program relies on), the catalogues loaded when it is first shown, and
 // their release when it is destroyed.
 #include <QString>
 

@@ -211,3 +211,23 @@ TEST(PressionRecherches, CalculPDCVolet)
     EXPECT_GE(CalculPDCVolet(0, 0, -40, 500, 400, 1, -40, 0, 0, 0, 400, 600, 30, 110, 50, 0, 560, 460, false, false),
               0.0);
 }
+
+TEST(PressionRecherches, CodesDerivesDeLEtage)
+{
+    const uint8_t montages[][2] = {{0, 0}, {1, 1}, {2, 3}, {3, 2}, {4, 5}, {255, 5}};
+    for (const auto &m : montages)
+        EXPECT_EQ(CodeMontageVolet(m[0]), m[1]) << int(m[0]);
+    EXPECT_EQ(CodeMontageVolet(-1), 5);
+    struct {
+        bool moteur;
+        int32_t feu;
+        uint8_t un, deux;
+    } clapets[] = {{true, 0, 4, 5}, {true, 2, 4, 5}, {false, 0, 0, 2}, {false, 1, 1, 3},
+                   {false, 3, 1, 3}, {false, 4, 5, 5}, {false, -1, 5, 5}};
+    for (const auto &c : clapets) {
+        uint8_t un = 99, deux = 99;
+        CodesClapetVolet(c.moteur, c.feu, un, deux);
+        EXPECT_EQ(un, c.un) << c.feu;
+        EXPECT_EQ(deux, c.deux) << c.feu;
+    }
+}

@@ -279,8 +279,17 @@ TEST(ShellDemarrage, SansDonneesEtInstanceUnique)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(premier.state(), QProcess::Running);
 
+    // An instance that ended without releasing its lock (killed) does not
+    // keep the next one from starting.
     premier.kill();
     premier.waitForFinished();
+    QProcess troisieme;
+    essai.lance(troisieme);
+    ASSERT_TRUE(troisieme.waitForStarted());
+    EXPECT_FALSE(troisieme.waitForFinished(1500));
+    EXPECT_EQ(troisieme.state(), QProcess::Running);
+    troisieme.kill();
+    troisieme.waitForFinished();
 }
 #endif
 

@@ -115,6 +115,16 @@ TEST(ShellIni, FichierNeufEtEchecs)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent/p.dat")));
     EXPECT_EQ(impossible.ReadString("S", "k", "d"), "d");
 
+    // An entry that would break the file's lines is refused, the file intact.
+    const QByteArray avant = lit(chemin);
+    struct Refus { const char *section, *cle, *valeur; };
+    const Refus refus[] = {{"S", "k", "x\r\n[MajTx]\r\nMajAuto=1"}, {"S", "k", "a\nb"}, {"S]", "k", "v"},
+                           {"S", "a=b", "v"}, {"S", " ", "v"}, {"S\n", "k", "v"}};
+    for (const Refus &r : refus)
+        EXPECT_FALSE(ini.WriteString(r.section, r.cle, r.valeur)) << r.valeur;
+    EXPECT_EQ(lit(chemin), avant);
+    EXPECT_FALSE(TFichierIni(chemin).SectionExists("MajTx"));
+
     // A Windows-1252 file that receives a character outside that code page
     // is rewritten as UTF-8, without losing its other texts.
     const QString ancien = TestSupport::writeFile(dir.filePath("ancien.dat"), "[S]\r\nnom=Zo\xE9\r\n");

@@ -29,6 +29,20 @@ QString nomCle(const QString &ligne)
 }
 
 bool memeNom(const QString &a, const QString &b) { return a.compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+bool contientFinDeLigne(const QString &texte)
+{
+    return texte.contains(QLatin1Char('\r')) || texte.contains(QLatin1Char('\n'));
+}
+
+// What one line of the file can hold: no line break anywhere, no '=' in a
+// key, no ']' in a section name, and names that are not blank. Anything else
+// would change the file's structure (a value that starts a new section).
+bool ecrivible(const QString &section, const QString &cle, const QString &valeur)
+{
+    return !contientFinDeLigne(section) && !contientFinDeLigne(cle) && !contientFinDeLigne(valeur)
+           && !section.contains(QLatin1Char(']')) && !cle.contains(QLatin1Char('=')) && !cle.trimmed().isEmpty();
+}
 } // namespace
 
 TFichierIni::TFichierIni(const QString &chemin)
@@ -140,6 +154,8 @@ QStringList TFichierIni::ReadSection(const QString &section) const
 
 bool TFichierIni::WriteString(const QString &section, const QString &cle, const QString &valeur)
 {
+    if (!ecrivible(section, cle, valeur))
+        return false;
     const std::vector<Ligne> avant = m_lignes;
     const QString nomCleEcrit = cle.trimmed();
     const QString nouvelle = nomCleEcrit + QLatin1Char('=') + valeur;

@@ -35,8 +35,9 @@ public:
     QStringList ReadSection(const QString &section) const;
 
     // Writes key=value into the section (both created when missing) and saves
-    // the file. False when the file cannot be written (the file is then
-    // unchanged).
+    // the file. False, the file unchanged, when it cannot be written or when
+    // the entry does not fit on one line of it (a line break anywhere, '=' in
+    // the key, ']' in the section, a blank key).
     bool WriteString(const QString &section, const QString &cle, const QString &valeur);
     bool WriteInteger(const QString &section, const QString &cle, int valeur);
     bool WriteBool(const QString &section, const QString &cle, bool valeur); // "1" / "0"

@@ -1,0 +1,511 @@
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+
+#include "FanSelection/Engine/Graphe/CanvasGraphe.h"
+#include "FanSelection/Engine/Graphe/PoliceGraphe.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kArgent(0xC0, 0xC0, 0xC0);
+const QColor kGris(0x80, 0x80, 0x80);
+const QColor kFondEtiquette(0xFF, 0xDB, 0x52);
+const QString kTexteMesure = QStringLiteral("AAA");
+
+// Font sizes of a preview mode: title, subtitle, scale titles, and the
+// graduations, legend and mark labels.
+struct TaillesPolices {
+    int titre, sousTitre, titresEchelles, textes;
+};
+
+bool TaillesDuMode(int mode, TaillesPolices &tailles)
+{
+    switch (mode) {
+    case 1: tailles = {10, 7, 8, 8}; return true;
+    case 2: tailles = {50, 40, 30, 30}; return true;
+    case 3: tailles = {8, 6, 6, 5}; return true;
+    default: return false;
+    }
+}
+
+// A grid line is half as wide as the axis, one pixel at least.
+int EpaisseurGrille(const TGrapheEchelleTrait &trait) { return std::max(1, trait.EpaisseurLigne / 2); }
+
+} // namespace
+
+void TGrapheVcl::SetCustomPolice(int pModeAppercu)
+{
+    TaillesPolices tailles{};
+    if (!TaillesDuMode(pModeAppercu, tailles))
+        return;
+    Titre.police.fontsize = tailles.titre;
+    SousTitre.police.fontsize = tailles.sousTitre;
+    EchelleGauche.titre.police.fontsize = tailles.titresEchelles;
+    EchelleDroite.titre.police.fontsize = tailles.titresEchelles;
+    EchelleBas.titre.police.fontsize = tailles.titresEchelles;
+    PoliceGraduation.fontsize = tailles.textes;
+    Legende.police.fontsize = tailles.textes;
+    PoliceEtiquette.fontsize = tailles.textes;
+}
+
+QImage TGrapheVcl::Draw(int pWidth, int pHeight, int pModeAppercu)
+{
+    QImage image(std::max(1, pWidth), std::max(1, pHeight), QImage::Format_RGB32);
+    if (image.isNull())
+        return image; // no memory for a picture of that size
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    DrawSurPeintre(peintre, image.width(), image.height(), pModeAppercu);
+    peintre.end();
+    return image;
+}
+
+void TGrapheVcl::DrawSurPeintre(QPainter &peintre, int pWidth, int pHeight, int pModeAppercu)
+{
+    SetCustomPolice(pModeAppercu);
+    // The caller's painter gets its pen, fill, font and mode back afterwards.
+    peintre.save();
+    TCanvasGraphe canvas(peintre);
+    UpdateDimensionZone(canvas, pWidth, pHeight);
+    canvas.couleurFond = Qt::white;
+    canvas.RemplitTout(pWidth, pHeight);
+
+    DrawTitre(canvas);
+    DrawSousTitre(canvas);
+    DrawEchelleGauche(canvas);
+    DrawEchelleDroite(canvas);
+    DrawEchelleBas(canvas);
+    // The grid lines of the first and last graduations run along the axes:
+    // the axes are drawn once more so that they stay black over the grid.
+    DrawAxes(canvas);
+    // From the last series to the first, so that the first one ends on top.
+    for (int no = int(Series.size()); no >= 1; --no)
+        DrawSerie(canvas, no);
+    DrawMarks(canvas);
+    DrawLegende(canvas);
+    peintre.restore();
+}
+
+void TGrapheVcl::UpdateDimensionZone(TCanvasGraphe &pCanvas, double W, double H)
+{
+    wTotale = W;
+    hTotale = H;
+    wTiret = 0.6 * W / 100.0;
+    wMarge = W / 100.0;
+
+    Titre.height = Titre.GetRatioPourCentV() * H / 100.0;
+    if (SousTitre.visible)
+        SousTitre.height = SousTitre.GetRatioPourCentV() * H / 100.0;
+    const double haut = Titre.height + SousTitre.height;
+
+    TGrapheBound &gauche = EchelleGauche.bound;
+    TGrapheBound &droite = EchelleDroite.bound;
+    TGrapheBound &bas = EchelleBas.bound;
+    gauche.Left = gauche.Right = 0.02 * W;
+    gauche.Top = haut;
+    droite.Left = droite.Right = 0.98 * W;
+    droite.Top = haut;
+
+    // Room of a vertical scale: its title, then its widest label with the
+    // tick and the two margins.
+    const auto largeurEchelle = [&](const TGrapheEchelle &echelle) {
+        SetPoliceToCanvas(pCanvas, echelle.titre.police);
+        double largeur = pCanvas.hauteurTexte(kTexteMesure) + wMarge;
+        SetPoliceToCanvas(pCanvas, PoliceGraduation);
+        largeur += echelle.GetMaxWidthGraduation(pCanvas.metriques()) + wTiret + wMarge;
+        return largeur;
+    };
+    if (EchelleGauche.Visible)
+        gauche.Right += largeurEchelle(EchelleGauche);
+    if (EchelleDroite.Visible) {
+        droite.Left -= largeurEchelle(EchelleDroite);
+    } else {
+        // Room for the last bottom label, centred on the plot's right edge.
+        SetPoliceToCanvas(pCanvas, EchelleBas.titre.police);
+        droite.Left = W - 0.75 * EchelleBas.GetMaxWidthGraduation(pCanvas.metriques());
+    }
+
+    bas.Left = gauche.Right;
+    bas.Right = droite.Left;
+    bas.Top = bas.Bottom = 0.98 * H;
+    if (EchelleBas.Visible) {
+        SetPoliceToCanvas(pCanvas, EchelleBas.titre.police);
+        bas.Top -= pCanvas.hauteurTexte(kTexteMesure) + wMarge;
+        SetPoliceToCanvas(pCanvas, PoliceGraduation);
+        bas.Top -= TGrapheEchelle::GetMaxHeightGraduation(pCanvas.metriques()) + wTiret + wMarge;
+    }
+    gauche.Bottom = droite.Bottom = bas.Top;
+
+    TGrapheBound &legende = Legende.bound;
+    legende.Top = gauche.Top + 0.05 * gauche.height();
+    if (Legende.position == TGrapheLegende::kAGauche) {
+        legende.Left = gauche.Right + 0.02 * bas.Width();
+        legende.Right = gauche.Right + 0.17 * bas.Width();
+    } else if (Legende.position == TGrapheLegende::kADroite) {
+        legende.Left = droite.Left - 0.17 * bas.Width();
+        legende.Right = droite.Left - 0.02 * bas.Width();
+    }
+}
+
+void TGrapheVcl::DrawTitre(TCanvasGraphe &pCanvas)
+{
+    if (!Titre.visible)
+        return;
+    SetPoliceToCanvas(pCanvas, Titre.police);
+    const double x = (wTotale - pCanvas.largeurTexte(Titre.Texte)) / 2.0;
+    pCanvas.TexteDansBoite(0.0, 5.0, wTotale, Titre.height, x, 5.0, Titre.Texte);
+}
+
+void TGrapheVcl::DrawSousTitre(TCanvasGraphe &pCanvas)
+{
+    if (!SousTitre.visible)
+        return;
+    SetPoliceToCanvas(pCanvas, SousTitre.police);
+    const double x = wTotale - pCanvas.largeurTexte(SousTitre.Texte);
+    pCanvas.TexteDansBoite(0.0, Titre.height, wTotale, Titre.height + SousTitre.height, x, Titre.height,
+                           SousTitre.Texte);
+}
+
+std::vector<TGrapheVcl::Graduation> TGrapheVcl::GraduationsDessinees(TCanvasGraphe &pCanvas,
+                                                                     const TGrapheEchelle &echelle, double pixelMin,
+                                                                     double pixelMax, bool verticale)
+{
+    const std::vector<double> valeurs = echelle.ValeursGraduations();
+    const int nombre = int(valeurs.size());
+    const double pas = nombre > 1 ? (pixelMax - pixelMin) / (nombre - 1) : 0.0;
+    SetPoliceToCanvas(pCanvas, PoliceGraduation);
+
+    std::vector<Graduation> graduations;
+    double pixel = pixelMin; // by accumulation, as the values
+    for (int i = 1; i <= nombre; ++i, pixel += pas) {
+        // The first, the last and every odd-numbered graduation: with the
+        // round steps of the scales this labels every second step.
+        if (i != 1 && i != nombre && i % 2 == 0)
+            continue;
+        Graduation g;
+        g.valeur = valeurs[std::size_t(i - 1)];
+        g.pixel = pixel;
+        if (echelle.TypeGraduation == TGrapheEchelle::kLogarithmique)
+            g.pixel = verticale ? echelle.PixelVertical(g.valeur) : echelle.PixelHorizontal(g.valeur);
+        g.texte = FormateNombre(0, g.valeur);
+        g.largeur = pCanvas.largeurTexte(g.texte);
+        g.hauteur = pCanvas.hauteurTexte(g.texte);
+        graduations.push_back(g);
+    }
+
+    // On a small picture neighbouring labels may run into each other: a label
+    // that would touch the one written before it is left out. The first and
+    // the last labels are kept; the last one displaces its neighbour.
+    const auto etendue = [verticale](const Graduation &g) { return (verticale ? g.hauteur : g.largeur) / 2.0; };
+    const auto seTouchent = [&](const Graduation &a, const Graduation &b) {
+        return std::abs(a.pixel - b.pixel) < etendue(a) + etendue(b);
+    };
+    if (graduations.size() < 2)
+        return graduations;
+    std::vector<std::size_t> ecrites{0};
+    const std::size_t fin = graduations.size() - 1;
+    for (std::size_t k = 1; k < fin; ++k)
+        if (!seTouchent(graduations[ecrites.back()], graduations[k]))
+            ecrites.push_back(k);
+    while (ecrites.size() > 1 && seTouchent(graduations[ecrites.back()], graduations[fin]))
+        ecrites.pop_back();
+    if (!seTouchent(graduations[ecrites.back()], graduations[fin]))
+        ecrites.push_back(fin);
+    for (Graduation &g : graduations)
+        g.etiquette = false;
+    for (std::size_t k : ecrites)
+        graduations[k].etiquette = true;
+    return graduations;
+}
+
+void TGrapheVcl::DrawTitreEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche)
+{
+    // The left title reads upwards, the right one downwards, both centred on
+    // the zone's height; the optional sample stroke of the axis line lies
+    // beyond the title's start.
+    const TGrapheBound &zone = echelle.bound;
+    const QString &titre = echelle.titre.Texte;
+    SetPoliceToCanvas(pCanvas, echelle.titre.police);
+    const double demiLongueur = pCanvas.largeurTexte(titre) / 2.0;
+    const double y0 = zone.Top + zone.height() / 2.0 + (aGauche ? demiLongueur : -demiLongueur);
+    DrawRotatedText(pCanvas, titre, aGauche ? zone.Left : zone.Right, y0, aGauche ? -90 : 90);
+    if (!echelle.Trait.visible)
+        return;
+    const double demiHauteur = pCanvas.hauteurTexte(titre) / 2.0;
+    const double x = aGauche ? zone.Left + demiHauteur : zone.Right - demiHauteur;
+    const double sens = aGauche ? 1.0 : -1.0;
+    const double debut = y0 + sens * zone.Width() / 4.0;
+    SetLigneStyleToCanvas(pCanvas, 0, echelle.Trait.EpaisseurLigne, echelle.Trait.CouleurLigne);
+    pCanvas.Ligne(x, debut, x, debut + sens * zone.Width() / 3.0);
+}
+
+void TGrapheVcl::DrawEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche)
+{
+    // The axis is the zone's edge on the plot side; ticks and labels go
+    // outwards from it.
+    const TGrapheBound &zone = echelle.bound;
+    const double axe = aGauche ? zone.Right : zone.Left;
+    const double dehors = aGauche ? -1.0 : 1.0;
+    const int epaisseur = echelle.Trait.EpaisseurLigne;
+    SetLigneStyleToCanvas(pCanvas, 0, epaisseur, Qt::black);
+    pCanvas.Ligne(axe, zone.Top, axe, zone.Bottom);
+    if (!echelle.Visible)
+        return;
+
+    for (const Graduation &g : GraduationsDessinees(pCanvas, echelle, zone.Bottom, zone.Top, true)) {
+        const double y = g.pixel;
+        SetLigneStyleToCanvas(pCanvas, 0, epaisseur, Qt::black);
+        pCanvas.Ligne(axe + dehors * wTiret, y, axe, y);
+        if (aGauche) {
+            // The left scale draws the horizontal grid across the plot.
+            SetLigneStyleToCanvas(pCanvas, 0, EpaisseurGrille(echelle.Trait), kArgent);
+            pCanvas.Ligne(axe, y, EchelleDroite.bound.Left, y);
+        }
+        if (!g.etiquette)
+            continue;
+        SetPoliceToCanvas(pCanvas, PoliceGraduation);
+        const double bord = axe + dehors * (wTiret + wMarge);
+        const double gauche = aGauche ? bord - g.largeur : bord;
+        const double haut = y - g.hauteur / 2.0;
+        pCanvas.TexteDansBoite(gauche, haut, gauche + g.largeur, y + g.hauteur / 2.0, gauche, haut, g.texte);
+    }
+    DrawTitreEchelleVerticale(pCanvas, echelle, aGauche);
+}
+
+void TGrapheVcl::DrawEchelleGauche(TCanvasGraphe &pCanvas) { DrawEchelleVerticale(pCanvas, EchelleGauche, true); }
+
+void TGrapheVcl::DrawEchelleDroite(TCanvasGraphe &pCanvas) { DrawEchelleVerticale(pCanvas, EchelleDroite, false); }
+
+void TGrapheVcl::DrawEchelleBas(TCanvasGraphe &pCanvas)
+{
+    const TGrapheBound &zone = EchelleBas.bound;
+    const int epaisseur = EchelleBas.Trait.EpaisseurLigne;
+    SetLigneStyleToCanvas(pCanvas, 0, epaisseur, Qt::black);
+    pCanvas.Ligne(zone.Left, zone.Top, zone.Right, zone.Top);
+    if (!EchelleBas.Visible)
+        return;
+
+    for (const Graduation &g : GraduationsDessinees(pCanvas, EchelleBas, zone.Left, zone.Right, false)) {
+        const double x = g.pixel;
+        SetLigneStyleToCanvas(pCanvas, 0, epaisseur, Qt::black);
+        pCanvas.Ligne(x, zone.Top, x, zone.Top + wTiret);
+        SetLigneStyleToCanvas(pCanvas, 0, EpaisseurGrille(EchelleBas.Trait), kArgent);
+        pCanvas.Ligne(x, zone.Top, x, EchelleDroite.bound.Top);
+        if (!g.etiquette)
+            continue;
+        SetPoliceToCanvas(pCanvas, PoliceGraduation);
+        const double haut = zone.Top + wTiret + wMarge;
+        const double gauche = x - g.largeur / 2.0;
+        pCanvas.TexteDansBoite(gauche, haut, x + g.largeur / 2.0, haut + g.hauteur, gauche, haut, g.texte);
+    }
+
+    const QString &titre = EchelleBas.titre.Texte;
+    SetPoliceToCanvas(pCanvas, EchelleBas.titre.police);
+    const double l = pCanvas.largeurTexte(titre), h = pCanvas.hauteurTexte(titre);
+    const double x = zone.Left + (zone.Width() - l) / 2.0;
+    pCanvas.TexteDansBoite(x, zone.Bottom - h, x + l, zone.Bottom, x, zone.Bottom - h, titre);
+}
+
+void TGrapheVcl::DrawAxes(TCanvasGraphe &pCanvas)
+{
+    const TGrapheBound &gauche = EchelleGauche.bound;
+    const TGrapheBound &droite = EchelleDroite.bound;
+    const TGrapheBound &bas = EchelleBas.bound;
+    SetLigneStyleToCanvas(pCanvas, 0, EchelleGauche.Trait.EpaisseurLigne, Qt::black);
+    pCanvas.Ligne(gauche.Right, gauche.Top, gauche.Right, gauche.Bottom);
+    SetLigneStyleToCanvas(pCanvas, 0, EchelleDroite.Trait.EpaisseurLigne, Qt::black);
+    pCanvas.Ligne(droite.Left, droite.Top, droite.Left, droite.Bottom);
+    SetLigneStyleToCanvas(pCanvas, 0, EchelleBas.Trait.EpaisseurLigne, Qt::black);
+    pCanvas.Ligne(bas.Left, bas.Top, bas.Right, bas.Top);
+}
+
+void TGrapheVcl::DrawSerie(TCanvasGraphe &pCanvas, int noSerie)
+{
+    if (noSerie < 1 || noSerie > int(Series.size()))
+        return;
+    const TGrapheSerie &serie = *Series[std::size_t(noSerie - 1)];
+    SetLigneStyleToCanvas(pCanvas, serie.StyleLigne, serie.EpaisseurLigne, serie.CouleurLigne);
+
+    std::vector<QPointF> points;
+    points.reserve(serie.points.size());
+    for (const TGrapheSeriePoint &p : serie.points) {
+        const double y = serie.Echelle == 1 ? EchelleGauche.UserToPIxel(p.Y) : EchelleDroite.UserToPIxel(p.Y);
+        points.emplace_back(EchelleBas.UserToPIxel(p.X), y);
+    }
+
+    if (serie.IsPolygone) {
+        pCanvas.couleurFond = serie.CouleurLigne;
+        pCanvas.fondPlein = true;
+        pCanvas.Polygone(points);
+    } else if (serie.IsPointille) {
+        pCanvas.couleurFond = serie.CouleurLigne;
+        pCanvas.fondPlein = true;
+        const double r = 0.0015 * wTotale * serie.CoefPointille;
+        for (std::size_t k = 0; k < points.size(); k += 2)
+            pCanvas.Ellipse(points[k].x() - r, points[k].y() - r, 2.0 * r, 2.0 * r);
+    } else if (serie.OpacityStroke < 0.2) {
+        // Faint curves (smoke envelopes): a silver dash-dot line.
+        const QColor couleur = pCanvas.couleurCrayon;
+        const int epaisseur = pCanvas.epaisseurCrayon;
+        const Qt::PenStyle style = pCanvas.styleCrayon;
+        pCanvas.couleurCrayon = kArgent;
+        pCanvas.epaisseurCrayon = 2;
+        pCanvas.styleCrayon = Qt::DashDotLine;
+        pCanvas.Polyligne(points);
+        pCanvas.couleurCrayon = couleur;
+        pCanvas.epaisseurCrayon = epaisseur;
+        pCanvas.styleCrayon = style;
+    } else {
+        pCanvas.Polyligne(points);
+    }
+}
+
+void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
+{
+    const double s = 0.03 * wTotale; // gap between a point and its label
+
+    // Placement of the labels.
+    SetPoliceToCanvas(pCanvas, PoliceEtiquette);
+    const double hLigne = pCanvas.hauteurTexte(QStringLiteral("A"));
+    const double m = 0.3 * hLigne;
+    for (const auto &mark : Marks) {
+        mark->px = EchelleBas.UserToPIxel(mark->X);
+        mark->py = EchelleGauche.UserToPIxel(mark->Y);
+        if (mark->liste.isEmpty())
+            continue;
+        const double t = pCanvas.hauteurTexte(kTexteMesure) * mark->liste.size();
+        double w = 0.0;
+        for (const QString &ligne : std::as_const(mark->liste))
+            w = std::max(w, pCanvas.largeurTexte(ligne));
+        TGrapheMarkEmplacement &e = mark->emplacement;
+        const double gauche = mark->px - w / 2.0 - m, droite = mark->px + w / 2.0 + m;
+        if (mark->position == TGrapheMark::kEtiquetteDessus) {
+            e.boundEtiquetteOnly = {gauche, mark->py - s / 2.0 - t - 2.0 * m, droite, mark->py - s / 2.0};
+            e.PointDattache = {mark->px, mark->py - s / 2.0};
+            e.boundEtiquetteWithTrait = e.boundEtiquetteOnly;
+            e.boundEtiquetteWithTrait.Ymax = mark->py;
+        } else if (mark->position == TGrapheMark::kEtiquetteDessous) {
+            e.boundEtiquetteOnly = {gauche, mark->py + s / 2.0, droite, mark->py + s / 2.0 + t + 2.0 * m};
+            e.PointDattache = {mark->px, mark->py + s / 2.0};
+            e.boundEtiquetteWithTrait = e.boundEtiquetteOnly;
+            e.boundEtiquetteWithTrait.Ymin = mark->py;
+        } else {
+            continue;
+        }
+        e.active = true;
+    }
+
+    // Labels kept inside the plot; the attach point stays where it was.
+    const double plotGauche = EchelleBas.bound.Left, plotDroite = EchelleBas.bound.Right;
+    const double plotHaut = EchelleGauche.bound.Top, plotBas = EchelleGauche.bound.Bottom;
+    for (const auto &mark : Marks) {
+        TGrapheMarkBound &b = mark->emplacement.boundEtiquetteOnly;
+        if (!mark->emplacement.active)
+            continue;
+        if (b.Xmin < plotGauche)
+            DeplaceMarkBound(b, plotGauche - b.Xmin, 0.0);
+        if (b.Xmax > plotDroite)
+            DeplaceMarkBound(b, plotDroite - b.Xmax, 0.0);
+        if (b.Ymin < plotHaut)
+            DeplaceMarkBound(b, 0.0, plotHaut - b.Ymin);
+        if (b.Ymax > plotBas)
+            DeplaceMarkBound(b, 0.0, plotBas - b.Ymax);
+    }
+
+    // Painting: the dot, then the label box, its leader and its lines.
+    const double r = 0.008 * wTotale;
+    for (const auto &mark : Marks) {
+        SetLigneStyleToCanvas(pCanvas, 0, 1, kGris);
+        pCanvas.couleurFond = Qt::black;
+        pCanvas.fondPlein = true;
+        pCanvas.Ellipse(mark->px - r, mark->py - r, 2.0 * r, 2.0 * r);
+        const TGrapheMarkEmplacement &e = mark->emplacement;
+        if (!e.active)
+            continue;
+        // From here on, boxes let the curves beneath them show through.
+        pCanvas.ActiveModeMasque();
+        const TGrapheMarkBound &b = e.boundEtiquetteOnly;
+        DrawRectangle(pCanvas, b.Xmin, b.Ymin, b.Xmax, b.Ymax, kFondEtiquette, kGris, 1);
+        SetLigneStyleToCanvas(pCanvas, 0, 1, kGris);
+        pCanvas.Ligne(mark->px, mark->py, e.PointDattache.px, e.PointDattache.py);
+        SetPoliceToCanvas(pCanvas, PoliceEtiquette);
+        double y = b.Ymin + m;
+        for (const QString &ligne : std::as_const(mark->liste)) {
+            pCanvas.TexteDansBoite(b.Xmin + m, y, b.Xmax - m, b.Ymax, b.Xmin + m, y, ligne);
+            y += hLigne;
+        }
+    }
+}
+
+void TGrapheVcl::DrawLegende(TCanvasGraphe &pCanvas)
+{
+    if (!Legende.visible || Series.empty())
+        return;
+    SetPoliceToCanvas(pCanvas, Legende.police);
+    const double h = pCanvas.hauteurTexte(kTexteMesure);
+    int n = 0;
+    double wMax = 0.0;
+    for (const auto &serie : Series) {
+        if (serie->Titre.isEmpty())
+            continue;
+        ++n;
+        wMax = std::max(wMax, pCanvas.largeurTexte(serie->Titre));
+    }
+    if (n == 0)
+        return;
+
+    TGrapheBound &b = Legende.bound;
+    b.Bottom = b.Top + n * h + (h / 4.0) * (n + 1);
+    const double f = 0.1 * b.Width();
+    if (Legende.position == TGrapheLegende::kADroite)
+        b.Left = b.Right - 2.0 * f - 1.05 * wMax;
+    else if (Legende.position == TGrapheLegende::kAGauche)
+        b.Right = b.Left + 2.0 * f + 1.05 * wMax;
+    DrawRectangle(pCanvas, b.Left, b.Top, b.Right, b.Bottom, kArgent, kGris, 1);
+
+    const double hRang = b.height() / n;
+    double haut = b.Top;
+    for (const auto &serie : Series) {
+        if (serie->Titre.isEmpty())
+            continue;
+        const double milieu = haut + hRang / 2.0;
+        SetLigneStyleToCanvas(pCanvas, 0, serie->EpaisseurLigne, serie->CouleurLigne);
+        pCanvas.Ligne(b.Left + f / 2.0, milieu, b.Left + 3.0 * f / 2.0, milieu);
+        SetPoliceToCanvas(pCanvas, Legende.police);
+        pCanvas.TexteDansBoite(b.Left + 2.0 * f, haut + 1.0, b.Right, haut + hRang + 1.0, b.Left + 2.0 * f, haut + 1.0,
+                               serie->Titre);
+        haut += hRang;
+    }
+}
+
+void TGrapheVcl::DrawRectangle(TCanvasGraphe &pCanvas, double px1, double py1, double px2, double py2,
+                               const QColor &couleur, const QColor &couleurBordure, int epaisseurBordure)
+{
+    SetLigneStyleToCanvas(pCanvas, 0, epaisseurBordure, couleurBordure);
+    pCanvas.couleurFond = couleur;
+    pCanvas.fondPlein = true;
+    pCanvas.Polygone({QPointF(px1, py1), QPointF(px2, py1), QPointF(px2, py2), QPointF(px1, py2)});
+}
+
+void TGrapheVcl::DrawRotatedText(TCanvasGraphe &pcanvas, const QString &pTexte, double X, double Y, int pangleDeg)
+{
+    pcanvas.TexteTourne(pTexte, X, Y, pangleDeg);
+}
+
+void TGrapheVcl::SetPoliceToCanvas(TCanvasGraphe &pCanvas, const TGraphePolice &pPolice)
+{
+    pCanvas.police = PoliceQt(pPolice);
+    pCanvas.couleurPolice = pPolice.fontColor;
+}
+
+void TGrapheVcl::SetLigneStyleToCanvas(TCanvasGraphe &pCanvas, int pStyle, int pWidth, const QColor &pColor)
+{
+    // Style 0 is the solid fill every chart uses.
+    pCanvas.fondPlein = pStyle == 0;
+    pCanvas.styleCrayon = Qt::SolidLine;
+    pCanvas.epaisseurCrayon = pWidth;
+    pCanvas.couleurCrayon = pColor;
+}
