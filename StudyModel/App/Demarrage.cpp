@@ -1,24 +1,48 @@
 #include "Demarrage.h"
 
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "Platform/Core/Messages.h"
+
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/TableAk.h"
 #include "StudyModel/Engine/Shell/Sys.h"
-#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Engine/Ventilation/BaseBouche.h"
+#include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 #include "StudyModel/Forms/Principale.h"
+#include "VentilationModels/Engine/ProjetTerminaux.h"
+#include "VentilationModels/Engine/RT2005.h"
+
+#include <QTimer>
 
 // Each loader below handles a missing or unreadable file itself (the table
 // stays empty), so start-up with no data file at all completes at once.
 
+TListesTaillesSorties &ListesTaillesSorties()
+{
+    static TListesTaillesSorties listes;
+    return listes;
+}
+
 void FormCreatePrincipale(TfrmPrincipale &principale)
 {
-    // The window has set its start page and read the command line
-    // (principale.FichierLigneDeCommande). The study model's globals take
-    // their start values here, first of all: the internal-version switch
-    // off, the Krabel-only option on, and the study file to open.
-    (void)principale;
+    // The study model's globals take their start values first: the
+    // internal-version switch off, the Krabel-only option on, and the study
+    // file named on the command line (opened by the project page).
+    VersionInterne = false;
+    OptionKrabelsUniquement = true;
+    FichierEtudeLigneDeCommande = principale.FichierLigneDeCommande;
 
-    // Characteristic/value table: created (and loaded from the data folder)
-    // here, before the settings object.
+    // Characteristic/value table, before the settings object.
+    ChargeTableCaracsValeurs(GetRepertoireDonnees());
 
     // Settings object: every catalogue below reads its folders.
     TSys &sys = CreeSys();
@@ -26,63 +50,57 @@ void FormCreatePrincipale(TfrmPrincipale &principale)
     sys.CurrentCountry = 1;
     sys.PathUser = GetRepertoireAppData();
 
-    // Fan catalogue: created empty here, then filled by the loader with its
-    // companion tables.
-    ChargeCatalogueVentilateurs(sys.PathRessource, sys.PathCourbesExternes, false, sys.CurrentLanguage,
-                                sys.PathEfficaciteExterne);
+    // Fan catalogue, created empty and filled with its companion tables.
+    BaseZelbor() = std::make_unique<TBaseZelbor>();
+    ChargeCatalogueVentilateurs(*BaseZelbor(), sys.PathRessource, sys.PathCourbesExternes, false,
+                                sys.CurrentLanguage, sys.PathEfficaciteExterne);
 
-    // Then, in this order: the fan-selection duty reset to its defaults; the
-    // tertiary flow table (Debits_Tertiaire.csv, Type_Local.csv of the
-    // resource folder); the product catalogue (language, resource folder,
-    // catalogue folder); the empty project of terminals; the dwelling
-    // configurations (resource folder, dwelling-rule set sys.noAT); the
-    // free-area table of the roof-outlet grille (KT514_Ak.csv of the data
-    // folder).
-}
+    // Fan-selection duty, reset to its defaults.
+    Hypotheses() = std::make_unique<THypotheses>();
+    Hypotheses()->Init();
 
-void ChargeCatalogueVentilateurs(const QString &dossierRessource, const QString &dossierCourbesExternes,
-                                 bool modeWebService, int langue, const QString &dossierEfficacite)
-{
-    const int codeLangue = CodeLangueCatalogue(langue);
-    // 1. The main fan file "Ventilateurs.csv", when it exists, with the
-    //    external-curves folder, the web-service mode, the catalogue language
-    //    code and the efficiency folder.
-    // 2. The twelve axial smoke-fan tables: their folder is the resource
-    //    folder; created, then loaded.
-    (void)dossierCourbesExternes;
-    (void)dossierEfficacite;
-    (void)codeLangue;
+    // Tertiary flow table (Debits_Tertiaire.csv and Type_Local.csv).
+    CreeBaseDebitTertiaireFR(sys.PathRessource);
 
-    // 3. Motor electrical data, once.
-    DossierDonneesElectriques() = dossierRessource;
-    if (!DonneesElectriques()) {
-        creerDonneesElectriques();
-        chargerDonneesElectriques();
-    }
+    // Product catalogue.
+    ChargeCatalogueProduits(sys.CurrentLanguage, sys.PathRessource, sys.PathCatalogueZelbor);
 
-    // 4. Unless in web-service mode, the companion files of the catalogue:
-    //    single-flow and double-flow units (with their components), acoustic
-    //    data, filters.
-    (void)modeWebService;
+    // Empty project of terminals, then the dwelling configurations.
+    CreeProjet();
+    CreeRT2005(sys.PathRessource, sys.noAT);
+
+    // Free-area table of the roof-outlet grille.
+    ChargeTableAk(GetRepertoireDonnees());
 }
 
 void FormShowPrincipale(TfrmPrincipale &principale)
 {
     // The shutter catalogue (with each row's free-area rows), then the
     // exterior-grille catalogue, both from the data folder, before the first
-    // page is shown.
-    (void)principale;
+    // page is shown. Their problems are told in one warning once the window
+    // and its page are on screen, so a missing catalogue never holds up the
+    // start page.
+    QString avertissement;
+    if (!ChargeCataloguesVoletsGrilles(GetRepertoireDonnees(), ListesTaillesSorties(), avertissement)
+        && !avertissement.isEmpty())
+        QTimer::singleShot(0, &principale, [avertissement] { Platform::afficherAvertissement(avertissement); });
 }
 
 void FormDestroyPrincipale(TfrmPrincipale &principale)
 {
     (void)principale;
     // The current study goes first, before the catalogues its floors point
-    // into. Then, in this order: characteristic/value table, grille free-area
-    // table, dwelling configurations, project of terminals, product
-    // catalogue, tertiary flow table, fan-selection duty, fan catalogue, the
-    // settings object; then the axial smoke-fan tables; then the motor
-    // electrical data.
+    // into; then the tables in the reverse order of their creation.
+    LibereBatiment();
+    TableAk.clear();
+    LibereRT2005();
+    LibereProjet();
+    LibereBaseBouche();
+    LibereBaseDebitTertiaireFR();
+    Hypotheses().reset();
+    BaseZelbor().reset();
+    FinalisationStructureCatalogue();
     LibereSys();
+    libererTablesQuobrins();
     libererDonneesElectriques();
 }

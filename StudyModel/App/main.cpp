@@ -7,6 +7,7 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"
@@ -42,7 +43,9 @@ struct TFormulaires {
         // 17. Expert parameters. 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
-        // 21. Curve copy dialog. 22. Duct-network editor and calculator.
+        // 21. Curve copy dialog.
+        // 22. Duct-network editor, also the network calculator of the pages.
+        frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
         // 24. Detailed print. 25. Missing-details window. 26. Documents

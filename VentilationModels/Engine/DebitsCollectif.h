@@ -4,6 +4,7 @@
 // set, its flows are computed for its number of dwellings, and the entry's
 // extraction flows, Smea and reference flows are their sums. Serves the
 // selection entry and its web-service form alike.
+#include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/BaseBouche.h"
 #include "StudyModel/Engine/Ventilation/CorrectionsDebit.h"
 #include "VentilationModels/Engine/RT2005.h"
@@ -121,6 +122,19 @@ bool Calcule(Saisie &s, const TRT2005 &rt, const TBaseBouche &base, int noAT, bo
     return probleme;
 }
 
+// The same with the objects of the run: the dwelling configurations
+// RT2005(), the terminal flow table (built from the resource folder when
+// nothing built it yet) and the settings' rule set. Without configurations or
+// settings every dwelling is left unmatched with zero flows.
+template <class Saisie>
+bool CalculeAvecLeProgramme(Saisie &s, bool corrigeDebitsVentilateur)
+{
+    if (!RT2005() || !Sys())
+        return Calcule(s, TRT2005(), TBaseBouche(), 1, corrigeDebitsVentilateur);
+    const TBaseBouche &base = ObtientBaseBouche(Sys()->PathRessource, Sys()->CurrentCountry);
+    return Calcule(s, *RT2005(), base, Sys()->noAT, corrigeDebitsVentilateur);
+}
+
 } // namespace DebitsCollectif
 
 // The collective duty flows of a selection entry (its UpdateDebitsCollectif)
@@ -128,8 +142,5 @@ bool Calcule(Saisie &s, const TRT2005 &rt, const TBaseBouche &base, int noAT, bo
 // fan-specific reference flows of the hot-water indicators are corrected for
 // the heat pump. True on a presence problem.
 bool UpdateDebitsCollectif(TSaisie &saisie, const TRT2005 &rt2005, const TBaseBouche &baseBouche, int noAT);
-// The same with the objects of the run: the dwelling configurations RT2005(),
-// the terminal flow table (built from the resource folder on first use) and
-// the settings' rule set. Without configurations or settings every dwelling
-// is left unmatched with zero flows.
+// The same with the objects of the run (DebitsCollectif::CalculeAvecLeProgramme).
 bool UpdateDebitsCollectif(TSaisie &saisie);

@@ -14,14 +14,17 @@
 namespace {
 
 // A fan whose pressure falls with the flow: 600 - 0.0001 Q^2 Pa up to 2000 m3/h.
-TDonneesCourbeToiture ventilateur()
+TEnr_Vent_Selec ventilateur()
 {
-    TDonneesCourbeToiture v;
+    TEnr_Vent_Selec v;
     v.FType = QStringLiteral("Gurbix");
     v.deb_max = 2000;
-    v.a = {600, 0, -0.0001, 0, 0, 0};
-    v.b = {500, 0, -0.0001, 0, 0, 0};
-    v.minA = {300, 0, -0.0001, 0, 0, 0};
+    v.a0 = 600;
+    v.a2 = -0.0001;
+    v.b0 = 500;
+    v.b2 = -0.0001;
+    v.minA0 = 300;
+    v.minA2 = -0.0001;
     v.d2 = 0.00005;
     v.e2 = 0.00002;
     v.RatioWistorelag = 55;
@@ -42,16 +45,16 @@ int pixelsDeCouleur(const QImage &image, const QColor &couleur)
 
 TEST(CatalogueCourbeToiture, PressionMaximale)
 {
-    TDonneesCourbeToiture v = ventilateur();
+    TEnr_Vent_Selec v = ventilateur();
     // The largest value over 200..2000 is at 200: 600 - 4 = 596.
-    EXPECT_NEAR(PressionMaxCourbe(v, v.a), 1.02 * 596.0, 1e-3);
+    EXPECT_NEAR(PressionMaxCourbe(v, {v.a0, v.a1, v.a2, v.a3, v.a4, v.a5}), 1.02 * 596.0, 1e-3);
     // A curve below 0 everywhere gives 0; a rising curve takes its end.
     EXPECT_DOUBLE_EQ(PressionMaxCourbe(v, {-5, 0, 0, 0, 0, 0}), 0.0);
     EXPECT_NEAR(PressionMaxCourbe(v, {0, 0.5, 0, 0, 0, 0}), 1.02 * 1000.0, 1e-9);
     // Overflow is a calculation error.
     EXPECT_DOUBLE_EQ(PressionMaxCourbe(v, {0, 0, 0, 0, 0, 1e300}), 0.0);
-    v.deb_max = -1;
-    EXPECT_DOUBLE_EQ(PressionMaxCourbe(v, v.a), 0.0);
+    v.deb_max = 20000000;
+    EXPECT_DOUBLE_EQ(PressionMaxCourbe(v, {1, 0, 0, 0, 0, 0}), 0.0);
 
     DefinitCourbeCourante({1, 2, 3, 0, 0, 0});
     EXPECT_FLOAT_EQ(PolynomeCourbeCourante(2.0f), 17.0f);
@@ -59,7 +62,7 @@ TEST(CatalogueCourbeToiture, PressionMaximale)
 
 TEST(CatalogueCourbeToiture, ModeleDuGraphe)
 {
-    const TDonneesCourbeToiture v = ventilateur();
+    const TEnr_Vent_Selec v = ventilateur();
     // Without scenarios: the duty point on the curve, its label, the system point.
     TModeleCourbeToiture m = ModeleCourbeVentilateur(v, nullptr, QStringLiteral("Titre"), 200, 1000, false, true, {});
     ASSERT_FALSE(m.vide);
@@ -80,7 +83,7 @@ TEST(CatalogueCourbeToiture, ModeleDuGraphe)
     // Both connection flags on an extraction conduit correct every curve;
     // an adjustable fan adds its minimum curve and opening label, and with the
     // enlarged chart shown its second curve.
-    TDonneesCourbeToiture w = v;
+    TEnr_Vent_Selec w = v;
     w.FType = QStringLiteral("WistoreLAGR");
     m = ModeleCourbeVentilateur(w, nullptr, QString(), 0, 1000, true, true, {0, true});
     ASSERT_EQ(m.courbes.size(), 3u);
@@ -100,8 +103,11 @@ TEST(CatalogueCourbeToiture, ModeleDuGraphe)
     EXPECT_EQ(m.textes[0].texte, QStringLiteral("Ouverture = Hors du domaine réglable"));
 
     // With scenarios: one navy mark each, read as integers.
-    const std::vector<TPointScenario> scenarios = {{QStringLiteral("1200"), QStringLiteral("350")},
-                                                   {QStringLiteral("x"), QStringLiteral("12,5")}};
+    LstXMLScenario scenarios(2);
+    scenarios[0].DebitTotal = QStringLiteral("1200");
+    scenarios[0].PDCTotale = QStringLiteral("350");
+    scenarios[1].DebitTotal = QStringLiteral("x");
+    scenarios[1].PDCTotale = QStringLiteral("12,5");
     m = ModeleCourbeVentilateur(v, &scenarios, QString(), 0, 0, false, false, {});
     ASSERT_EQ(m.marques.size(), 2u);
     EXPECT_EQ(m.marques[0].point, QPointF(1200, 350));
@@ -109,8 +115,8 @@ TEST(CatalogueCourbeToiture, ModeleDuGraphe)
     EXPECT_EQ(m.marques[0].couleur, QColor(0, 0, 128));
     EXPECT_TRUE(m.textes.empty());
 
-    TDonneesCourbeToiture nul = v;
-    nul.a = {};
+    TEnr_Vent_Selec nul = v;
+    nul.a0 = nul.a2 = 0;
     EXPECT_TRUE(ModeleCourbeVentilateur(nul, nullptr, QString(), 0, 0, false, false, {}).vide);
 }
 
@@ -118,7 +124,7 @@ TEST(CatalogueCourbeToiture, Dessin)
 {
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(QColor(1, 2, 3));
-    TDonneesCourbeToiture v = ventilateur();
+    TEnr_Vent_Selec v = ventilateur();
     v.FType = QStringLiteral("WistoreLAGR");
     {
         QPainter p(&image);
@@ -130,7 +136,7 @@ TEST(CatalogueCourbeToiture, Dessin)
 
     // All pressure coefficients 0: nothing is drawn, not even the background.
     image.fill(QColor(1, 2, 3));
-    v.a = {};
+    v.a0 = v.a2 = 0;
     {
         QPainter p(&image);
         DessineCourbeVentilateur(p, image.rect(), v, nullptr, QString(), 0, 0, false, false, {});

@@ -21,8 +21,9 @@ TEST(CatalogueDemarrage, CataloguesGlobauxEtAvertissement)
 
     const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
     TListesTaillesSorties listes;
-    EXPECT_TRUE(ChargeCataloguesVoletsGrilles(donnees, listes));
-    EXPECT_TRUE(messages.isEmpty());
+    QString avertissement;
+    EXPECT_TRUE(ChargeCataloguesVoletsGrilles(donnees, listes, avertissement));
+    EXPECT_TRUE(avertissement.isEmpty());
     EXPECT_GE(Lst_Volets().size(), 60u);
     EXPECT_GE(Lst_Grilles().size(), 5u);
     EXPECT_FALSE(listes.cbHauteurSP.isEmpty());
@@ -44,15 +45,16 @@ TEST(CatalogueDemarrage, CataloguesGlobauxEtAvertissement)
     d.ecrit(QStringLiteral("Volets.csv"),
             CatalogueFixtures::fichierVolets({CatalogueFixtures::ligneVolet({{7, QStringLiteral("1")},
                                                                               {40, QStringLiteral("absent.csv")}})}));
-    EXPECT_FALSE(ChargeCataloguesVoletsGrilles(d.chemin(), listes));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("absent.csv")));
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("Grilles Exterieures.csv")));
+    EXPECT_FALSE(ChargeCataloguesVoletsGrilles(d.chemin(), listes, avertissement));
+    EXPECT_TRUE(avertissement.contains(QStringLiteral("absent.csv")));
+    EXPECT_TRUE(avertissement.contains(QStringLiteral("Grilles Exterieures.csv")));
     EXPECT_EQ(Lst_Volets().size(), 1u);
     EXPECT_TRUE(Lst_Grilles().empty());
     EXPECT_TRUE(listes.cbHauteurSP.isEmpty());
 
     FinalisationStructureCatalogue();
     EXPECT_TRUE(Lst_Volets().empty());
+    // The loaders only return their problems: the window shows them.
+    EXPECT_TRUE(messages.isEmpty());
     Platform::setMessageHandler(precedent);
 }

@@ -9,6 +9,7 @@
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -274,4 +275,15 @@ TEST(CatalogueDonneesLivreesProduits, CatalogueComplet)
         EXPECT_TRUE(a->Abrege.startsWith(QStringLiteral("GURBIXF400_")));
         EXPECT_EQ(TClumberaNew::getNouvelAbregeFromGurbix400(a->Abrege + QStringLiteral("_4P")), a->Abrege);
     }
+
+    // A catalogue fan finds its product by abbreviation and numeric article code.
+    TBaseVentilateur gurbix;
+    gurbix.Abrege = QStringLiteral("GURBIXF400_500_1V");
+    gurbix.CodeArticleFert = QString::number(11021197);
+    EXPECT_EQ(TClumberaNew::getNouvelAbregeFromGurbix400(gurbix), QStringLiteral("GURBIXF400_500"));
+    EXPECT_NE(c.GetArticleByAbregeAndCodeArticle(TClumberaNew::getNouvelAbregeFromGurbix400(gurbix), 11021197), nullptr);
+    TBaseVentilateur morbuli;
+    morbuli.Abrege = QStringLiteral("MORBULI_6500_STD");
+    morbuli.CodeArticle1 = QStringLiteral("11057603");
+    EXPECT_TRUE(c.GetDescriptionVentilateurLight(morbuli).startsWith(QStringLiteral("Caisson")));
 }

@@ -3,7 +3,8 @@
 // fonts, and the finished chart of a two-speed fan against a reference image.
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
 #include "FanSelection/Engine/Graphe/GrapheVcl.h"
-#include "FanSelection/Engine/Graphe/VentilateurSaisie.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"

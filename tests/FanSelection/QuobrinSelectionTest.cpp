@@ -250,7 +250,14 @@ TEST(QuobrinSelection, ValeursDerivees)
     TQuobrin egal = configuration("E", "F400", 500, "4");
     EXPECT_NEAR(egal.bruitGlobal_dB(), 89.03, 0.005);
     EXPECT_NEAR(egal.bruitGlobal_pv_dB(), 10.0 * std::log10(8 * std::pow(10.0, 6.4)), 1e-9);  // 64 dB each
+    // A-weighted: 80 dB plus -26.2, -16.1, -8.6, -3.2, 0, +1.2, +1.0, -1.1
+    // makes 86.99 dB(A), kept as 86; 68.48 dB(A) at 3 m.
+    EXPECT_EQ(egal.bruitGlobal_dBA(), 86);
+    EXPECT_EQ(egal.bruitGlobal_pv_dBA(), 70);
+    EXPECT_NEAR(egal.pressionAcoustiqueA3Metres_dBA(), 86 - 17.52, 0.005);
+    EXPECT_NEAR(egal.pressionAcoustiqueA3Metres_pv_dBA(), 70 - 17.52, 0.005);
     egal.hz63 = std::numeric_limits<int>::max();
+    EXPECT_EQ(egal.bruitGlobal_dBA(), 0);
     EXPECT_DOUBLE_EQ(egal.bruitGlobal_dB(), 0.0);
     q.RPM = 0;
     EXPECT_EQ(q.hz63_pv(), 0);

@@ -537,3 +537,45 @@ TEST(VentilateurValidation, ResultListKeepsCopiesSortedByPrice)
     EXPECT_EQ(ordre, QStringList({"F1", "F3", "F2", "F0"}));
     EXPECT_NEAR(resultats.Item(0)->PointPressionSurCourbeGv_AQmax, 456, 1e-9);
 }
+
+TEST(VentilateurValidation, SingleHouseValidation)
+{
+    // A fixed-speed extract unit: P = 600 − 1e-6·Q², W = 800 + 0.1·Q.
+    auto v = tourelle1V();
+    v->SFMethodeDeCalcul = kNVitesses;
+    v->DebitMinPourAt = 1500;
+    v->Categorie = 4;
+    THypotheses h;
+    h.Init();
+    h.QExtMax = 12000;
+    h.QExtMin = h.QExtConsoMin = 2000;
+    h.QExtMaxWithoutFuite = 10000;
+    h.QExtMinWithoutFuite = h.QExtConsoMinWithoutFuite = 1000;
+    h.PressionExtMax = 300;
+    h.Technique = 2;
+    ASSERT_TRUE(v->GetValidationVentiloMI(h, false));
+    EXPECT_NEAR(v->PuissanceMoyenne, 23.0 / 24 * 1000 + 2000.0 / 24, 1e-9);
+    struct Cas {
+        const char *nom;
+        std::function<void(THypotheses &)> modif;
+        bool valide;
+    } const cas[] = {
+        {"techniques 1 and 7 take the flows without the leakage, below the approved minimum",
+         [](THypotheses &d) { d.Technique = 1; }, false},
+        {"pressure of curve 0 not above the duty", [](THypotheses &d) { d.PressionExtMax = 456; }, false},
+        {"outside France the approved minimum does not apply",
+         [](THypotheses &d) {
+             d.Pays = 2;
+             d.Technique = 1;
+         },
+         true},
+        {"category wanted", [](THypotheses &d) { d.Categorie = 2; }, false},
+        {"spigots wanted", [](THypotheses &d) { d.NbPiquageRepriseNeeded = 1; }, false},
+        {"flow beyond the range", [](THypotheses &d) { d.QExtMax = 30000; }, false},
+    };
+    for (const Cas &c : cas) {
+        THypotheses d = h;
+        c.modif(d);
+        EXPECT_EQ(v->GetValidationVentiloMI(d, false), c.valide) << c.nom;
+    }
+}

@@ -1,6 +1,7 @@
 // Selection entry, dwellings and the flow assistants.
 #include <gtest/gtest.h>
 
+#include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 
 #include <memory>

@@ -9,28 +9,6 @@ namespace {
 
 using namespace VentilationFixtures;
 
-std::unique_ptr<TRT2005ConfigHygro> configHygro(const char *type, int sdb, int wc, int commun, double smea,
-                                                double qvarep, double qvrep, double std, double zv, double zvPlus,
-                                                QStringList bouches)
-{
-    auto c = std::make_unique<TRT2005ConfigHygro>();
-    c->FMarche = 3;
-    c->TypeDeLogement = type;
-    c->SDB = sdb;
-    c->WC = wc;
-    c->SdbWcCommun = commun;
-    c->Smea = smea;
-    c->QvarepspecPourCdep1 = qvarep;
-    c->Qvrep = qvrep;
-    c->QvrepSTD = std;
-    c->QvrepZv = zv;
-    c->QvrepZvPlus = zvPlus;
-    QString *places[] = {&c->BoucheCUISINE, &c->BoucheSDB1, &c->BoucheWC1, &c->BoucheWC2, &c->BoucheSdbWcCommun1};
-    for (int i = 0; i < bouches.size() && i < 5; ++i)
-        *places[i] = bouches[i];
-    return c;
-}
-
 void ajouteLogement(TSaisie &s, const char *type, int nombre, int bain, int wc, int bainWc = 0)
 {
     auto l = std::make_unique<TLogementZelbor>();
@@ -50,14 +28,7 @@ protected:
         rt.HygroBCol.push_back(configHygro("T3", 1, 1, 0, 60, 55, 50, 50, 47, 45, {"C1", "B1", "W1"}));
         rt.HygroBCol.push_back(configHygro("T4", 1, 2, 0, 75, 66, 0, 60, 56, 53, {"C1", "B1", "W1", "W1"}));
         rt.HygroBCol.push_back(configHygro("T2", 0, 0, 1, 45, 40, 36, 36, 34, 32, {"C1", "", "", "", "BW1"}));
-        auto a = std::make_unique<TRT2005ConfigAuto>();
-        a->FMarche = 3;
-        a->TypeDeLogement = "T3";
-        a->NbSdb = a->NbWC = 1;
-        a->Qmin = 45;
-        a->Qmax = 135;
-        a->Smea = 90;
-        rt.AutoCol.push_back(std::move(a));
+        rt.AutoCol.push_back(configAutoT3());
         s.Marche = 3;
         s.Typologie = 1;
         s.ECS = 2;

@@ -2,6 +2,7 @@
 // Small fixtures of the dwelling-configuration tests: a terminal flow table
 // built in code, and configuration rows written as the CSV files hold them.
 #include "StudyModel/Engine/Ventilation/BaseBouche.h"
+#include "VentilationModels/Engine/ConfigsLogement.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,6 +70,43 @@ inline QByteArray ligneAuto(const QString &type, int sdb, int wc, int commun, in
                .join(';')
                .toUtf8()
            + "\r\n";
+}
+
+// A collective humidity-controlled row; the terminal names go to the kitchen,
+// bathroom 1, WC 1, WC 2 and shared room 1.
+inline std::unique_ptr<TRT2005ConfigHygro> configHygro(const char *type, int sdb, int wc, int commun, double smea,
+                                                       double qvarep, double qvrep, double std, double zv, double zvPlus,
+                                                       QStringList bouches)
+{
+    auto c = std::make_unique<TRT2005ConfigHygro>();
+    c->FMarche = 3;
+    c->TypeDeLogement = type;
+    c->SDB = sdb;
+    c->WC = wc;
+    c->SdbWcCommun = commun;
+    c->Smea = smea;
+    c->QvarepspecPourCdep1 = qvarep;
+    c->Qvrep = qvrep;
+    c->QvrepSTD = std;
+    c->QvrepZv = zv;
+    c->QvrepZvPlus = zvPlus;
+    QString *places[] = {&c->BoucheCUISINE, &c->BoucheSDB1, &c->BoucheWC1, &c->BoucheWC2, &c->BoucheSdbWcCommun1};
+    for (int i = 0; i < bouches.size() && i < 5; ++i)
+        *places[i] = bouches[i];
+    return c;
+}
+
+// A collective self-regulating T3 with one bathroom and one WC: 45 to 135 m3/h.
+inline std::unique_ptr<TRT2005ConfigAuto> configAutoT3()
+{
+    auto a = std::make_unique<TRT2005ConfigAuto>();
+    a->FMarche = 3;
+    a->TypeDeLogement = "T3";
+    a->NbSdb = a->NbWC = 1;
+    a->Qmin = 45;
+    a->Qmax = 135;
+    a->Smea = 90;
+    return a;
 }
 
 } // namespace VentilationFixtures

@@ -3,7 +3,6 @@
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
-#include "Platform/Core/Messages.h"
 
 void ChargeTableCaracsValeurs(const QString &dossierDonnees)
 {
@@ -16,13 +15,15 @@ void ChargeCatalogueProduits(int langue, const QString &dossierRessource, const 
     ClumberaNew().LoadFromCsv(langue, dossierRessource, dossierCatalogueZelbor);
 }
 
-bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes)
+bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes,
+                                   QString &avertissement)
 {
     QStringList erreurs;
     const bool volets = Charge_Structure_Volet(dossierDonnees, &erreurs);
     const bool grilles = Charge_Structure_Grilles_Exterieures(dossierDonnees, &listes, &erreurs);
+    avertissement.clear();
     if (!erreurs.isEmpty())
-        Platform::afficherAvertissement(QStringLiteral("Chargement des catalogues de volets et de grilles :\n")
-                                        + erreurs.join(QLatin1Char('\n')));
+        avertissement = QStringLiteral("Chargement des catalogues de volets et de grilles :\n")
+                        + erreurs.join(QLatin1Char('\n'));
     return volets && grilles;
 }

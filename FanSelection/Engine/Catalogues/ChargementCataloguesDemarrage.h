@@ -1,6 +1,6 @@
 #pragma once
 // Start-up loading of the catalogues of this folder into their process-wide
-// instances, each problem reported to the user in French.
+// instances; problems come back as French texts.
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 
 #include <QString>
@@ -16,5 +16,7 @@ void ChargeCatalogueProduits(int langue, const QString &dossierRessource, const 
 // At the first showing of the main window: the shutter catalogue, then the
 // exterior-grille catalogue and the outlet-size lists (to be copied into the
 // column page's five lists, first item selected). Every problem of both
-// loads is shown in one warning; false when there was one.
-bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes);
+// loads is gathered into one French warning text for the caller to show
+// (empty when none); false when there was one.
+bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes,
+                                   QString &avertissement);

@@ -16,13 +16,12 @@ namespace {
 
 TCoefficientsCourbe g_courante{};
 
-// c0 + c1 x + ... + c5 x^5 in single precision; 0 when not finite.
 float valeurPolynome(const TCoefficientsCourbe &c, double x)
 {
-    const double v = c[0] + x * (c[1] + x * (c[2] + x * (c[3] + x * (c[4] + x * c[5]))));
-    const float f = static_cast<float>(v);
-    return std::isfinite(f) ? f : 0.0f;
+    return static_cast<float>(ValeurPolynome5(c[0], c[1], c[2], c[3], c[4], c[5], x));
 }
+
+TCoefficientsCourbe coefficientsA(const TEnr_Vent_Selec &v) { return {v.a0, v.a1, v.a2, v.a3, v.a4, v.a5}; }
 
 bool estNul(const TCoefficientsCourbe &c)
 {
@@ -48,31 +47,25 @@ void DefinitCourbeCourante(const TCoefficientsCourbe &c) { g_courante = c; }
 
 float PolynomeCourbeCourante(float x) { return valeurPolynome(g_courante, x); }
 
-double PressionMaxCourbe(const TDonneesCourbeToiture &ventilateur, const TCoefficientsCourbe &c)
+double PressionMaxCourbe(const TEnr_Vent_Selec &ventilateur, const TCoefficientsCourbe &c)
 {
-    // A flow range that is not a number, negative or beyond any fan (1e7 m3/h)
-    // is a calculation error.
-    if (!(ventilateur.deb_max >= 0.0) || ventilateur.deb_max > 1e7)
+    // A flow range beyond any fan is a calculation error (and would take
+    // billions of evaluations).
+    if (ventilateur.deb_max > 10000000u)
         return 0.0;
-    const long debut = static_cast<long>(std::trunc(ventilateur.deb_max / 10.0));
-    const long fin = static_cast<long>(std::trunc(ventilateur.deb_max));
     double maxi = 0.0;
-    for (long x = debut; x <= fin; ++x) {
-        const double v = c[0] + x * (c[1] + x * (c[2] + x * (c[3] + x * (c[4] + x * c[5]))));
-        if (!std::isfinite(static_cast<float>(v)))
-            return 0.0; // a calculation error
-        maxi = std::max(maxi, static_cast<double>(static_cast<float>(v)));
-    }
+    for (uint32_t x = ventilateur.deb_max / 10; x <= ventilateur.deb_max; ++x)
+        maxi = std::max(maxi, static_cast<double>(valeurPolynome(c, x)));
     return 1.02 * maxi;
 }
 
-TModeleCourbeToiture ModeleCourbeVentilateur(const TDonneesCourbeToiture &v, const std::vector<TPointScenario> *scenarios,
+TModeleCourbeToiture ModeleCourbeVentilateur(const TEnr_Vent_Selec &v, const LstXMLScenario *scenarios,
                                              const QString &titre, double pdcSysteme, double debit,
                                              bool raccordement1, bool raccordement2,
                                              const TContexteCourbeToiture &contexte)
 {
     TModeleCourbeToiture m;
-    if (estNul(v.a))
+    if (estNul(coefficientsA(v)))
         return m;
     m.vide = false;
     // The connection losses of an extraction fan come off its curves.
@@ -82,23 +75,23 @@ TModeleCourbeToiture ModeleCourbeVentilateur(const TDonneesCourbeToiture &v, con
             c[2] = c[2] - v.d2 + v.e2;
         return c;
     };
-    const TCoefficientsCourbe pression = corrigee(v.a);
+    const TCoefficientsCourbe pression = corrigee(coefficientsA(v));
     m.debitMax = v.deb_max;
     m.pressionMax = PressionMaxCourbe(v, pression);
 
     if (estWistorelagReglable(v.FType)) {
-        m.courbes.push_back({corrigee(v.minA), kRoseMinimum, 2});
+        m.courbes.push_back({corrigee({v.minA0, v.minA1, v.minA2, v.minA3, v.minA4, v.minA5}), kRoseMinimum, 2});
         const QString ouverture = v.RatioWistorelag == -1.0
                                       ? QStringLiteral("Hors du domaine réglable")
                                       : FormatNombre().fixe(0, v.RatioWistorelag) + QLatin1Char('%');
         m.textes.push_back({QStringLiteral("Ouverture = ") + ouverture, QPointF(), true});
         if (contexte.ZoomAffiche)
-            m.courbes.push_back({corrigee(v.b), kOrangeSecondaire, 2});
+            m.courbes.push_back({corrigee({v.b0, v.b1, v.b2, v.b3, v.b4, v.b5}), kOrangeSecondaire, 2});
     }
     m.courbes.push_back({pression, kRouge, 3});
 
     if (scenarios) {
-        for (const TPointScenario &s : *scenarios)
+        for (const TXMLScenario &s : *scenarios)
             m.marques.push_back({QPointF(StrToIntSansErreur(s.DebitTotal), StrToIntSansErreur(s.PDCTotale)),
                                  kBleuMarine, 5});
     } else {
@@ -108,14 +101,14 @@ TModeleCourbeToiture ModeleCourbeVentilateur(const TDonneesCourbeToiture &v, con
         m.textes.push_back({QStringLiteral("Débit : %1 m³/h, Pression : %2 Pa")
                                 .arg(FormatNombre().fixe(0, debit), FormatNombre().fixe(0, pArrondie)),
                             QPointF(debit + 10.0, pArrondie + 10.0), false});
-        m.marques.push_back({QPointF(debit, pdcSysteme + v.PDCRaccordement), kBleu, 5});
+        m.marques.push_back({QPointF(debit, pdcSysteme + static_cast<double>(v.PDCRaccordement)), kBleu, 5});
     }
     m.titre = titre;
     return m;
 }
 
-void DessineCourbeVentilateur(QPainter &painter, const QRect &zone, const TDonneesCourbeToiture &ventilateur,
-                              const std::vector<TPointScenario> *scenarios, const QString &titre, double pdcSysteme,
+void DessineCourbeVentilateur(QPainter &painter, const QRect &zone, const TEnr_Vent_Selec &ventilateur,
+                              const LstXMLScenario *scenarios, const QString &titre, double pdcSysteme,
                               double debit, bool raccordement1, bool raccordement2,
                               const TContexteCourbeToiture &contexte)
 {

@@ -1,7 +1,8 @@
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
 
 #include "FanSelection/Engine/Graphe/GrapheVcl.h"
-#include "FanSelection/Engine/Graphe/VentilateurSaisie.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 
 #include <QPainter>
 

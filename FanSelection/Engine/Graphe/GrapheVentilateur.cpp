@@ -4,7 +4,8 @@
 #include "FanSelection/Engine/Graphe/GrapheData.h"
 
 #include "FanSelection/Engine/Graphe/Bezier.h"
-#include "FanSelection/Engine/Graphe/VentilateurSaisie.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"

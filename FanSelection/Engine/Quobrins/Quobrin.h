@@ -129,6 +129,13 @@ public:
     // Overall sound power of the eight bands, dB (0 when it cannot be computed).
     double bruitGlobal_dB() const { return niveauGlobal(bandes()); }
     double bruitGlobal_pv_dB() const { return niveauGlobal(bandesPetiteVitesse()); }
+    // A-weighted overall level, truncated toward zero (0 when it cannot be
+    // computed), and the sound pressure at 3 m in a hemispherical field.
+    int bruitGlobal_dBA() const { return niveauGlobalA(bandes()); }
+    int bruitGlobal_pv_dBA() const { return niveauGlobalA(bandesPetiteVitesse()); }
+    double pressionAcoustiqueA3Metres_dBA() const;
+    double pressionAcoustiqueA3Metres_pv_dBA() const;
+    static int niveauGlobalA(const std::array<int, 8> &niveaux);
     // Energy sum of band levels: 10 log10(sum 10^(L/10)); 0 when not finite.
     static double niveauGlobal(const std::array<int, 8> &niveaux, const std::array<double, 8> &ponderations = {});
 };

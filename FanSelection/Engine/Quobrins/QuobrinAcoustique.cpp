@@ -1,10 +1,14 @@
 // Sound figures of an axial smoke-fan configuration derived from its octave
-// bands: the bands at half speed and the overall levels.
+// bands: the bands at half speed, the overall and A-weighted levels and
+// the sound pressure at 3 m.
 #include "FanSelection/Engine/Quobrins/Quobrin.h"
+
+#include "FanSelection/Engine/Ventilateurs/NumeriqueVentilateur.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 // A level in dB truncated toward zero, kept within the integer range.
@@ -39,3 +43,25 @@ double TQuobrin::niveauGlobal(const std::array<int, 8> &niveaux, const std::arra
     const double global = 10.0 * std::log10(somme);
     return std::isfinite(global) ? global : 0.0;
 }
+
+int TQuobrin::niveauGlobalA(const std::array<int, 8> &niveaux)
+{
+    // Centre frequencies of the octave bands 63 Hz to 8 kHz.
+    static const std::array<double, 8> ponderations = [] {
+        const double frequences[8] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
+        std::array<double, 8> p{};
+        for (int i = 0; i < 8; ++i)
+            p[i] = ponderationA(frequences[i]);
+        return p;
+    }();
+    return niveauTronque(niveauGlobal(niveaux, ponderations));
+}
+
+namespace {
+// Sound power to sound pressure at 3 m over a reflecting plane:
+// 10 log10(1 / (2 pi 3^2)) = -17.52 dB.
+double correctionA3Metres() { return 10.0 * std::log10(1.0 / (2.0 * std::numbers::pi * 9.0)); }
+} // namespace
+
+double TQuobrin::pressionAcoustiqueA3Metres_dBA() const { return bruitGlobal_dBA() + correctionA3Metres(); }
+double TQuobrin::pressionAcoustiqueA3Metres_pv_dBA() const { return bruitGlobal_pv_dBA() + correctionA3Metres(); }

@@ -19,6 +19,7 @@ void TBaseVentilateur::Assign(const TBaseVentilateur *source)
     const bool passeDansMoteur = Lc_EstPasseDansMoteur;
     const bool passeFiltreGeneral = Lc_APasseLeFiltreGeneral;
     const bool testCourbeOk = Lc_TestCourbeOk;
+    const double coeffAParabole = ListeResultatQuobrin.coeffAParabole;
     TListeCourbes courbeSources;
     courbeSources.swap(CourbeSources);
 
@@ -34,6 +35,7 @@ void TBaseVentilateur::Assign(const TBaseVentilateur *source)
     Lc_APasseLeFiltreGeneral = passeFiltreGeneral;
     Lc_TestCourbeOk = testCourbeOk;
     CourbeSources.swap(courbeSources);
+    ListeResultatQuobrin.coeffAParabole = coeffAParabole; // the list's own copy takes the configurations only
 }
 
 void TBaseVentilateur::InitIndicateurs()

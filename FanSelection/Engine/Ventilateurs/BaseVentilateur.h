@@ -10,6 +10,7 @@
 // (BaseVentilateurPoints.cpp), variable-speed variants
 // (BaseVentilateurVitesseVariable.cpp) and validation against a duty
 // (BaseVentilateurValidation.cpp).
+#include "FanSelection/Engine/Quobrins/Quobrins.h"
 #include "FanSelection/Engine/Ventilateurs/Acoustique.h"
 #include "FanSelection/Engine/Ventilateurs/Courbe.h"
 #include "FanSelection/Engine/Ventilateurs/Disponibilite.h"
@@ -26,11 +27,6 @@
 #include <vector>
 
 class THypotheses;
-
-// Dimensions of an axial smoke fan.
-struct TDimensionsQuobrin {
-    int A = 0, B = 0, C = 0, D = 0, F = 0, G = 0, H = 0, J = 0, K = 0;
-};
 
 class TBaseVentilateur {
 public:
@@ -138,6 +134,7 @@ public:
     TBaseVentilateurPludoSf PludoSf;
     TBaseVentilateurCourbeEnveloppeDesenfumage EnveloppeDesenfumage;
     TEfficacite Efficacite;
+    TQuobrins ListeResultatQuobrin; // axial configurations found by the last validation
 
     double PuissanceMoteurNominale = 0;
     std::array<double, 8> tabDbGV{};

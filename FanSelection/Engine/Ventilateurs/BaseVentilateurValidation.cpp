@@ -538,3 +538,65 @@ void TBaseVentilateur::AssignCourbesDfToCourbesStd(const THypotheses &h, int typ
     }
     UpdateCourbes();
 }
+
+// Single-house validation -----------------------------------------------------------------
+
+bool TBaseVentilateur::GetValidationVentiloMI(THypotheses &h, bool isPfs)
+{
+    if (Courbes.empty())
+        return false;
+    const bool france = h.Pays == 0;
+    // The French techniques 1 and 7 size the fan without the leakage.
+    const bool sansFuite = france && (h.Technique == 1 || h.Technique == 7);
+    const double qmax = sansFuite ? h.QExtMaxWithoutFuite : h.QExtMax;
+    const double qmin = sansFuite ? h.QExtMinWithoutFuite : h.QExtMin;
+    const double qconso = sansFuite ? h.QExtConsoMinWithoutFuite : h.QExtConsoMin;
+    const TCourbeDebitPressionConso &c0 = Courbes[0];
+    const TCourbe &plage = c0.CourbeDebitPression;
+    if (qmin < plage.DebitMin || qmax > plage.DebitMax)
+        return false;
+    if (france && qmin < DebitMinPourAt)
+        return false;
+    if (GetPression(0, c0.TRMN, qmax, isPfs) <= h.PressionExtMax)
+        return false;
+    // Power at a flow of the duty, by calculation method.
+    auto puissance = [&](double q) {
+        if (Q2D2 > 1)
+            return CalculePuissanceCourbeMonteeDescente(qmin, q);
+        switch (SFMethodeDeCalcul) {
+        case kMorbuliPoulieVariable:
+        case kMorbuliZV:
+            return GetConso(0, GetTRMN(h.PressionExtMax, q), q, isPfs);
+        case kZVRpm: {
+            int sup = -1, inf = -1;
+            double ratio = 0;
+            if (!GetCourbeSupInf_ZV_RPM(q, h.PressionExtMax, sup, inf, isPfs))
+                return 0.0;
+            GetTRMN_ZV_RPM(h.PressionExtMax, q, sup, inf, ratio);
+            return GetConso_ZV_RPM(q, sup, inf, ratio);
+        }
+        case kNVitesses: {
+            int inf = -1, sup = -1;
+            if (!RechercheDesCourbesDeFonctionnement(q, q, q, h.PressionExtMax, h.PressionExtMax, isPfs, inf, sup))
+                return 0.0;
+            return GetConso(sup, -1, q, isPfs);
+        }
+        case kPoulieVariable: {
+            int inf = -1, sup = -1;
+            double ratio = 0;
+            return GetConsoPoulieVariable(q, h.PressionExtMax, isPfs, inf, sup, ratio);
+        }
+        default:
+            return GetConso(0, c0.TRMN, q, isPfs);
+        }
+    };
+    const double wMin = puissance(qconso);
+    const double wMax = puissance(qmax);
+    PuissanceMoyenne = france ? 23.0 / 24 * wMin + wMax / 24 : (h.Technique == 11 ? wMin : wMax);
+    if (h.Categorie != 1 && h.Categorie != Categorie)
+        return false;
+    if (france && h.TypeVentilation != 3 && h.NbPiquageRepriseNeeded > 0
+        && NbPiquagesReprise < h.NbPiquageRepriseNeeded)
+        return false;
+    return true;
+}

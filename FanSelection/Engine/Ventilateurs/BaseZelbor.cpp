@@ -1,6 +1,9 @@
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 
+#include "FanSelection/Engine/Quobrins/HypothesesQuobrins.h"
+#include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "FanSelection/Engine/Ventilateurs/NumeriqueVentilateur.h"
 
 #include <utility>
 
@@ -266,6 +269,26 @@ void pointsDesenfumage(TBaseVentilateur &v, const THypothesesOuput &o)
     v.PointPressionUser_AQmin = o.PointPressionUser_AQmin;
     v.PointPressionUser_AQmax = o.PointPressionUser_AQmax;
 }
+THypothesesQuobrins hypothesesQuobrins(const TBaseVentilateur &v, const THypotheses &h)
+{
+    THypothesesQuobrins q;
+    q.deuxVitesses = h.TypeMoteurDesenfumage == 4;
+    static const char *const kClasses[] = {"A", "F200", "F400"};
+    if (h.classementFeu >= 0 && h.classementFeu <= 2)
+        q.typeQuobrin = QLatin1String(kClasses[h.classementFeu]);
+    q.setDiametre(v.D_reprise_mm);
+    q.debit = TronqueEntier(h.QExtMaxWithoutFuite);
+    q.debitPetiteVitesse = TronqueEntier(h.QExtMinWithoutFuite);
+    q.pression = TronqueEntier(h.PressionExtMax);
+    q.grilleCoteHelice = h.isCoteHelice;
+    q.grilleCoteMoteur = h.isCoteMoteur;
+    q.pavillonDAspiration = h.isPavillon;
+    q.clapetAntiRetour = h.isClapetAntiRetour;
+    q.tolerance = h.tolerance;
+    q.typeVirole = h.TailleBoitier;
+    q.nbPoles = h.nombreDePoles;
+    return q;
+}
 } // namespace
 
 bool TBaseZelbor::GetValidationVentilo(TBaseVentilateur &v, THypotheses &h, int &niveauErreur)
@@ -277,7 +300,15 @@ bool TBaseZelbor::GetValidationVentilo(TBaseVentilateur &v, THypotheses &h, int 
     if (!v.PasseLeFiltreGeneral(h, niveauErreur)) {
         if (!v.PasseLeFiltreQuobrin(h, niveauErreur))
             return false;
-        return false; // the axial smoke-fan selection is wired in with its tables
+        // An axial smoke-fan entry: its configurations are selected from the
+        // axial tables, and the fan is valid when any meets the duty.
+        const std::unique_ptr<TQuobrins> resultats =
+            CatalogueQuobrins() ? CatalogueQuobrins()->getValidationQuobrins(hypothesesQuobrins(v, h), false)
+                                : nullptr;
+        v.ListeResultatQuobrin.Clear();
+        if (resultats)
+            v.ListeResultatQuobrin.assign(*resultats);
+        return !v.ListeResultatQuobrin.isEmpty();
     }
     switch (h.TypeVentilation) {
     case 1:

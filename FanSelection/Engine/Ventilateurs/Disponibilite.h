@@ -1,6 +1,8 @@
 #pragma once
 // Availability of a catalogue fan by country and market, and the cloud of
 // duty points that travels with it.
+#include "StudyModel/Engine/Shell/Sys.h"
+
 #include <array>
 #include <vector>
 
@@ -18,7 +20,7 @@ public:
     bool CanDesenfumageSoufflage = false;
 };
 
-constexpr int kNombrePays = 16;
+// One availability entry per country number of the settings object.
 using TCountries = std::array<TCountry, kNombrePays>;
 
 struct TNuagePoint {

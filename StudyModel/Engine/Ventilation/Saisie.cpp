@@ -1,10 +1,6 @@
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 
-TSaisie::TSaisie()
-{
-    InitForZelbor();
-    InitAcoustiqueEtContacts();
-}
+TSaisie::TSaisie() { InitForZelbor(); }
 
 void TSaisie::InitForZelbor()
 {
@@ -50,20 +46,14 @@ void TSaisie::InitForJirmotak()
 
 void TSaisie::InitDebits()
 {
-    QmaxExt = QminExt = QConsoMinExt = SmeaExt = SommeQDebitBranches = 0.0;
-    QmaxSouf = QminSouf = QConsoMinSouf = SmeaSouf = 0.0;
-    QvRepStd = QvRepZv = QvRepZvPlus = 0.0;
+    InitDebitsCommuns();
+    SommeQDebitBranches = 0.0;
 }
 
 void TSaisie::MemoriseDebitsAssistant()
 {
-    QmaxExt_From_Assistant = QmaxExt;
-    QminExt_From_Assistant = QminExt;
-    QConsoMinExt_From_Assistant = QConsoMinExt;
+    MemoriseDebitsCommuns();
     SommeQDebitBranches_From_Assistant = SommeQDebitBranches;
-    QmaxSouf_From_Assistant = QmaxSouf;
-    QminSouf_From_Assistant = QminSouf;
-    QConsoMinSouf_From_Assistant = QConsoMinSouf;
 }
 
 void TSaisie::InitTauxFuite(int)

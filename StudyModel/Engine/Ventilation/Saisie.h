@@ -14,7 +14,7 @@
 
 #include <QString>
 
-class TSaisie : public TSaisieCommune<TSaisie>
+class TSaisie : public TSaisieCommune
 {
 public:
     TSaisie();
@@ -39,35 +39,6 @@ public:
     bool Is2Vitesses() const { return TypeVitesse == 3 || TypeVitesse == 4 || TypeVitesse == 5; }
     bool isQuobrin() const { return ModeleExt == 9 || ModeleExt == 10 || ModeleExt == 11; }
 
-    int Ecran{};              // selection screen: 2, 4 for the Jirmotak units
-    int Metier{};             // trade: 1 house, 2 collective housing, 3 tertiary, 5 smoke extraction
-    int Marche = 0;
-    int Typologie{};          // 1 single flow, 2 double flow
-    int TypeVentilation{};    // 2 extraction, 3 supply, 4 double flow, 5 both
-    int Systeme{};            // 1 auto, 2 hygro A, 3 hygro B, 4 auto gas, 5 hygro gas
-    int C4 = 0;
-    int Erp = 0;
-    int ModeleExt{};          // 9, 10, 11: axial smoke fans
-    int ModeleSouf{};
-    int ECS{};                // 1: the Wuxen water heater
-    int TypeLocalExt{};
-    int TypeLocalSouf{};
-    QString Filtre;
-    int Categorie{};
-    int Position{};
-    int TypeApplication{};
-    int TypeEfficacite{};
-    int TypeConfiguration{};
-    int TriVentilateur = 0;
-    bool IsAssistantActif{};
-    bool TestDebitMax{};
-    bool IsZelborEngine{};
-    bool IsAcoustique{};
-    int TypeHulvo{};          // heat pump: 1 none, 2 and 3 correct the flow
-    bool UseWuxenZifaForT3{};
-    int TailleBoitier{};
-    int TypeEntrainement{};
-    int TypeVitesse{};        // 3, 4, 5: two speeds
     bool IsRefoulementRaccorde{};
     double PdcSupplementaire{};
     double PdcRefoulement{};
@@ -87,8 +58,6 @@ public:
     bool isPlotAntiVibratoire{};
     bool isRaccordementAvecInterrupteur{};
     bool isRaccordementAvecInterrupteurBAB{};
-    int TypeDeMiseEnOeuvre{};
-    bool isOptionElectrofiltre{};
 
     TAssistantCollectif AssistantCol;
     TAssistantIndividuel AssistantMI;
@@ -97,55 +66,8 @@ public:
     TAssistantJirmotak AssistantJirmotak;
     TAssistantParking AssistantParking;
 
-    int CurrentTypeVentilation = 2;   // side being selected: 2 extraction, 3 supply
-    int CurrentCategorieVentilateur = 0;
-    int CurrentTypeCdepVentilateur = 0;
-    int CurrentNoAT = 0;
-
-    double QmaxExt = 0.0;             // m3/h
     double QmaxExtPourRejetMi = 0.0;
-    double PMaxExt = 0.0;             // Pa
-    double QminExt = 0.0;
-    double QConsoMinExt = 0.0;
-    double PMinExt = 0.0;
-    double SmeaExt = 0.0;
     double SommeQDebitBranches = 0.0;
-    double QmaxSouf = 0.0;
-    double PMaxSouf = 0.0;
-    double QminSouf = 0.0;
-    double QConsoMinSouf = 0.0;
-    double PMinSouf = 0.0;
-    double SmeaSouf = 0.0;
-    double QvRep = 0.0;
-    double QvRepStd = 0.0;
-    double QvRepZv = 0.0;
-    double QvRepZvPlus = 0.0;
-    double QmaxExt_From_Assistant = 0.0;
-    double QminExt_From_Assistant = 0.0;
-    double QConsoMinExt_From_Assistant = 0.0;
     double SommeQDebitBranches_From_Assistant = 0.0;
-    double QmaxSouf_From_Assistant = 0.0;
-    double QminSouf_From_Assistant = 0.0;
-    double QConsoMinSouf_From_Assistant = 0.0;
-    int Metier_From_Interface = -1;
-    int Ecs_From_Interface = -1;
-    int Systeme_From_Interface = -1;
-    double QmaxExt_DTU683 = 0.0;
-    double QminExt_DTU683 = 0.0;
-    int TauxFuite = 0;                // percent
-    bool AnneauPhonique = false;
-    int TypeDeReseau = -1;
-    int AttenuationAcoustiqueEa = -1;
-    int TypeBoucheCuisineEtWc = -1;
-    int PositionCaisson = -1;
-    int Arrangement = -1;
-    int TypePiegeSon = -1;
-    QString NomProjet;
-    QString SocieteExp;
-    QString NomExp;
-    QString EmailExp;
-    QString SocieteDest;
-    QString NomDest;
-    QString EmailDest;
     QString RepartitionDesBouches;
 };

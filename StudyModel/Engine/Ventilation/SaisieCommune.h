@@ -1,114 +1,143 @@
 #pragma once
-// What the selection entry and its web-service form share: the default codes
-// of a new entry, the system and flow-type tests, the flows raised by the
-// leakage rate, and the default pressures. The entry class provides the
-// fields of the same names.
+// What the selection entry and its web-service form share: the codes, duty
+// flows and pressures, reference flows, acoustic choices and report contacts
+// of a ventilation selection, with the system and flow-type tests, the flows
+// raised by the leakage rate and the default pressures. Flows in m3/h,
+// pressures in Pa.
 #include "StudyModel/Engine/Shell/Sys.h"
-#include "StudyModel/Engine/Ventilation/CorrectionsDebit.h"
 
 #include <QString>
 
-template <class Saisie>
 class TSaisieCommune
 {
 public:
-    bool IsSystemeAuto() const { return moi().Systeme == 1 || moi().Systeme == 4; }
-    bool IsSystemeHygroA() const { return moi().Systeme == 2; }
-    bool IsSystemeHygroB() const { return moi().Systeme == 3; }
-    bool IsSystemeHygroGaz() const { return moi().Systeme == 5; }
+    bool IsSystemeAuto() const { return Systeme == 1 || Systeme == 4; }
+    bool IsSystemeHygroA() const { return Systeme == 2; }
+    bool IsSystemeHygroB() const { return Systeme == 3; }
+    bool IsSystemeHygroGaz() const { return Systeme == 5; }
     bool IsSystemeHygro() const { return IsSystemeHygroA() || IsSystemeHygroB() || IsSystemeHygroGaz(); }
-    bool IsSystemeGaz() const { return moi().Systeme == 4 || moi().Systeme == 5; }
-    bool isWuxen() const { return moi().ECS == 1; }
-    bool isSimpleFlux() const { return moi().Typologie == 1; }
-    bool isDoubleFlux() const { return moi().Typologie == 2; }
-    bool isSoufflage() const { return moi().TypeVentilation == 3 || moi().TypeVentilation == 5; }
-    bool isExtraction() const { return moi().TypeVentilation == 2 || moi().TypeVentilation == 5; }
+    bool IsSystemeGaz() const { return Systeme == 4 || Systeme == 5; }
+    bool isWuxen() const { return ECS == 1; }
+    bool isSimpleFlux() const { return Typologie == 1; }
+    bool isDoubleFlux() const { return Typologie == 2; }
+    bool isSoufflage() const { return TypeVentilation == 3 || TypeVentilation == 5; }
+    bool isExtraction() const { return TypeVentilation == 2 || TypeVentilation == 5; }
 
     // Duty flows raised by the leakage rate TauxFuite (percent).
-    double QmaxExtFuite() const { return fuite(moi().QmaxExt); }
-    double QminExtFuite() const { return fuite(moi().QminExt); }
-    double QmaxSoufFuite() const { return fuite(moi().QmaxSouf); }
-    double QminSoufFuite() const { return fuite(moi().QminSouf); }
-    double QConsoMinSoufFuite() const { return fuite(moi().QConsoMinSouf); }
+    double QmaxExtFuite() const;
+    double QminExtFuite() const;
+    double QmaxSoufFuite() const;
+    double QminSoufFuite() const;
+    double QConsoMinSoufFuite() const;
     // The minimum-consumption extraction flow with leakage, then corrected
-    // for the heat pump under the dwelling-rule set noAT (Sys.noAT).
-    double QConsoMinExtFuite(int noAT) const
-    {
-        return DebitCorrige(moi().TypeHulvo, IsSystemeHygroB(), noAT, fuite(moi().QConsoMinExt));
-    }
+    // for the heat pump under the dwelling-rule set noAT.
+    double QConsoMinExtFuite(int noAT) const;
     // The same under the rule set of the settings object (AT2018, the rule
     // set of a new settings object, before it exists).
     double QConsoMinExtFuite() const { return QConsoMinExtFuite(Sys() ? Sys()->noAT : 1); }
 
-    void InitFiltre() { moi().Filtre.clear(); }
+    void InitFiltre() { Filtre.clear(); }
     // False when the trade, hot water and system are those for which the
     // pressures were last initialised.
-    bool MustInitPression() const
-    {
-        return !(moi().Metier == moi().Metier_From_Interface && moi().ECS == moi().Ecs_From_Interface
-                 && moi().Systeme == moi().Systeme_From_Interface);
-    }
-    void InitPressions(int pays, int noAT)
-    {
-        Saisie &s = moi();
-        InitPressionsParDefaut(pays, noAT, s.Metier, s.ECS, IsSystemeHygro(), s.PMinExt, s.PMaxExt, s.PMinSouf,
-                               s.PMaxSouf);
-    }
-    void SetTriVentilateur(int pays) { moi().TriVentilateur = pays == 1 ? 1 : 2; }
+    bool MustInitPression() const;
+    // The default pressures of the trade, hot water and system.
+    void InitPressions(int pays, int noAT);
+    void SetTriVentilateur(int pays) { TriVentilateur = pays == 1 ? 1 : 2; }
     // The Zifa variant of the water heater: one- and two-room dwellings, and
     // three-room ones when UseWuxenZifaForT3 is set.
     template <class Logement>
     bool MustPutZifa(const Logement &logement) const
     {
-        return logement.isT1() || logement.isT2() || (logement.isT3() && moi().UseWuxenZifaForT3);
+        return logement.isT1() || logement.isT2() || (logement.isT3() && UseWuxenZifaForT3);
     }
+
+    int Ecran{};              // selection screen: 2, 4 for the Jirmotak units
+    int Metier{};             // trade: 1 house, 2 collective housing, 3 tertiary, 5 smoke extraction
+    int Marche = 0;           // 2 single house, 3 collective housing
+    int Typologie{};          // 1 single flow, 2 double flow
+    int TypeVentilation{};    // 2 extraction, 3 supply, 4 double flow, 5 both
+    int Systeme{};            // 1 auto, 2 hygro A, 3 hygro B, 4 auto gas, 5 hygro gas
+    int C4 = 0;
+    int Erp = 0;
+    int ModeleExt{};          // 9, 10, 11: axial smoke fans
+    int ModeleSouf{};
+    int ECS{};                // 1: the Wuxen water heater, 2 other
+    int TypeLocalExt{};
+    int TypeLocalSouf{};
+    QString Filtre;
+    int Categorie{};
+    int Position{};
+    int TypeApplication{};
+    int TypeEfficacite{};
+    int TypeConfiguration{};
+    int TriVentilateur = 0;
+    bool IsAssistantActif{};
+    bool TestDebitMax{};
+    bool IsZelborEngine{};
+    bool IsAcoustique{};
+    int TypeHulvo{};          // heat pump: 1 none, 2 and 3 correct the flow
+    bool UseWuxenZifaForT3{};
+    int TailleBoitier{};
+    int TypeEntrainement{};
+    int TypeVitesse{};        // 3, 4, 5: two speeds
+    int CurrentTypeVentilation = 2;   // side being selected: 2 extraction, 3 supply
+    int CurrentCategorieVentilateur = 0;
+    int CurrentTypeCdepVentilateur = 0;
+    int CurrentNoAT = 0;
+    double QmaxExt = 0.0;
+    double PMaxExt = 0.0;
+    double QminExt = 0.0;
+    double QConsoMinExt = 0.0;
+    double PMinExt = 0.0;
+    double SmeaExt = 0.0;
+    double QmaxSouf = 0.0;
+    double PMaxSouf = 0.0;
+    double QminSouf = 0.0;
+    double QConsoMinSouf = 0.0;
+    double PMinSouf = 0.0;
+    double SmeaSouf = 0.0;
+    double QvRep = 0.0;       // reference flows: general, standard, Zv and Zv-plus fan
+    double QvRepStd = 0.0;
+    double QvRepZv = 0.0;
+    double QvRepZvPlus = 0.0;
+    double QmaxExt_From_Assistant = 0.0;
+    double QminExt_From_Assistant = 0.0;
+    double QConsoMinExt_From_Assistant = 0.0;
+    double QmaxSouf_From_Assistant = 0.0;
+    double QminSouf_From_Assistant = 0.0;
+    double QConsoMinSouf_From_Assistant = 0.0;
+    int Metier_From_Interface = -1;
+    int Ecs_From_Interface = -1;
+    int Systeme_From_Interface = -1;
+    double QmaxExt_DTU683 = 0.0;
+    double QminExt_DTU683 = 0.0;
+    int TauxFuite = 0;        // percent
+    bool AnneauPhonique = false;
+    int TypeDeReseau = -1;
+    int AttenuationAcoustiqueEa = -1;
+    int TypeBoucheCuisineEtWc = -1;
+    int PositionCaisson = -1;
+    int Arrangement = -1;
+    int TypePiegeSon = -1;
+    int TypeDeMiseEnOeuvre{};
+    bool isOptionElectrofiltre = false;
+    QString NomProjet;
+    QString SocieteExp;
+    QString NomExp;
+    QString EmailExp;
+    QString SocieteDest;
+    QString NomDest;
+    QString EmailDest;
 
 protected:
-    // The codes and flags of a new entry.
-    void InitCodesParDefaut()
-    {
-        Saisie &s = moi();
-        s.Ecran = 2;
-        s.Metier = -1;
-        s.Typologie = -1;
-        s.TypeVentilation = -1;
-        s.Systeme = -1;
-        s.ModeleExt = -1;
-        s.ModeleSouf = -1;
-        s.ECS = -1;
-        s.TypeLocalExt = 5;
-        s.TypeLocalSouf = 5;
-        s.Filtre.clear();
-        s.Categorie = 1;
-        s.Position = -1;
-        s.TypeApplication = -1;
-        s.TypeEfficacite = -1;
-        s.TypeConfiguration = -1;
-        s.IsAssistantActif = false;
-        s.TestDebitMax = true;
-        s.IsZelborEngine = false;
-        s.IsAcoustique = true;
-        s.TypeHulvo = 1;
-        s.UseWuxenZifaForT3 = false;
-        s.TailleBoitier = -1;
-        s.TypeEntrainement = -1;
-        s.TypeVitesse = -1;
-    }
-    // The six acoustic choices unset, the project and contact texts empty.
-    void InitAcoustiqueEtContacts()
-    {
-        Saisie &s = moi();
-        s.AnneauPhonique = false;
-        s.TypeDeReseau = s.AttenuationAcoustiqueEa = s.TypeBoucheCuisineEtWc = -1;
-        s.PositionCaisson = s.Arrangement = s.TypePiegeSon = -1;
-        s.Metier_From_Interface = s.Ecs_From_Interface = s.Systeme_From_Interface = -1;
-        for (QString *t : {&s.NomProjet, &s.SocieteExp, &s.NomExp, &s.EmailExp, &s.SocieteDest, &s.NomDest,
-                           &s.EmailDest})
-            t->clear();
-    }
+    // The codes and flags of a new entry (Ecran to TypeVitesse; Marche, C4,
+    // Erp and TriVentilateur are kept).
+    void InitCodesParDefaut();
+    // Zeroes the duty flows and the specific reference flows of both sides.
+    void InitDebitsCommuns();
+    // Copies the duty flows into their _From_Assistant fields.
+    void MemoriseDebitsCommuns();
 
 private:
-    const Saisie &moi() const { return static_cast<const Saisie &>(*this); }
-    Saisie &moi() { return static_cast<Saisie &>(*this); }
-    double fuite(double q) const { return DebitAvecFuite(q, double(moi().TauxFuite)); }
+    double fuite(double q) const;
 };
