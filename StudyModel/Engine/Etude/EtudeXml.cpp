@@ -1,0 +1,245 @@
+#include "StudyModel/Engine/Etude/EtudeXml.h"
+
+#include "StudyModel/Engine/Etude/ElementsEtage.h"
+#include "StudyModel/Engine/Etude/ReseauXml.h"
+#include "StudyModel/Engine/Etude/ValeursEtudeXml.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
+#include <memory>
+
+namespace {
+
+const TChampXml<TBatimentTmx> kChampsEntete[] = {
+    {"NomEtude", &TBatimentTmx::NomEtude},
+    {"Commentaire", &TBatimentTmx::Commentaire},
+    {"Date", &TBatimentTmx::Date},
+    {"Emetteur", &TBatimentTmx::Emetteur},
+    {"Destinataire", &TBatimentTmx::Destinataire},
+    {"NomSauvegarde", &TBatimentTmx::NomSauvegarde},
+    {"RepSauvegarde", &TBatimentTmx::RepSauvegarde},
+    {"RepSauvegardeDevis", &TBatimentTmx::RepSauvegardeDevis},
+    {"TauxDeFuite", &TBatimentTmx::TauxDeFuite},
+    {"DevisCreePourLeProjet", &TBatimentTmx::DevisCreePourLeProjet},
+    {"TransfoPlenum", &TBatimentTmx::TransfoPlenum},
+    {"IndexProjetQuote", &TBatimentTmx::IndexProjetQuote},
+    {"IndexReferenceQuote", &TBatimentTmx::IndexReferenceQuote},
+    {"telephoneExp", &TBatimentTmx::telephoneExp},
+    {"societeDest", &TBatimentTmx::societeDest},
+    {"adresseDest", &TBatimentTmx::adresseDest},
+    {"codePostalDest", &TBatimentTmx::codePostalDest},
+    {"villeDest", &TBatimentTmx::villeDest},
+    {"paysDest", &TBatimentTmx::paysDest},
+    {"emailDest", &TBatimentTmx::emailDest},
+    {"telephoneDest", &TBatimentTmx::telephoneDest},
+};
+
+// The conduit's fields after "NumColonne" and "TypeColonne" (the first is
+// read before the conduit exists, the second is given by the element's name).
+const TChampXml<TColonne> kChampsColonne[] = {
+    {"NomColonne", &TColonne::NomColonne},
+    {"NombreEtage", &TColonne::NombreEtage},
+    {"Materiau", &TColonne::Materiau},
+    {"HauteurSousPlafond", &TColonne::HauteurSousPlafond},
+    {"LargeurConduit", &TColonne::LargeurConduit},
+    {"ProfondeurConduit", &TColonne::ProfondeurConduit},
+    {"OrdreColonne", &TColonne::IndexConduit},
+    {"OrdreFinal", &TColonne::OrdreConduit},
+    {"ConduitInverse", &TColonne::ConduitInverse},
+    {"DebitDeFuiteTolerable", &TColonne::DebitDeFuiteTolerable},
+};
+
+// Networks a floor element may hold among its own children.
+const char *const kReseauxEtage[] = {"ReseauDevoiement", "ReseauConduitZobu", "ReseauZobuGrille",
+                                     "ReseauRaccordement", "ReseauRefoulement"};
+TReseau TEtage::*const kMembresReseauxEtage[] = {&TEtage::ReseauDevoiement, &TEtage::ReseauConduitZobu,
+                                                 &TEtage::ReseauZobuGrille, &TEtage::ReseauRaccordement,
+                                                 &TEtage::ReseauRefoulement};
+
+// a.b.c.d packed as a×10^11 + b×10^8 + c×10^5 + d×100 in 128 bits (no part
+// overflows). A missing "." leaves its part empty and passes the rest on.
+__int128 VersionCompactee(const QString &version)
+{
+    QString reste = version;
+    __int128 total = 0;
+    const long long poids[] = {100000000000LL, 100000000LL, 100000LL};
+    for (long long p : poids) {
+        const qsizetype point = reste.indexOf(QLatin1Char('.'));
+        if (point >= 0) {
+            total += static_cast<__int128>(StrToIntSansErreur(reste.left(point))) * p;
+            reste = reste.mid(point + 1);
+        }
+    }
+    return total + static_cast<__int128>(StrToIntSansErreur(reste)) * 100;
+}
+
+} // namespace
+
+namespace {
+// The network element, its flow, departure and arrival (six children each),
+// its list and one component of seven elements per component.
+std::size_t NombreElementsReseau(const TReseau &reseau)
+{
+    return 17 + 7 * static_cast<std::size_t>(reseau.Liste.Count());
+}
+} // namespace
+
+std::size_t NombreElementsXml(const TBatimentTmx &etude)
+{
+    std::size_t n = 3 + std::size(kChampsEntete) + 2;
+    for (const TColonne *colonne : etude) {
+        n += 3 + std::size(kChampsColonne);
+        for (const TEtage *etage : *colonne) {
+            n += 1 + ChampsElement(XmlEtage).size() + NombreElementsReseau(etage->ReseauDevoiement);
+            if (const TElementEtage *element = ElementDeNature(etage->Nature)) {
+                n += 1 + ChampsElement(element->colonne).size();
+                if (element->reseau1 != nullptr)
+                    n += NombreElementsReseau(etage->*element->reseau1) + NombreElementsReseau(etage->*element->reseau2);
+            }
+        }
+    }
+    return n;
+}
+
+bool VersionEtudePlusRecente(const QString &versionFichier, const QString &versionProgramme)
+{
+    const QString zero = QStringLiteral("0.0.0.0");
+    if (versionProgramme == zero || versionFichier == zero)
+        return false;
+    return VersionCompactee(versionFichier) > VersionCompactee(versionProgramme);
+}
+
+void SauveEntete(TElementXml racine, const TBatimentTmx &etude, const QString &versionProgramme,
+                 bool optionKrabelsUniquement)
+{
+    const TElementXml entete = racine.AjouteEnfant("Entete");
+    EcritChamps(entete, etude, kChampsEntete);
+    EcritValeur(entete.AjouteEnfant("VersionApplication"), versionProgramme);
+    entete.AjouteEnfant("UtiliserKrabelsUniquement").SetTexteUtf8(optionKrabelsUniquement ? "OK" : "NOK");
+}
+
+TLectureEntete ChargeEntete(TElementXml entete, TBatimentTmx &etude, const QString &versionProgramme,
+                            std::optional<bool> &optionKrabelsUniquement, TContexteLecture &ctx)
+{
+    ctx.lieu = QStringLiteral("en-tête de l'étude");
+    const QString version = QString::fromUtf8(TexteTrimme(entete.Enfant("VersionApplication").TexteUtf8()));
+    if (!version.isEmpty() && VersionEtudePlusRecente(version, versionProgramme))
+        return TLectureEntete::VersionPlusRecente;
+    if (!LitChamps(entete, etude, kChampsEntete, ctx))
+        return TLectureEntete::Endommagee;
+    const QByteArrayView option = TexteTrimme(entete.Enfant("UtiliserKrabelsUniquement").TexteUtf8());
+    if (option == "OK")
+        optionKrabelsUniquement = true;
+    else if (option == "NOK")
+        optionKrabelsUniquement = false;
+    return TLectureEntete::Lue;
+}
+
+void SauveBatiment(TElementXml racine, const TBatimentTmx &etude)
+{
+    const TElementXml batiment = racine.AjouteEnfant("Batiment");
+    EcritValeur(batiment.AjouteEnfant("NumBatiment"), etude.NumBatiment);
+    for (const TColonne *colonne : etude)
+        SauveColonne(batiment, *colonne);
+}
+
+bool ChargeBatiment(TElementXml batiment, TBatimentTmx &etude, TContexteLecture &ctx)
+{
+    for (TElementXml e = batiment.PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+        const QByteArrayView nom = e.NomUtf8();
+        if (nom == "Extraction" && !ChargeColonne(e, etude, 0, ctx))
+            return false;
+        if (nom == "Amenee" && !ChargeColonne(e, etude, 1, ctx))
+            return false;
+    }
+    return true;
+}
+
+void SauveColonne(TElementXml batiment, const TColonne &colonne)
+{
+    if (colonne.TypeColonne > 1)
+        return;
+    const TElementXml e = batiment.AjouteEnfant(colonne.TypeColonne == 0 ? "Extraction" : "Amenee");
+    EcritValeur(e.AjouteEnfant("NumColonne"), colonne.NumColonne);
+    EcritValeur(e.AjouteEnfant("TypeColonne"), colonne.TypeColonne);
+    EcritChamps(e, colonne, kChampsColonne);
+    for (const TEtage *etage : colonne)
+        SauveEtage(e, *etage);
+}
+
+bool ChargeColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne, TContexteLecture &ctx)
+{
+    ctx.lieu = QStringLiteral("conduit n° %1 du bâtiment").arg(etude.Count() + 1);
+    const TElementXml numero = element.Enfant("NumColonne");
+    if (numero.EstNul())
+        return ctx.Echec(QStringLiteral("élément « NumColonne » absent"));
+    int8_t num = 0;
+    if (!LitValeur(numero, num, ctx))
+        return false;
+    auto colonne = std::make_unique<TColonne>(num, typeColonne, &etude);
+    const QString genre = typeColonne == 0 ? QStringLiteral("d'extraction") : QStringLiteral("d'amenée d'air");
+    ctx.lieu = QStringLiteral("conduit %1 n° %2").arg(genre).arg(num);
+    if (!LitChamps(element, *colonne, kChampsColonne, ctx))
+        return false;
+    const QString lieuColonne = QStringLiteral("conduit %1 « %2 »").arg(genre, colonne->NomColonne);
+    TColonne &c = *colonne;
+    etude.Add(std::move(colonne));
+    // Every floor is read, wherever it stands among the conduit's children.
+    for (TElementXml e = element.PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+        if (e.NomUtf8() != "Etage")
+            continue;
+        ctx.lieu = lieuColonne;
+        if (!ChargeEtage(e, c, typeColonne, ctx))
+            return false;
+    }
+    return true;
+}
+
+void SauveEtage(TElementXml colonneXml, const TEtage &etage)
+{
+    const TElementXml e = colonneXml.AjouteEnfant("Etage");
+    SauveChampsEtage(e, etage, XmlEtage);
+    SauveReseau(e, etage.ReseauDevoiement, "ReseauDevoiement");
+    if (const TElementEtage *element = ElementDeNature(etage.Nature))
+        SauveElementEtage(e, etage, *element);
+}
+
+bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TContexteLecture &ctx)
+{
+    const QString lieuColonne = ctx.lieu;
+    const QString ligne = QStringLiteral("ligne %1 du conduit").arg(colonne.Count() + 1);
+    ctx.lieu = QStringLiteral("%1, %2").arg(lieuColonne, ligne);
+    const TElementXml numero = element.Enfant("NumEtage");
+    if (numero.EstNul())
+        return ctx.Echec(QStringLiteral("élément « NumEtage » absent"));
+    int8_t num = 0;
+    if (!LitValeur(numero, num, ctx))
+        return false;
+    ctx.lieu = QStringLiteral("%1, étage n° %2 (%3)").arg(lieuColonne).arg(num).arg(ligne);
+    // The first nature element present gives the nature.
+    const TElementEtage *nature = nullptr;
+    for (const TElementEtage &e : ElementsEtage())
+        if (!element.Enfant(e.nom).EstNul()) {
+            nature = &e;
+            break;
+        }
+    if (nature == nullptr)
+        return ctx.Echec(QStringLiteral("nature inconnue (aucun élément « Volet », « Zobu », « HOVIMAT », "
+                                        "« Defaut », « Tourelle » ou « Ouvrant »)"));
+
+    auto etage = std::make_unique<TEtage>(num, nature->nature, typeColonne);
+    // The floor holds exactly the components of the file.
+    for (TReseau TEtage::*reseau : kMembresReseauxEtage)
+        ((*etage).*reseau).Liste.Clear();
+    if (!ChargeChampsEtage(element, *etage, XmlEtage, ctx))
+        return false;
+    for (std::size_t i = 0; i < std::size(kReseauxEtage); ++i) {
+        const TElementXml reseau = element.Enfant(kReseauxEtage[i]);
+        if (!reseau.EstNul() && !ChargeReseau(reseau, (*etage).*kMembresReseauxEtage[i], ctx) && ctx.EnEchec())
+            return false;
+    }
+    if (!ChargeElementEtage(element, *etage, *nature, ctx))
+        return false;
+    colonne.Add(std::move(etage));
+    ctx.lieu = lieuColonne;
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "StudyModel/Engine/Etude/ReseauXml.h"
+
+#include "StudyModel/Engine/Etude/ValeursEtudeXml.h"
+
+#include <memory>
+
+namespace {
+
+const TChampXml<TComposant> kChampsComposant[] = {
+    {"Nature", &TComposant::Nature},
+    {"Famille", &TComposant::Famille},
+    {"Diametre", &TComposant::Diametre},
+    {"Hauteur", &TComposant::Hauteur},
+    {"Largeur", &TComposant::Largeur},
+    {"Caracteristique", &TComposant::Caracteristique},
+};
+
+void SauveComposant(TElementXml element, const TComposant &composant)
+{
+    EcritChamps(element, composant, kChampsComposant);
+}
+
+bool ChargeComposant(TElementXml element, TComposant &composant, TContexteLecture &ctx)
+{
+    return LitChamps(element, composant, kChampsComposant, ctx);
+}
+
+} // namespace
+
+void SauveReseau(TElementXml parent, const TReseau &reseau, QByteArrayView nom)
+{
+    if (parent.EstNul() || nom.isEmpty())
+        return;
+    const TElementXml e = parent.AjouteEnfant(nom);
+    EcritValeur(e.AjouteEnfant("Debit"), reseau.Debit);
+    SauveComposant(e.AjouteEnfant("Depart"), reseau.Depart);
+    SauveComposant(e.AjouteEnfant("Arrivee"), reseau.Arrivee);
+    const TElementXml liste = e.AjouteEnfant("ListeComposants");
+    for (const TComposant *composant : reseau.Liste)
+        SauveComposant(liste.AjouteEnfant("ComposantReseau"), *composant);
+}
+
+bool ChargeReseau(TElementXml element, TReseau &reseau, TContexteLecture &ctx)
+{
+    const TElementXml debit = element.Enfant("Debit");
+    if (!debit.EstNul() && !LitValeur(debit, reseau.Debit, ctx))
+        return false;
+    const TElementXml depart = element.Enfant("Depart");
+    if (depart.EstNul())
+        return false;
+    if (!ChargeComposant(depart, reseau.Depart, ctx) || !ChargeComposant(element.Enfant("Arrivee"), reseau.Arrivee, ctx))
+        return false;
+    // Every child of the list is a component, whatever its name.
+    for (TElementXml e = element.Enfant("ListeComposants").PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+        auto composant = std::make_unique<TComposant>();
+        if (!ChargeComposant(e, *composant, ctx))
+            return false;
+        reseau.Liste.Add(std::move(composant));
+    }
+    return true;
+}

@@ -1,0 +1,121 @@
+// Study file: opening and saving the shipped sample study and a study scaled
+// up to 60 conduits of 40 floors (built from the sample's floors).
+#include <benchmark/benchmark.h>
+
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString kVersion = QStringLiteral("1.0.0.1");
+
+// The floors ask for the program's folder: an application object must exist.
+void Application()
+{
+    static int argc = 1;
+    static char nom[] = "tmx_bench";
+    static char *argv[] = {nom, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+QString CheminExemple() { return QStringLiteral(TMX_SOURCE_DIR "/Exemples/Residence_Les_Tilleuls.etx"); }
+
+std::unique_ptr<TBatimentTmx> Exemple()
+{
+    Application();
+    TResultatLectureEtude lu = LitFichierEtude(CheminExemple(), kVersion);
+    return lu.Reussi() ? std::move(lu.etude) : std::make_unique<TBatimentTmx>(1);
+}
+
+// A study of `conduits` conduits of `etages` floors each: the sample's
+// conduits in turn, their floors repeated until the conduit is full, the
+// fan row last.
+std::unique_ptr<TBatimentTmx> EtudeAgrandie(int conduits, int etages)
+{
+    const auto modele = Exemple();
+    auto etude = std::make_unique<TBatimentTmx>(1);
+    etude->NomEtude = QStringLiteral("Étude agrandie");
+    for (int i = 0; i < conduits && modele->Count() > 0; ++i) {
+        const TColonne &source = *modele->GetItem(i % modele->Count());
+        const int8_t numero = static_cast<int8_t>(i / modele->Count() + 1);
+        auto colonne = std::make_unique<TColonne>(numero, source.TypeColonne, etude.get());
+        for (int n = 0; n < etages; ++n) {
+            // The floors between the defaults row and the fan row, in a loop.
+            const int milieu = std::max(1, source.Count() - 2);
+            const TEtage &e = *source.GetItem(n == 0 ? 0 : (n == etages - 1 ? source.Count() - 1 : 1 + (n - 1) % milieu));
+            auto copie = std::make_unique<TEtage>(static_cast<int8_t>(n), e.Nature, source.TypeColonne);
+            CopieEtage(e, *copie);
+            colonne->Add(std::move(copie));
+        }
+        etude->Add(std::move(colonne));
+    }
+    return etude;
+}
+
+void Ouverture(benchmark::State &state, const QByteArray &octets)
+{
+    Application();
+    for (auto _ : state) {
+        TResultatLectureEtude lu = LitEtude(octets, kVersion);
+        if (!lu.Reussi())
+            state.SkipWithError("lecture impossible");
+        benchmark::DoNotOptimize(lu.etude);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * octets.size());
+}
+
+void Enregistrement(benchmark::State &state, const TBatimentTmx &etude)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("etude.etx"));
+    for (auto _ : state) {
+        QString erreur;
+        if (!EnregistreEtude(etude, fichier, kVersion, true, &erreur))
+            state.SkipWithError("enregistrement impossible");
+    }
+    state.counters["octets"] = static_cast<double>(QFile(fichier).size());
+}
+
+void BM_EtudeExempleOuverture(benchmark::State &state)
+{
+    QFile f(CheminExemple());
+    const QByteArray octets = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    Ouverture(state, octets);
+}
+BENCHMARK(BM_EtudeExempleOuverture)->Unit(benchmark::kMillisecond);
+
+void BM_EtudeExempleEnregistrement(benchmark::State &state)
+{
+    Enregistrement(state, *Exemple());
+}
+BENCHMARK(BM_EtudeExempleEnregistrement)->Unit(benchmark::kMillisecond);
+
+// Opening from the file: reading, parsing and building the whole study.
+void BM_Etude60x40Ouverture(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("etude.etx"));
+    QString erreur;
+    EnregistreEtude(*EtudeAgrandie(60, 40), fichier, kVersion, true, &erreur);
+    for (auto _ : state) {
+        TResultatLectureEtude lu = LitFichierEtude(fichier, kVersion);
+        if (!lu.Reussi() || lu.etude->Count() != 60)
+            state.SkipWithError("lecture impossible");
+        benchmark::DoNotOptimize(lu.etude);
+    }
+}
+BENCHMARK(BM_Etude60x40Ouverture)->Unit(benchmark::kMillisecond);
+
+void BM_Etude60x40Enregistrement(benchmark::State &state)
+{
+    Enregistrement(state, *EtudeAgrandie(60, 40));
+}
+BENCHMARK(BM_Etude60x40Enregistrement)->Unit(benchmark::kMillisecond);
+
+} // namespace
