@@ -8,6 +8,7 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"
@@ -91,5 +92,6 @@ int main(int argc, char *argv[])
         code = QApplication::exec();
     }
     TextesInterface().Vide();
+    FinalisationStructureEtude();
     return code;
 }

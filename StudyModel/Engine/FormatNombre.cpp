@@ -63,7 +63,7 @@ QString TFormatNombre::general(double x, int precision) const
     std::string out;
     const double magnitude = std::fabs(x);
     // Digits before the separator: exponent + 1.
-    if (exponent + 1 > precision || magnitude < 0.00001) {
+    if (exponent + 1 > precision || magnitude < 0.0001) {
         out = digits.substr(0, 1);
         if (digits.size() > 1) {
             out.push_back('.');

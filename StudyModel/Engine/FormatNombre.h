@@ -16,7 +16,7 @@ public:
     // General format: the shortest text of x rounded to `precision`
     // significant digits, without trailing zeros; scientific form
     // ("1,5E-6", "1E20": mantissa, 'E', '-' only for negative exponents, no
-    // padding) when |x| < 0.00001 or when it has more than `precision` digits
+    // padding) when |x| < 0.0001 or when it has more than `precision` digits
     // before the separator. Zero gives "0".
     QString general(double x, int precision = 15) const;
 
