@@ -132,8 +132,8 @@ TEST(VentilateurCatalogueEchantillon, FlagsReadAsTheSampleIntends)
     EXPECT_TRUE(fan("MORBULI_8000_STD").isMorbuliStandard());
     EXPECT_TRUE(fan("GURBIXF400_560_2V").isGurbixF400());
     // An empty first article code takes the factory code.
-    EXPECT_EQ(fan("GURBIXF400_500_1V").CodeArticle1, QStringLiteral("F-GXF5001V"));
-    EXPECT_EQ(c.GetVentilateurByCodeArticle(QStringLiteral("F-GX5001V")), &fan("GURBIX_500_1V"));
+    EXPECT_EQ(fan("GURBIXF400_500_1V").CodeArticle1, QStringLiteral("11021357"));
+    EXPECT_EQ(c.GetVentilateurByCodeArticle(QStringLiteral("11021103")), &fan("GURBIX_500_1V"));
     EXPECT_FALSE(fan("GURBIX_400_1V").MessageFinDeVie.isEmpty());
     // Speed-law fans get their speed curves.
     EXPECT_EQ(fan("MORBULI_5000_STD").Courbes.size(), 3u);

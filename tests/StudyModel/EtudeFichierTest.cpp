@@ -91,7 +91,10 @@ TEST_F(EtudeFichier, ExempleCoherentAvecLeCatalogueDesVolets)
             ASSERT_LT(e->IndiceVolet, lignes.size());
             const QStringList champs = lignes.at(e->IndiceVolet).split(QLatin1Char(';'));
             ASSERT_GT(champs.size(), 9);
-            EXPECT_EQ(champs.at(5), e->CodeArticle) << e->RepereVolet.toStdString();
+            // A tunnel shutter carries the article code of its size (the free-area file's cell).
+            if (e->Nature != NatureZobu) {
+                EXPECT_EQ(champs.at(5), e->CodeArticle) << e->RepereVolet.toStdString();
+            }
             if (e->Nature == NatureVolet) {
                 EXPECT_EQ(champs.at(3).toInt(), e->FamilleVolet) << e->RepereVolet.toStdString();
                 EXPECT_EQ(champs.at(8), e->CodeArticleCC) << e->RepereVolet.toStdString();

@@ -121,15 +121,15 @@ TEST_F(EtudeTableAk, LectureEtRecherche)
 TEST_F(EtudeTableAk, FichierLivre)
 {
     ChargeTableAk(TestSupport::sourcePath("Donnees/"));
-    ASSERT_EQ(TableAk.size(), 75u);
+    ASSERT_EQ(TableAk.size(), 125u);   // five heights, widths and depths
     for (const TKt514 &ligne : TableAk) {
         EXPECT_GT(ligne.Ak, 0.0);
-        EXPECT_LT(ligne.Ak, ligne.H * ligne.L / 1e6);   // a free area below the grille's face
+        // louvres on the four sides: a free area below their gross face
+        EXPECT_LT(ligne.Ak, 2.0 * ligne.H * (ligne.L + ligne.P) / 1e6);
     }
-    EXPECT_GT(GetAkParDimensions(400, 600, 50), GetAkParDimensions(400, 600, 100));
-    // Depth 100 is the grille of the exterior-grille catalogue (KT 514).
-    EXPECT_DOUBLE_EQ(GetAkParDimensions(400, 600, 100), 0.12);
-    EXPECT_DOUBLE_EQ(GetAkParDimensions(800, 800, 100), 0.32);
+    EXPECT_GT(GetAkParDimensions(400, 600, 500), GetAkParDimensions(400, 600, 400));
+    EXPECT_DOUBLE_EQ(GetAkParDimensions(400, 600, 400), 0.4);
+    EXPECT_DOUBLE_EQ(GetAkParDimensions(800, 800, 800), 1.28);
 }
 
 } // namespace

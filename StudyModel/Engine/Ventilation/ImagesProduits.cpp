@@ -7,17 +7,19 @@
 
 namespace {
 
-// The product pictures of the catalogue that the technical sheet prints:
-// ten views of each of the fourteen product families.
+// The product pictures of the catalogue that the technical sheet prints: the
+// smoke-fan ranges' main, dimension and in-situation pictures (their names in
+// the product catalogue's export, extension ".jpg"), and ten views of each of
+// the other twelve product families.
 constexpr std::array<const char *, 140> kVisuelsImprimables = {
     "Caisson_CZR_Face.jpg", "Caisson_CZR_Profil.jpg", "Caisson_CZR_Dessus.jpg", "Caisson_CZR_Arriere.jpg", "Caisson_CZR_Eclate.jpg",
     "Caisson_CZR_Raccord.jpg", "Caisson_CZR_Moteur.jpg", "Caisson_CZR_Commande.jpg", "Caisson_CZR_Pose.jpg", "Caisson_CZR_Dimensions.jpg",
     "Caisson_CZT_Face.jpg", "Caisson_CZT_Profil.jpg", "Caisson_CZT_Dessus.jpg", "Caisson_CZT_Arriere.jpg", "Caisson_CZT_Eclate.jpg",
     "Caisson_CZT_Raccord.jpg", "Caisson_CZT_Moteur.jpg", "Caisson_CZT_Commande.jpg", "Caisson_CZT_Pose.jpg", "Caisson_CZT_Dimensions.jpg",
-    "Tourelle_TDK_Face.jpg", "Tourelle_TDK_Profil.jpg", "Tourelle_TDK_Dessus.jpg", "Tourelle_TDK_Arriere.jpg", "Tourelle_TDK_Eclate.jpg",
-    "Tourelle_TDK_Raccord.jpg", "Tourelle_TDK_Moteur.jpg", "Tourelle_TDK_Commande.jpg", "Tourelle_TDK_Pose.jpg", "Tourelle_TDK_Dimensions.jpg",
-    "Tourelle_TDV_Face.jpg", "Tourelle_TDV_Profil.jpg", "Tourelle_TDV_Dessus.jpg", "Tourelle_TDV_Arriere.jpg", "Tourelle_TDV_Eclate.jpg",
-    "Tourelle_TDV_Raccord.jpg", "Tourelle_TDV_Moteur.jpg", "Tourelle_TDV_Commande.jpg", "Tourelle_TDV_Pose.jpg", "Tourelle_TDV_Dimensions.jpg",
+    "GURBIX.jpg", "GURBIX_ENCOMBREMENT.jpg", "GURBIX_SITUATION.jpg", "GURBIX_F400.jpg", "GURBIX_F400_ENCOMBREMENT.jpg",
+    "GURBIX_F400_SITUATION.jpg", "ZUMERAK_F400.jpg", "ZUMERAK_F400_ENCOMBREMENT.jpg", "ZUMERAK_F400_SITUATION.jpg", "MAFRU.jpg",
+    "MAFRU_ENCOMBREMENT.jpg", "MAFRU_SITUATION.jpg", "MORBULI.jpg", "MORBULI_ENCOMBREMENT.jpg", "MORBULI_SITUATION.jpg",
+    "WISTORELAG_R.jpg", "WISTORELAG_R_ENCOMBREMENT.jpg", "WISTORELAG_T.jpg", "WISTORELAG_T_ENCOMBREMENT.jpg", "QUOBRIN.jpg",
     "Ventilateur_VRX_Face.jpg", "Ventilateur_VRX_Profil.jpg", "Ventilateur_VRX_Dessus.jpg", "Ventilateur_VRX_Arriere.jpg", "Ventilateur_VRX_Eclate.jpg",
     "Ventilateur_VRX_Raccord.jpg", "Ventilateur_VRX_Moteur.jpg", "Ventilateur_VRX_Commande.jpg", "Ventilateur_VRX_Pose.jpg", "Ventilateur_VRX_Dimensions.jpg",
     "Ventilateur_VRM_Face.jpg", "Ventilateur_VRM_Profil.jpg", "Ventilateur_VRM_Dessus.jpg", "Ventilateur_VRM_Arriere.jpg", "Ventilateur_VRM_Eclate.jpg",
