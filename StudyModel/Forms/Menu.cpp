@@ -164,7 +164,8 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
         colonne->addWidget(tuile->image, 0, Qt::AlignHCenter);
         colonne->addWidget(tuile->libelle, 0, Qt::AlignHCenter);
         tuiles->addLayout(colonne);
-        const auto action = [this, gestionnaire] { sansEchappement([this, gestionnaire] { (this->*gestionnaire)(); }); };
+        const auto methode = gestionnaire; // a structured binding cannot be captured everywhere
+        const auto action = [this, methode] { sansEchappement([this, methode] { (this->*methode)(); }); };
         connect(tuile->image, &Platform::LabelCliquable::clicked, this, action);
         connect(tuile->libelle, &Platform::LabelCliquable::clicked, this, action);
     }
