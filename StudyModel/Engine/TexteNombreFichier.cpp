@@ -5,6 +5,7 @@
 #include "Platform/Core/VersionExe.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
+#include "StudyModel/Engine/LectureNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QCoreApplication>
@@ -144,46 +145,15 @@ QStringList TexteEnListe(const QString &texte)
 // Numbers -----------------------------------------------------------------------
 
 namespace {
-// The longest readable beginning of a number ('.' as separator): blanks,
-// sign, digits, '.', exponent. Nothing readable gives 0.
-double lirePrefixeNombre(const QString &t)
+// The longest readable beginning of a number after blanks ("12 m" gives
+// 12); nothing readable gives 0.
+double lirePrefixeNombre(QStringView t)
 {
     qsizetype i = 0;
-    const qsizetype n = t.size();
-    while (i < n && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
+    while (i < t.size() && (t[i] == u' ' || t[i] == u'\t'))
         ++i;
-    const qsizetype debut = i;
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    int chiffres = 0;
-    auto estChiffre = [&](qsizetype k) { return k < n && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
-    while (estChiffre(i)) {
-        ++i;
-        ++chiffres;
-    }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (estChiffre(i)) {
-            ++i;
-            ++chiffres;
-        }
-    }
-    if (chiffres == 0)
-        return 0.0;
-    qsizetype finMantisse = i;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (t[j] == QLatin1Char('+') || t[j] == QLatin1Char('-')))
-            ++j;
-        if (estChiffre(j)) {
-            while (estChiffre(j))
-                ++j;
-            finMantisse = j;
-        }
-    }
-    bool ok = false;
-    const double v = t.mid(debut, finMantisse - debut).toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double v = 0.0;
+    return LitNombreEnDebut(t, i, v) > i ? v : 0.0;
 }
 
 bool estSigneExposant(const QString &t, qsizetype i)
@@ -225,7 +195,7 @@ double evalueNombre(const QString &texte)
                                       || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i)));
         if (!fin && !estOperateur)
             continue;
-        const long double morceau = lirePrefixeNombre(t.mid(debut, i - debut));
+        const long double morceau = lirePrefixeNombre(QStringView(t).mid(debut, i - debut));
         if (premier) {
             valeur = morceau;
             premier = false;

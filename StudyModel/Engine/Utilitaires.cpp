@@ -6,6 +6,7 @@
 #include "Platform/Core/Processus.h"
 #include "Platform/Core/VersionExe.h"
 #include "StudyModel/Engine/FormatNombre.h"
+#include "StudyModel/Engine/LectureNombre.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,47 +107,13 @@ int StrToIntSansErreur(const QString &texte)
 }
 
 namespace {
-// Strict reading of a whole number text with '.' as separator: optional
-// blanks, sign, digits with an optional '.', optional exponent.
+// Strict reading of a whole number text: blanks around it, the number syntax
+// of LitNombreEnDebut and nothing else.
 bool lireNombreStrict(const QString &texte, double &out)
 {
-    const QString t = texte.trimmed();
-    if (t.isEmpty())
-        return false;
-    int i = 0;
-    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))
-        ++i;
-    int digits = 0;
-    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-        ++i;
-        ++digits;
-    }
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return false;
-    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-            ++i;
-        int expDigits = 0;
-        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return false;
-    }
-    if (i != t.size())
-        return false;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const QStringView t = QStringView(texte).trimmed();
+    double v = 0.0;
+    if (t.isEmpty() || LitNombreEnDebut(t, 0, v) != t.size())
         return false;
     out = v;
     return true;
@@ -155,18 +122,14 @@ bool lireNombreStrict(const QString &texte, double &out)
 
 double StrToFloatSansErreur(const QString &texte)
 {
-    QString t = texte;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     double v = 0.0;
-    return lireNombreStrict(t, v) ? v : 0.0;
+    return lireNombreStrict(texte, v) ? v : 0.0;
 }
 
 bool StrToBoolSansErreur(const QString &texte)
 {
     double v = 0.0;
-    QString t = texte;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (lireNombreStrict(t, v))
+    if (lireNombreStrict(texte, v))
         return v != 0.0;
     return texte.trimmed().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
 }
