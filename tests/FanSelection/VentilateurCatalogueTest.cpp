@@ -255,8 +255,10 @@ TEST(VentilateurCatalogue, ExternalCurveFile)
         return l;
     };
     TBaseZelbor c;
+    d.ecrit(QStringLiteral("HORS_DOSSIER.csv"), {QStringLiteral("Nom courbe;type;CourbeCachee;Q (m3/h);Pression totale (Pa);Puissance (W);RPM"),
+                                                 QStringLiteral("X;;;500;400;700;1450")});
     d.charge(c, {externe("EXT_A", ""), externe("AUTRE_NOM", "EXT_A"), externe("MANQUANT", ""),
-                 externe("SANS_DEBIT_FAN", "SANS_DEBIT")});
+                 externe("SANS_DEBIT_FAN", "SANS_DEBIT"), externe("EVASION", "../HORS_DOSSIER")});
     for (const char *abrege : {"EXT_A", "AUTRE_NOM"}) {
         const TBaseVentilateur &v = *c.GetVentilateurByAbrege(QLatin1String(abrege));
         ASSERT_EQ(v.Courbes.size(), 2u) << abrege; // the typed first line creates no curve
@@ -282,6 +284,8 @@ TEST(VentilateurCatalogue, ExternalCurveFile)
     }
     EXPECT_TRUE(c.GetVentilateurByAbrege(QStringLiteral("MANQUANT"))->Courbes.empty());
     EXPECT_TRUE(c.GetVentilateurByAbrege(QStringLiteral("SANS_DEBIT_FAN"))->Courbes.empty());
+    // A name that leaves the external-curves folder is not read.
+    EXPECT_TRUE(c.GetVentilateurByAbrege(QStringLiteral("EVASION"))->Courbes.empty());
     // The web-service mode reads no external curve.
     TBaseZelbor ws;
     ws.LoadVentilateursFromCsv(d.catalogue({externe("EXT_A", "")}), d.chemin(QStringLiteral("CourbesExternes")),

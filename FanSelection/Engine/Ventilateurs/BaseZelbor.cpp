@@ -7,13 +7,6 @@
 
 #include <utility>
 
-QString CheminDansDossier(const QString &dossier, const QString &nomFichier)
-{
-    if (dossier.isEmpty() || dossier.endsWith(QLatin1Char('/')) || dossier.endsWith(QLatin1Char('\\')))
-        return dossier + nomFichier;
-    return dossier + QLatin1Char('/') + nomFichier;
-}
-
 TBaseVentilateur *TBaseZelbor::Item(int i) const
 {
     return i >= 0 && i < Count() ? ventilateurs[i].get() : nullptr;

@@ -88,5 +88,3 @@ private:
     void regroupeEnveloppesDesenfumage();
 };
 
-// A file of a catalogue folder.
-QString CheminDansDossier(const QString &dossier, const QString &nomFichier);

@@ -1,5 +1,6 @@
 // Loading of the main catalogue file "Ventilateurs.csv" with the external
 // curve files and efficiency files it names, and of the filter file.
+#include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
@@ -379,13 +380,18 @@ void TBaseZelbor::LoadVentilateursFromCsv(const QString &fileName, const QString
         V &v = *Add(std::make_unique<V>());
         v.IndexVentilo = charges++;
         lireLigne(c, v);
+        // The companion file names come from the catalogue: one that would
+        // leave its folder is not read, and the fan keeps no such data.
+        QString chemin;
         if (v.IsCourbeExterne && !modeWs) {
             const QString nom = v.AbgCourbeExterne.isEmpty() ? v.Abrege : v.AbgCourbeExterne;
-            chargeCourbesExternes(v, CheminDansDossier(pathCourbesExternes, nom + QStringLiteral(".csv")));
+            if (CheminDansDossier(pathCourbesExternes, nom + QStringLiteral(".csv"), chemin))
+                chargeCourbesExternes(v, chemin);
         }
-        if (v.Efficacite.EfficaciteEN131417.isActive())
-            chargeEfficacite(v, CheminDansDossier(pathEfficaciteExterne,
-                                                  v.Efficacite.EfficaciteEN131417.abrege + QStringLiteral(".csv")));
+        if (v.Efficacite.EfficaciteEN131417.isActive()
+            && CheminDansDossier(pathEfficaciteExterne, v.Efficacite.EfficaciteEN131417.abrege + QStringLiteral(".csv"),
+                                 chemin))
+            chargeEfficacite(v, chemin);
     }
     if (!modeWs)
         UpdateCourbes();
