@@ -282,6 +282,31 @@ TEST_F(VentilationCatalogueBouches, TableDesDebits)
     EXPECT_DOUBLE_EQ(base.GetQmaxTempoMi("C 5-40/75 G"), 75);
     EXPECT_FALSE(base.GetBoucheByNom("F 30")->do_calcule);
 
+    // A timed WC terminal with a push-button control has two kinds: the WC
+    // routines give its single-house flows, then the electric control's range
+    // becomes its diversity range.
+    TBaseTech pousse;
+    auto t = std::make_unique<TBaseTerminalSimple>();
+    t->isactive = t->connectable = t->IsTemporise = true;
+    t->modele = "W 5-45/30 EL";
+    t->commande = 6;
+    t->QmaxTempo = 30;
+    t->lignes.push_back(std::make_unique<TBaseTerminalLigne>());
+    t->lignes[0]->Qmin = 5;
+    t->lignes[0]->Qmax = 45;
+    pousse.terminals.push_back(std::move(t));
+    TBaseBouche basePousse;
+    basePousse.LoadFromBaseTech(pousse);
+    const TBouche &wcPousse = *basePousse.GetBoucheByNom("W 5-45/30 EL");
+    EXPECT_TRUE(wcPousse.IsBoucheWCTemporisee());
+    EXPECT_TRUE(wcPousse.isAutoCommandeElec);
+    EXPECT_TRUE(wcPousse.do_calcule);
+    EXPECT_DOUBLE_EQ(wcPousse.QminF, 5);
+    EXPECT_DOUBLE_EQ(wcPousse.QmaxF, 45);
+    EXPECT_DOUBLE_EQ(basePousse.GetQmaxMi("W 5-45/30 EL"), 30);
+    EXPECT_DOUBLE_EQ(basePousse.GetQmaxTempoMi("W 5-45/30 EL"), 30);
+    EXPECT_DOUBLE_EQ(basePousse.GetQFoisonneMax("W 5-45/30 EL", 10), 45);
+
     struct Nb { const char *nom; int attendu; };
     for (const Nb &n : {Nb{"C 10-50/90", 1}, Nb{"B 5-40", 1}, Nb{"W 5/30", 1}, Nb{"C 45/135 EL", 1},
                         Nb{"C 5-40/75 G", 0}, Nb{"F 30", 0}, Nb{"Inconnue", 0}})

@@ -27,25 +27,32 @@ std::unique_ptr<TBouche> boucheDuTerminal(const TBaseTerminalSimple &t)
     b->Qmax = b->QmaxMi = b->QFoisonneMax = ligne.Qmax;
     b->QMaxTempo = b->QTempoMi = t.QmaxTempo;
 
+    // Each kind the terminal has applies its routines, in this order: a timed
+    // WC terminal with an electric control gets its single-house flows from
+    // the WC routine and its diversity range from the electric control.
     const double Qmin = b->Qmin, Qmax = b->Qmax, Qt = b->QMaxTempo, hMin = b->PourHRMin, hMax = b->PourHRMax;
     if (b->IsBoucheHygroTemporisee()) {
         DebitsFBoucheHygroTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminF, b->QmaxF, b->QFoisonneMin);
         DebitsMiBoucheHygroTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminMi, b->QmaxMi, b->QTempoMi,
                                       b->QminPourRejetMi, b->QmaxPourRejetMi);
-    } else if (b->IsBoucheWCTemporisee()) {
+        b->do_calcule = true;
+    }
+    if (b->IsBoucheWCTemporisee()) {
         DebitsFBoucheWCTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminF, b->QmaxF);
         DebitsMiBoucheWCTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminMi, b->QmaxMi, b->QTempoMi,
                                    b->QminPourRejetMi, b->QmaxPourRejetMi);
-    } else if (b->IsBoucheHygroNonTemporisee()) {
+        b->do_calcule = true;
+    }
+    if (b->IsBoucheHygroNonTemporisee()) {
         DebitsFBoucheHygroNonTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminF, b->QmaxF, b->QFoisonneMin);
         DebitsMiBoucheHygroNonTemporisee(Qmin, Qmax, Qt, hMin, hMax, b->QminMi, b->QmaxMi, b->QTempoMi,
                                          b->QminPourRejetMi, b->QmaxPourRejetMi);
-    } else if (b->isAutoCommandeElec || b->isAutoDoubleFlux) {
-        DebitsFBoucheAutoCommande(Qmin, Qmax, Qt, hMin, hMax, b->QminF, b->QmaxF);
-    } else {
-        return b;
+        b->do_calcule = true;
     }
-    b->do_calcule = true;
+    if (b->isAutoCommandeElec || b->isAutoDoubleFlux) {
+        DebitsFBoucheAutoCommande(Qmin, Qmax, Qt, hMin, hMax, b->QminF, b->QmaxF);
+        b->do_calcule = true;
+    }
     return b;
 }
 
