@@ -130,6 +130,14 @@ TEST(VentilationAxeLog, Graduations)
         EXPECT_GE(m, lo);
     }
 
+    // A range inside one decade has no decade mark: its ends are the marks
+    // and the axis keeps its direction.
+    lo = 200, hi = 800;
+    ASSERT_TRUE(CalculeGraduationsLog(lo, hi, maj, nMaj, min, nMin));
+    EXPECT_EQ(maj, (std::vector<double>{800, 200}));
+    EXPECT_DOUBLE_EQ(lo, 200);
+    EXPECT_DOUBLE_EQ(hi, 800);
+
     lo = hi = 42;
     ASSERT_TRUE(CalculeGraduationsLog(lo, hi, maj, nMaj, min, nMin));
     EXPECT_EQ(maj, (std::vector<double>{42}));

@@ -106,7 +106,9 @@ bool CalculeGraduationsLog(double &Min, double &Max, std::vector<double> &majeur
     mineuresEntreDecades(majeures, lo, hi, mineures);
 
     if (majeures.empty()) {
-        majeures = {lo, hi};
+        // No decade inside the range: its two ends are the marks, highest
+        // first like every other list here, so the axis is not inverted.
+        majeures = {hi, lo};
     } else if (hi / majeures.front() > 1.25) {
         if (int(majeures.size()) >= kMaxGraduationsLog)
             majeures.pop_back();
