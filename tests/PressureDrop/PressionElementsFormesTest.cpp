@@ -117,6 +117,18 @@ TEST(PressionFormes, Oblongs)
     EXPECT_GT(CalculPdcElementOblong(coude, 0, 0, 3600, 800, 300, ctx), 0.0);
     EXPECT_GT(CalculPdcElementOblong(Ligne(2, 7, 800, 300, 0, 45), 0, 0, 3600, 800, 300, ctx), 0.0);
     EXPECT_EQ(EntreeOblong(ctx, 300, 800), nullptr); // sides swapped: another size
+
+    // Junction with a side branch (40), method 1, takes the carried diameter
+    // 400 as its main section: A1 = pi 0.4^2 / 4, u = Q / (2827.43 x 0.16);
+    // the branch of the oblong 800 x 300: ub = (Q / 3600) / (0.5 x 0.3 + pi 0.09 / 2).
+    ctx.ModeCalcul = 1;
+    const double uMain = 3600 / (2827.43 * 0.16);
+    const double ub = 1.0 / (0.5 * 0.3 + kPi * 0.09 / 2);
+    const double r = ub / uMain;
+    const double A1 = kPi * 0.16 / 4, A2 = (0.3 - 0.8) * 0.8 + kPi * 0.64 / 2;
+    ASSERT_GE(A2 / A1, 0.5);
+    EXPECT_NEAR(CalculPdcElementOblong(Ligne(2, 40, 800, 300), 0, 400, 3600, 800, 300, ctx),
+                (0.45 * r * r + 0.95) * kRho0 * uMain * uMain / 2, 1e-9);
 }
 
 TEST(PressionFormes, GainesBrovend)
