@@ -291,12 +291,12 @@ double Te(const TEnr_Element_Colonne &ligne, int mode, int taux, double q, const
             return ZetaTeMethode2(126, sr, Div(Qb, Q), true, false) * rho * u * u / 2.0;
         }
         // Engineering decision: the passage tee reads its curves at the
-        // branch share of the combined flow, Qb / (Q + Qb), and applies the
-        // coefficient to the combined flow's velocity in the section.
+        // branch share of the combined flow, Qb / (Q + Qb). The coefficient
+        // applies to the velocity of q + Q in the section (the element's flow
+        // added to itself with its leakage), as the law is written.
         const double sr = Div(static_cast<double>(ligne.Cote3) * ligne.Cote4, s.a * s.b);
-        const double Qt = Q + Qb;
-        const double ut = s.Vitesse(Qt);
-        return ZetaTeMethode2(127, sr, Div(Qb, Qt), toutesCourbes127, false) * rho * ut * ut / 2.0;
+        const double ut = s.Vitesse(q + Q);
+        return ZetaTeMethode2(127, sr, Div(Qb, Q + Qb), toutesCourbes127, false) * rho * ut * ut / 2.0;
     }
     return 0.0;
 }

@@ -28,7 +28,7 @@ const TEntreeOblong *EntreeOblong(const TContexteMoteurColonne &contexte, int32_
     return nullptr;
 }
 
-double CalculPdcElementOblong(const TEnr_Element_Colonne &ligneSource, int32_t taux, int32_t /*Dc*/, double q,
+double CalculPdcElementOblong(const TEnr_Element_Colonne &ligneSource, int32_t taux, int32_t Dc, double q,
                               int32_t L, int32_t s, const TContexteMoteurColonne &contexte)
 {
     const TEnr_Element_Colonne ligne = ligneSource;
@@ -50,7 +50,7 @@ double CalculPdcElementOblong(const TEnr_Element_Colonne &ligneSource, int32_t t
     if (EstPerteFixe(code))
         return PerteFixe(ligne);
     if (EstJonctionDerivation(code))
-        return JonctionDerivation(ligne, mode, taux, 0, q, sec, rho);
+        return JonctionDerivation(ligne, mode, taux, Dc, q, sec, rho);
     switch (code) {
     case 1: {
         if (s == 0 || Re == 0.0)

@@ -50,7 +50,9 @@ TResultatRecherche Recherche(const TVolet &volet, const TParametresRechercheVole
             const double V = VitesseSectionLibre(p.Q, S);
             if (!(V > 0.0 && V <= p.VitesseMax))
                 continue;
-            if (static_cast<int64_t>(p.LargeurConduit) - 2 * static_cast<int64_t>(p.ELV) < Xo)
+            // Width left between the side margins; less than nothing rejects.
+            const int64_t largeurUtile = static_cast<int64_t>(p.LargeurConduit) - 2 * static_cast<int64_t>(p.ELV);
+            if (largeurUtile < 0 || largeurUtile < Xo)
                 continue;
             // The opened leaf must fit in the duct depth.
             const double profondeurUtile = static_cast<double>(p.ProfondeurConduit) + p.EpaisseurConduit

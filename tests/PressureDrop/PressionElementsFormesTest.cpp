@@ -117,6 +117,18 @@ TEST(PressionFormes, Oblongs)
     EXPECT_GT(CalculPdcElementOblong(coude, 0, 0, 3600, 800, 300, ctx), 0.0);
     EXPECT_GT(CalculPdcElementOblong(Ligne(2, 7, 800, 300, 0, 45), 0, 0, 3600, 800, 300, ctx), 0.0);
     EXPECT_EQ(EntreeOblong(ctx, 300, 800), nullptr); // sides swapped: another size
+
+    // Junction with a side branch (40), method 1, takes the carried diameter
+    // 400 as its main section: A1 = pi 0.4^2 / 4, u = Q / (2827.43 x 0.16);
+    // the branch of the oblong 800 x 300: ub = (Q / 3600) / (0.5 x 0.3 + pi 0.09 / 2).
+    ctx.ModeCalcul = 1;
+    const double uMain = 3600 / (2827.43 * 0.16);
+    const double ub = 1.0 / (0.5 * 0.3 + kPi * 0.09 / 2);
+    const double r = ub / uMain;
+    const double A1 = kPi * 0.16 / 4, A2 = (0.3 - 0.8) * 0.8 + kPi * 0.64 / 2;
+    ASSERT_GE(A2 / A1, 0.5);
+    EXPECT_NEAR(CalculPdcElementOblong(Ligne(2, 40, 800, 300), 0, 400, 3600, 800, 300, ctx),
+                (0.45 * r * r + 0.95) * kRho0 * uMain * uMain / 2, 1e-9);
 }
 
 TEST(PressionFormes, GainesBrovend)
@@ -142,4 +154,43 @@ TEST(PressionFormes, GainesBrovend)
     registre.Angle = 45;
     registre.Valeur2 = 3;
     EXPECT_NEAR(CalculPdcElementGaineType3(registre, 0, 0, 3600, 400, 200, ctx), 3 * pd, 1e-9);
+}
+
+TEST(PressionFormes, ChoixDesFormesNonConstruites)
+{
+    // The documented choices where the laws leave a quantity open.
+    TContexteMoteurColonne ctx;
+    // Circular 63: its table read at the element velocity, w0 outside it.
+    auto l63 = Ligne(1, 63, 0, 0);
+    l63.Valeur2 = 2;
+    const double q51 = 5.1 * 900 * kPi * 0.315 * 0.315;
+    EXPECT_NEAR(CalculPdcElementCirculaire(l63, 315, 0, q51, 0, ctx), 0.105 * PdCirc(q51, 315), 1e-9);
+    const double q25 = 25 * 900 * kPi * 0.315 * 0.315;
+    EXPECT_NEAR(CalculPdcElementCirculaire(l63, 315, 0, q25, 0, ctx), 2 * PdCirc(q25, 315), 1e-9);
+
+    ctx.ModeCalcul = 2;
+    // Circular 13, method 2: 1 + (Cote1 / D)^4 Y^2 - 8 Y^2 / 4 with Y = (Q + w0) / (Q + Qd + w0),
+    // on the dynamic pressure of Q + Qd + w0 in Cote1.
+    auto l13 = Ligne(1, 13, 250, 0);
+    l13.Debit = 500;
+    l13.Valeur2 = 300;
+    const double Y = 2300.0 / 2800;
+    const double zeta13 = 1 + std::pow(250.0 / 315, 4) * Y * Y - 2 * Y * Y;
+    EXPECT_NEAR(CalculPdcElementCirculaire(l13, 315, 0, 2000, 0, ctx),
+                zeta13 * kRho0 * 62500 * std::pow(2800.0 / (250.0 * 250), 2), 1e-9);
+    // Circular 126, method 2: the oblong branch 400 x 200 over the circle of D
+    // (0.916: the last curve), step of the share 1000 / 3000 (0.4), on the
+    // velocity of Q + Qd in the branch.
+    auto l126 = Ligne(1, 126, 400, 200);
+    l126.Debit = 1000;
+    const double oblong = 0.2 * 0.2 + kPi * 0.04 / 4;
+    const double ub = 3000.0 / 3600 / oblong;
+    EXPECT_NEAR(CalculPdcElementCirculaire(l126, 315, 0, 2000, 0, ctx), 0.4 * kRho0 * ub * ub / 2, 1e-9);
+    // Rectangular-law passage with a side branch (91) in a panel duct, method 2:
+    // the branch share f = Qd / (Q + Qd).
+    auto l91 = Ligne(3, 91, 600, 400);
+    l91.Debit = 1200;
+    const double u = 3600.0 / 3600 / 0.24, us = 4800.0 / 3600 / 0.24, f = 0.25;
+    EXPECT_NEAR(CalculPdcElementGaineType3(l91, 0, 0, 3600, 600, 400, ctx),
+                ((u / us) * (u / us) + 1 - 1.41 * f * f - 2 * (1 - f) * (1 - f)) * kRho0 * us * us / 2, 1e-9);
 }

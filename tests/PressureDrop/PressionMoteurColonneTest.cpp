@@ -212,6 +212,21 @@ TEST(PressionMoteur, ArriveeDeFuiteParTypeDeColonne)
     EXPECT_DOUBLE_EQ(CalculPdcElementRectangulaire(l, 0, 0, 5200, 600, 400, ctx), 0.0);
 }
 
+TEST(PressionMoteur, TePassageMethode2)
+{
+    // Tee passage (127), method 2, on 600 x 400 with a 200 x 200 branch
+    // carrying 1200 m3/h: s = 40000 / 240000 selects the second curve, read
+    // at the branch share 1200 / 4800 = 0.25 (1.1), applied to the velocity
+    // of q + Q = 7200 m3/h in the section.
+    TContexteMoteurColonne ctx;
+    ctx.ModeCalcul = 2;
+    TEnr_Element_Colonne l = Ligne(127, 1, 3600, 1200);
+    l.Cote3 = 200;
+    l.Cote4 = 200;
+    const double u = 7200.0 / 3600 / 0.24;
+    EXPECT_NEAR(CalculPdcElementRectangulaire(l, 0, 0, 3600, 600, 400, ctx), 1.1 * kRho0 * u * u / 2, 1e-9);
+}
+
 TEST(PressionMoteur, VitessesEtNomsParForme)
 {
     const double pi = 3.141592653589793;

@@ -114,6 +114,27 @@ TEST(PressionRecherches, StandardFiltres)
     }
 }
 
+TEST(PressionRecherches, LargeurUtileNegative)
+{
+    // A side margin that leaves less than nothing of the duct width rejects
+    // every size, even one whose outer width (negative allowance) is smaller.
+    TVolet v = RangeeStandard();
+    v.Cote_C_X = -1000;
+    auto p = Etage();
+    p.ContreCadre = false;
+    p.ELV = 300; // 560 - 600 = -40
+    TListesResultatsVolets r;
+    RechercheDimensionsVolet(v, p, r.ResultatsVoletsStandard1V, r.ResultatsVoletsStandard2V);
+    EXPECT_TRUE(r.ResultatsVoletsStandard1V.EstVide());
+    p.ELV = 280; // 0 is not negative
+    RechercheDimensionsVolet(v, p, r.ResultatsVoletsStandard1V, r.ResultatsVoletsStandard2V);
+    EXPECT_EQ(TaillesDe(r.ResultatsVoletsStandard1V), (Tailles{{400, 400}, {400, 500}, {500, 300}, {500, 400}}));
+    TListesResultatsVolets k;
+    p.ELV = 300;
+    RechercheDimensionsVoletKrabel(v, p, k.ResultatsVoletsKrabel1V, k.ResultatsVoletsKrabel2V);
+    EXPECT_TRUE(k.ResultatsVoletsKrabel1V.EstVide());
+}
+
 TEST(PressionRecherches, NombreDeVantaux)
 {
     TListesResultatsVolets r;
