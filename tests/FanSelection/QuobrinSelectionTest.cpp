@@ -261,6 +261,8 @@ TEST(QuobrinSelection, ValeursDerivees)
     EXPECT_DOUBLE_EQ(egal.bruitGlobal_dB(), 0.0);
     q.RPM = 0;
     EXPECT_EQ(q.hz63_pv(), 0);
+    q.RPM = -1440;  // half of any speed is 15.05 dB down, whatever its sign
+    EXPECT_EQ(q.hz63_pv(), 74);
     q.intensiteNominaleMoteur_gv = 10.0;
     EXPECT_DOUBLE_EQ(q.intensiteMax_gv(), 11.0);
     q.consoDeCroisement = 4.5;
@@ -341,6 +343,9 @@ TTablesQuobrins tablesDeSelection()
     for (int i = 2; i < 12; ++i)
         remontante.V[i] = 8000 + 500 * i;
     c.ajouterUnQuobrin(remontante);
+    // A pole number whose double does not fit in 32 bits.
+    c.ajouterUnQuobrin(configuration("A-500-X", "A", 500, "2147483647", "HQ5"));
+    t.HauteursAxesMoteursQuobrins.ajouterUneHauteurAxeMoteur(moteur("A", "Z", 0, 112));
     return t;
 }
 
@@ -395,6 +400,13 @@ TEST(QuobrinSelection, ConfigurationsRetenuesSelonLaDemande)
         {"pression au-dela de la courbe", [](THypothesesQuobrins &h) { h.pression = 626; }, {}},
         {"debit au-dela de la courbe", [](THypothesesQuobrins &h) { h.debit = 10001; }, {}},
         {"type inconnu", [](THypothesesQuobrins &h) { h.typeQuobrin = "F300"; }, {}},
+        {"deux vitesses, pole hors 32 bits",
+         [](THypothesesQuobrins &h) {
+             h.typeQuobrin = "A";
+             h.nbPoles = "2147483647";
+             h.deuxVitesses = true;
+         },
+         {"A-500-X/2147483647/4294967294"}},
     };
     for (const Cas &c : cas) {
         TTablesQuobrins t = tablesDeSelection();

@@ -26,7 +26,7 @@ std::array<int, 8> TQuobrin::bandesPetiteVitesse() const
     // Sound power falls by 50 log10 of the speed ratio: -15.05 dB at half
     // speed, truncated toward zero. Without a speed there is no low speed.
     std::array<int, 8> r{};
-    if (RPM <= 0)
+    if (RPM == 0)
         return r;
     const double chute = 50.0 * std::log10((RPM / 2.0) / RPM);
     const std::array<int, 8> b = bandes();

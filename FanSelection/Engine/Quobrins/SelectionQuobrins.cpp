@@ -22,7 +22,8 @@ bool passeLesFiltresDuCatalogue(const TQuobrin &c, const THypothesesQuobrins &h)
 bool equiperLaCopie(TQuobrin &n, const THypothesesQuobrins &h, const TTablesQuobrins &t)
 {
     if (h.deuxVitesses) {
-        const int p = StrToIntSansErreur(n.Pole);
+        // Doubled in 64 bits: any pole text that reads as an integer doubles safely.
+        const qint64 p = StrToIntSansErreur(n.Pole);
         n.Pole = QStringLiteral("%1/%2").arg(p).arg(2 * p);
     }
     n.puissanceMoteur =
