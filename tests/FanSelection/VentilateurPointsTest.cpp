@@ -114,6 +114,16 @@ TEST(VentilateurPoints, MotorSpeedForAPressure)
     TBaseVentilateur autre;
     autre.SFMethodeDeCalcul = kNVitesses;
     EXPECT_EQ(autre.GetTRMN(300, 2000), 0);
+    // A lowest curve faster than the highest by 1 rpm: the first halving
+    // point is truncated from 1000.5 to 1000, the bounds cross and the
+    // highest curve's speed is the answer.
+    TBaseVentilateur inverse;
+    inverse.SFMethodeDeCalcul = kMorbuliZV;
+    inverse.ReglageCourbeMax = 1000;
+    inverse.ReglageCourbeMin = 1001;
+    inverse.Courbes.push_back(courbe(0, 5000, {600, 0, 0, 0, 0, 0}, {}));
+    inverse.UpdateCourbes();
+    EXPECT_EQ(inverse.GetTRMN(100, 1000), 1000);
 }
 
 TEST(VentilateurPoints, PointInTheSingleCurvePolygon)

@@ -73,6 +73,27 @@ TEST(VentilateurVitesseVariable, PulleySearchWithoutASolutionSaysSo)
     EXPECT_FALSE(plat.GetPressionConsoPoulieVariableFromRatio2(1, 0, 0.5, 100, false, pression, conso, rpm));
     double ratio = -1;
     EXPECT_EQ(plat.CalculeRatioPOulieVariable(100, 300, 1, 0, false, ratio), 0);
+
+    // A duty inside the band whose line through the origin leaves the upper
+    // curve's range before meeting it: the pulley has no ratio there, so its
+    // duty points are not found (rather than read at a ratio of 0).
+    TBaseVentilateur court;
+    court.SFMethodeDeCalcul = kPoulieVariable;
+    court.Courbes.push_back(courbe(0, 6000, {600, 0, -1e-5, 0, 0, 0}, {1000, 0.2, 0, 0, 0, 0}));
+    court.Courbes.push_back(courbe(0, 6000, {250, 0, -1e-5, 0, 0, 0}, {125, 0.05, 0, 0, 0, 0}));
+    court.UpdateCourbes();
+    bool trouve = true;
+    court.CalculeRatioPOulieVariable(4000, 100, 1, 0, false, ratio, &trouve);
+    EXPECT_FALSE(trouve);
+    double pmin = 0, pconso = 0, pmax = 0, wmin = 0, wconso = 0, wmax = 0;
+    int rmin = 0, rconso = 0, rmax = 0;
+    EXPECT_FALSE(court.CalculeLesPointsDePressionEtConso(3000, 3000, 4000, 100, 100, false, false, 1, 0, pmin, pconso,
+                                                         pmax, wmin, wconso, wmax, rmin, rconso, rmax, ratio));
+    // Inside the upper curve's reach the same fan finds its ratio.
+    court.CalculeRatioPOulieVariable(3000, 300, 1, 0, false, ratio, &trouve);
+    EXPECT_TRUE(trouve);
+    EXPECT_TRUE(court.CalculeLesPointsDePressionEtConso(2500, 2500, 3000, 300, 300, false, false, 1, 0, pmin, pconso,
+                                                        pmax, wmin, wconso, wmax, rmin, rconso, rmax, ratio));
 }
 
 TEST(VentilateurVitesseVariable, StraightLineRatio)

@@ -254,8 +254,10 @@ public:
 
     // Variable-speed variants ---------------------------------------------
     int GetRPMPoulieVariable(int nocourbe, double debit) const;
+    // `trouve`, when given, tells whether the line met both curves (without
+    // both crossings there is no ratio and 0 is returned).
     double CalculeRatioPOulieVariable(double debit, double pression, int noCourbeInf, int noCourbeSup, bool isPfs,
-                                      double &ratio) const;
+                                      double &ratio, bool *trouve = nullptr) const;
     bool GetPressionConsoPoulieVariableFromRatio2(int noCourbeInf, int noCourbeSup, double ratio,
                                                   double qRecherche, bool isPfs, double &pression, double &conso,
                                                   int &rpm) const;

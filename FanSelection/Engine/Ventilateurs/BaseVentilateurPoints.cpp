@@ -92,9 +92,14 @@ int TBaseVentilateur::GetTRMN(double pression, double q) const
     auto p = [&](int64_t n) {
         return GetPressionRPM(a.a3, a.a2, a.a1, a.a0, q, static_cast<double>(n1), static_cast<double>(n));
     };
+    // The midpoint is computed in reals and truncated: with crossed bounds
+    // (hi below lo) halving the integer difference would round the other way.
+    auto milieu = [](int64_t bas, int64_t haut) {
+        return static_cast<int64_t>(std::trunc((haut - bas) / 2.0 + bas));
+    };
     int64_t lo = Courbes[1].TRMN;
     int64_t hi = n1;
-    int64_t mid = (n1 - lo) / 2 + lo;
+    int64_t mid = milieu(lo, hi);
     do {
         const double pm = p(mid);
         if (pm > pression)
@@ -103,7 +108,7 @@ int TBaseVentilateur::GetTRMN(double pression, double q) const
             lo = mid;
         else
             break; // met exactly, or not a number: nothing better to find by halving
-        mid = (hi - lo) / 2 + lo;
+        mid = milieu(lo, hi);
     } while (hi - lo >= 4);
     if (hi < lo)
         return static_cast<int>(n1);

@@ -409,7 +409,12 @@ bool TBaseVentilateur::CalculeLesPointsDePressionEtConso(double qmin, double qco
         return true;
     case kPoulieVariable: {
         pmax = pmaxUser;
-        CalculeRatioPOulieVariable(qmax, pmaxUser, inf, sup, isPfs, ratio);
+        bool ratioTrouve = false;
+        CalculeRatioPOulieVariable(qmax, pmaxUser, inf, sup, isPfs, ratio, &ratioTrouve);
+        // Without a ratio at the duty there is no pulley setting to read the
+        // other points at.
+        if (!ratioTrouve)
+            return false;
         const bool okMax = GetPressionConsoPoulieVariableFromRatio2(inf, sup, ratio, qmax, isPfs, pmax, consoAQmax,
                                                                     rpmAQmax);
         const bool okMin = GetPressionConsoPoulieVariableFromRatio2(inf, sup, ratio, qmin, isPfs, pmin, consoAQmin,

@@ -33,7 +33,7 @@ int TBaseVentilateur::GetRPMPoulieVariable(int nocourbe, double debit) const
 }
 
 double TBaseVentilateur::CalculeRatioPOulieVariable(double debit, double pression, int noCourbeInf, int noCourbeSup,
-                                                    bool isPfs, double &ratio) const
+                                                    bool isPfs, double &ratio, bool *trouve) const
 {
     bool trouveInf = false, trouveSup = false;
     const double qi = GetQSelonDroiteAx(debit, pression, noCourbeInf, isPfs, &trouveInf);
@@ -43,7 +43,10 @@ double TBaseVentilateur::CalculeRatioPOulieVariable(double debit, double pressio
     const double ecart = distance2D(qs, ps, qi, pi);
     // Without both crossings, or with the two curves at one point, there is
     // no ratio to give.
-    ratio = (trouveInf && trouveSup && ecart > 0) ? distance2D(debit, pression, qi, pi) / ecart : 0;
+    const bool ratioTrouve = trouveInf && trouveSup && ecart > 0;
+    ratio = ratioTrouve ? distance2D(debit, pression, qi, pi) / ecart : 0;
+    if (trouve)
+        *trouve = ratioTrouve;
     return ratio;
 }
 
