@@ -1,7 +1,14 @@
 // Tolerant conversions, rounding, number reading and formatting.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
@@ -110,6 +117,52 @@ TEST(OutilsNombres, Formats)
     t = QStringLiteral("120");
     SupprimeZerosNonSignificatifs(t);
     EXPECT_EQ(t, QStringLiteral("120"));
+}
+
+// The C library's numeric locale of a French desktop (the application object
+// adopts the user's locale at start): a decimal comma in printf. Generated
+// into a scratch folder when the system has no such locale installed.
+class LocaleNumeriqueFrancaise {
+public:
+    LocaleNumeriqueFrancaise()
+    {
+        m_precedente = std::setlocale(LC_NUMERIC, nullptr);
+        if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+            return;
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty() || !m_dossier.isValid())
+            return;
+        QProcess::execute(localedef, {"-i", "fr_FR", "-f", "UTF-8", m_dossier.filePath("fr_FR.UTF-8")});
+        ::setenv("LOCPATH", m_dossier.path().toLocal8Bit().constData(), 1);
+        m_locpath = true;
+        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    }
+    ~LocaleNumeriqueFrancaise()
+    {
+        std::setlocale(LC_NUMERIC, m_precedente.c_str());
+        if (m_locpath)
+            ::unsetenv("LOCPATH");
+    }
+    bool active() const { return std::localeconv()->decimal_point == std::string(","); }
+
+private:
+    std::string m_precedente;
+    QTemporaryDir m_dossier;
+    bool m_locpath = false;
+};
+
+TEST(OutilsNombres, FormatsSansEffetDeLaLocaleSysteme)
+{
+    LocaleNumeriqueFrancaise locale;
+    if (!locale.active())
+        GTEST_SKIP() << "no French numeric locale on this system";
+    EXPECT_EQ(FormatNombre().fixe(2, 1234.5), QStringLiteral("1234,50"));
+    EXPECT_EQ(FormatNombre().general(12.5), QStringLiteral("12,5"));
+    EXPECT_EQ(FormatNombre().general(1.5e-6), QStringLiteral("1,5E-6"));
+    EXPECT_EQ(FormatNombre().scientifique(12000000.0), QStringLiteral("1,20E+007"));
+    EXPECT_EQ(FormateNombre(2, 1234.5), QStringLiteral("1234,5"));
+    EXPECT_EQ(ArrondiEnTexte(2, 1234.5678L), QStringLiteral("1234,57"));
+    EXPECT_DOUBLE_EQ(evalueNombre(QStringLiteral("1,5E-6*2")), 3e-6);
 }
 
 TEST(OutilsTextes, DecoupageCsv)
