@@ -58,6 +58,10 @@ TEST(OutilsArrondis, DemiAuPair)
     EXPECT_DOUBLE_EQ(Arrondi(2, 1.005), 1.0); // the binary value lies below the tie
     EXPECT_DOUBLE_EQ(Arrondi(3, 2.0004999), 2.0);
     EXPECT_DOUBLE_EQ(Arrondi(1, std::numeric_limits<long double>::quiet_NaN()), 0.0);
+    // The 64-bit integer range, both ends included.
+    EXPECT_DOUBLE_EQ(Arrondi(0, -9223372036854775808.0L), -9223372036854775808.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, 9223372036854775807.0L), 9223372036854775807.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, 9223372036854775808.0L), 0.0);
     EXPECT_EQ(ArrondiEnTexte(2, 1234.5678L), QStringLiteral("1234,57"));
     EXPECT_EQ(ArrondiEnTexte(2, 0.125L), QStringLiteral("0,12"));
     EXPECT_EQ(ArrondiEnTexte(1, 1e30L), QStringLiteral("0"));
@@ -69,6 +73,9 @@ TEST(OutilsArrondis, DemiAuPair)
     EXPECT_EQ(ArrondiMultipleInf(104, 5), 100u);
     EXPECT_EQ(ArrondiMultipleSup(100, 5), 100u);
     EXPECT_EQ(ArrondiMultipleSup(100, 0), 0u);
+    // Counting up past the largest 32-bit value wraps to 0, a multiple.
+    EXPECT_EQ(ArrondiMultipleSup(4294967295u, 7), 0u);
+    EXPECT_EQ(ArrondiMultipleSup(4294967295u, 255), 4294967295u);
     EXPECT_EQ(ArrondiMultipleInf(100, 0), 0u);
 }
 
