@@ -1,7 +1,7 @@
 #include "StudyModel/Engine/FormatNombre.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +12,19 @@ TFormatNombre &FormatNombre()
 }
 
 namespace {
+// printf would follow the C library's numeric locale, which the application
+// object sets from the user's environment (a decimal comma on a French
+// desktop): the digits are written by to_chars, which always uses '.', and
+// the program's own separator is put in afterwards.
+std::string ecrit(double x, std::chars_format format, int precision)
+{
+    char buf[400]; // room for the 309 integer digits of the largest double and 30 decimals
+    const auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, x, format, precision);
+    if (ec != std::errc()) // cannot happen with that room; keeps the callers' parsing safe
+        return format == std::chars_format::fixed ? std::string("0") : std::string("0e+00");
+    return std::string(buf, fin);
+}
+
 QString withSeparator(std::string s, QChar sep)
 {
     QString out = QString::fromStdString(s);
@@ -28,9 +41,7 @@ QString TFormatNombre::fixe(int decimales, double x) const
         decimales = 0;
     if (decimales > 30)
         decimales = 30;
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimales, x);
-    return withSeparator(buf, separateurDecimal);
+    return withSeparator(ecrit(x, std::chars_format::fixed, decimales), separateurDecimal);
 }
 
 QString TFormatNombre::general(double x, int precision) const
@@ -44,10 +55,8 @@ QString TFormatNombre::general(double x, int precision) const
     if (precision > 17)
         precision = 17;
     // Digits of x rounded to `precision` significant digits.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, x);
-    // buf: [-]d.ddddde[+-]xx
-    std::string s(buf);
+    // [-]d.ddddde[+-]xx
+    std::string s = ecrit(x, std::chars_format::scientific, precision - 1);
     const bool negative = s[0] == '-';
     if (negative)
         s.erase(0, 1);
@@ -98,11 +107,10 @@ QString TFormatNombre::scientifique(double x, int decimales) const
         decimales = 0;
     if (decimales > 20)
         decimales = 20;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*E", decimales, x);
-    std::string s(buf);
-    // printf writes at least two exponent digits; the program's format three.
-    const auto ePos = s.find('E');
+    std::string s = ecrit(x, std::chars_format::scientific, decimales);
+    // to_chars writes 'e' and at least two exponent digits; the program's
+    // format 'E' and three.
+    const auto ePos = s.find('e');
     std::string mantissa = s.substr(0, ePos);
     char sign = s[ePos + 1];
     std::string exp = s.substr(ePos + 2);

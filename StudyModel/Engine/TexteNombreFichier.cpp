@@ -8,7 +8,6 @@
 #include "StudyModel/Engine/LectureNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,16 +20,10 @@
 
 // Folders ---------------------------------------------------------------------
 
-QString GetRepertoireExeParam()
-{
-    const QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty()) {
-        const QString dir = QFileInfo(args.first()).absolutePath();
-        if (!dir.isEmpty())
-            return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
-    }
-    return GetRepertoireExe();
-}
+// The first command-line element is the executable's path only when the
+// program was started by its path; started through the PATH it is a bare
+// name. The folder comes from the running executable itself.
+QString GetRepertoireExeParam() { return GetRepertoireExe(); }
 
 namespace {
 QString sousDossierCree(const QString &base, const QString &nom)

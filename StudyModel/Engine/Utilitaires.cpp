@@ -211,10 +211,13 @@ double Arrondi(int n, long double x)
         p = 1.0L / p;
     }
     const long double scaled = x * p;
-    // The 64-bit integer conversion of the original fails outside its range.
-    if (!std::isfinite(scaled) || scaled >= 9223372036854775807.0L || scaled <= -9223372036854775808.0L)
+    if (!std::isfinite(scaled))
         return 0.0;
     const long double rounded = std::nearbyintl(scaled); // ties to even in the default mode
+    // The conversion to a 64-bit integer fails when the rounded value leaves
+    // its range (both ends belong to it).
+    if (rounded > 9223372036854775807.0L || rounded < -9223372036854775808.0L)
+        return 0.0;
     return static_cast<double>(rounded / p);
 }
 
@@ -229,7 +232,9 @@ uint32_t ArrondiMultipleSup(uint32_t valeur, uint8_t pas)
         return 0;
     const uint64_t v = valeur;
     const uint64_t r = ((v + pas - 1) / pas) * pas;
-    return static_cast<uint32_t>(r); // past 2^32 wraps as the 32-bit counter would
+    // Counting up one by one from the value, a 32-bit counter that passes its
+    // largest value wraps to 0, which is a multiple of every step.
+    return r > UINT32_MAX ? 0u : static_cast<uint32_t>(r);
 }
 
 uint32_t ArrondiMultipleInf(uint32_t valeur, uint8_t pas)

@@ -1,7 +1,14 @@
 // Tolerant conversions, rounding, number reading and formatting.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
@@ -51,6 +58,10 @@ TEST(OutilsArrondis, DemiAuPair)
     EXPECT_DOUBLE_EQ(Arrondi(2, 1.005), 1.0); // the binary value lies below the tie
     EXPECT_DOUBLE_EQ(Arrondi(3, 2.0004999), 2.0);
     EXPECT_DOUBLE_EQ(Arrondi(1, std::numeric_limits<long double>::quiet_NaN()), 0.0);
+    // The 64-bit integer range, both ends included.
+    EXPECT_DOUBLE_EQ(Arrondi(0, -9223372036854775808.0L), -9223372036854775808.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, 9223372036854775807.0L), 9223372036854775807.0);
+    EXPECT_DOUBLE_EQ(Arrondi(0, 9223372036854775808.0L), 0.0);
     EXPECT_EQ(ArrondiEnTexte(2, 1234.5678L), QStringLiteral("1234,57"));
     EXPECT_EQ(ArrondiEnTexte(2, 0.125L), QStringLiteral("0,12"));
     EXPECT_EQ(ArrondiEnTexte(1, 1e30L), QStringLiteral("0"));
@@ -62,6 +73,9 @@ TEST(OutilsArrondis, DemiAuPair)
     EXPECT_EQ(ArrondiMultipleInf(104, 5), 100u);
     EXPECT_EQ(ArrondiMultipleSup(100, 5), 100u);
     EXPECT_EQ(ArrondiMultipleSup(100, 0), 0u);
+    // Counting up past the largest 32-bit value wraps to 0, a multiple.
+    EXPECT_EQ(ArrondiMultipleSup(4294967295u, 7), 0u);
+    EXPECT_EQ(ArrondiMultipleSup(4294967295u, 255), 4294967295u);
     EXPECT_EQ(ArrondiMultipleInf(100, 0), 0u);
 }
 
@@ -110,6 +124,52 @@ TEST(OutilsNombres, Formats)
     t = QStringLiteral("120");
     SupprimeZerosNonSignificatifs(t);
     EXPECT_EQ(t, QStringLiteral("120"));
+}
+
+// The C library's numeric locale of a French desktop (the application object
+// adopts the user's locale at start): a decimal comma in printf. Generated
+// into a scratch folder when the system has no such locale installed.
+class LocaleNumeriqueFrancaise {
+public:
+    LocaleNumeriqueFrancaise()
+    {
+        m_precedente = std::setlocale(LC_NUMERIC, nullptr);
+        if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+            return;
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty() || !m_dossier.isValid())
+            return;
+        QProcess::execute(localedef, {"-i", "fr_FR", "-f", "UTF-8", m_dossier.filePath("fr_FR.UTF-8")});
+        ::setenv("LOCPATH", m_dossier.path().toLocal8Bit().constData(), 1);
+        m_locpath = true;
+        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    }
+    ~LocaleNumeriqueFrancaise()
+    {
+        std::setlocale(LC_NUMERIC, m_precedente.c_str());
+        if (m_locpath)
+            ::unsetenv("LOCPATH");
+    }
+    bool active() const { return std::localeconv()->decimal_point == std::string(","); }
+
+private:
+    std::string m_precedente;
+    QTemporaryDir m_dossier;
+    bool m_locpath = false;
+};
+
+TEST(OutilsNombres, FormatsSansEffetDeLaLocaleSysteme)
+{
+    LocaleNumeriqueFrancaise locale;
+    if (!locale.active())
+        GTEST_SKIP() << "no French numeric locale on this system";
+    EXPECT_EQ(FormatNombre().fixe(2, 1234.5), QStringLiteral("1234,50"));
+    EXPECT_EQ(FormatNombre().general(12.5), QStringLiteral("12,5"));
+    EXPECT_EQ(FormatNombre().general(1.5e-6), QStringLiteral("1,5E-6"));
+    EXPECT_EQ(FormatNombre().scientifique(12000000.0), QStringLiteral("1,20E+007"));
+    EXPECT_EQ(FormateNombre(2, 1234.5), QStringLiteral("1234,5"));
+    EXPECT_EQ(ArrondiEnTexte(2, 1234.5678L), QStringLiteral("1234,57"));
+    EXPECT_DOUBLE_EQ(evalueNombre(QStringLiteral("1,5E-6*2")), 3e-6);
 }
 
 TEST(OutilsTextes, DecoupageCsv)

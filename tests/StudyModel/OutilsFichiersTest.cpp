@@ -8,10 +8,14 @@
 #include "StudyModel/Engine/Utilitaires.h"
 #include "common/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <stdexcept>
 
@@ -134,6 +138,28 @@ TEST(OutilsDossiers, DossiersDuProgrammeEtDeLUtilisateur)
     EXPECT_EQ(CreerRepertoire(dir.path() + "/", "Nouveau"), dir.path() + "/Nouveau/");
     EXPECT_TRUE(QDir(dir.filePath("Nouveau")).exists());
     EXPECT_EQ(CreerRepertoire(dir.path() + "/", "Nouveau"), dir.path() + "/Nouveau/"); // already there
+}
+
+// A program started through the PATH (a desktop launcher, a shell) gets its
+// bare name as first command-line element: its folder is still the one the
+// executable lies in, where the resource folders are.
+TEST(OutilsDossiers, DossierDuProgrammeLanceParSonNom)
+{
+    if (qEnvironmentVariableIsSet("TMX_ECRIT_DOSSIER_EXE")) {
+        std::printf("DOSSIER=%s\n", GetRepertoireExeParam().toLocal8Bit().constData());
+        return;
+    }
+    QTemporaryDir ailleurs;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMX_ECRIT_DOSSIER_EXE", "1");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(ailleurs.path());
+    p.start("/bin/bash", {"-c", "exec -a test_StudyModel \"$0\" --gtest_filter=OutilsDossiers.DossierDuProgrammeLanceParSonNom",
+                          QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
+    EXPECT_TRUE(sortie.contains("DOSSIER=" + GetRepertoireExe() + "\n")) << sortie.toStdString();
 }
 
 TEST(OutilsProcessus, ArgumentsTransmisTelsQuels)
