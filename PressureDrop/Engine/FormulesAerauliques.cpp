@@ -21,12 +21,17 @@ long double Vitesse(long double Q, long double S) { return Div(Q, 3600.0L * S); 
 long double PressionDynamique(long double V) { return kRho * Carre(V) / 2.0L; }
 
 // Colebrook residual: positive below the friction factor, negative above.
+// A failed root or logarithm makes the whole residual 0 (not positive), which
+// ends the grid search, rather than leaving 1 / sqrt(x) alone and positive.
 long double ResiduColebrook(long double x, long double k, long double Re)
 {
     const long double rx = Racine(x);
     if (rx == 0.0L)
         return 0.0L;
-    return 1.0L / rx + 2.0L * Log10(k / 3.71L + Div(2.51L, Re * rx));
+    const long double argument = k / 3.71L + Div(2.51L, Re * rx);
+    if (!(argument > 0.0L) || !std::isfinite(argument))
+        return 0.0L;
+    return 1.0L / rx + 2.0L * Log10(argument);
 }
 
 // Friction loss of a straight duct once its velocity and hydraulic diameter are known.
@@ -117,8 +122,8 @@ long double CoefficientFrottementColebrook(long double k, long double Re)
     long double x = 1.0e-6L;
     long double garde = x;
     int p = 7;
-    // Coarse search by decades. Bounded: a residual that never turns negative
-    // (no solution, e.g. Re = 0 and k = 0) stops after 30 decades.
+    // Coarse search by decades. The bound only guards against a residual that
+    // would never stop being positive.
     for (int n = 0; n < 30 && ResiduColebrook(x, k, Re) > 0.0L; ++n) {
         garde = x;
         x *= 10.0L;

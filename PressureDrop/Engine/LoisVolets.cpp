@@ -4,13 +4,25 @@
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "PressureDrop/Engine/FormulesAir.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 double Div(double a, double b) { return static_cast<double>(CalculGarde::Div(a, b)); }
 double Fini(double x) { return std::isfinite(x) ? x : 0.0; }
 double Positif(double x) { return x < 0.0 ? 0.0 : x; }
+
+// A size truncated to whole millimetres, kept within the 32-bit range (a
+// value that is not a number gives 0) so the conversion is always defined.
+int32_t MillimetresEntiers(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(x), static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                           static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
 
 // Frame term of the interior grilles of the facade ranges: QWA Alu (kind 1)
 // and QWA 007 (kind 4) on the section S (m2); other kinds 0.
@@ -214,8 +226,8 @@ double PdcVoletBrodimexa(uint8_t typeGrille, uint8_t modele, double /*vitesse*/,
 double PdcVoletFenlurk(uint8_t typeGrille, bool optionIsolation, bool contreCadre, double Q,
                        double sectionLibreDm2, double hauteur, double largeur)
 {
-    const double X = CoteXFenlurk(static_cast<int32_t>(std::trunc(largeur)), contreCadre);
-    const double Y = CoteYFenlurk(static_cast<int32_t>(std::trunc(hauteur)), contreCadre);
+    const double X = CoteXFenlurk(MillimetresEntiers(largeur), contreCadre);
+    const double Y = CoteYFenlurk(MillimetresEntiers(hauteur), contreCadre);
     const double S = X / 1000.0 * Y / 1000.0;
     const double v = Div(Q / 3600.0, sectionLibreDm2 / 100.0);
     double lames = 1.58 * v * v;

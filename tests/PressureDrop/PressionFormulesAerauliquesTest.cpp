@@ -24,8 +24,10 @@ TEST(PressionFormules, ColebrookGrille)
 {
     EXPECT_NEAR(d(CoefficientFrottementColebrook(0.002L, 100000.0L)), 0.025092668, 1e-12);
     EXPECT_NEAR(d(CoefficientFrottementColebrook(0.0L, 1.0e6L)), 0.01164504, 1e-12);
-    // Without any solution (Re = 0, k = 0) the bounded search still ends.
-    EXPECT_GT(d(CoefficientFrottementColebrook(0.0L, 0.0L)), 0.0);
+    // A failed logarithm makes the whole residual 0 (not positive): the search
+    // stops at once on its first grid value.
+    EXPECT_NEAR(d(CoefficientFrottementColebrook(0.0L, 0.0L)), 1.0e-6, 1e-18);
+    EXPECT_NEAR(d(CoefficientFrottementColebrook(0.001L, -100.0L)), 1.0e-6, 1e-18);
 }
 
 TEST(PressionFormules, ConduitsDroits)

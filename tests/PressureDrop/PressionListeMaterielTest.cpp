@@ -21,6 +21,12 @@ TEST(PressionListeMateriel, BorneeEtRemiseABlanc)
     // Texts are cut at their capacity, accents kept.
     EXPECT_EQ(table.Ligne(1)->DesignationLigne.Texte(), QStringLiteral("Volet de désenfumage à ventaux batt"));
     EXPECT_EQ(table.Ligne(1)->DesignationLigne.Longueur(), 35);
+    // Single-byte text of the Windows code page: the typographic apostrophe,
+    // the oe ligature and the euro sign are kept, one byte each.
+    TEnr_Ligne_Materiel ansi;
+    ansi.DesignationLigne = QStringLiteral("Bouche d\u2019extraction \u0153il 12 \u20AC");
+    EXPECT_EQ(ansi.DesignationLigne.Texte(), QStringLiteral("Bouche d\u2019extraction \u0153il 12 \u20AC"));
+    EXPECT_EQ(ansi.DesignationLigne.Longueur(), 28);
 
     InitialiseListeMateriel(table);
     for (int i : {1, 2, 7500, 15000}) {

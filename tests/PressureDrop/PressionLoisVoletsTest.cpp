@@ -117,6 +117,9 @@ TEST(PressionLoisVolets, FacadeOuvrante)
     EXPECT_NEAR(PdcVoletFenlurk(0, false, false, 3000, 20, 600, 500), 27.43055555555556, 1e-9);
     // Sizes are truncated to whole millimetres for the drawing size.
     EXPECT_NEAR(PdcVoletFenlurk(1, false, true, 3000, 20, 600.9, 500.9), 32.68687521347241, 1e-9);
+    // A size beyond the 32-bit range is held at its bound (a defined conversion):
+    // the frame term vanishes on that section and the blade term remains.
+    EXPECT_NEAR(PdcVoletFenlurk(1, false, true, 3000, 20, 600, 1e12), 27.43055555555556, 1e-9);
     // Sepluk.
     EXPECT_NEAR(PdcVoletSepluk(0, 3000, 5, 600, 700), 25.03896337545229, 1e-9);
     EXPECT_NEAR(PdcVoletSepluk(4, 3000, 5, 600, 700), 28.19254071700499, 1e-9);
