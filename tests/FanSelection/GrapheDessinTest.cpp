@@ -28,6 +28,7 @@ TGrapheSerie &AjouteSerie(TGrapheData &g, const QString &titre, const QColor &co
     serie->Titre = titre;
     serie->CouleurLigne = couleur;
     serie->EpaisseurLigne = epaisseur;
+    serie->Echelle = 1;
     serie->points = points;
     g.Series.push_back(std::move(serie));
     return *g.Series.back();
@@ -218,6 +219,31 @@ TEST(GrapheDessin, PaintOrderFaintCurvesAndMaskMode)
             EXPECT_EQ(image.pixelColor(Pixel(b.Xmax - 2, b.Ymax - 2)).rgb() & 0xFFFFFF, 0x000052u); // #FFDB52 AND blue
         }
     }
+}
+
+TEST(GrapheDessin, SeriesUseTheLeftScaleOnlyWhenAskedTo)
+{
+    // A series is drawn against the left scale when its Echelle is 1 and
+    // against the right scale otherwise, including a new series whose scale
+    // was never set.
+    TGrapheVcl g;
+    AjouteSerie(g, QStringLiteral("Gauche"), Qt::red, {{0, 100}, {1000, 100}}, 3);
+    auto droite = std::make_unique<TGrapheSerie>();
+    EXPECT_EQ(droite->Echelle, 0);
+    droite->CouleurLigne = Qt::blue;
+    droite->EpaisseurLigne = 3;
+    droite->points = {{0, 2}, {1000, 2}};
+    g.Series.push_back(std::move(droite));
+    g.EchelleBas.SetMinMax(0, 1000, true);    // 0 .. 1100
+    g.EchelleGauche.SetMinMax(0, 370, true);  // 0 .. 400
+    g.EchelleDroite.SetMinMax(0, 7, true);    // 0 .. 8
+    const QImage image = g.Draw(600, 400, 0);
+
+    const int x = int(std::lround(g.EchelleBas.UserToPIxel(500)));
+    const auto couleur = [&](double y) { return image.pixel(x, int(std::lround(y))) & 0xFFFFFF; };
+    EXPECT_EQ(couleur(g.EchelleGauche.UserToPIxel(100)), 0xFF0000u);
+    EXPECT_EQ(couleur(g.EchelleDroite.UserToPIxel(2)), 0x0000FFu);
+    EXPECT_NE(couleur(g.EchelleGauche.UserToPIxel(2)), 0x0000FFu);
 }
 
 TEST(GrapheDessin, OnlyTheFirstOddAndLastGraduationsAreLabelled)

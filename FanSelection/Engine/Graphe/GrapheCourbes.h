@@ -59,7 +59,7 @@ public:
     double CoefPointille = 1.0;
     QColor couleurFill = Qt::black;
     double OpacityFill = 0.6;
-    int Echelle = 1;        // 1 the left scale, any other value the right one
+    int Echelle = 0;        // 1 the left scale, any other value (0 as created) the right one
     bool CanBeFilled = true;
     std::vector<TGrapheSeriePoint> points;
 };
