@@ -1,8 +1,10 @@
 #include "QuoteConverter/Engine/Wespardin.h"
 
+#include "QuoteConverter/Engine/EConversionDevis.h"
 #include "QuoteConverter/Engine/LectureDevis.h"
 #include "QuoteConverter/Engine/u_DevToDostramekin.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -21,6 +23,10 @@ bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet)
 {
     if (!QFileInfo(pFichier).isFile())
         return false;
+    if (EstSonPropreDevisXml(pFichier))
+        throw EConversionDevis(QStringLiteral("Le fichier %1 porte le nom du devis XML à écrire : il n'est pas converti.")
+                                   .arg(QDir::toNativeSeparators(pFichier))
+                                   .toStdString());
     SupprimeDevisXml(NomFichierXmlDevis(pFichier));
     if (!OuvertureOldGrumalet(pFichier, tabsai_dev()))
         return false;

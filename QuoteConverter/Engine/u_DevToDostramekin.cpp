@@ -148,6 +148,15 @@ QString NomFichierXmlDevis(const QString &pFichierDev)
     return (point > separateur ? pFichierDev.left(point) : pFichierDev) + QStringLiteral(".xml");
 }
 
+bool EstSonPropreDevisXml(const QString &pFichierDev)
+{
+    const QFileInfo dev(pFichierDev);
+    const QFileInfo xml(NomFichierXmlDevis(pFichierDev));
+    if (dev.absoluteFilePath() == xml.absoluteFilePath())
+        return true;
+    return dev.exists() && xml.exists() && dev.canonicalFilePath() == xml.canonicalFilePath();
+}
+
 QByteArray DocumentDevisXml(const tabdevis &pDevis, const QString &pNomDuProjet, const QDate &pDate)
 {
     QDomDocument document;
@@ -183,6 +192,8 @@ bool DevToDostramekin(const tabdevis &pDevis, const QString &pFichierDev, const 
                       bool pEffacerFichierDev)
 {
     try {
+        if (EstSonPropreDevisXml(pFichierDev))
+            return false;
         const QString nomXml = NomFichierXmlDevis(pFichierDev);
         SupprimeDevisXml(nomXml);
         const QByteArray xml = DocumentDevisXml(pDevis, pNomDuProjet, QDate::currentDate());

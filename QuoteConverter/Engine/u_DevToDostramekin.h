@@ -27,6 +27,10 @@ bool IsLigneArticle(const tabdevis &pDevis, QDomElement &pNoeud, int &vLigneActu
 
 // The XML quote's name: the binary file's name with its extension replaced by ".xml".
 QString NomFichierXmlDevis(const QString &pFichierDev);
+// True when the XML quote of that binary file would be the binary file itself
+// (a binary file whose name already ends in ".xml"): converting it would
+// replace, then delete, the only copy of the quote.
+bool EstSonPropreDevisXml(const QString &pFichierDev);
 
 // The XML quote of the table, dated pDate, as the bytes of the file.
 QByteArray DocumentDevisXml(const tabdevis &pDevis, const QString &pNomDuProjet, const QDate &pDate);

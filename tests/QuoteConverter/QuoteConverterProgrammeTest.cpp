@@ -88,6 +88,21 @@ TEST(QuoteConverterProgramme, AnEarlierQuoteThatCannotBeRemovedIsReportedOnStand
     EXPECT_TRUE(QFileInfo(xml).isDir());
 }
 
+TEST(QuoteConverterProgramme, ABinaryFileNamedLikeItsXmlQuoteIsLeftAlone)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("Z.xml"), DevisSimple);
+    EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le fichier " + QDir::toNativeSeparators(dev)
+                                            + " porte le nom du devis XML à écrire : il n'est pas converti.\n");
+    QFile f(dev);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), DevisSimple);
+    tabdevis table;
+    ASSERT_TRUE(OuvertureOldGrumalet(dev, table));
+    EXPECT_FALSE(DevToDostramekin(table, dev, "Projet", true));
+    EXPECT_TRUE(QFile::exists(dev));
+}
+
 TEST(QuoteConverterProgramme, DevToDostramekinWritesTheQuoteOnlyWhenItSucceeds)
 {
     QTemporaryDir dossier;
