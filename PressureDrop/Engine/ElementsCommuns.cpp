@@ -125,6 +125,19 @@ double PerteFixe(const TEnr_Element_Colonne &ligne)
     return (ligne.Parametre == 0.0 && ligne.Pdc != 0.0) ? ligne.Pdc : 0.0;
 }
 
+EcoulementRectangulaire EcoulementDansRectangle(int32_t a, int32_t b, double Q)
+{
+    EcoulementRectangulaire e;
+    e.s = Section{false, static_cast<double>(a), static_cast<double>(b)};
+    e.rho = MasseVolumique();
+    e.u = e.s.Vitesse(Q);
+    e.Dh = (a + b) != 0 ? Div(2.0 * a * b, static_cast<double>(a) + b) : 0.0;
+    e.Re = static_cast<double>(NombreDeReynolds(0, e.u, e.Dh, e.rho));
+    e.kRe = CorrectionReynolds(e.Re);
+    e.pd = e.rho * e.u * e.u / 2.0;
+    return e;
+}
+
 double Section::Aire() const
 {
     const double l = a / 1000.0, e = b / 1000.0;

@@ -55,6 +55,15 @@ struct Section {
     double Vitesse(double Qx) const; // m/s, 0 for a zero section
 };
 
+// Air state of a flow Q (m3/h, surcharge included) in a rectangle a x b:
+// density, velocity, hydraulic diameter, Reynolds number with its correction
+// and dynamic pressure, as the rectangular and panel-duct elements read them.
+struct EcoulementRectangulaire {
+    Section s;
+    double rho = 0, u = 0, Dh = 0, Re = 0, kRe = 0, pd = 0;
+};
+EcoulementRectangulaire EcoulementDansRectangle(int32_t a, int32_t b, double Q);
+
 // Junction with a side branch (codes 40, 91, 116, 120, 122), both methods.
 double JonctionDerivation(const TEnr_Element_Colonne &ligne, int mode, int taux, int Dc, double q,
                           const Section &s, double rho);

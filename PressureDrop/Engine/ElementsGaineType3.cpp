@@ -17,13 +17,9 @@ double CalculPdcElementGaineType3(const TEnr_Element_Colonne &ligneSource, int32
     const double Q = q * t;
     const bool sansDefaut = code == 1 || code == 2 || code == 8 || code == 23 || code == 25 || code == 107 || code == 133;
     const double w0 = (!sansDefaut && ligne.Valeur2 != 0) ? ligne.Valeur2 * t : 0.0;
-    const double rho = MasseVolumique();
-    const Section s{false, static_cast<double>(a), static_cast<double>(b)};
-    const double u = s.Vitesse(Q);
-    const double Dh = (a + b) != 0 ? Div(2.0 * a * b, static_cast<double>(a) + b) : 0.0;
-    const double Re = static_cast<double>(NombreDeReynolds(0, u, Dh, rho));
-    const double kRe = CorrectionReynolds(Re);
-    const double pd = rho * u * u / 2.0;
+    const EcoulementRectangulaire e = EcoulementDansRectangle(a, b, Q);
+    const Section &s = e.s;
+    const double rho = e.rho, u = e.u, Dh = e.Dh, Re = e.Re, kRe = e.kRe, pd = e.pd;
     const int mode = contexte.ModeCalcul;
     // Engineering decision: the panel material follows the element's shape:
     // "Brovend Alu" (4) is the smooth aluminium panel (friction 0.017), the

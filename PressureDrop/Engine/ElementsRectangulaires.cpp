@@ -43,13 +43,9 @@ double CalculPdcElementRectangulaire(const TEnr_Element_Colonne &ligneSource, in
     const double t = 1.0 + taux / 100.0;
     const double Q = q * t;
     const double w0 = (code != 1 && code != 25 && ligne.Valeur2 != 0) ? ligne.Valeur2 * t : 0.0;
-    const double rho = MasseVolumique();
-    const Section s{false, static_cast<double>(a), static_cast<double>(b)};
-    const double u = s.Vitesse(Q);
-    const double Dh = (a + b) != 0 ? Div(2.0 * a * b, static_cast<double>(a) + b) : 0.0;
-    const double Re = static_cast<double>(NombreDeReynolds(0, u, Dh, rho));
-    const double kRe = CorrectionReynolds(Re);
-    const double pd = rho * u * u / 2.0;
+    const EcoulementRectangulaire e = EcoulementDansRectangle(a, b, Q);
+    const Section &s = e.s;
+    const double rho = e.rho, u = e.u, Dh = e.Dh, Re = e.Re, kRe = e.kRe, pd = e.pd;
     const int mode = contexte.ModeCalcul;
 
     if (EstPerteFixe(code))
