@@ -12,7 +12,7 @@ JOBS="${TMX_JOBS:-$(nproc)}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev qt6-tools-dev qt6-svg-dev qt6-pdf-dev qt6-httpserver-dev
+  qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-tools-dev qt6-svg-dev qt6-pdf-dev qt6-httpserver-dev
   qt6-websockets-dev libqpdf-dev libpcre2-dev fonts-dejavu-core)
 
 # Installs the Debian packages that dpkg does not report as installed.
