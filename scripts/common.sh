@@ -13,7 +13,8 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}"
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config ccache libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-tools-dev qt6-svg-dev qt6-pdf-dev qt6-httpserver-dev
-  qt6-websockets-dev libqpdf-dev libpcre2-dev fonts-dejavu-core)
+  qt6-websockets-dev libqpdf-dev qpdf libpcre2-dev libpugixml-dev qtkeychain-qt6-dev libsodium-dev
+  qt6-translations-l10n fonts-dejavu-core poppler-utils)
 
 # Installs the Debian packages that dpkg does not report as installed.
 install_missing() {
