@@ -125,11 +125,12 @@ void TEditionRapport::AddTableauDonneeDimensionnelleTMS(TDocumentPdf &pdf, const
     if (tableau.GetNbLig() == 0 && tableau.TableauxBrutes.isEmpty())
         return;
     addTitreH2(pdf, titre, Xdeb, Ydeb, Xfin, Yfin);
-    if (tableau.TableauxBrutes.isEmpty()) {
+    // The plain columns of the section, then its own HTML tables: a section
+    // may have both.
+    if (tableau.GetNbLig() > 0) {
         AddSautPageEventuelTableauSimpleTMS(pdf, tableau, Ydeb, Yfin, false);
         AddTableauTMS(pdf, tableau, Xdeb, Ydeb, false);
         AddSautLigne(pdf, Ydeb);
-        return;
     }
     for (const QString &brut : tableau.TableauxBrutes) {
         std::unique_ptr<TTableau> html;
