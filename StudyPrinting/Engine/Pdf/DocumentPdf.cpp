@@ -7,8 +7,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 
 namespace {
 // The document's own resolution: one device unit is one point.
@@ -21,18 +19,6 @@ QPageLayout miseEnPage(int orientation)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-// A PDF that holds no page (a report with nothing to print).
-QByteArray pdfSansPage()
-{
-    QPDF pdf;
-    pdf.emptyPDF();
-    QPDFWriter w(pdf);
-    w.setOutputMemory();
-    w.setStaticID(true);
-    w.write();
-    auto tampon = w.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(tampon->getBuffer()), qsizetype(tampon->getSize()));
-}
 } // namespace
 
 TDocumentPdf::TDocumentPdf() : m_tampon(&m_octets)
@@ -68,7 +54,7 @@ void TDocumentPdf::NouvellePage(int orientation)
 QByteArray TDocumentPdf::Termine()
 {
     if (m_pages == 0)
-        return pdfSansPage();
+        return QByteArray();
     if (m_peintre.isActive() && !m_peintre.end())
         return QByteArray();
     m_tampon.close();

@@ -37,8 +37,8 @@ public:
     void NouvellePage(int orientation);
     int NombrePages() const { return m_pages; }
     const TGeometriePage &Page() const { return m_page; }
-    // Ends the document and gives its bytes: a PDF without pages when no page
-    // was started. Empty when the document could not be completed.
+    // Ends the document and gives its bytes; empty when no page was started
+    // (a PDF holds one page at least) or the document could not be completed.
     QByteArray Termine();
 
     // Painter of the current page (after NouvellePage).

@@ -55,6 +55,10 @@ bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefouleme
                     EditerVentilateurTMS(pdf, *v, saisie, pRefoulementConnecte);
             }
         }
+        if (pdf.NombrePages() == 0) {
+            Erreur = QStringLiteral("Aucun ventilateur à imprimer : choisissez un ventilateur de la liste.");
+            return false;
+        }
         octets = pdf.Termine();
     } catch (const std::exception &e) {
         Erreur = QStringLiteral("Le rapport n'a pas pu être construit : %1").arg(QString::fromUtf8(e.what()));

@@ -49,10 +49,10 @@ public:
     QString Erreur;
 
     // Writes the report of the flagged fans of listeVentilateurs (every one,
-    // in list order), or of the fan at IndiceVignette when none is flagged;
-    // a PDF without pages when there is none to print. False (with Erreur,
-    // and no file written) when the file is held by another program, when
-    // the report cannot be built or the file cannot be written.
+    // in list order), or of the fan at IndiceVignette when none is flagged.
+    // False (with Erreur, and no file written) when there is no fan to print,
+    // when the file is held by another program, when the report cannot be
+    // built or the file cannot be written.
     bool ImprimerDocumentTMS(const TSaisie &saisie, bool pRefoulementConnecte);
 
     // The pages of one fan: results page, then its technical sheet.
