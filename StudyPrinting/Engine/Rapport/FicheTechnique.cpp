@@ -39,7 +39,11 @@ const QHash<QString, QString> &tableCodes()
 {
     static const QHash<QString, QString> table = [] {
         QHash<QString, QString> t;
-        const std::pair<const char *, std::initializer_list<const char *>> groupes[] = {
+        struct Groupe {
+            const char *cible;
+            const char *codes[5];
+        };
+        const Groupe groupes[] = {
             {"11021191", {"11021340", "11021390"}},
             {"11021192", {"11021371", "11021341", "11021342", "11021391"}},
             {"11021193", {"11021373", "11021344", "11021345", "11021392"}},
@@ -51,9 +55,10 @@ const QHash<QString, QString> &tableCodes()
             {"11021199", {"11021385", "11021384", "11021361", "11021362"}},
             {"11021200", {"11021363", "11021364", "11021386"}},
         };
-        for (const auto &[cible, codes] : groupes)
-            for (const char *code : codes)
-                t.insert(QString::fromLatin1(code), QString::fromLatin1(cible));
+        for (const Groupe &g : groupes)
+            for (const char *code : g.codes)
+                if (code)
+                    t.insert(QString::fromLatin1(code), QString::fromLatin1(g.cible));
         return t;
     }();
     return table;
