@@ -2,6 +2,7 @@
 // pixel-to-point conversion, text alignment, the decoration's page counter
 // and font, and how pictures are fitted.
 #include "RapportFixtures.h"
+#include "common/TestSupport.h"
 
 #include "StudyPrinting/Engine/Pdf/GeometriePage.h"
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
@@ -123,10 +124,7 @@ TEST(PagePdf, AlignmentCodesPageCounterAndFont)
 
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("pages.pdf"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(pdf.Termine());
-    f.close();
+    TestSupport::writeFile(fichier, pdf.Termine());
     int pages = 0;
     const QString texteLu = RapportFixtures::VerifiePdf(fichier, &pages);
     EXPECT_EQ(pages, 2);
@@ -155,10 +153,7 @@ TEST(PagePdf, SmallPictureKeptAtItsSizeSmallBitmapEnlarged)
     DessinerBitmap(pdf, petite, 300, 0, 500, 200, 0.05); // 10 units of margin on each side
     DessinerImageFichier(pdf, dossier.filePath(QStringLiteral("absente.png")), 0, 300, 200, 500);
     const QString fichier = dossier.filePath(QStringLiteral("images.pdf"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(pdf.Termine());
-    f.close();
+    TestSupport::writeFile(fichier, pdf.Termine());
     RapportFixtures::VerifiePdf(fichier);
     const QImage page = RapportFixtures::PagePdf(fichier, 1, 72); // one pixel a point
     EXPECT_NEAR(Encre(page, QRect(0, 0, 200, 200)), 400, 60);

@@ -2,6 +2,7 @@
 // results page says, the technical sheets of the shipped catalogue, the
 // reference pages, and the failures that leave no file.
 #include "RapportFixtures.h"
+#include "common/TestSupport.h"
 
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
@@ -257,10 +258,7 @@ TEST_F(RapportPdf, FailuresLeaveNoFileAndCatalogueTablesNeverStopTheReport)
                                         ConvertirCmHauteur(pdf, 26.15));
     EXPECT_GT(y - depart, ConvertirCmHauteur(pdf, 1));
     const QString sortie = chemin(QStringLiteral("section.pdf"));
-    QFile fs(sortie);
-    ASSERT_TRUE(fs.open(QIODevice::WriteOnly));
-    fs.write(pdf.Termine());
-    fs.close();
+    TestSupport::writeFile(sortie, pdf.Termine());
     const QString texte = VerifiePdf(sortie);
     EXPECT_TRUE(texte.contains(QStringLiteral("Lw")));
     EXPECT_FALSE(texte.contains(QStringLiteral(" b ")));

@@ -2,6 +2,7 @@
 // their limits, line heights with wrapping, the span rules, pictures, the
 // drawing font, and the grid with its inner lines switched off.
 #include "RapportFixtures.h"
+#include "common/TestSupport.h"
 
 #include "StudyModel/Engine/Ventilation/Tableau.h"
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
@@ -187,10 +188,7 @@ TEST(TableauPdf, InnerLinesOffKeepFrameAndFirstSeparator)
 
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("grille.pdf"));
-    QFile f(fichier);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(pdf.Termine());
-    f.close();
+    TestSupport::writeFile(fichier, pdf.Termine());
     RapportFixtures::VerifiePdf(fichier);
     const QImage page = RapportFixtures::PagePdf(fichier, 1, 72);
     auto encreVerticale = [&](double x) {
