@@ -14,6 +14,16 @@ namespace {
 
 constexpr double kMargeCm = 0.3;
 
+// Height of a section title as addTitreH2 draws it.
+double hauteurTitre(TEditionRapport &r, TDocumentPdf &pdf, const QString &titre)
+{
+    const TPolicePdf police = pdf.Police();
+    r.SetPoliceTexteH2(pdf);
+    const double h = ConvertirCmHauteur(pdf, 0.5) + 1.1 * HauteurTexte(pdf, titre);
+    pdf.Police() = police;
+    return h;
+}
+
 // Writes the sheet's parts on the report's pages, between the body's left
 // and right edges and above its foot.
 class TFichePdf : public ISortieFiche {
@@ -79,7 +89,10 @@ public:
         const auto t = TableauAccessoires(contexte.dossierCatalogue, article.Accessoires, false);
         if (t->GetNbLig() == 0)
             return;
-        r.addTitreH2(pdf, TextesInterface()[238].toUpper(), gauche, y, droite, limite);
+        const QString titre = TextesInterface()[238].toUpper();
+        // A title never stands alone at the foot of a page.
+        r.AddSautPageEventuelTms(pdf, hauteurTitre(r, pdf, titre) + r.GetHeightTableauTms(pdf, *t), y, limite, false);
+        r.addTitreH2(pdf, titre, gauche, y, droite, limite);
         r.AddSautPageEventuelTableauSimpleTMS(pdf, *t, y, limite, false);
         r.AddTableauTMS(pdf, *t, gauche, y, false);
         r.AddSautLigne(pdf, y);
@@ -89,7 +102,9 @@ public:
         const auto t = TableauCertifications(contexte.dossierCatalogue, produit, 11, false, *contexte.catalogue);
         if (t->GetNbLig() == 0)
             return;
-        r.addTitreH2(pdf, TextesInterface()[239].toUpper(), gauche, y, droite, limite);
+        const QString titre = TextesInterface()[239].toUpper();
+        r.AddSautPageEventuelTms(pdf, hauteurTitre(r, pdf, titre) + r.GetHeightTableauTms(pdf, *t), y, limite, false);
+        r.addTitreH2(pdf, titre, gauche, y, droite, limite);
         r.AddSautPageEventuelTableauSimpleTMS(pdf, *t, y, limite, false);
         r.AddTableauTMS(pdf, *t, gauche, y, false);
         r.AddSautLigne(pdf, y);
@@ -124,6 +139,11 @@ void TEditionRapport::AddTableauDonneeDimensionnelleTMS(TDocumentPdf &pdf, const
 {
     if (tableau.GetNbLig() == 0 && tableau.TableauxBrutes.isEmpty())
         return;
+    // A title never stands alone at the foot of a page: it goes with the
+    // section's first table.
+    if (tableau.GetNbLig() > 0)
+        AddSautPageEventuelTms(pdf, hauteurTitre(*this, pdf, titre) + GetHeightTableauTms(pdf, tableau), Ydeb, Yfin,
+                               false);
     addTitreH2(pdf, titre, Xdeb, Ydeb, Xfin, Yfin);
     // The plain columns of the section, then its own HTML tables: a section
     // may have both.
