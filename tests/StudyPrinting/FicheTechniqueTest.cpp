@@ -114,8 +114,9 @@ TEST(FicheTechnique, ArticleOfAFan)
         ASSERT_NE(v, nullptr) << c.abrege;
         const TArticleFiche f = TrouveArticleFiche(Produits(), *v);
         EXPECT_EQ(bool(f), c.code != 0) << c.abrege;
-        if (f)
+        if (f) {
             EXPECT_EQ(f.article->codeArticle, c.code) << c.abrege;
+        }
     }
     // Outside the mapped range a mapped code is looked up as it is.
     TBaseVentilateur autre;
