@@ -204,6 +204,7 @@ void TAssistantInitCol::SaisitNom(const QString &texte)
 
 QString TAssistantInitCol::SaisitNiveaux(const QString &texte)
 {
+    m_options.DefinitTexte(C::Edit2, texte);
     int v = 0;
     if (texte.isEmpty() || EntierDans(texte, 1, 127, v)) {
         m_options.DefinitTexte(C::Edit2, texte);
