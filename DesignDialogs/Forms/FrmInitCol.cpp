@@ -416,8 +416,6 @@ void Tfrm_init_col::MetAJourPages()
     for (int i = 0; i < kNombrePagesInitCol; ++i)
         if (m_pager->isTabVisible(i) != m_options.OngletVisible(i))
             m_pager->setTabVisible(i, m_options.OngletVisible(i));
-    QEvent disposition(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(m_pager, &disposition);
     m_pager->setCurrentIndex(m_options.PageActive());
     for (int i = 0; i < kNombrePagesInitCol; ++i) {
         QTabWidget *s = m_sousPagers[static_cast<std::size_t>(i)];
