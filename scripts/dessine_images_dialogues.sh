@@ -55,7 +55,7 @@ convert -size 220x150 xc:white \
 
 # Wizard pictures: a building section with its conduit and roof fan.
 etape() { # file accent-text
-  convert -size 150x260 xc:white \
+  convert -size 150x260 xc:none \
     -fill "$FOND" -stroke "$LIGNE" -strokewidth 1 -draw 'rectangle 14,60 136,250' \
     -fill white -draw 'rectangle 22,70 56,98' -draw 'rectangle 22,118 56,146' -draw 'rectangle 22,166 56,194' -draw 'rectangle 22,214 56,242' \
     -fill "$MUR" -draw 'rectangle 90,36 112,250' \
@@ -66,7 +66,7 @@ etape() { # file accent-text
     "$1"
 }
 etape Assistant_Conduit.png ''
-convert -size 150x260 xc:white \
+convert -size 150x260 xc:none \
   -fill "$FOND" -stroke "$LIGNE" -strokewidth 1 -draw 'rectangle 14,60 136,250' \
   -fill "$MUR" -draw 'rectangle 90,36 112,250' \
   -fill "$ACCENT" -draw 'rectangle 84,20 118,36' \

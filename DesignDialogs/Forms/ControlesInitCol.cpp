@@ -196,6 +196,8 @@ void TControlesInitCol::ReconstruitChoix(const TDescripteurControle &d)
     if (!memes) {
         qDeleteAll(existants);
         auto *l = conteneur->layout();
+        while (QLayoutItem *item = l->takeAt(0))
+            delete item;
         for (qsizetype i = 0; i < e.items.size(); ++i) {
             auto *r = new QRadioButton(e.items[i], conteneur);
             r->setObjectName(QStringLiteral("%1_%2").arg(d.nom).arg(i));
@@ -320,19 +322,21 @@ void TControlesInitCol::Place(QGridLayout *grille, int &ligne, const std::vector
     QWidget *w = Widget(d.id);
     const TDescripteurControle *suivant = i + 1 < controles.size() ? controles[i + 1] : nullptr;
     const bool champ = d.estChamp() || d.genre == TGenreControle::Spin || d.genre == TGenreControle::Liste;
+    const Qt::Alignment alignement = d.genre == TGenreControle::Liste ? Qt::Alignment() : Qt::AlignLeft;
     if (champ && Etiquette(d.id)) {
         grille->addWidget(Etiquette(d.id), ligne, 0);
-        grille->addWidget(w, ligne, 1, Qt::AlignLeft);
+        grille->addWidget(w, ligne, 1, alignement);
     } else if ((d.genre == TGenreControle::Case || d.genre == TGenreControle::Libelle) && suivant
                && suivant->legende.isEmpty()
                && (suivant->genre == TGenreControle::Liste || suivant->estChamp())) {
         if (d.genre == TGenreControle::Libelle)
             static_cast<QLabel *>(w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grille->addWidget(w, ligne, 0);
-        grille->addWidget(Widget(suivant->id), ligne, 1, Qt::AlignLeft);
+        grille->addWidget(Widget(suivant->id), ligne, 1,
+                          suivant->genre == TGenreControle::Liste ? Qt::Alignment() : Qt::AlignLeft);
         ++i;
     } else if (champ) {
-        grille->addWidget(w, ligne, 1, Qt::AlignLeft);
+        grille->addWidget(w, ligne, 1, alignement);
     } else if (d.genre == TGenreControle::Image) {
         grille->addWidget(w, ligne, 0, 1, 2, Qt::AlignCenter);
     } else if (d.genre == TGenreControle::Bouton) {
@@ -366,7 +370,9 @@ void TControlesInitCol::RemplitCadre(C cadre)
 QWidget *TControlesInitCol::CreeSousPage(const QString &page, const QStringList &gauche)
 {
     auto *sousPage = new QWidget(m_parent);
-    auto *colonnes = new QHBoxLayout(sousPage);
+    auto *vertical = new QVBoxLayout(sousPage);
+    auto *colonnes = new QHBoxLayout;
+    vertical->addLayout(colonnes, 1);
     auto *vg = new QVBoxLayout;
     auto *vd = new QVBoxLayout;
     colonnes->addLayout(vg, 1);

@@ -102,6 +102,8 @@ Tfrm_init_col::Tfrm_init_col(TOptionsInitCol &options, TAssistantInitCol &assist
         QWidget *panneau = m_controles->Widget(panneaux[i]);
         auto *grille = m_controles->Grille(panneaux[i]);
         grille->setContentsMargins(0, 0, 0, 0);
+        grille->setColumnStretch(0, 1);
+        grille->setColumnStretch(1, 0);
         m_titres[static_cast<std::size_t>(i)] = Titre(m_options.Etat(panneaux[i]).legende, panneau);
         m_titres[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("lbTitreEtape%1").arg(i + 1));
         grille->addWidget(m_titres[static_cast<std::size_t>(i)], 0, 0);
@@ -261,7 +263,7 @@ QWidget *Tfrm_init_col::CreePager()
     m_pager->addTab(CreePageProduit(PageTunnel, QStringLiteral("TD"),
                                     {QStringLiteral("gbDebitZobu"), QStringLiteral("gbDegreCFHovimat"),
                                      QStringLiteral("gbPhotoTrainasse")},
-                                    QStringLiteral("TO"), {QStringLiteral("gbOptionsZobu")}),
+                                    QStringLiteral("TO"), {QStringLiteral("gbOptionsZobu"), QStringLiteral("gbOptionsHovimat")}),
                     QString::fromUtf8(kTitresPages[2]));
     m_pager->setTabToolTip(PageTunnel, QStringLiteral("Zobu-Des"));
     m_pager->addTab(CreePageProduit(PageOuvrant, QStringLiteral("OD"),
@@ -290,23 +292,22 @@ QWidget *Tfrm_init_col::CreePageProduit(int page, const QString &donnees, const 
 
     QWidget *pageOptions = m_controles->CreeSousPage(options, gaucheOptions);
     auto *enregistrement = new QGroupBox(QStringLiteral("Options par défaut des prochains conduits"), pageOptions);
-    auto *ge = new QGridLayout(enregistrement);
+    auto *ge = new QHBoxLayout(enregistrement);
     auto *btEnregistrer = new QPushButton(QStringLiteral("Enregistrer"), enregistrement);
     btEnregistrer->setObjectName(QStringLiteral("btEnregistrerOptions%1").arg(page));
     btEnregistrer->setAutoDefault(false);
     auto *btDefaut = new QPushButton(QStringLiteral("Options par défaut"), enregistrement);
     btDefaut->setObjectName(QStringLiteral("btOptionsParDefaut%1").arg(page));
     btDefaut->setAutoDefault(false);
-    ge->addWidget(new QLabel(QStringLiteral("Pour enregistrer les options saisies :"), enregistrement), 0, 0,
-                  Qt::AlignRight);
-    ge->addWidget(btEnregistrer, 0, 1);
-    ge->addWidget(new QLabel(QStringLiteral("Pour utiliser les options par défaut du logiciel :"), enregistrement), 1,
-                  0, Qt::AlignRight);
-    ge->addWidget(btDefaut, 1, 1);
-    ge->setColumnStretch(2, 1);
+    ge->addWidget(new QLabel(QStringLiteral("Pour enregistrer les options saisies :"), enregistrement));
+    ge->addWidget(btEnregistrer);
+    ge->addSpacing(24);
+    ge->addWidget(new QLabel(QStringLiteral("Pour utiliser les options par défaut du logiciel :"), enregistrement));
+    ge->addWidget(btDefaut);
+    ge->addStretch();
     connect(btEnregistrer, &QPushButton::clicked, this, &Tfrm_init_col::Enregistrer);
     connect(btDefaut, &QPushButton::clicked, this, &Tfrm_init_col::OptionsParDefautClick);
-    static_cast<QBoxLayout *>(pageOptions->layout()->itemAt(1)->layout())->insertWidget(0, enregistrement);
+    static_cast<QBoxLayout *>(pageOptions->layout())->addWidget(enregistrement);
     sousPager->addTab(pageOptions, QStringLiteral("Options"));
 
     connect(sousPager, &QTabWidget::currentChanged, this, [this, page](int i) { m_options.ChangeSousPage(page, i); });
@@ -376,19 +377,26 @@ void Tfrm_init_col::AjouteBoutonsDocuments()
     }
     const struct {
         C cadre;
+        C ancre;
         const char *nom;
         const char *bulle;
         QString document;
     } aides[] = {
-        {C::gbDegreKrabel, "imgAideDegreKrabel", "Degré coupe-feu des volets selon le bâtiment (document PDF)", CheminAideDegreCoupeFeu()},
-        {C::gbChoixDujamir, "imgAideDegreDujamir", "Degré coupe-feu des volets selon le bâtiment (document PDF)", CheminAideDegreCoupeFeu()},
-        {C::gbMontageKrabel, "imgAideMontageKrabel", "Paramètres de création d'un conduit d'extraction (document PDF)", CheminAideMontage()},
-        {C::gbMontageDujamir, "imgAideMontageDujamir", "Paramètres de création d'un conduit d'extraction (document PDF)", CheminAideMontage()},
+        {C::gbDegreKrabel, C::rbDegreKrabel1h30, "imgAideDegreKrabel",
+         "Degré coupe-feu des volets selon le bâtiment (document PDF)", CheminAideDegreCoupeFeu()},
+        {C::gbChoixDujamir, C::rb_cf, "imgAideDegreDujamir",
+         "Degré coupe-feu des volets selon le bâtiment (document PDF)", CheminAideDegreCoupeFeu()},
+        {C::gbMontageKrabel, C::rbMontage1Krabel, "imgAideMontageKrabel",
+         "Paramètres de création d'un conduit d'extraction (document PDF)", CheminAideMontage()},
+        {C::gbMontageDujamir, C::Rb_Arras, "imgAideMontageDujamir",
+         "Paramètres de création d'un conduit d'extraction (document PDF)", CheminAideMontage()},
     };
     for (const auto &a : aides) {
         QGridLayout *g = m_controles->Grille(a.cadre);
-        g->addWidget(bouton(QString::fromLatin1(a.nom), QString::fromUtf8(a.bulle), a.document), 0, 2,
-                     Qt::AlignTop | Qt::AlignRight);
+        int ligne = 0, colonne = 0, l = 0, c = 0;
+        g->getItemPosition(g->indexOf(m_controles->Widget(a.ancre)), &ligne, &colonne, &l, &c);
+        g->addWidget(bouton(QString::fromLatin1(a.nom), QString::fromUtf8(a.bulle), a.document), ligne, 2,
+                     Qt::AlignVCenter | Qt::AlignRight);
     }
     // The rearming motor's picture opens its catalogue.
     auto *moteur = new QToolButton(this);
@@ -477,8 +485,9 @@ void Tfrm_init_col::AppliqueMode()
         m_controles->Widget(id)->setVisible(m_options.Etat(id).visible);
     static_cast<QPushButton *>(m_controles->Widget(C::btValider2))->setDefault(nature != NatureAssistant);
     const int hauteur = nature == NatureAssistant ? 725 : (nature == NatureOptionsEtage ? 530 : 740);
-    const QSize indicatif = sizeHint();
-    resize(std::max(760, indicatif.width()), std::max(hauteur, indicatif.height()));
+    // The designed height; the layout makes room for a page that needs more.
+    const int largeur = std::max(sizeHint().width(), m_controles->Widget(C::pnEtape3)->sizeHint().width());
+    resize(std::max(760, largeur), hauteur);
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
 }
