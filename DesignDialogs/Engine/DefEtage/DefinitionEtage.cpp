@@ -1,10 +1,11 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 
+#include "DesignDialogs/Engine/SaisieEntier.h"
+
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QRegularExpression>
 
 TRepereVolet AnalyseRepere(const QString &repere, const QString &nomConduit)
 {
@@ -59,13 +60,12 @@ QString TDefinitionEtage::Verifie() const
 {
     if (!TaillesActives)
         return QString();
-    static const QRegularExpression entier(QStringLiteral("^\\s*[0-9]{1,9}\\s*$"));
     const struct {
         const QString &texte;
         const char *nom;
     } tailles[] = {{ed_larg, "Largeur (mm)"}, {ed_prof, "Profondeur (mm)"}, {ed_haut, "Hauteur (mm)"}};
     for (const auto &t : tailles)
-        if (!entier.match(t.texte).hasMatch() || t.texte.trimmed().toInt() <= 0)
+        if (int v = 0; !EntierSaisi(t.texte, 1, 999999999, v))
             return QStringLiteral("La valeur « %1 » du champ « %2 » n'est pas utilisable : saisissez un nombre "
                                   "entier de millimètres supérieur à 0.")
                 .arg(t.texte.trimmed(), QString::fromUtf8(t.nom));

@@ -4,21 +4,9 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QRegularExpression>
+#include "DesignDialogs/Engine/SaisieEntier.h"
 
-namespace {
-
-// A whole number written with digits only (no sign, no decimals).
-bool EntierNaturel(const QString &texte, int &valeur)
-{
-    static const QRegularExpression chiffres(QStringLiteral("^\\s*[0-9]{1,9}\\s*$"));
-    if (!chiffres.match(texte).hasMatch())
-        return false;
-    valeur = texte.trimmed().toInt();
-    return true;
-}
-
-} // namespace
+#include <limits>
 
 TParametresExpert::TParametresExpert(QObject *parent)
     : QObject(parent)
@@ -55,12 +43,13 @@ void TParametresExpert::DefinitVitesseMaxi(const QString &texte)
 
 QString TParametresExpert::Verifie(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi)
 {
+    constexpr int maxi = std::numeric_limits<int>::max();
     int v = 0;
-    if (!EntierNaturel(tauxFuite, v) || v > 100)
+    if (!EntierSaisi(tauxFuite, 0, 100, v))
         return QStringLiteral("Le « Taux de fuite volet » doit être un nombre entier de 0 à 100 %.");
-    if (!EntierNaturel(epaisseurVolet, v) || v < 1)
+    if (!EntierSaisi(epaisseurVolet, 1, maxi, v))
         return QStringLiteral("L'« Epaisseur volet » doit être un nombre entier d'au moins 1 mm.");
-    if (!EntierNaturel(vitesseMaxi, v) || v < 1)
+    if (!EntierSaisi(vitesseMaxi, 1, maxi, v))
         return QStringLiteral("La « Vitesse Maxi autorisée » doit être un nombre entier d'au moins 1 m/s.");
     return QString();
 }

@@ -3,27 +3,17 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
+#include "DesignDialogs/Engine/SaisieEntier.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QRegularExpression>
 
 #include <memory>
 
 using C = TControleInitCol;
 
 namespace {
-
-// A whole number written with digits only, within the bounds.
-bool EntierDans(const QString &texte, int mini, int maxi, int &valeur)
-{
-    static const QRegularExpression chiffres(QStringLiteral("^\\s*[0-9]{1,9}\\s*$"));
-    if (!chiffres.match(texte).hasMatch())
-        return false;
-    valeur = texte.trimmed().toInt();
-    return valeur >= mini && valeur <= maxi;
-}
 
 QString MessageEntier(const QString &champ, const QString &texte, int mini, int maxi, const QString &unite)
 {
@@ -154,7 +144,7 @@ QString TAssistantInitCol::VerifieEtape1() const
     if (m_options.Edit1().trimmed().isEmpty())
         return QStringLiteral("Le champ « Nom de la colonne » est vide : donnez un nom au conduit.");
     int v = 0;
-    if (!EntierDans(m_options.Edit2(), 1, 127, v))
+    if (!EntierSaisi(m_options.Edit2(), 1, 127, v))
         return MessageEntier(QStringLiteral("Nombre de niveaux"), m_options.Edit2(), 1, 127, QString());
     return QString();
 }
@@ -162,13 +152,13 @@ QString TAssistantInitCol::VerifieEtape1() const
 QString TAssistantInitCol::VerifieEtape2() const
 {
     int v = 0;
-    if (!EntierDans(m_options.ed_haut(), 1, 65535, v))
+    if (!EntierSaisi(m_options.ed_haut(), 1, 65535, v))
         return MessageEntier(QStringLiteral("Hauteur sous plafond (mm)"), m_options.ed_haut(), 1, 65535,
                              QStringLiteral(" mm"));
     if (m_options.Coche(C::bt_option_1)) {
-        if (!EntierDans(m_options.ed_l(), 1, 100000, v))
+        if (!EntierSaisi(m_options.ed_l(), 1, 100000, v))
             return MessageEntier(QStringLiteral("Largeur"), m_options.ed_l(), 1, 100000, QStringLiteral(" mm"));
-        if (!EntierDans(m_options.ed_h(), 1, 100000, v))
+        if (!EntierSaisi(m_options.ed_h(), 1, 100000, v))
             return MessageEntier(QStringLiteral("Profondeur"), m_options.ed_h(), 1, 100000, QStringLiteral(" mm"));
     }
     return QString();
@@ -206,7 +196,7 @@ QString TAssistantInitCol::SaisitNiveaux(const QString &texte)
 {
     m_options.DefinitTexte(C::Edit2, texte);
     int v = 0;
-    if (texte.isEmpty() || EntierDans(texte, 1, 127, v)) {
+    if (texte.isEmpty() || EntierSaisi(texte, 1, 127, v)) {
         m_options.DefinitTexte(C::Edit2, texte);
         if (Nature == NatureAssistant && Etape == 1)
             RegleSuivantEtape1();
