@@ -474,10 +474,9 @@ void Tfrm_init_col::AppliqueMode()
         const bool ouvrant = m_options.PageActive() == PageOuvrant;
         m_options.DefinitVisible(C::pnEtape2, nature == NatureOptionsConduit && !ouvrant);
         m_options.DefinitActif(C::cb_MoteurKrabel, true);
-        if (nature == NatureOptionsConduit) {
-            m_options.DefinitVisible(C::gbOptionsZobu, false);
-            m_options.DefinitVisible(C::gbOptionsHovimat, true);
-        }
+        // The tunnel page serves the ceiling shutter here.
+        m_options.DefinitVisible(C::gbOptionsZobu, false);
+        m_options.DefinitVisible(C::gbOptionsHovimat, true);
         m_options.GrilleKrabelClick();
     }
     for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4, C::btPrecedent, C::btSuivant, C::btValider2,
