@@ -518,7 +518,8 @@ int Tfrm_init_col::ExecuteAssistant()
     TBatimentTmx *etude = BatimentEnCours;
     const uint8_t indice = IndiceColonne(static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
-    m_options.InitAffichage(TypeColonneEnCours, m_cheminPreferences);
+    if (!m_options.InitAffichage(TypeColonneEnCours, m_cheminPreferences))
+        Platform::afficherAvertissement(MessageEchecPreferences(m_cheminPreferences));
     m_options.DefinitTexte(C::Edit1, nom);
     m_assistant.DefinitLegende(QStringLiteral("Initialisation Conduit : ") + nom);
     m_options.DefinitOngletVisible(PageTunnel, false);

@@ -3,11 +3,13 @@
 #include "DesignDialogs/Engine/CaracCol/CaracCol.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/DocumentsInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "FauxPageColonne.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -181,4 +183,15 @@ TEST(CaracteristiquesColonne, ListesFixes)
         EXPECT_EQ(l.valeur1, 0);
         EXPECT_EQ(l.valeur2, 0);
     }
+}
+
+TEST(DocumentsInitCol, UnDocumentAbsentEstSignaleParSonNom)
+{
+    const QString erreur = OuvreDocumentInitCol(QStringLiteral("/nulle/part/volet_degre_coupe_feu_batiment_ERP.pdf"));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("volet_degre_coupe_feu_batiment_ERP.pdf")));
+    EXPECT_TRUE(erreur.contains(QStringLiteral("introuvable")));
+    // The shipped documents are where the buttons look for them.
+    for (const QString &chemin :
+         {CheminSynthesePedagogique(), CheminAideDegreCoupeFeu(), CheminAideMontage(), CheminCatalogueMoteur()})
+        EXPECT_TRUE(QFileInfo(chemin).isFile()) << chemin.toStdString();
 }

@@ -546,7 +546,7 @@ void TOptionsInitCol::ImageReseau(C bouton, bool reseauVide) { DefinitValeur(bou
 
 // Start values ---------------------------------------------------------------
 
-void TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPreferences)
+bool TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPreferences)
 {
     m_typeColonne = typeColonne;
     const bool amenee = typeColonne == 1;
@@ -646,7 +646,7 @@ void TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPr
     DefinitVisible(C::Label20, true);
     emit changePages();
     // 12. The saved option defaults.
-    ChargerPreferenceUtilisateur(*this, cheminPreferences);
+    return ChargerPreferenceUtilisateur(*this, cheminPreferences);
 }
 
 TOptionsInitCol &OptionsInitCol()

@@ -103,8 +103,9 @@ public:
 
     // Rules ----------------------------------------------------------------
     // Start values for a conduit of that type, then the saved option defaults
-    // of the preferences file at that path (created when missing).
-    void InitAffichage(uint8_t typeColonne, const QString &cheminPreferences);
+    // of the preferences file at that path (created when missing). False when
+    // a missing file could not be created (the factory defaults then apply).
+    bool InitAffichage(uint8_t typeColonne, const QString &cheminPreferences);
     // The mountings of the Dujamir and Krabel pages (each checks its twin on
     // the other page): code, pictures and the sleeve rule.
     void Rb_ArrasClick();
