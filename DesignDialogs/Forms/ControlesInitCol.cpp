@@ -93,6 +93,7 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     }
     case TGenreControle::Case: {
         auto *c = new QCheckBox(d.legende, m_parent);
+        c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // never cut: the dialog widens
         connect(c, &QCheckBox::clicked, this, [this, id](bool coche) {
             m_options.Clique(id, coche);
             if (apresAction)
@@ -103,6 +104,7 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     }
     case TGenreControle::Radio: {
         auto *r = new QRadioButton(d.legende, m_parent);
+        r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         r->setAutoExclusive(false); // the store keeps each set exclusive
         connect(r, &QRadioButton::clicked, this, [this, id, r] {
             if (!r->isChecked()) {
@@ -133,8 +135,9 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     }
     case TGenreControle::Choix: {
         auto *g = new QGroupBox(d.legende, m_parent);
+        g->setFlat(true);
         auto *l = new QHBoxLayout(g);
-        l->setContentsMargins(8, 4, 8, 4);
+        l->setContentsMargins(8, 2, 8, 2);
         w = g;
         break;
     }
@@ -200,6 +203,7 @@ void TControlesInitCol::ReconstruitChoix(const TDescripteurControle &d)
             delete item;
         for (qsizetype i = 0; i < e.items.size(); ++i) {
             auto *r = new QRadioButton(e.items[i], conteneur);
+            r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // never cut: the dialog widens
             r->setObjectName(QStringLiteral("%1_%2").arg(d.nom).arg(i));
             r->setAutoExclusive(false);
             const C id = d.id;
@@ -265,13 +269,12 @@ void TControlesInitCol::MetAJour(int controle)
         break;
     }
     case TGenreControle::Case:
-        static_cast<QCheckBox *>(w)->setChecked(e.valeur != 0);
-        static_cast<QCheckBox *>(w)->setText(e.legende);
+    case TGenreControle::Radio: {
+        auto *b = static_cast<QAbstractButton *>(w);
+        b->setChecked(e.valeur != 0);
+        b->setText(e.legende);
         break;
-    case TGenreControle::Radio:
-        static_cast<QRadioButton *>(w)->setChecked(e.valeur != 0);
-        static_cast<QRadioButton *>(w)->setText(e.legende);
-        break;
+    }
     case TGenreControle::Liste: {
         auto *c = static_cast<QComboBox *>(w);
         QStringList actuels;

@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using C = TControleInitCol;
 
 namespace {
@@ -226,22 +228,34 @@ QWidget *Tfrm_init_col::CreeEtape2()
 {
     auto *etape = new QWidget(this);
     auto *g = new QGridLayout(etape);
-    g->setContentsMargins(16, 12, 16, 12);
-    g->addWidget(m_controles->Etiquette(C::ed_haut), 0, 0);
-    g->addWidget(m_controles->Widget(C::ed_haut), 0, 1, Qt::AlignLeft);
-    g->addWidget(m_controles->Widget(C::bt_option_1), 1, 0, 1, 2);
+    g->setContentsMargins(16, 8, 16, 8);
+    auto *hauteur = new QHBoxLayout;
+    hauteur->addWidget(m_controles->Etiquette(C::ed_haut));
+    hauteur->addWidget(m_controles->Widget(C::ed_haut));
+    hauteur->addStretch();
+    g->addLayout(hauteur, 0, 0, 1, 2);
+    g->addWidget(m_controles->Widget(C::bt_option_1), 1, 0);
     m_controles->RemplitCadre(C::gr_Option_1);
-    m_controles->Grille(C::gr_Option_1)->setContentsMargins(12, 18, 12, 8);
-    g->addWidget(m_controles->Widget(C::gr_Option_1), 2, 0, 1, 2);
-    g->addWidget(m_controles->Widget(C::bt_option_3), 3, 0, 1, 2);
+    // Width and depth on one line.
+    QGridLayout *dimensions = m_controles->Grille(C::gr_Option_1);
+    dimensions->setContentsMargins(12, 18, 12, 8);
+    for (QWidget *w : {static_cast<QWidget *>(m_controles->Etiquette(C::ed_h)), m_controles->Widget(C::ed_h)})
+        dimensions->removeWidget(w);
+    dimensions->addWidget(m_controles->Etiquette(C::ed_h), 0, 2);
+    dimensions->addWidget(m_controles->Widget(C::ed_h), 0, 3, Qt::AlignLeft);
+    dimensions->setColumnStretch(1, 0);
+    dimensions->setColumnStretch(4, 1);
+    g->addWidget(m_controles->Widget(C::gr_Option_1), 2, 0);
+    g->addWidget(m_controles->Widget(C::bt_option_3), 1, 1);
     auto *facade = new QLabel(m_controles->Widget(C::gr_Option_3));
     facade->setObjectName(QStringLiteral("imgAmeneeFacade"));
     facade->setPixmap(ImageInterface(QStringLiteral("Amenee_Facade.png")));
     m_controles->Grille(C::gr_Option_3)->setContentsMargins(12, 18, 12, 8);
     m_controles->Grille(C::gr_Option_3)->addWidget(facade, 0, 0, Qt::AlignCenter);
-    g->addWidget(m_controles->Widget(C::gr_Option_3), 4, 0, 1, 2);
+    g->addWidget(m_controles->Widget(C::gr_Option_3), 2, 1);
+    g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
-    g->setRowStretch(5, 1);
+    g->setRowStretch(3, 1);
     return etape;
 }
 
@@ -391,6 +405,14 @@ void Tfrm_init_col::AjouteBoutonsDocuments()
         {C::gbMontageDujamir, C::Rb_Arras, "imgAideMontageDujamir",
          "Paramètres de création d'un conduit d'extraction (document PDF)", CheminAideMontage()},
     };
+    // The mounting pictures stand beside their radio buttons.
+    for (const auto &[cadre, image] : {std::pair{C::gbMontageDujamir, C::imgMontageDujamir},
+                                       std::pair{C::gbMontageKrabel, C::imgMontageKrabel}}) {
+        QGridLayout *g = m_controles->Grille(cadre);
+        QWidget *w = m_controles->Widget(image);
+        g->removeWidget(w);
+        g->addWidget(w, 0, 3, 4, 1, Qt::AlignTop | Qt::AlignRight);
+    }
     for (const auto &a : aides) {
         QGridLayout *g = m_controles->Grille(a.cadre);
         int ligne = 0, colonne = 0, l = 0, c = 0;
@@ -461,6 +483,8 @@ void Tfrm_init_col::AppliqueMode()
     m_erreurNiveaux->hide();
     for (QLabel *t : m_titres)
         t->setVisible(nature == NatureAssistant);
+    // Above the product pages the facade option needs no picture.
+    findChild<QLabel *>(QStringLiteral("imgAmeneeFacade"))->setVisible(nature == NatureAssistant);
     if (nature == NatureAssistant) {
         m_assistant.PrepareAssistant();
         m_options.DefinitVisible(C::btSuivant, true);

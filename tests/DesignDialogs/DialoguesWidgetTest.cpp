@@ -89,7 +89,7 @@ void Capture(QWidget &w, const QString &nom)
     const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
     if (dossier.isEmpty())
         return;
-    QApplication::processEvents();
+    QTest::qWait(100); // layouts settle and paint
     w.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }
 
