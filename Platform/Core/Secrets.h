@@ -6,7 +6,12 @@
 // when that service does not answer (CoffreSecretsDuPoste). Tests install an
 // in-memory store instead.
 //
-// Every call is synchronous from the caller's view and thread-safe.
+// Every call is synchronous from the caller's view and thread-safe. The
+// desktop service is reached from the application's thread: a call made on
+// another thread waits for that thread, so it must not be made while the
+// application's thread waits for the caller (read a secret before starting a
+// worker and hand it over instead). The store in use must not be replaced
+// while a call runs.
 #include <QByteArray>
 #include <QString>
 
