@@ -444,7 +444,7 @@ TEST_F(DonneesLivrees, EtudesExemples)
 }
 
 // The characteristic pairs that the material list writes for the box-fan
-// options of the sample are in the characteristic table, under both their
+// options of the samples are in the characteristic table, under both their
 // designations.
 TEST_F(DonneesLivrees, CaracteristiquesDesOptionsDesVentilateurs)
 {
@@ -466,18 +466,34 @@ TEST_F(DonneesLivrees, CaracteristiquesDesOptionsDesVentilateurs)
         {"PRESSOSTAT 200-1000", "PRESSOSTAT 200-1000  raccordé"},
         {"INTER DE PROXIMITE", "IP 1V MAX 4KW MONTE"},
         {"ISOL. DOUBLE PAROI MAFRU 1.6", "Double peau MAFRU 1.6"},
+        // Zud and Norbaxi: the motor of each Zud size, the all-in-one boxes,
+        // the access face and the pressure switches.
+        {"MOTORISATION ZUD N1", "MOTORISATION ZUD 4000 1V"},
+        {"MOTORISATION ZUD N1", "MOTORISATION ZUD 5000 1V"},
+        {"MOTORISAT. ZUD N2", "MOTORISATION ZUD 7000 1V"},
+        {"MOTORISAT. ZUD N2", "MOTORISATION ZUD 8500 1V"},
+        {"MOTORISATION ZUD N3", "MOTORIS. ZUD 12000 1V 50 HZ"},
+        {"TOUT EN UN 4.7A", "TOUT EN UN 4.7A"},
+        {"TOUT EN UN 16.7A", "TOUT EN UN 16.7A"},
+        {"FACE ACCES", "Face acces gauche"},
+        {"PRESSOSTAT ZUD", "PRESSOST.100-1000PA MONT"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 4.7A + IPDP <1.8 KW"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 16.7A + IPDP > 2 KW"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 16.7A + IPDP"},
+        {"PRESSOSTAT (GV)", "PRESSOSTAT.100 - 1000 pa"},
     };
     for (const char *taille : {"225", "250", "280", "315", "355", "400"}) {
         const QString cowl = QStringLiteral("PARE-PLUIE %1 ZUME.400").arg(QLatin1String(taille));
         paires.append({cowl, cowl});
     }
-    for (const TColonne *c : *etude)
-        for (const TEtage *e : *c) {
-            if (e->Nature == NatureTourelle && e->FormatVentil == 4 && e->CBSensRefoulement)
-                paires.append({"SENS REFOULT. ZUMERAK F400", e->SSensRefoulement});
-            if (e->Nature == NatureTourelle && (e->FormatVentil == 11 || e->FormatVentil == 12) && e->CBMafruAxeMoteur)
-                paires.append({"AXE MOTEUR", e->SMafruAxeMoteur});
-        }
+    for (const TBatimentTmx *exemple : etudes)
+        for (const TColonne *c : *exemple)
+            for (const TEtage *e : *c) {
+                if (e->Nature == NatureTourelle && e->FormatVentil == 4 && e->CBSensRefoulement)
+                    paires.append({"SENS REFOULT. ZUMERAK F400", e->SSensRefoulement});
+                if (e->Nature == NatureTourelle && (e->FormatVentil == 11 || e->FormatVentil == 12) && e->CBMafruAxeMoteur)
+                    paires.append({"AXE MOTEUR", e->SMafruAxeMoteur});
+            }
     ASSERT_GT(paires.size(), 17);
     for (const Paire &p : paires) {
         EXPECT_NE(caracs->FindCarac(p.carac, p.valeur), p.carac) << qPrintable(p.carac + " / " + p.valeur);
