@@ -210,6 +210,17 @@ qsizetype trouve(const QJsonArray &valeurs, const QString &service, const QStrin
     return -1;
 }
 
+// The values of the file and the position of the secret's entry: Ok, Absent
+// (no such entry) or Erreur (a damaged file).
+ResultatSecret chercheEntree(const QString &chemin, const QString &service, const QString &nom, QJsonArray &valeurs,
+                             qsizetype &position)
+{
+    if (!litValeurs(chemin, valeurs))
+        return ResultatSecret::Erreur;
+    position = trouve(valeurs, service, nom);
+    return position < 0 ? ResultatSecret::Absent : ResultatSecret::Ok;
+}
+
 // Other stores on the same folder (another thread, another process) wait
 // for a change of the values file to end before they read or change it.
 class VerrouDossier {
@@ -276,11 +287,10 @@ ResultatSecret CoffreScelle::lire(const QString &service, const QString &cle, QB
     if (!sodiumPret() || m_dossier.isEmpty())
         return ResultatSecret::Indisponible;
     QJsonArray valeurs;
-    if (!litValeurs(cheminValeurs(), valeurs))
-        return ResultatSecret::Erreur;
-    const qsizetype i = trouve(valeurs, service, cle);
-    if (i < 0)
-        return ResultatSecret::Absent;
+    qsizetype i = -1;
+    const ResultatSecret entree = chercheEntree(cheminValeurs(), service, cle, valeurs, i);
+    if (entree != ResultatSecret::Ok)
+        return entree;
     Cle cleUtilisateur;
     const ResultatSecret r = litCle(cheminCle(), cleUtilisateur);
     if (r != ResultatSecret::Ok)
@@ -303,11 +313,10 @@ ResultatSecret CoffreScelle::effacer(const QString &service, const QString &cle)
     if (!dossier.pris())
         return ResultatSecret::Indisponible;
     QJsonArray valeurs;
-    if (!litValeurs(cheminValeurs(), valeurs))
-        return ResultatSecret::Erreur;
-    const qsizetype i = trouve(valeurs, service, cle);
-    if (i < 0)
-        return ResultatSecret::Absent;
+    qsizetype i = -1;
+    const ResultatSecret entree = chercheEntree(cheminValeurs(), service, cle, valeurs, i);
+    if (entree != ResultatSecret::Ok)
+        return entree;
     valeurs.removeAt(i);
     return ecritValeurs(cheminValeurs(), valeurs) ? ResultatSecret::Ok : ResultatSecret::Erreur;
 }
