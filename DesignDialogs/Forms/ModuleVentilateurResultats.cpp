@@ -19,10 +19,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -514,7 +517,21 @@ void TfrmModuleVentilateurResultats::AfficherFicheTechnique(const TBaseVentilate
         GlWebBrowser->setPlainText(erreur.isEmpty() ? kFicheIndisponible : erreur);
         return;
     }
-    GlWebBrowser->setSource(QUrl::fromLocalFile(chemin));
+    QFile page(chemin);
+    if (!page.open(QIODevice::ReadOnly)) {
+        GlWebBrowser->setPlainText(QStringLiteral("Impossible de lire la page « %1 » : %2").arg(chemin, page.errorString()));
+        return;
+    }
+    // The page is made for a web browser: a picture sized in percent of its
+    // box is shown at its own size here, where such boxes do not exist.
+    QString html = QString::fromUtf8(page.readAll());
+    static const QRegularExpression kTaillePourCent(QStringLiteral("(<img\\b[^>]*?)\\s(?:height|width)=\"\\d+%\""),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    html.replace(kTaillePourCent, QStringLiteral("\\1"));
+    // Its style sheet and pictures lie beside it.
+    GlWebBrowser->setSearchPaths({QFileInfo(chemin).path()});
+    GlWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(chemin));
+    GlWebBrowser->setHtml(html);
 }
 
 void TfrmModuleVentilateurResultats::metAJourBoutonImprimer()

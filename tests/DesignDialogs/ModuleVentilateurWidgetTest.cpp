@@ -5,8 +5,11 @@
 // With TMX_CAPTURES set to a folder, each screen is also saved there as PNG.
 #include "DesignDialogs/Engine/FicheVentilateur.h"
 #include "DesignDialogs/Engine/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Forms/FicheVentilateurRapport.h"
 #include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
 #include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+#include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
@@ -23,6 +26,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +95,11 @@ struct ModuleVentilateur : ::testing::Test {
         ChargeCatalogueVentilateurs(*BaseZelbor(), Sys()->PathRessource, Sys()->PathCourbesExternes, false, 1,
                                     Sys()->PathEfficaciteExterne);
         Hypotheses() = std::make_unique<THypotheses>();
+        ChargeCatalogueProduits(1, Sys()->PathRessource, Sys()->PathCatalogueZelbor);
     }
     static void TearDownTestSuite()
     {
+        ClumberaNew() = TClumberaNew();
         BaseZelbor().reset();
         Hypotheses().reset();
         libererTablesQuobrins();
@@ -329,6 +335,31 @@ TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)
     auto *indisponible = Controle<QLabel>(*principale, QStringLiteral("lbFicheIndisponible"));
     EXPECT_TRUE(indisponible->isVisible());
     EXPECT_EQ(indisponible->text(), QStringLiteral("Fiche technique indisponible"));
+}
+
+// With the data-sheet layer of the program: the technical page of the chosen
+// fan in tab 2, the PDF sheet written whole and opened.
+TEST_F(ModuleVentilateur, FichesDuProgramme)
+{
+    EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
+    Sys()->PathUser = dossier.path() + QLatin1Char('/');
+    clique(QStringLiteral("Image7"));
+    clique(QStringLiteral("imgType6"));
+    ouvreEtCherche(QStringLiteral("10000"), QStringLiteral("150"));
+    const TBaseZelbor &liste = resultats->GlListeResultats();
+    ASSERT_GE(liste.Count(), 3);
+    clique(QStringLiteral("btCaracTech"));
+    auto *navigateur = Controle<QTextBrowser>(*principale, QStringLiteral("GlWebBrowser"));
+    EXPECT_TRUE(navigateur->document()->baseUrl().toLocalFile().endsWith(
+        QStringLiteral("Edition/TrobanikZelborTechData.html")));
+    EXPECT_TRUE(navigateur->toPlainText().contains(liste.Item(0)->Nom, Qt::CaseInsensitive));
+    Capture(*principale, QStringLiteral("module_page2_fiche_programme"));
+    clique(QStringLiteral("btImprimer"));
+    ASSERT_EQ(ouvertures.adresses.size(), 1) << messages.textes.join(QLatin1Char('\n')).toStdString();
+    QFile pdf(ouvertures.adresses[0].toLocalFile());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Tromalyxe_")));
 }
 
 // The first form fills the interface texts the charts and reports read.
