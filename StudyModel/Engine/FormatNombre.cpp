@@ -57,7 +57,15 @@ QString TFormatNombre::fixeSignificatif(int decimales, int precision, double x) 
         const double echelle = std::pow(10.0, entiers - precision);
         return fixe(0, std::nearbyint(x / echelle) * echelle);
     }
-    return fixe(std::max(0, std::min(decimales, precision - entiers)), x);
+    const int arrondi = std::max(0, std::min(decimales, precision - entiers));
+    if (arrondi == decimales)
+        return fixe(decimales, x);
+    // Rounded once at the significant digits, then written with its decimals
+    // (read back by from_chars, which ignores the C library's locale).
+    const std::string arrondie = ecrit(x, std::chars_format::fixed, arrondi);
+    double valeur = 0.0;
+    std::from_chars(arrondie.data(), arrondie.data() + arrondie.size(), valeur);
+    return fixe(decimales, valeur);
 }
 
 QString TFormatNombre::general(double x, int precision) const
