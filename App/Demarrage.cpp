@@ -1,5 +1,6 @@
 #include "Demarrage.h"
 
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "Platform/Core/Messages.h"
 
@@ -83,6 +84,13 @@ void FormShowPrincipale(TfrmPrincipale &principale)
     QString avertissement;
     if (!ChargeCataloguesVoletsGrilles(GetRepertoireDonnees(), ListesTaillesSorties(), avertissement)
         && !avertissement.isEmpty())
+        QTimer::singleShot(0, &principale, [avertissement] { Platform::afficherAvertissement(avertissement); });
+}
+
+void ChargeTableVentilateursScenarios(TfrmPrincipale &principale)
+{
+    const QString avertissement = ChargeTableVentilateursDemarrage();
+    if (!avertissement.isEmpty())
         QTimer::singleShot(0, &principale, [avertissement] { Platform::afficherAvertissement(avertissement); });
 }
 

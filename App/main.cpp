@@ -37,7 +37,9 @@ struct TFormulaires {
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
         // 4. Conduit initialisation dialog. 5. Column design page (page 2).
         // 6. Conduit characteristics dialog. 7. Scenario form: loads the
-        // 500-row fan table. 8. Floor definition dialog. 9. Material list.
+        // 500-row fan table.
+        ChargeTableVentilateursScenarios(*frmPrincipale);
+        // 8. Floor definition dialog. 9. Material list.
         // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.

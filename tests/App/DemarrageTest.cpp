@@ -18,6 +18,7 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 #include "StudyModel/Forms/Principale.h"
@@ -60,6 +61,9 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_NE(Projet(), nullptr);
     EXPECT_NE(RT2005(), nullptr);
     EXPECT_FALSE(TableAk.empty());
+    // The scenario form's creation fills the smoke-fan table.
+    ChargeTableVentilateursScenarios(*principale);
+    EXPECT_EQ(TableVentilateurs.at(1).FAbrege, QStringLiteral("GURBIX_400_1V"));
     // The shutter and grille catalogues wait for the first showing.
     EXPECT_TRUE(Lst_Volets().empty());
 
