@@ -149,8 +149,6 @@ TEST(ColonneVentilateurs, PdcDesReseauxComptesUneFoisEtCentLignesAuPlus)
         }
     }
     banc->c.Catalogue = &copies;
-    const double pdcSeule = banc->hypotheses.PressionExtMax;
-    (void)pdcSeule;
     RechercheVentilateurs(banc->c);
     EXPECT_EQ(banc->resultats.Count(), 120);
     EXPECT_EQ(NombreLignesVentilateurs(banc->c), 100);
