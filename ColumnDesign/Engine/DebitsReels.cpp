@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,16 @@ public:
         U = extraction ? c.Reglages.PdcTourelle : 0.0;
         T = c.Reglages.Page == PageVentilateur::Caisson ? static_cast<double>(G.PDCRaccordement) : 0.0;
         Dc = c.Resume->DebitTotalAffiche();
+        // Each closed shutter's path to the fan, at the design flow: its
+        // scenario's pressure drop less the fan's extra and its own shutter.
+        for (TEtage *v : colonne) {
+            if (!EstVoletPose(*v))
+                continue;
+            const TLigneRecapScenario *ligneV = c.Resume->LigneDeEtage(v->NumEtage);
+            const double D = (ligneV && !ligneV->Echec) ? ligneV->Pdc - U - v->Pdc : 0.0;
+            const double Kv = Dc != 0.0 ? Fini((T + D) / (Dc * Dc)) : 0.0;
+            Fermes.push_back({v, Kv});
+        }
     }
 
     bool Avertissement = false;
@@ -144,16 +155,12 @@ private:
     double Fuites(const TEtage &feu, double Q, double Pf)
     {
         double O = 0.0;
-        for (TEtage *v : colonne) {
-            if (v == &feu || !EstVoletPose(*v))
+        for (const TFerme &f : Fermes) {
+            if (f.etage == &feu)
                 continue;
-            const TLigneRecapScenario *ligneV = c.Resume->LigneDeEtage(v->NumEtage);
-            // Path loss from that floor to the fan at the design flow.
-            const double D = (ligneV && !ligneV->Echec) ? ligneV->Pdc - U - v->Pdc : 0.0;
-            const double Kv = Dc != 0.0 ? Fini((T + D) / (Dc * Dc)) : 0.0;
-            const double Y = std::max(0.0, Pf - Q * Q * Kv);
-            double &essai = FuiteEssai(*v, pv);
-            essai = Fini(DebitDeFuiteVoletFerme(*v, colonne.TypeColonne, Y, essai));
+            const double Y = std::max(0.0, Pf - Q * Q * f.Kv);
+            double &essai = FuiteEssai(*f.etage, pv);
+            essai = Fini(DebitDeFuiteVoletFerme(*f.etage, colonne.TypeColonne, Y, essai));
             O += std::trunc(Arrondi(2, essai));
         }
         return O;
@@ -250,6 +257,13 @@ private:
     const bool pv;
     TColonne &colonne;
     double U = 0.0, T = 0.0, Dc = 0.0;
+    // The fitted shutters with the coefficient of their path: the pressure
+    // across a closed one is the fan's less Kv Q^2.
+    struct TFerme {
+        TEtage *etage;
+        double Kv;
+    };
+    std::vector<TFerme> Fermes;
 };
 
 } // namespace
