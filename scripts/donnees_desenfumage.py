@@ -22,10 +22,6 @@ CATALOGUE = 'Ressource/Ventilateurs.csv'
 TABLE = 'Donnees/ventilateur desenfumage.csv'
 CARAC = 'Donnees/tourelle_carac.csv'
 
-# Article codes of the Gurbix F400 roof fans (product catalogue).
-CODES_F400 = {'GURBIXF400_500_1V': '11021197', 'GURBIXF400_630_1V': '11021199', 'GURBIXF400_560_2V': '11021198'}
-
-
 def nombre(texte):
     return float(texte.replace(',', '.')) if texte not in ('', None) else 0.0
 
@@ -156,7 +152,8 @@ def main():
         table.append(ligne)
         if fam == 'Gurbix':
             f400 = abrege.startswith('GURBIXF400')
-            code = CODES_F400.get(abrege, r[131])
+            # The catalogue's article code, else its manufacturing code.
+            code = r[131] or r[132]
             if deux_vitesses:
                 tout = 'FEKLO2' if r[42] == 'BI' else 'GIWRA2'
             else:

@@ -26,8 +26,7 @@ TEST(ColonneDonneesLivrees, CaracteristiquesDesTourelles)
         EXPECT_EQ(carac.ParCodeArticle(t->CodeArticle), t) << nom;
         const TBaseVentilateur *f = CatalogueLivre().GetVentilateurByAbrege(v.FAbrege);
         ASSERT_NE(f, nullptr) << nom;
-        if (!f->CodeArticle1.isEmpty())
-            EXPECT_EQ(t->CodeArticle, f->CodeArticle1) << nom;
+        EXPECT_EQ(t->CodeArticle, f->CodeArticle1) << nom;
         EXPECT_TRUE(QStringList({"SOBU1", "FEKLO2", "GIWRA2", "SOBU2"}).contains(t->ToutEnUn)) << nom;
         EXPECT_TRUE(QStringList({"XAMO1", "XAMO2"}).contains(t->Interrupteur)) << nom;
         EXPECT_TRUE(QStringList({"RUDO1", "RUDO2"}).contains(t->Pressostat)) << nom;
