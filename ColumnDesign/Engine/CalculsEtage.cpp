@@ -60,6 +60,20 @@ double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &e, double W, 
                                  e.DimensionY, e.DimensionX, reseaux);
 }
 
+const TEnr_Vent_Selec *LigneTableTourelle(const TContexteColonne &c, const TEtage &t)
+{
+    if (!c.TableVentilateurs)
+        return nullptr;
+    if (const TEnr_Vent_Selec *ligne = c.TableVentilateurs->Ligne(t.IndiceTableauGeneral))
+        return ligne;
+    if (t.abrege.isEmpty())
+        return nullptr;
+    for (const TEnr_Vent_Selec &ligne : *c.TableVentilateurs)
+        if (ligne.FAbrege == t.abrege)
+            return &ligne;
+    return nullptr;
+}
+
 bool EstCaissonAvecReseaux(uint8_t format)
 {
     switch (format) {
@@ -75,7 +89,7 @@ TPdcRaccordementTourelle PdcRaccordementTourelle(const TContexteColonne &c, cons
                                                  LstXMLSousComposant &detailsRefoulement, bool sortieRectangulaire)
 {
     TPdcRaccordementTourelle r;
-    const TEnr_Vent_Selec *ligne = c.TableVentilateurs ? c.TableVentilateurs->Ligne(t.IndiceTableauGeneral) : nullptr;
+    const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, t);
     const TEnr_Vent_Selec vide;
     const TEnr_Vent_Selec &v = ligne ? *ligne : vide;
     const bool plenum = t.FormatVentil == 11 && t.CBMafruPlenumAspi;

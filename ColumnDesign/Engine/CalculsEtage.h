@@ -36,6 +36,11 @@ double PdcVoletOuvert(const TContexteColonne &c, const TEtage &etage, double W);
 // two networks (detail lines appended).
 double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &etage, double W, LstXMLSousComposant &details);
 
+// The fan-table row of the fan a fan row holds: the row it keeps, else (a
+// study saved without it) the first row of its fan's short name; null when
+// none.
+const TEnr_Vent_Selec *LigneTableTourelle(const TContexteColonne &c, const TEtage &tourelle);
+
 // Fan rows whose fan sits at the end of a connection network.
 bool EstCaissonAvecReseaux(uint8_t formatVentil);
 

@@ -147,8 +147,7 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
                 Pa = t->FormatVentil == 16 ? Pa + Pd : Pa - Pd + Pe;
             TDiametresRaccordement diametres;
             if (t->FormatVentil == 11) {
-                const TEnr_Vent_Selec *ligne =
-                    c.TableVentilateurs ? c.TableVentilateurs->Ligne(t->IndiceTableauGeneral) : nullptr;
+                const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
                 if (t->CBMafruPlenumAspi)
                     diametres.Raccordement = G.DiametrePlenum;
                 if (ligne)

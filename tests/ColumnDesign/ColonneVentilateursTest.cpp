@@ -234,6 +234,15 @@ TEST(ColonneVentilateurs, ChoixDUnCaissonRaccordeSesReseaux)
     EXPECT_DOUBLE_EQ(t.SurfaceSortie, ligne.SurfaceSortie);
     EXPECT_EQ(t.wistorelagTATR_noCourbeSAP, ligne.NoCourbeSAP);
     EXPECT_FALSE(t.CodeArticle.isEmpty());
+
+    // The fan inlet and networks count in the path's need; a study saved
+    // without the fan's table row finds it by the fan's short name.
+    const int32_t avecLigne = CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000);
+    TEtage &fan = banc->tourelle();
+    fan.IndiceTableauGeneral = -1;
+    EXPECT_EQ(CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000), avecLigne);
+    fan.abrege.clear();
+    EXPECT_LT(CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000), avecLigne);
 }
 
 TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
