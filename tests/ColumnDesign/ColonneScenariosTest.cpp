@@ -4,6 +4,7 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ScenariosColonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,27 @@ TEST(ColonneScenarios, EchecsEtPointNulSansPdc)
     TContexteColonne sansConduit = banc.c;
     sansConduit.Colonne = nullptr;
     EXPECT_EQ(CalculScenarios(sansConduit).NombreScenarios, 0);
+}
+
+TEST(ColonneScenarios, ContexteDuProgramme)
+{
+    auto etude = std::make_unique<TBatimentTmx>(1);
+    auto colonne = Colonne(2, 1000, 1);
+    colonne->NumColonne = 3;
+    TColonne *conduit = colonne.get();
+    etude->Add(std::move(colonne));
+    DefinitBatimentEnCours(std::move(etude));
+    NumColonneEnCours = 3;
+    TypeColonneEnCours = 1;
+    TContexteColonne &c = ContexteColonneEnCours();
+    EXPECT_EQ(c.Colonne, conduit);
+    EXPECT_EQ(c.Etude, BatimentEnCours);
+    EXPECT_EQ(c.TypeColonne(), 1);
+    // The element labels are loaded with the first calculation's context.
+    ASSERT_NE(c.Moteur->Libelles, nullptr);
+    EXPECT_FALSE(c.Moteur->Libelles->isEmpty());
+    TypeColonneEnCours = 0;
+    EXPECT_EQ(ContexteColonneEnCours().Colonne, nullptr);
+    LibereBatiment();
+    NumColonneEnCours = 0;
 }
