@@ -102,12 +102,7 @@ public:
                 Ajoute(QStringLiteral("Réseau de refoulement du ventilateur"), 0.0, r.Refoulement, 0.0,
                        std::move(refoulement));
         }
-        TXMLComposant total;
-        RemplitXMLComposant(total, QString(), courant, 0, courant, cumul, 0);
-        s.DebitTotal = total.Debit;
-        s.PDCReseau = ArrondiEnTexte(0, cumul);
-        s.PDCSupp = QString::number(t.PDCSup);
-        s.PDCTotale = QString::number(static_cast<long long>(Arrondi(0, cumul)) + t.PDCSup);
+        RemplitTotauxScenario(s, courant, cumul, t.PDCSup);
     }
 
 private:
@@ -129,6 +124,16 @@ private:
 };
 
 } // namespace
+
+void RemplitTotauxScenario(TXMLScenario &s, double debit, long double pdcReseau, uint32_t pdcSupplementaire)
+{
+    TXMLComposant total;
+    RemplitXMLComposant(total, QString(), debit, 0, debit, pdcReseau, 0);
+    s.DebitTotal = total.Debit;
+    s.PDCReseau = ArrondiEnTexte(0, pdcReseau);
+    s.PDCSupp = QString::number(pdcSupplementaire);
+    s.PDCTotale = QString::number(static_cast<long long>(Arrondi(0, pdcReseau)) + pdcSupplementaire);
+}
 
 QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage)
 {

@@ -19,6 +19,11 @@ struct TContexteColonne;
 // conduit name and its level ("-RDC" for the lowest floor, "-R+1" above...).
 QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage);
 
+// The totals of a scenario: the flow at the fan (whole, raised to a multiple
+// of 10), the path's pressure drop (whole Pa), the fan row's extra pressure
+// drop and their sum.
+void RemplitTotauxScenario(TXMLScenario &scenario, double debit, long double pdcReseau, uint32_t pdcSupplementaire);
+
 // The scenarios of the report, from the real flows held by the floors (the
 // lowest fire floor first). The study is left as it was.
 LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c);

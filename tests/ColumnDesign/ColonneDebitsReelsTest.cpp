@@ -165,3 +165,22 @@ TEST(ColonneDebitsReels, SortieSansSurfaceEtRienSansVentilateur)
     banc->tourelle().FormatVentil = 2;
     EXPECT_FALSE(CalculerDebitsAuxVolets(banc->c).Calcule);
 }
+
+TEST(ColonneDebitsReels, EtagesTrouvesParLeurNumero)
+{
+    // The same conduit with floor 2 moved after the defaults row: every
+    // scenario and every real flow is that floor's, wherever it stands.
+    auto ordonne = BancAvecVentilateur(3, 5000, 2000, -0.05);
+    CalculerDebitsAuxVolets(ordonne->c);
+    auto deplace = BancAvecVentilateur(3, 5000, 2000, -0.05);
+    TColonne &colonne = deplace->colonne();
+    colonne.Add(colonne.Extract(2));
+    ASSERT_EQ(colonne.GetItem(colonne.Count() - 1)->NumEtage, 2);
+    CalculScenarios(deplace->c);
+    CalculerDebitsAuxVolets(deplace->c);
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(deplace->etage(n).DebitOptimise, ordonne->etage(n).DebitOptimise) << n;
+        EXPECT_DOUBLE_EQ(deplace->etage(n).DebitDeFuite, ordonne->etage(n).DebitDeFuite) << n;
+        EXPECT_DOUBLE_EQ(deplace->resume.LigneDeEtage(n)->Pdc, ordonne->resume.LigneDeEtage(n)->Pdc) << n;
+    }
+}

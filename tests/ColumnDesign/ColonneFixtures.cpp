@@ -104,11 +104,20 @@ const QStringList &LibellesLivres()
 }
 
 TBanc::TBanc(std::unique_ptr<TColonne> colonne, bool catalogues)
+    : TBanc(
+          [&] {
+              auto e = std::make_unique<TBatimentTmx>(1);
+              e->NomEtude = QStringLiteral("Résidence d'essai");
+              e->Add(std::move(colonne));
+              return e;
+          }(),
+          0, catalogues)
 {
-    etude = std::make_unique<TBatimentTmx>(1);
-    etude->NomEtude = QStringLiteral("Résidence d'essai");
-    TColonne *conduit = colonne.get();
-    etude->Add(std::move(colonne));
+}
+
+TBanc::TBanc(std::unique_ptr<TBatimentTmx> etudeLue, int indice, bool catalogues) : etude(std::move(etudeLue))
+{
+    TColonne *conduit = etude->GetItem(indice);
     moteur.Libelles = &LibellesLivres();
     if (catalogues) {
         volets = VoletsLivres();

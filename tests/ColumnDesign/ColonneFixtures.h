@@ -37,6 +37,8 @@ const QStringList &LibellesLivres();
 class TBanc {
 public:
     explicit TBanc(std::unique_ptr<TColonne> colonne, bool catalogues = false);
+    // A bench on conduit `indice` of a whole study.
+    TBanc(std::unique_ptr<TBatimentTmx> etude, int indice, bool catalogues);
     TBanc(const TBanc &) = delete;
     TBanc &operator=(const TBanc &) = delete;
 

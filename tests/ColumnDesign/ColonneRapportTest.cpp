@@ -81,6 +81,22 @@ TEST(ColonneRapport, LibelleDuNiveauDesEtages)
     EXPECT_EQ(LibelleNiveauEtage(*colonne, *TrouveEtage(*colonne, 1)), QStringLiteral("Palier"));
 }
 
+TEST(ColonneRapport, TotauxDUnScenario)
+{
+    struct Cas {
+        double debit;
+        const char *debitTotal;
+    };
+    for (const Cas cas : {Cas{4321.4, "4330"}, Cas{4320.6, "4330"}, Cas{4320.0, "4320"}}) {
+        TXMLScenario s;
+        RemplitTotauxScenario(s, cas.debit, 123.6L, 80);
+        EXPECT_EQ(s.DebitTotal, QLatin1String(cas.debitTotal)) << cas.debit;
+        EXPECT_EQ(s.PDCReseau, QStringLiteral("124"));
+        EXPECT_EQ(s.PDCSupp, QStringLiteral("80"));
+        EXPECT_EQ(s.PDCTotale, QStringLiteral("204"));
+    }
+}
+
 TEST(ColonneRapport, ScenariosEtDocumentDeReference)
 {
     auto banc = BancRapport();
@@ -179,6 +195,14 @@ TEST(ColonneRapport, DetailsDUnConduitAvecSonVentilateur)
     // The study is left as it was: the networks keep their sizes and flows.
     EXPECT_TRUE(ReseauxIdentiques(raccordement, t.ReseauRaccordement));
     EXPECT_TRUE(ReseauxIdentiques(refoulement, t.ReseauRefoulement));
+
+    // No curve can be drawn (no search result for the fan): the older curve
+    // does not stay beside the new report.
+    banc->resultats.Clear();
+    banc->c.VentilateurEnCours = nullptr;
+    TestSupport::writeFile(courbe, "ancienne courbe");
+    EXPECT_EQ(DetailsCalculs(banc->c, dossiers, Infos()).Etat, EtatRapport::Ecrit);
+    EXPECT_FALSE(QFile::exists(courbe));
 
     // A fan row without a fan: nothing written, nothing said.
     t.ComposantPose = false;
