@@ -63,6 +63,10 @@ def famille(abrege):
         return 'ZUMERAK'
     if abrege.startswith('MAFRU'):
         return 'MAFRU'
+    if abrege.startswith('ZUD'):
+        return 'ZUD'
+    if abrege.startswith('NORBAXI'):
+        return 'NORBAXI'
     return ''
 
 
