@@ -9,6 +9,8 @@
 TBatimentTmx *BatimentEnCours = nullptr;
 uint8_t NumColonneEnCours = 0;
 uint8_t TypeColonneEnCours = 0;
+int8_t NumEtageEnCours = 0;
+int32_t TypeMontageEnCours = 0;
 QString FichierEtudeLigneDeCommande;
 bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;
@@ -66,9 +68,11 @@ uint16_t ProchainIndexConduit()
 
 void RenumeroteConduits(TBatimentTmx &etude, uint16_t indexSupprime, uint16_t ordreSupprime)
 {
+    // A conduit sits in exactly one of the two lists: 0 in a numbering means
+    // that the removed conduit was not in it, and that numbering has no gap.
     for (int i = etude.Count() - 1; i >= 0; --i) {
         TColonne *c = etude.GetItem(i);
-        if (c->IndexConduit > indexSupprime)
+        if (indexSupprime != 0 && c->IndexConduit > indexSupprime)
             --c->IndexConduit;
         if (ordreSupprime != 0 && c->OrdreConduit > ordreSupprime)
             --c->OrdreConduit;

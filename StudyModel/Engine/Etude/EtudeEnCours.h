@@ -18,6 +18,13 @@ extern TBatimentTmx *BatimentEnCours;
 // 1 air supply), set by the project page.
 extern uint8_t NumColonneEnCours;
 extern uint8_t TypeColonneEnCours;
+// The floor the column page works on (its NumEtage), set when it selects a
+// floor; read by the floor dialogs.
+extern int8_t NumEtageEnCours;
+// Mounting of the shutter being set up: 1 offset sleeve, 2 penetrating or
+// intermediate, 3 trailing run; written by the mounting choices of the
+// set-up dialog and of the column page.
+extern int32_t TypeMontageEnCours;
 // Study file named on the command line, opened by the project page at its
 // first showing and then cleared.
 extern QString FichierEtudeLigneDeCommande;
@@ -51,9 +58,10 @@ uint8_t IndiceColonne(int8_t numColonne, uint8_t typeColonne);
 uint16_t ProchainIndexConduit(const TBatimentTmx &etude);
 uint16_t ProchainIndexConduit();
 
-// Closes the gaps left by a removed conduit: every IndexConduit above the
-// removed index and, when the removed order is not 0, every OrdreConduit
-// above the removed order is lowered by 1.
+// Closes the gap a removed conduit leaves in the numbering it was in: when
+// the removed index is not 0, every IndexConduit above it is lowered by 1;
+// when the removed order is not 0, every OrdreConduit above it. A 0 means the
+// conduit was not in that list, which then stays as it is.
 void RenumeroteConduits(TBatimentTmx &etude, uint16_t indexSupprime, uint16_t ordreSupprime);
 void RenumeroteConduits(uint16_t indexSupprime, uint16_t ordreSupprime);
 
