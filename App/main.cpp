@@ -58,7 +58,12 @@ struct TFormulaires {
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The start-up benchmark links this same entry under another name.
+#ifndef TMX_POINT_ENTREE
+#define TMX_POINT_ENTREE main
+#endif
+
+int TMX_POINT_ENTREE(int argc, char *argv[])
 {
     // A second start while an instance runs ends here, silently.
     Platform::InstanceUnique instance(QStringLiteral("Tromalyxe"));

@@ -78,7 +78,7 @@ private:
     TfrmPrincipale &m_principale;
     QString m_cheminPreferences;
     QWidget *m_pnMenu = nullptr;
-    QLabel *m_fond = nullptr; // Image6
+    QWidget *m_fond = nullptr; // Image6, the background
     QWidget *m_pnMainParent = nullptr;
     QLabel *m_lbVersion = nullptr;
     QCheckBox *m_cbMajAuto = nullptr;

@@ -1,6 +1,6 @@
 #include "StudyModel/Forms/Splash.h"
 
-#include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,8 +20,7 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     disposition->setContentsMargins(1, 1, 1, 24);
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("imgSplash"));
-    image->setPixmap(QPixmap(GetRepertoireImages() + QStringLiteral("Splash.png")));
-    image->setScaledContents(true);
+    image->setPixmap(ImageInterface(QStringLiteral("Splash.png"), devicePixelRatioF()));
     image->setFixedSize(398, 200);
     disposition->addWidget(image);
     disposition->addStretch();
