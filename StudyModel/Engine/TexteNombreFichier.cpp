@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -334,26 +333,16 @@ bool fichierAccessible(const QString &chemin)
 
 bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste)
 {
-    // A file that does not exist will not appear by waiting; a file held by
-    // another program is retried for a few seconds at most.
-    constexpr int kEssais = 120;
-    constexpr int kPauseMs = 25;
-    for (int essai = 0; essai < kEssais; ++essai) {
-        if (!QFileInfo::exists(chemin))
-            return false;
-        if (fichierAccessible(chemin))
-            return LitLignesFichier(chemin, liste);
-        QThread::msleep(kPauseMs);
-    }
-    return false;
+    const EtatLecture etat = LitFichierTexte(chemin, liste, true);
+    return etat == EtatLecture::Lu || etat == EtatLecture::Vide;
 }
 
 std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0)
+    QStringList lignes;
+    if (LitFichierTexte(chemin, lignes, false) != EtatLecture::Lu)
         return std::nullopt;
-    return DecoupeLignes(DecodeTexteFichier(f.readAll()));
+    return lignes;
 }
 
 bool FichierNonVerrouille(const QString &chemin)

@@ -48,9 +48,10 @@ QString SupprimeAccents(const QString &texte);
 // Files ---------------------------------------------------------------------------
 bool FichierExiste(const QString &chemin);
 bool fichierAccessible(const QString &chemin);
-// Loads the file's lines into the list once it is readable. A missing file
-// returns at once; a file that exists but cannot be read is retried for about
-// three seconds. Failures leave the list unchanged. True when loaded.
+// Loads the file's lines into the list, in one open. A file another program
+// holds is retried for about three seconds; a missing file, a folder or a
+// file the user may not read fail at once. Failures leave the list
+// unchanged. True when loaded.
 bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste);
 // The file's lines when its size is above 0; nothing for an empty or
 // unreadable file.

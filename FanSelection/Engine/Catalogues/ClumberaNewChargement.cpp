@@ -7,7 +7,6 @@
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -17,10 +16,10 @@ class TExport {
 public:
     bool charge(const QString &chemin)
     {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray octets;
+        if (LitOctetsFichier(chemin, octets, false) != EtatLecture::Lu)
             return false;
-        QString texte = QString::fromUtf8(f.readAll());
+        QString texte = QString::fromUtf8(octets);
         if (texte.startsWith(QChar(0xFEFF)))
             texte.remove(0, 1);
         const QStringList lignes = DecoupeLignes(texte);
