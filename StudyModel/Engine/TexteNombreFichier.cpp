@@ -48,78 +48,90 @@ QString GetRepertoireProjets()
 // Line splitting --------------------------------------------------------------
 
 namespace {
-QStringList decoupe(const QString &ligne, bool guillemets)
+// Fields of a line: every ';' closes the field before it (quoted: not inside
+// double quotes, which stay in the field); a final ';' leaves one more empty
+// field; a last field is kept only when not empty.
+QStringList decoupe(QStringView ligne, bool guillemets)
 {
     QStringList champs;
-    if (ligne.isEmpty())
+    const qsizetype n = ligne.size();
+    if (n == 0)
         return champs;
-    QString courant;
-    bool dansGuillemets = false;
-    for (const QChar c : ligne) {
-        if (guillemets && c == QLatin1Char('"')) {
-            dansGuillemets = !dansGuillemets;
-            courant += c;
-        } else if (c == QLatin1Char(';') && !dansGuillemets) {
-            champs.append(courant);
-            courant.clear();
-        } else {
-            courant += c;
+    champs.reserve(ligne.count(u';') + 1);
+    const QChar *d = ligne.data();
+    qsizetype debut = 0;
+    if (!guillemets || !ligne.contains(u'"')) {
+        for (qsizetype p = ligne.indexOf(u';'); p >= 0; p = ligne.indexOf(u';', p + 1)) {
+            champs.append(QString(d + debut, p - debut));
+            debut = p + 1;
+        }
+    } else {
+        bool dansGuillemets = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = d[i].unicode();
+            if (c == u'"') {
+                dansGuillemets = !dansGuillemets;
+            } else if (c == u';' && !dansGuillemets) {
+                champs.append(QString(d + debut, i - debut));
+                debut = i + 1;
+            }
         }
     }
-    if (ligne.endsWith(QLatin1Char(';')) && !dansGuillemets)
-        champs.append(QString());
-    else if (!courant.isEmpty())
-        champs.append(courant);
+    // Ended by a separator: one more empty field.
+    champs.append(debut < n ? QString(d + debut, n - debut) : QString());
     return champs;
 }
 
 // The platform's small HTML text decoder: &amp; &lt; &gt; &quot; and decimal
 // references; any other '&' makes it fail.
-bool decodeHtmlSimple(const QString &texte, QString &out)
+bool decodeHtmlSimple(QStringView texte, QString &out)
 {
     out.clear();
     out.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c != QLatin1Char('&')) {
-            out += c;
-            continue;
-        }
-        const qsizetype fin = texte.indexOf(QLatin1Char(';'), i);
+    qsizetype i = 0;
+    for (qsizetype et = texte.indexOf(u'&'); et >= 0; et = texte.indexOf(u'&', i)) {
+        out.append(texte.sliced(i, et - i));
+        const qsizetype fin = texte.indexOf(u';', et);
         if (fin < 0)
             return false;
-        const QString entite = texte.mid(i + 1, fin - i - 1);
-        if (entite == QLatin1String("amp"))
+        const QStringView entite = texte.sliced(et + 1, fin - et - 1);
+        if (entite == u"amp")
             out += QLatin1Char('&');
-        else if (entite == QLatin1String("lt"))
+        else if (entite == u"lt")
             out += QLatin1Char('<');
-        else if (entite == QLatin1String("gt"))
+        else if (entite == u"gt")
             out += QLatin1Char('>');
-        else if (entite == QLatin1String("quot"))
+        else if (entite == u"quot")
             out += QLatin1Char('"');
-        else if (entite.startsWith(QLatin1Char('#')) && entite.size() > 1) {
+        else if (entite.startsWith(u'#') && entite.size() > 1) {
             bool ok = false;
-            const uint code = entite.mid(1).toUInt(&ok, 10);
+            const uint code = entite.sliced(1).toUInt(&ok, 10);
             if (!ok || code > 0x10FFFF)
                 return false;
-            out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+            const char32_t point = code;
+            out += QString::fromUcs4(&point, 1);
         } else
             return false;
-        i = fin;
+        i = fin + 1;
     }
+    out.append(texte.sliced(i));
     return true;
 }
 
-QString decodeOuBrut(const QString &ligne)
+// Splits the decoded line, or the raw line when decoding fails. A line
+// without '&' is its own decoding: it is split as it stands.
+QStringList decoupeHtml(QStringView ligne, bool guillemets)
 {
+    if (!ligne.contains(u'&'))
+        return decoupe(ligne, guillemets);
     QString decode;
-    return decodeHtmlSimple(ligne, decode) ? decode : ligne;
+    return decodeHtmlSimple(ligne, decode) ? decoupe(decode, guillemets) : decoupe(ligne, guillemets);
 }
 } // namespace
 
-QStringList decoupeLigneCsv(const QString &ligne) { return decoupe(ligne, false); }
-QStringList DecoupeLigneCsvHtml(const QString &ligne) { return decoupe(decodeOuBrut(ligne), false); }
-QStringList DecoupeLigneCsvGuillemets(const QString &ligne) { return decoupe(decodeOuBrut(ligne), true); }
+QStringList decoupeLigneCsv(QStringView ligne) { return decoupe(ligne, false); }
+QStringList DecoupeLigneCsvHtml(QStringView ligne) { return decoupeHtml(ligne, false); }
+QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupeHtml(ligne, true); }
 
 QStringList TexteEnListe(const QString &texte)
 {
@@ -148,29 +160,30 @@ double lirePrefixeNombre(QStringView t)
     return LitNombreEnDebut(t, i, v) > i ? v : 0.0;
 }
 
-bool estSigneExposant(const QString &t, qsizetype i)
+bool estChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool estPoint(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+bool estSigneExposant(QStringView t, qsizetype i)
 {
-    // A sign directly after an 'e'/'E' that follows a digit or a point is the
-    // sign of an exponent ("1E-6"), not an operator.
+    // A sign directly after an 'e'/'E' that follows a digit or a decimal
+    // separator is the sign of an exponent ("1E-6"), not an operator.
     return i >= 2 && (t[i - 1] == QLatin1Char('e') || t[i - 1] == QLatin1Char('E'))
-           && ((t[i - 2] >= QLatin1Char('0') && t[i - 2] <= QLatin1Char('9')) || t[i - 2] == QLatin1Char('.'));
+           && (estChiffre(t[i - 2]) || estPoint(t[i - 2]));
 }
-} // namespace
 
-double evalueNombre(const QString &texte)
+bool estOperateur(QStringView t, qsizetype i)
 {
-    QString t = texte;
-    t.replace(FormatNombre().separateurDecimal, QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QChar c = t[i];
+    return c == QLatin1Char('*') || c == QLatin1Char('/')
+           || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i));
+}
 
+// The reader on a text whose decimal separators are all '.' or ','.
+double evalueNombreNormalise(QStringView t)
+{
     bool expression = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == QLatin1Char('*') || c == QLatin1Char('/'))
-            expression = true;
-        else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i))
-            expression = true;
-    }
+    for (qsizetype i = 0; i < t.size() && !expression; ++i)
+        expression = estOperateur(t, i);
     if (!expression)
         return lirePrefixeNombre(t);
 
@@ -181,13 +194,9 @@ double evalueNombre(const QString &texte)
     bool premier = true;
     for (qsizetype i = 0; i <= t.size(); ++i) {
         const bool fin = i == t.size();
-        const QChar c = fin ? QChar() : t[i];
-        const bool estOperateur = !fin
-                                  && (c == QLatin1Char('*') || c == QLatin1Char('/')
-                                      || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i)));
-        if (!fin && !estOperateur)
+        if (!fin && !estOperateur(t, i))
             continue;
-        const long double morceau = lirePrefixeNombre(QStringView(t).mid(debut, i - debut));
+        const long double morceau = lirePrefixeNombre(t.sliced(debut, i - debut));
         if (premier) {
             valeur = morceau;
             premier = false;
@@ -204,13 +213,26 @@ double evalueNombre(const QString &texte)
         }
         if (!std::isfinite(static_cast<double>(valeur)))
             return 0.0;
-        operateur = c;
+        operateur = fin ? QChar() : t[i];
         debut = i + 1;
     }
     return static_cast<double>(valeur);
 }
+} // namespace
 
-int evalueEntier(const QString &texte)
+double evalueNombre(QStringView texte)
+{
+    // ',' and '.' are read as separators where they stand; only another
+    // program separator needs a copy of the text.
+    const QChar separateur = FormatNombre().separateurDecimal;
+    if (estPoint(separateur) || !texte.contains(separateur))
+        return evalueNombreNormalise(texte);
+    QString t = texte.toString();
+    t.replace(separateur, QLatin1Char('.'));
+    return evalueNombreNormalise(t);
+}
+
+int evalueEntier(QStringView texte)
 {
     const double v = std::trunc(evalueNombre(texte));
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -218,7 +240,7 @@ int evalueEntier(const QString &texte)
     return static_cast<int>(v);
 }
 
-bool EvalueBooleen(const QString &texte) { return evalueEntier(texte) > 0; }
+bool EvalueBooleen(QStringView texte) { return evalueEntier(texte) > 0; }
 
 bool EstQuasiNul(double x) { return x > -1e-20 && x < 1e-20; }
 
