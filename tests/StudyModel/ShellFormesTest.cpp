@@ -246,6 +246,15 @@ struct ProgrammeIsole {
         env.insert("XDG_RUNTIME_DIR", dir.filePath("maison/run"));
     }
     QString preferences() const { return dir.filePath("maison/share/Tromalyxe/PreferenceUtilisateur.dat"); }
+    // The process that holds the single-instance lock (0 when none): the
+    // lock file's first line.
+    qint64 detenteurDuVerrou() const
+    {
+        QFile verrou(dir.filePath("maison/run/Tromalyxe.lock"));
+        if (!verrou.open(QIODevice::ReadOnly))
+            return 0;
+        return verrou.readLine().trimmed().toLongLong();
+    }
     void lance(QProcess &p, const QStringList &arguments = {}) const
     {
         p.setProcessEnvironment(env);
@@ -280,13 +289,18 @@ TEST(ShellDemarrage, SansDonneesEtInstanceUnique)
     EXPECT_EQ(premier.state(), QProcess::Running);
 
     // An instance that ended without releasing its lock (killed) does not
-    // keep the next one from starting.
+    // keep the next one from starting: it takes the lock over and runs on.
+    EXPECT_EQ(essai.detenteurDuVerrou(), premier.processId());
     premier.kill();
     premier.waitForFinished();
     QProcess troisieme;
     essai.lance(troisieme);
     ASSERT_TRUE(troisieme.waitForStarted());
-    EXPECT_FALSE(troisieme.waitForFinished(1500));
+    chrono.restart();
+    while (essai.detenteurDuVerrou() != troisieme.processId() && chrono.elapsed() < 15000
+           && troisieme.state() == QProcess::Running)
+        QTest::qWait(20);
+    EXPECT_EQ(essai.detenteurDuVerrou(), troisieme.processId());
     EXPECT_EQ(troisieme.state(), QProcess::Running);
     troisieme.kill();
     troisieme.waitForFinished();

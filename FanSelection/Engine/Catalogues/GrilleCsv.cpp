@@ -10,11 +10,12 @@
 
 #include <algorithm>
 
-bool TGrilleCsv::charge(const QString &chemin)
+bool TGrilleCsv::charge(const QString &chemin, QString *raison)
 {
     vide();
     QStringList lignes;
-    if (!LitLignesFichier(chemin, lignes))
+    const EtatLecture etat = LitFichierTexte(chemin, lignes, false, raison);
+    if (etat != EtatLecture::Lu && etat != EtatLecture::Vide)
         return false;
     chargeLignes(lignes);
     return true;
@@ -25,15 +26,33 @@ bool TGrilleCsv::chargeDansDossier(const QString &dossier, const QString &nom, Q
     vide();
     QString chemin;
     QString message;
+    QString raison;
     if (!CheminDansDossier(dossier, nom, chemin))
-        message = QStringLiteral("Nom de fichier refusé (hors du dossier des données) : \"%1\".").arg(nom);
-    else if (!charge(chemin))
-        message = QStringLiteral("Impossible de lire le fichier \"%1\".").arg(chemin);
+        message = QStringLiteral("Nom de fichier refusé (hors du dossier des données) : « %1 ».").arg(nom);
+    else if (!charge(chemin, &raison))
+        message = QStringLiteral("Impossible de lire le fichier « %1 » : %2.").arg(chemin, raison);
     if (message.isEmpty())
         return true;
     if (erreurs)
         erreurs->append(message);
     return false;
+}
+
+TFichiersGrilles::TFichiersGrilles(const QString &dossier, QStringList *erreurs)
+    : m_dossier(dossier)
+    , m_erreurs(erreurs)
+{
+}
+
+const TGrilleCsv *TFichiersGrilles::grille(const QString &nom)
+{
+    auto it = m_fichiers.find(nom);
+    if (it == m_fichiers.end()) {
+        TGrilleCsv grille;
+        const bool lue = grille.chargeDansDossier(m_dossier, nom, m_erreurs);
+        it = m_fichiers.emplace(nom, lue ? std::optional<TGrilleCsv>(std::move(grille)) : std::nullopt).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 void TGrilleCsv::chargeLignes(const QStringList &lignes)
@@ -72,14 +91,43 @@ double TGrilleCsv::nombre(int c, int r) const
     return StrToFloatSansErreur(cellule(c, r));
 }
 
+bool TGrilleCsv::dimension(int c, int r, uint32_t &valeur) const
+{
+    const int v = entier(c, r);
+    valeur = v < 0 ? 0u : static_cast<uint32_t>(v);
+    return v >= 0;
+}
+
+QString MessageDimensionNegative(const QString &fichier, int ligne, const QString &quoi, const QString &texte)
+{
+    return QStringLiteral("« %1 », ligne %2 : %3 « %4 » refusée, une dimension ne peut pas être négative.")
+        .arg(fichier)
+        .arg(ligne)
+        .arg(quoi, texte);
+}
+
 QString TexteCourt(const QString &texte, int capacite)
 {
     if (capacite <= 0)
         return QString();
-    QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Default);
-    QStringDecoder decodeur("windows-1252");
+    // ASCII is its own single-byte form: only the cut remains.
+    bool ascii = true;
+    for (const QChar c : texte)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return texte.left(capacite);
+    // One encoder and decoder for the thread (making an ICU converter costs
+    // far more than converting a cell), each brought back to its initial
+    // state, as a new one would be.
+    thread_local QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Default);
+    thread_local QStringDecoder decodeur("windows-1252");
     if (!encodeur.isValid() || !decodeur.isValid())
         return texte.left(capacite);
+    encodeur.resetState();
+    decodeur.resetState();
     QByteArray octets = encodeur.encode(texte);
     if (octets.size() > capacite)
         octets.truncate(capacite);

@@ -7,13 +7,16 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 class TGrilleCsv {
 public:
     // Reads the file (byte-order mark, UTF-8 or Windows-1252). False when the
-    // file cannot be read; the grid is then empty.
-    bool charge(const QString &chemin);
+    // file cannot be read (raison, when given, says why); the grid is then
+    // empty.
+    bool charge(const QString &chemin, QString *raison = nullptr);
     // Reads a file whose name comes from a data file: refused (false, with a
     // French message appended to erreurs when given) when the name leaves the
     // folder or the file cannot be read.
@@ -32,10 +35,33 @@ public:
     // Cell conversions of the catalogue loaders.
     int entier(int c, int r) const;      // StrToIntSansErreur of the cell
     double nombre(int c, int r) const;   // StrToFloatSansErreur of the cell
+    // A size in mm, kept unsigned: the integer of the cell; false for a
+    // negative value, which then reads 0 instead of wrapping to some four
+    // thousand kilometres.
+    bool dimension(int c, int r, uint32_t &valeur) const;
 
 private:
     std::vector<QStringList> m_lignes;
     int m_nbColonnes = 0;
+};
+
+// The French message of a negative size refused in a file (line counted from
+// 1, the header being line 1); quoi names the size ("hauteur", "largeur"...).
+QString MessageDimensionNegative(const QString &fichier, int ligne, const QString &quoi, const QString &texte);
+
+// The files of one catalogue load, each read once however many rows name it:
+// its grid, or nothing when it could not be read (reported once, into the
+// load's French messages).
+class TFichiersGrilles {
+public:
+    TFichiersGrilles(const QString &dossier, QStringList *erreurs);
+    // nullptr when the file cannot be read or its name leaves the folder.
+    const TGrilleCsv *grille(const QString &nom);
+
+private:
+    QString m_dossier;
+    QStringList *m_erreurs;
+    std::map<QString, std::optional<TGrilleCsv>> m_fichiers;
 };
 
 // A text field of fixed capacity as the catalogue rows keep it: the cell
