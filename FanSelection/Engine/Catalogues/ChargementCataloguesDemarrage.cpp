@@ -25,5 +25,5 @@ bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTailles
     if (!erreurs.isEmpty())
         avertissement = QStringLiteral("Chargement des catalogues de volets et de grilles :\n")
                         + erreurs.join(QLatin1Char('\n'));
-    return volets && grilles;
+    return volets && grilles && erreurs.isEmpty();
 }

@@ -66,5 +66,5 @@ private:
 
 // A text field of fixed capacity as the catalogue rows keep it: the cell
 // converted to the single-byte code page (Windows-1252; a character it lacks
-// becomes '?') and cut at the capacity.
+// becomes the substitute character 0x1A) and cut at the capacity.
 QString TexteCourt(const QString &texte, int capacite);
