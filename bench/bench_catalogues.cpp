@@ -12,6 +12,8 @@
 //   ouvertures    files opened by one load,
 //   fichiers      distinct files among them,
 //   Mo            their size.
+// What a loader builds is freed after its time is taken: the program keeps
+// its catalogues for the whole run.
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
@@ -34,6 +36,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -132,64 +135,74 @@ const Donnees &agrandies()
     return dossiers;
 }
 
-using Chargeur = std::function<void(const Donnees &)>;
+// What one load built, kept until its time is taken.
+using Resultat = std::shared_ptr<void>;
+using Chargeur = std::function<Resultat(const Donnees &)>;
 
 // The start-up loaders, in the program's order, each into instances of its
 // own where the loader allows it.
-void caracsValeurs(const Donnees &d)
+Resultat caracsValeurs(const Donnees &d)
 {
-    TRechCaracValeur table;
-    table.LoadFromCsv(d.donnees);
-    benchmark::DoNotOptimize(table.Count());
+    auto table = std::make_shared<TRechCaracValeur>();
+    table->LoadFromCsv(d.donnees);
+    return table;
 }
 
-void ventilateurs(const Donnees &d)
+Resultat ventilateurs(const Donnees &d)
 {
-    TBaseZelbor catalogue;
+    auto catalogue = std::make_shared<TBaseZelbor>();
     libererDonneesElectriques(); // loaded once per run: again for each sample
-    ChargeCatalogueVentilateurs(catalogue, d.ressource, d.ressource + QStringLiteral("CourbesExternes/"), false, 1,
+    ChargeCatalogueVentilateurs(*catalogue, d.ressource, d.ressource + QStringLiteral("CourbesExternes/"), false, 1,
                                 d.ressource + QStringLiteral("EfficaciteExterneEN131417/"));
-    benchmark::DoNotOptimize(catalogue.Count());
+    return catalogue;
 }
 
-void debitsTertiaires(const Donnees &d) { benchmark::DoNotOptimize(ChargeBaseDebitTertiaireFR(d.ressource)); }
-
-void produits(const Donnees &d)
+Resultat debitsTertiaires(const Donnees &d)
 {
-    TClumberaNew catalogue;
-    catalogue.LoadFromCsv(1, d.ressource, d.ressource + QStringLiteral("Catalogue_Zelbor/"));
-    benchmark::DoNotOptimize(catalogue.articles.data());
+    return std::shared_ptr<TBaseDebitTertiaireFR>(ChargeBaseDebitTertiaireFR(d.ressource));
 }
 
-void configsLogement(const Donnees &d)
+Resultat produits(const Donnees &d)
 {
-    TRT2005 configs;
-    configs.LoadAllConfigs(d.ressource, 1);
-    benchmark::DoNotOptimize(configs.HygroAMi.data());
+    auto catalogue = std::make_shared<TClumberaNew>();
+    catalogue->LoadFromCsv(1, d.ressource, d.ressource + QStringLiteral("Catalogue_Zelbor/"));
+    return catalogue;
 }
 
-void tableAk(const Donnees &d)
+Resultat configsLogement(const Donnees &d)
+{
+    auto configs = std::make_shared<TRT2005>();
+    configs->LoadAllConfigs(d.ressource, 1);
+    return configs;
+}
+
+Resultat tableAk(const Donnees &d)
 {
     ChargeTableAk(d.donnees);
-    benchmark::DoNotOptimize(TableAk.data());
+    return std::make_shared<std::vector<TKt514>>(std::move(TableAk));
 }
 
-void voletsGrilles(const Donnees &d)
+Resultat voletsGrilles(const Donnees &d)
 {
-    TLstVolets volets;
-    TLstGrilles grilles;
-    TListesTaillesSorties listes;
-    Charge_Structure_Volet(volets, d.donnees);
-    Charge_Structure_Grilles_Exterieures(grilles, d.donnees, &listes);
-    benchmark::DoNotOptimize(volets.data());
+    struct Catalogues {
+        TLstVolets volets;
+        TLstGrilles grilles;
+        TListesTaillesSorties listes;
+    };
+    auto c = std::make_shared<Catalogues>();
+    Charge_Structure_Volet(c->volets, d.donnees);
+    Charge_Structure_Grilles_Exterieures(c->grilles, d.donnees, &c->listes);
+    return c;
 }
 
-void tous(const Donnees &d)
+Resultat tous(const Donnees &d)
 {
+    auto resultats = std::make_shared<std::vector<Resultat>>();
     for (const Chargeur &c : {Chargeur(caracsValeurs), Chargeur(ventilateurs), Chargeur(debitsTertiaires),
                               Chargeur(produits), Chargeur(configsLogement), Chargeur(tableAk),
                               Chargeur(voletsGrilles)})
-        c(d);
+        resultats->push_back(c(d));
+    return resultats;
 }
 
 // The plain reference: each file read whole, decoded, cut into lines, each
@@ -238,8 +251,9 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
     double tempsReference = 0;
     for (auto _ : state) {
         auto debut = std::chrono::steady_clock::now();
-        chargeur(donnees);
+        Resultat resultat = chargeur(donnees);
         const double t = secondesDepuis(debut);
+        resultat.reset();
         debut = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(litEtDecoupe(fichiers));
         tempsReference += secondesDepuis(debut);
@@ -257,9 +271,9 @@ void enregistre()
 {
     const struct {
         const char *nom;
-        void (*chargeur)(const Donnees &);
+        Resultat (*chargeur)(const Donnees &);
     } chargeurs[] = {
-        {"CaracsValeurs", caracsValeurs}, {"Ventilateurs", ventilateurs},   {"DebitsTertiaires", debitsTertiaires},
+        {"CaracsValeurs", caracsValeurs}, {"Ventilateurs", ventilateurs}, {"DebitsTertiaires", debitsTertiaires},
         {"Produits", produits},           {"ConfigsLogement", configsLogement}, {"TableAk", tableAk},
         {"VoletsGrilles", voletsGrilles}, {"Tous", tous},
     };

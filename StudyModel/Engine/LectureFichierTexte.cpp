@@ -1,6 +1,7 @@
 #include "StudyModel/Engine/LectureFichierTexte.h"
 
 #include "Platform/Core/LectureFichier.h"
+#include "StudyModel/Engine/DecoupageCsv.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -159,20 +160,7 @@ QString DecodeTexteFichier(const QByteArray &octets)
 QStringList DecoupeLignes(const QString &texte)
 {
     QStringList lignes;
-    const qsizetype n = texte.size();
-    const QChar *d = texte.constData();
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        lignes.append(QString(d + debut, i - debut));
-        if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < n)
-        lignes.append(QString(d + debut, n - debut));
+    ParcourtLignes(texte, [&](QStringView ligne) { lignes.append(ligne.toString()); });
     return lignes;
 }
 

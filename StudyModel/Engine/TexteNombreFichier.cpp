@@ -3,6 +3,7 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionExe.h"
+#include "StudyModel/Engine/DecoupageCsv.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/LectureNombre.h"
@@ -48,90 +49,15 @@ QString GetRepertoireProjets()
 // Line splitting --------------------------------------------------------------
 
 namespace {
-// Fields of a line: every ';' closes the field before it (quoted: not inside
-// double quotes, which stay in the field); a final ';' leaves one more empty
-// field; a last field is kept only when not empty.
-QStringList decoupe(QStringView ligne, bool guillemets)
+QStringList decoupe(QStringView ligne, bool html, bool guillemets)
 {
-    QStringList champs;
-    const qsizetype n = ligne.size();
-    if (n == 0)
-        return champs;
-    champs.reserve(ligne.count(u';') + 1);
-    const QChar *d = ligne.data();
-    qsizetype debut = 0;
-    if (!guillemets || !ligne.contains(u'"')) {
-        for (qsizetype p = ligne.indexOf(u';'); p >= 0; p = ligne.indexOf(u';', p + 1)) {
-            champs.append(QString(d + debut, p - debut));
-            debut = p + 1;
-        }
-    } else {
-        bool dansGuillemets = false;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = d[i].unicode();
-            if (c == u'"') {
-                dansGuillemets = !dansGuillemets;
-            } else if (c == u';' && !dansGuillemets) {
-                champs.append(QString(d + debut, i - debut));
-                debut = i + 1;
-            }
-        }
-    }
-    // Ended by a separator: one more empty field.
-    champs.append(debut < n ? QString(d + debut, n - debut) : QString());
-    return champs;
-}
-
-// The platform's small HTML text decoder: &amp; &lt; &gt; &quot; and decimal
-// references; any other '&' makes it fail.
-bool decodeHtmlSimple(QStringView texte, QString &out)
-{
-    out.clear();
-    out.reserve(texte.size());
-    qsizetype i = 0;
-    for (qsizetype et = texte.indexOf(u'&'); et >= 0; et = texte.indexOf(u'&', i)) {
-        out.append(texte.sliced(i, et - i));
-        const qsizetype fin = texte.indexOf(u';', et);
-        if (fin < 0)
-            return false;
-        const QStringView entite = texte.sliced(et + 1, fin - et - 1);
-        if (entite == u"amp")
-            out += QLatin1Char('&');
-        else if (entite == u"lt")
-            out += QLatin1Char('<');
-        else if (entite == u"gt")
-            out += QLatin1Char('>');
-        else if (entite == u"quot")
-            out += QLatin1Char('"');
-        else if (entite.startsWith(u'#') && entite.size() > 1) {
-            bool ok = false;
-            const uint code = entite.sliced(1).toUInt(&ok, 10);
-            if (!ok || code > 0x10FFFF)
-                return false;
-            const char32_t point = code;
-            out += QString::fromUcs4(&point, 1);
-        } else
-            return false;
-        i = fin + 1;
-    }
-    out.append(texte.sliced(i));
-    return true;
-}
-
-// Splits the decoded line, or the raw line when decoding fails. A line
-// without '&' is its own decoding: it is split as it stands.
-QStringList decoupeHtml(QStringView ligne, bool guillemets)
-{
-    if (!ligne.contains(u'&'))
-        return decoupe(ligne, guillemets);
-    QString decode;
-    return decodeHtmlSimple(ligne, decode) ? decoupe(decode, guillemets) : decoupe(ligne, guillemets);
+    return TLigneCsv(ligne, html ? TLigneCsv::Decodage::Html : TLigneCsv::Decodage::Aucun, guillemets).liste();
 }
 } // namespace
 
-QStringList decoupeLigneCsv(QStringView ligne) { return decoupe(ligne, false); }
-QStringList DecoupeLigneCsvHtml(QStringView ligne) { return decoupeHtml(ligne, false); }
-QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupeHtml(ligne, true); }
+QStringList decoupeLigneCsv(QStringView ligne) { return decoupe(ligne, false, false); }
+QStringList DecoupeLigneCsvHtml(QStringView ligne) { return decoupe(ligne, true, false); }
+QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupe(ligne, true, true); }
 
 QStringList TexteEnListe(const QString &texte)
 {

@@ -106,7 +106,7 @@ bool Charge_Structure_Grilles_Exterieures(TLstGrilles &grilles, const QString &d
     TFichiersGrilles fichiers(dossierDonnees, erreurs);
     for (int r = 1; r < catalogue.nbLignes(); ++r) {
         TGrilleExterieure &grille = grilles.emplace_back();
-        grille.Designation = TexteCourt(catalogue.cellule(0, r), 40);
+        grille.Designation = TexteCourt(catalogue.vue(0, r), 40);
         grille.FichierAK = catalogue.cellule(1, r);
         grille.FichierCodeArticle = catalogue.cellule(2, r);
         grille.FichierContreCadre = catalogue.cellule(3, r);

@@ -74,7 +74,7 @@ void remplitVolet(TVolet &v, const TGrilleCsv &g, int r, QStringList *erreurs)
         return valeur;
     };
     auto reel = [&](int c) { return g.nombre(c, r); };
-    auto texte = [&](int c, int capacite) { return TexteCourt(g.cellule(c, r), capacite); };
+    auto texte = [&](int c, int capacite) { return TexteCourt(g.vue(c, r), capacite); };
 
     v.Type_Trappe = octet(0);
     v.Tenue_Feu = octet(1);

@@ -2,6 +2,7 @@
 
 #include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
 
+#include "StudyModel/Engine/DecoupageCsv.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
@@ -13,11 +14,11 @@
 bool TGrilleCsv::charge(const QString &chemin, QString *raison)
 {
     vide();
-    QStringList lignes;
-    const EtatLecture etat = LitFichierTexte(chemin, lignes, false, raison);
+    QByteArray octets;
+    const EtatLecture etat = LitOctetsFichier(chemin, octets, false, raison);
     if (etat != EtatLecture::Lu && etat != EtatLecture::Vide)
         return false;
-    chargeLignes(lignes);
+    chargeTexte(DecodeTexteFichier(octets));
     return true;
 }
 
@@ -55,40 +56,62 @@ const TGrilleCsv *TFichiersGrilles::grille(const QString &nom)
     return it->second ? &*it->second : nullptr;
 }
 
-void TGrilleCsv::chargeLignes(const QStringList &lignes)
+void TGrilleCsv::vide()
+{
+    m_texte.clear();
+    m_bornes.clear();
+    m_premierChamp.assign(1, 0);
+    m_nbColonnes = 0;
+}
+
+void TGrilleCsv::chargeTexte(const QString &texte)
 {
     vide();
-    m_lignes.reserve(static_cast<size_t>(lignes.size()));
-    for (const QString &ligne : lignes) {
-        // Every ';' separates two cells, a final ';' included: the file is a
-        // plain grid, not a quoted CSV.
-        m_lignes.push_back(ligne.split(QLatin1Char(';')));
-        m_nbColonnes = std::max(m_nbColonnes, static_cast<int>(m_lignes.back().size()));
-    }
+    m_texte = texte;
+    const QChar *debutTexte = m_texte.constData();
+    // Every ';' separates two cells, a final ';' included: the file is a
+    // plain grid, not a quoted CSV. An empty line is a row without cells.
+    ParcourtLignes(m_texte, [&](QStringView ligne) {
+        const size_t premier = m_bornes.size();
+        const qsizetype decalage = ligne.data() - debutTexte;
+        const int champs = BornesChamps(ligne, false, m_bornes);
+        for (size_t k = premier; k < m_bornes.size(); ++k)
+            m_bornes[k] += decalage;
+        m_premierChamp.push_back(m_bornes.size());
+        m_nbColonnes = std::max(m_nbColonnes, champs);
+    });
+}
+
+void TGrilleCsv::chargeLignes(const QStringList &lignes)
+{
+    chargeTexte(lignes.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 int TGrilleCsv::nbChamps(int r) const
 {
     if (r < 0 || r >= nbLignes())
         return 0;
-    return static_cast<int>(m_lignes[static_cast<size_t>(r)].size());
+    const size_t bornes = m_premierChamp[static_cast<size_t>(r) + 1] - m_premierChamp[static_cast<size_t>(r)];
+    return bornes == 0 ? 0 : static_cast<int>(bornes) - 1;
 }
 
-QString TGrilleCsv::cellule(int c, int r) const
+QStringView TGrilleCsv::vue(int c, int r) const
 {
     if (c < 0 || c >= nbChamps(r))
-        return QString();
-    return m_lignes[static_cast<size_t>(r)].at(c);
+        return {};
+    const size_t k = m_premierChamp[static_cast<size_t>(r)] + static_cast<size_t>(c);
+    const qsizetype debut = m_bornes[k];
+    return QStringView(m_texte).sliced(debut, m_bornes[k + 1] - 1 - debut);
 }
 
 int TGrilleCsv::entier(int c, int r) const
 {
-    return StrToIntSansErreur(cellule(c, r));
+    return StrToIntSansErreur(vue(c, r));
 }
 
 double TGrilleCsv::nombre(int c, int r) const
 {
-    return StrToFloatSansErreur(cellule(c, r));
+    return StrToFloatSansErreur(vue(c, r));
 }
 
 bool TGrilleCsv::dimension(int c, int r, uint32_t &valeur) const
@@ -106,7 +129,7 @@ QString MessageDimensionNegative(const QString &fichier, int ligne, const QStrin
         .arg(quoi, texte);
 }
 
-QString TexteCourt(const QString &texte, int capacite)
+QString TexteCourt(QStringView texte, int capacite)
 {
     if (capacite <= 0)
         return QString();
@@ -118,14 +141,14 @@ QString TexteCourt(const QString &texte, int capacite)
             break;
         }
     if (ascii)
-        return texte.left(capacite);
+        return texte.left(capacite).toString();
     // One encoder and decoder for the thread (making an ICU converter costs
     // far more than converting a cell), each brought back to its initial
     // state, as a new one would be.
     thread_local QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Default);
     thread_local QStringDecoder decodeur("windows-1252");
     if (!encodeur.isValid() || !decodeur.isValid())
-        return texte.left(capacite);
+        return texte.left(capacite).toString();
     encodeur.resetState();
     decodeur.resetState();
     QByteArray octets = encodeur.encode(texte);

@@ -5,6 +5,7 @@
 // row reads as an empty text, so no caller reads past a row's end.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <map>
@@ -21,16 +22,19 @@ public:
     // French message appended to erreurs when given) when the name leaves the
     // folder or the file cannot be read.
     bool chargeDansDossier(const QString &dossier, const QString &nom, QStringList *erreurs);
-    // Splits the lines of a text already read.
+    // Splits a text already read, or its lines.
+    void chargeTexte(const QString &texte);
     void chargeLignes(const QStringList &lignes);
-    void vide() { m_lignes.clear(); m_nbColonnes = 0; }
+    void vide();
 
-    int nbLignes() const { return static_cast<int>(m_lignes.size()); }
+    int nbLignes() const { return static_cast<int>(m_premierChamp.size()) - 1; }
     // Width of the widest row.
     int nbColonnes() const { return m_nbColonnes; }
     // Number of fields of row r (0 outside the grid).
     int nbChamps(int r) const;
-    QString cellule(int c, int r) const;
+    // The cell as it stands (an empty view outside the row).
+    QStringView vue(int c, int r) const;
+    QString cellule(int c, int r) const { return vue(c, r).toString(); }
 
     // Cell conversions of the catalogue loaders.
     int entier(int c, int r) const;      // StrToIntSansErreur of the cell
@@ -41,7 +45,12 @@ public:
     bool dimension(int c, int r, uint32_t &valeur) const;
 
 private:
-    std::vector<QStringList> m_lignes;
+    // The text once, and where each cell starts: row r's fields are the
+    // bounds m_premierChamp[r] to m_premierChamp[r + 1] - 1 of m_bornes
+    // (positions in the text; see BornesChamps).
+    QString m_texte;
+    std::vector<qsizetype> m_bornes;
+    std::vector<size_t> m_premierChamp{0};
     int m_nbColonnes = 0;
 };
 
@@ -67,4 +76,4 @@ private:
 // A text field of fixed capacity as the catalogue rows keep it: the cell
 // converted to the single-byte code page (Windows-1252; a character it lacks
 // becomes the substitute character 0x1A) and cut at the capacity.
-QString TexteCourt(const QString &texte, int capacite);
+QString TexteCourt(QStringView texte, int capacite);
