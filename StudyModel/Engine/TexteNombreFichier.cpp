@@ -62,8 +62,11 @@ QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupe(ligne,
 QStringList TexteEnListe(const QString &texte)
 {
     QString t = texte;
-    t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
-    t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    // Each step only where its marks occur: most catalogue texts hold none.
+    if (t.contains(QLatin1Char('#'))) {
+        t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
+        t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    }
     t.remove(QChar(0x2022));
     t = DecodeEntitesHtml(t);
     QStringList items = DecoupeLigneCsvHtml(t);

@@ -5,6 +5,8 @@
 #include "StudyModel/Engine/Ventilation/LectureCsvVentilation.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -14,6 +16,31 @@ constexpr int kCellulesHygro = 30;
 constexpr int kCellulesAuto = 8;
 
 QString typeDeLogement(const QString &cellule) { return QLatin1Char('T') + cellule; }
+
+// Several lists of a load come from the same file (the single-family
+// systems with and without their heat-recovery variant): while all the
+// configurations load, each file is read once and its rows handed again.
+struct TFichierLu {
+    bool lu = false;
+    std::vector<QStringList> lignes;
+};
+thread_local std::map<QString, TFichierLu> *t_fichiersLus = nullptr;
+
+bool litLignes(const QString &fichier, int nbChampsMin, const std::function<void(const QStringList &)> &ligne)
+{
+    if (!t_fichiersLus)
+        return LitLignesCsvVentilation(fichier, nbChampsMin, ligne);
+    auto it = t_fichiersLus->find(fichier);
+    if (it == t_fichiersLus->end()) {
+        TFichierLu f;
+        f.lu = LitLignesCsvVentilation(fichier, 0, [&](const QStringList &champs) { f.lignes.push_back(champs); });
+        it = t_fichiersLus->emplace(fichier, std::move(f)).first;
+    }
+    for (const QStringList &champs : it->second.lignes)
+        if (champs.size() >= nbChampsMin)
+            ligne(champs);
+    return it->second.lu;
+}
 
 } // namespace
 
@@ -31,6 +58,11 @@ void TRT2005::LoadAllConfigs(const QString &PathRessource, int pnoAT)
     ClearAllconfigs();
     if (pnoAT != 0 && pnoAT != 1)
         return;
+    std::map<QString, TFichierLu> fichiersLus;
+    t_fichiersLus = &fichiersLus;
+    struct Fin {
+        ~Fin() { t_fichiersLus = nullptr; }
+    } fin;
     const bool at = pnoAT == 1;
     const auto f = [&](const char *rt2005, const char *at2018) {
         return PathRessource + QLatin1String(at ? at2018 : rt2005);
@@ -53,7 +85,7 @@ void TRT2005::LoadAllConfigs(const QString &PathRessource, int pnoAT)
 
 bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &configs, int pMarche)
 {
-    return LitLignesCsvVentilation(pFileName, kCellulesHygro, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesHygro, [&](const QStringList &c) {
         auto r = std::make_unique<TRT2005ConfigHygro>();
         r->FMarche = pMarche;
         r->TypeDeLogement = typeDeLogement(c[0]);
@@ -80,7 +112,7 @@ bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &con
 
 bool TRT2005::LoadAutoFromCsv(const QString &pFileName, TListeConfigsAuto &configs, int pMarche)
 {
-    return LitLignesCsvVentilation(pFileName, kCellulesAuto, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesAuto, [&](const QStringList &c) {
         auto r = std::make_unique<TRT2005ConfigAuto>();
         r->FMarche = pMarche;
         r->TypeDeLogement = typeDeLogement(c[0]);

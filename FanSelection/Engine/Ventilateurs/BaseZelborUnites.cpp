@@ -91,7 +91,7 @@ void lireDoubleFlux(const Champs &c, TBaseVentilateurHrv &hrv)
 // Data lines of a unit file: after its headers, with more than one field and
 // the whole layout; each names its fan (the last one with that abbreviation).
 template <typename Lecture>
-void lireLignesUnites(const QStringList &lignes, int entetes, int champsMinimum,
+void lireLignesUnites(const LectureCatalogue::Lignes &lignes, int entetes, int champsMinimum,
                       const QHash<QString, TBaseVentilateur *> &parAbrege, Lecture lecture)
 {
     for (qsizetype i = entetes; i < lignes.size(); ++i) {
@@ -107,7 +107,7 @@ void lireLignesUnites(const QStringList &lignes, int entetes, int champsMinimum,
 void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, const QString &fichierComposants,
                                                      uint8_t codeLangue)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
     if (lignes.size() <= kEntetesUnites)
         return;
     lireLignesUnites(lignes, kEntetesUnites, kChampsDoubleFlux, derniersParAbrege(),
@@ -116,7 +116,7 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
                          lireDoubleFlux(c, v.Hrv);
                      });
 
-    const QStringList composants = LectureCatalogue::litLignes(fichierComposants);
+    const LectureCatalogue::Lignes composants = LectureCatalogue::litLignes(fichierComposants);
     for (qsizetype i = kEntetesComposants; i < composants.size(); ++i) {
         const Champs c(LectureCatalogue::decoupe(composants.at(i)));
         if (c.taille() <= 1 || c.taille() < kChampsComposant)
@@ -166,7 +166,7 @@ bool TBaseZelbor::LoadBaieElementFromAbrege(const QString &abrege, const QString
 
 void TBaseZelbor::LoadVentilateursSimpleFluxFromCsv(const QString &fileName, uint8_t)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
     lireLignesUnites(lignes, kEntetesUnites, kChampsSimpleFlux, derniersParAbrege(),
                      [](const Champs &c, TBaseVentilateur &v) {
                          v.isPludoSf = true;
