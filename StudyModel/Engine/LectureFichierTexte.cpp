@@ -7,7 +7,9 @@
 #include <QStringEncoder>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 const char kWindows1252[] = "windows-1252";
@@ -88,10 +90,10 @@ QString decodeWindows1252(QByteArrayView octets)
     return decodeur.decode(octets);
 }
 
-TJournalLectures *&journalCourant()
+std::vector<TJournalLectures *> &journaux()
 {
-    static TJournalLectures *journal = nullptr;
-    return journal;
+    static std::vector<TJournalLectures *> ouverts;
+    return ouverts;
 }
 } // namespace
 
@@ -166,22 +168,18 @@ QStringList DecoupeLignes(const QString &texte)
 
 // Journal of reads ---------------------------------------------------------------
 
-TJournalLectures::TJournalLectures()
-    : m_englobant(journalCourant())
-{
-    journalCourant() = this;
-}
+TJournalLectures::TJournalLectures() { journaux().push_back(this); }
 
-TJournalLectures::~TJournalLectures()
-{
-    // Journals end in the reverse order of their creation.
-    if (journalCourant() == this)
-        journalCourant() = m_englobant;
-}
+TJournalLectures::~TJournalLectures() { std::erase(journaux(), this); }
 
 void TJournalLectures::signale(const TLectureFichier &lecture)
 {
-    for (TJournalLectures *j = journalCourant(); j; j = j->m_englobant) {
+    // A copy: a journal's follower may open or close journals.
+    const std::vector<TJournalLectures *> ouverts = journaux();
+    for (auto it = ouverts.rbegin(); it != ouverts.rend(); ++it) {
+        TJournalLectures *j = *it;
+        if (std::find(journaux().begin(), journaux().end(), j) == journaux().end())
+            continue;
         j->m_lectures.push_back(lecture);
         if (j->surLecture)
             j->surLecture(lecture);

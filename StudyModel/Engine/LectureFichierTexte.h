@@ -47,8 +47,9 @@ struct TLectureFichier {
 };
 
 // A journal of the reads made while it exists: every read through the
-// routines below is appended to each journal alive at the time (innermost
-// first). Journals belong to the main thread, as the loaders do.
+// routines below is appended to each journal alive at the time (latest
+// first), whatever the order in which they end. Journals belong to the main
+// thread, as the loaders do.
 class TJournalLectures {
 public:
     TJournalLectures();
@@ -64,7 +65,6 @@ public:
 
 private:
     std::vector<TLectureFichier> m_lectures;
-    TJournalLectures *m_englobant = nullptr;
 };
 
 // Reads the whole file in one open. A file held by another program is tried

@@ -369,18 +369,34 @@ void TClumberaNew::chargeProduits(const QString &chemin)
     }
 }
 
+namespace {
+QString codeLangueExport(int CurrentLanguage)
+{
+    if (CurrentLanguage == 1 || CurrentLanguage == 8)
+        return QStringLiteral("fr");
+    if (CurrentLanguage == 3)
+        return QStringLiteral("de");
+    if (CurrentLanguage == 5)
+        return QStringLiteral("es");
+    return QStringLiteral("en");
+}
+} // namespace
+
+QString TClumberaNew::FichierArticles(int CurrentLanguage)
+{
+    return QStringLiteral("export_abr_g_%1_.csv").arg(codeLangueExport(CurrentLanguage));
+}
+
+QString TClumberaNew::FichierProduits(int CurrentLanguage)
+{
+    return QStringLiteral("export_produit_%1_.csv").arg(codeLangueExport(CurrentLanguage));
+}
+
 void TClumberaNew::LoadFromCsv(int CurrentLanguage, const QString &pathRessource, const QString &pathCatalogueZelbor)
 {
     Titre = TClumberaNewTitre();
     chargeMapping(pathCatalogueZelbor);
     chargeLayouts(pathRessource);
-    QString langue = QStringLiteral("en");
-    if (CurrentLanguage == 1 || CurrentLanguage == 8)
-        langue = QStringLiteral("fr");
-    else if (CurrentLanguage == 3)
-        langue = QStringLiteral("de");
-    else if (CurrentLanguage == 5)
-        langue = QStringLiteral("es");
-    chargeArticles(cheminDans(pathRessource, QStringLiteral("export_abr_g_%1_.csv").arg(langue)));
-    chargeProduits(cheminDans(pathRessource, QStringLiteral("export_produit_%1_.csv").arg(langue)));
+    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)));
+    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)));
 }
