@@ -7,6 +7,7 @@
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Forms/VisionneuseTexte.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -390,7 +391,13 @@ void Tfrm_menu::Image15Click() { executeCommande(CommandeMenu::Documents); }
 
 void Tfrm_menu::AdvSmoothButton4Click() { executeCommande(CommandeMenu::Documentation); }
 
-void Tfrm_menu::Button1Click() { Platform::ouvrirDansEditeurTexte(GetRepertoireExe() + QStringLiteral("Changement.txt")); }
+void Tfrm_menu::Button1Click()
+{
+    // Shown in a window of the program: a desktop without a handler for text
+    // files would otherwise open nothing, and say nothing.
+    AfficheFichierTexte(this, GetRepertoireExe() + QStringLiteral("Changement.txt"),
+                        QStringLiteral("Changements de Tromalyxe"));
+}
 
 void Tfrm_menu::cbMajAutoClick() { PreferencesMaj().MajAuto = m_cbMajAuto->isChecked(); }
 

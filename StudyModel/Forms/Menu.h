@@ -54,7 +54,7 @@ public:
     void Image4Click();   // fan module
     void Image15Click();  // documents
     void AdvSmoothButton4Click(); // documentation list
-    void Button1Click();  // change log
+    void Button1Click();  // change log, shown in a window of the program
     void cbMajAutoClick();
     void AdvGlowButton1Click(); // proxy settings
     void btVerifierMajClick();

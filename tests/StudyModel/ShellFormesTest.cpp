@@ -10,6 +10,8 @@
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Forms/VisionneuseTexte.h"
+#include "Platform/Core/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -222,6 +226,39 @@ TEST(ShellMenu, VersionControlesCachesEtCommandes)
     EXPECT_TRUE(f.menu->pnMainParent()->isVisible());
     EXPECT_EQ(pnFond->parentWidget(), f.menu->pnMainParent());
     EXPECT_EQ(f.menu->pnMainParent()->size(), f.controle<QWidget>("pnMenu")->size());
+}
+
+// "Afficher les changements" shows the change log in a window of the
+// program, whatever the desktop's text editor; a log that cannot be read is
+// said in French, naming the file.
+TEST(ShellMenu, ChangementsAffichesDansUneFenetre)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    QString affiche;
+    QTimer::singleShot(0, [&] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        ASSERT_NE(fenetre, nullptr);
+        EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Changements de Tromalyxe"));
+        if (auto *texte = fenetre->findChild<QPlainTextEdit *>(QStringLiteral("memoTexte")))
+            affiche = texte->toPlainText();
+        fenetre->close();
+    });
+    QTest::mouseClick(f.controle<QPushButton>("AdvGlowButton6"), Qt::LeftButton);
+    QFile journal(GetRepertoireExe() + QStringLiteral("Changement.txt"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(affiche.isEmpty());
+    EXPECT_EQ(affiche.trimmed(), QString::fromUtf8(journal.readAll()).remove(QLatin1Char('\r')).trimmed());
+
+    QStringList messages;
+    const auto precedent = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &t) {
+        messages << t;
+        return Platform::Answer::Ok;
+    });
+    EXPECT_FALSE(AfficheFichierTexte(nullptr, dir.filePath("absent.txt"), QStringLiteral("Titre")));
+    Platform::setMessageHandler(precedent);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("absent.txt » : fichier introuvable"))) << messages[0].toStdString();
 }
 
 #ifdef TMX_PROGRAMME
