@@ -93,5 +93,5 @@ public:
 private:
     QString m_decodee;
     QStringView m_ligne;
-    QVarLengthArray<qsizetype, 32> m_bornes;
+    QVarLengthArray<qsizetype, 64> m_bornes;
 };

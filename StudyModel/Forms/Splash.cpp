@@ -67,7 +67,6 @@ TfrmSplash::TfrmSplash(QWidget *parent)
 void TfrmSplash::afficheEtPeint()
 {
     show();
-    raise();
     QElapsedTimer attente;
     attente.start();
     while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < kAttenteAffichageMs) {
