@@ -9,6 +9,7 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/VisionneuseTexte.h"
 #include "Platform/Core/Messages.h"
@@ -259,6 +260,24 @@ TEST(ShellMenu, ChangementsAffichesDansUneFenetre)
     Platform::setMessageHandler(precedent);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("absent.txt » : fichier introuvable"))) << messages[0].toStdString();
+}
+
+// Pictures are decoded at the size they are drawn: the plain file on a
+// normal screen, the "@2x" copy (same size in points) on a high-DPI one.
+TEST(ShellMenu, ImagesALaTailleDessinee)
+{
+    struct Cas { const char *nom; QSize taille; };
+    const Cas cas[] = {{"Logo.png", {96, 96}}, {"Bandeau.png", {1008, 120}}, {"TuileProjet.png", {140, 140}},
+                       {"Splash.png", {398, 200}}};
+    for (const Cas &c : cas) {
+        const QPixmap simple = ImageInterface(QLatin1String(c.nom), 1.0);
+        EXPECT_EQ(simple.size(), c.taille) << c.nom;
+        EXPECT_EQ(simple.devicePixelRatio(), 1.0) << c.nom;
+        const QPixmap double_ = ImageInterface(QLatin1String(c.nom), 2.0);
+        EXPECT_EQ(double_.size(), c.taille * 2) << c.nom;
+        EXPECT_EQ(double_.deviceIndependentSize().toSize(), c.taille) << c.nom;
+    }
+    EXPECT_TRUE(ImageInterface(QStringLiteral("absente.png"), 2.0).isNull());
 }
 
 #ifdef TMX_PROGRAMME
