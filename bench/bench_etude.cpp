@@ -137,7 +137,9 @@ QString FichierEtude60x40()
 }
 
 // First open and save in a fresh process: the time is the child's own
-// measure of the two operations (its start-up is not counted).
+// measure of the two operations (its start-up is not counted), beside the
+// memory each one touched for the first time and the processor time each one
+// took.
 void PremiereOuvertureEtEnregistrement(benchmark::State &state, bool fsync)
 {
     Application();
@@ -147,23 +149,37 @@ void PremiereOuvertureEtEnregistrement(benchmark::State &state, bool fsync)
     const QString copie = dossier.filePath(QStringLiteral("copie.etx"));
     double ouverture = 0;
     double enregistrement = 0;
+    double memoireOuverture = 0;
+    double memoireEnregistrement = 0;
+    double processeurOuverture = 0;
+    double processeurEnregistrement = 0;
     for (auto _ : state) {
         QProcess processus;
         processus.start(enfant, {fichier, copie, fsync ? QStringLiteral("1") : QStringLiteral("0")});
         const QList<QByteArray> temps = processus.waitForFinished(60000) && processus.exitCode() == 0
                                             ? processus.readAllStandardOutput().trimmed().split(' ')
                                             : QList<QByteArray>();
-        if (temps.size() != 2) {
+        if (temps.size() != 6) {
             state.SkipWithError("le processus de mesure a échoué");
             break;
         }
         ouverture += temps[0].toDouble();
         enregistrement += temps[1].toDouble();
+        memoireOuverture += temps[2].toDouble();
+        memoireEnregistrement += temps[3].toDouble();
+        processeurOuverture += temps[4].toDouble();
+        processeurEnregistrement += temps[5].toDouble();
         state.SetIterationTime((temps[0].toDouble() + temps[1].toDouble()) / 1000.0);
     }
     const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["ouverture_ms"] = ouverture / n;
     state.counters["enregistrement_ms"] = enregistrement / n;
+    // Memory touched for the first time (MiB): what a fresh process pays for.
+    state.counters["ouverture_Mio"] = memoireOuverture / n;
+    state.counters["enregistrement_Mio"] = memoireEnregistrement / n;
+    // Processor time: the elapsed time without the waits of a busy machine.
+    state.counters["ouverture_cpu_ms"] = processeurOuverture / n;
+    state.counters["enregistrement_cpu_ms"] = processeurEnregistrement / n;
 }
 
 void BM_Etude60x40ProcessusNeufAvecFsync(benchmark::State &state) { PremiereOuvertureEtEnregistrement(state, true); }
