@@ -1,5 +1,7 @@
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 
+#include "Platform/Core/GrandesPages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -174,6 +176,8 @@ void TDocumentXml::Reserve(std::size_t elements, qsizetype octetsTextes)
 {
     FNoeuds.reserve(elements);
     FTextes.reserve(octetsTextes);
+    Platform::conseilleGrandesPages(FNoeuds.data(), FNoeuds.capacity() * sizeof(TNoeud));
+    Platform::conseilleGrandesPages(FTextes.data(), static_cast<std::size_t>(FTextes.capacity()));
 }
 
 TElementXml TDocumentXml::Racine() { return FRacine < 0 ? TElementXml() : TElementXml(this, FRacine); }
@@ -297,6 +301,7 @@ public:
     {
         FOctets.resize(std::max<qsizetype>(taille, 64));
         FDonnees = FOctets.data();
+        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FOctets.size()));
     }
     void Ajoute(const char *texte, qsizetype longueur)
     {
