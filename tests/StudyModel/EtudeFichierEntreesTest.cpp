@@ -129,9 +129,10 @@ TEST_F(EtudeEntrees, SeulsLesFichiersOrdinairesSontOuverts)
 // linear work needs, far below what quadratic work takes).
 TEST_F(EtudeEntrees, GrandesEntreesLuesEnTempsLineaire)
 {
-    QByteArray aleatoire(8 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray aleatoire(4 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator graine(8);
     graine.fillRange(reinterpret_cast<quint32 *>(aleatoire.data()), aleatoire.size() / 4);
+    const QByteArray sansNul = QByteArray(aleatoire).replace('\0', ' ');
     const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
     const QByteArray esperluettes(1000000, '&');
     const QByteArray sansDeclaration = "<TROMALYXE><Entete><NomEtude>" + esperluettes + "</NomEtude></Entete></TROMALYXE>";
@@ -143,6 +144,8 @@ TEST_F(EtudeEntrees, GrandesEntreesLuesEnTempsLineaire)
     const Cas cas[] = {
         {"octets au hasard", aleatoire, false},
         {"octets au hasard déclarés UTF-8", declaration + aleatoire, false},
+        {"octets au hasard sans octet nul", sansNul, false},
+        {"octets au hasard sans octet nul, déclarés UTF-8", declaration + sansNul, false},
         {"sans déclaration, un million de « & »", sansDeclaration, true},
         {"un million de « &amp; »", declaration + QByteArray(sansDeclaration).replace("&", "&amp;"), true},
         {"un million de « < »", declaration + "<TROMALYXE>" + QByteArray(1000000, '<'), false},

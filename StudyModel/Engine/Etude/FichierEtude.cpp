@@ -156,19 +156,25 @@ TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgram
 {
     if (octets.isEmpty())
         return Echec(TEchecEtude::FichierVide, QStringLiteral("%1 est vide.").arg(LeFichier(fichier)));
+    // A null byte makes any text but UTF-16 an invalid document: refused at
+    // once, before any decoding (a binary file is not worth decoding).
+    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+    if (const void *nul = utf16 ? nullptr : std::memchr(octets.constData(), '\0', static_cast<std::size_t>(octets.size())))
+        return Echec(TEchecEtude::XmlInvalide,
+                     QStringLiteral("%1 n'est pas un document XML valide (%2 : caractère nul interdit dans un document XML).")
+                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(octets, static_cast<const char *>(nul) - octets.constData())));
     TTexteEtude texte = TexteEtudePourLecture(std::move(octets));
     if (texte.codage == TCodageEtude::Endommage)
         return Echec(TEchecEtude::CodageEndommage,
                      QStringLiteral("%1 est endommagé : il est écrit en UTF-8, mais l'octet de la %2 n'est pas de l'UTF-8 valide.")
                          .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(texte.texte, texte.octetInvalide)));
     const TCodageEtude codage = texte.codage;
-    // A text made here (decoded, repaired) is kept whole for a message: the
-    // file's own bytes are read again only when they are the text parsed.
-    const QByteArray copie = codage == TCodageEtude::Utf8 ? QByteArray() : texte.texte;
     TDocumentXml document;
     TErreurXml erreurXml;
     if (!document.ChargeEnPlace(std::move(texte.texte), &erreurXml)) {
-        const QByteArray intact = codage == TCodageEtude::Utf8 ? original() : copie;
+        // The text parsed was changed in place: the message takes its line
+        // and column from the file's bytes, decoded again when they had to be.
+        const QByteArray intact = codage == TCodageEtude::Utf8 ? original() : TexteEtudePourLecture(original()).texte;
         return Echec(TEchecEtude::XmlInvalide, QStringLiteral("%1 n'est pas un document XML valide (%2 : %3).")
                                                    .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(intact, erreurXml.position),
                                                         erreurXml.raison));

@@ -363,10 +363,13 @@ QString TDocumentXml::PositionDansTexte(QByteArrayView texte, qsizetype position
         ++ligne;
         debutLigne = p + 1 - d;
     }
-    // Characters, not bytes: continuation bytes of UTF-8 are not counted.
+    // Characters, not bytes, where the line is UTF-8: continuation bytes are
+    // not counted. A line in another encoding counts its bytes.
+    const qsizetype debut = std::min(debutLigne, position);
+    const bool utf8 = QByteArrayView(d + debut, position - debut).isValidUtf8();
     qsizetype colonne = 1;
-    for (qsizetype i = std::min(debutLigne, position); i < position; ++i)
-        if ((static_cast<unsigned char>(d[i]) & 0xC0) != 0x80)
+    for (qsizetype i = debut; i < position; ++i)
+        if (!utf8 || (static_cast<unsigned char>(d[i]) & 0xC0) != 0x80)
             ++colonne;
     return QStringLiteral("ligne %1, colonne %2").arg(ligne).arg(colonne);
 }
