@@ -120,7 +120,8 @@ public:
     // changed, so the caller finds the line and column in its own copy of the
     // text with PositionDansTexte.
     bool ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur);
-    // "ligne L, colonne C" of a byte offset (the column counts characters).
+    // "ligne L, colonne C" of a byte offset (the column counts the characters
+    // of a UTF-8 line, the bytes of a line in another encoding).
     static QString PositionDansTexte(QByteArrayView texte, qsizetype position);
 
     // The document as UTF-8 text: the declaration version "1.0" encoding

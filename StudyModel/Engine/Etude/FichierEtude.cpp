@@ -189,20 +189,22 @@ TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgram
         r.information = QStringLiteral("%1 se déclare en UTF-8 mais il est codé en Windows-1252 : ses accents ont été lus "
                                        "dans ce codage, et il sera enregistré en UTF-8.")
                             .arg(LeFichier(fichier));
-    const QString endommagee = fichier.isEmpty() ? QStringLiteral("L'étude est endommagée : %1.")
-                                                 : QStringLiteral("L'étude « %1 » est endommagée : %2.").arg(QDir::toNativeSeparators(fichier));
+    auto endommagee = [&fichier](const QString &raison) {
+        return fichier.isEmpty() ? QStringLiteral("L'étude est endommagée : %1.").arg(raison)
+                                 : QStringLiteral("L'étude « %1 » est endommagée : %2.").arg(QDir::toNativeSeparators(fichier), raison);
+    };
     auto etude = std::make_unique<TBatimentTmx>(1);
     TContexteLecture ctx;
     switch (ChargeEntete(racine.EnfantOuCree("Entete"), *etude, versionProgramme, r.optionKrabelsUniquement, ctx)) {
     case TLectureEntete::VersionPlusRecente:
         return Echec(TEchecEtude::VersionPlusRecente, kMessageVersionPlusRecente);
     case TLectureEntete::Endommagee:
-        return Echec(TEchecEtude::DonneesInvalides, endommagee.arg(ctx.Erreur()));
+        return Echec(TEchecEtude::DonneesInvalides, endommagee(ctx.Erreur()));
     case TLectureEntete::Lue:
         break;
     }
     if (!ChargeBatiment(racine.EnfantOuCree("Batiment"), *etude, ctx))
-        return Echec(TEchecEtude::DonneesInvalides, endommagee.arg(ctx.Erreur()));
+        return Echec(TEchecEtude::DonneesInvalides, endommagee(ctx.Erreur()));
     r.etude = std::move(etude);
     return r;
 }
