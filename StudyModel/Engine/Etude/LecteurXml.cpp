@@ -26,6 +26,9 @@
 
 namespace {
 
+// From this size (bytes of text) the parser's pages come from large blocks.
+constexpr qsizetype kGrandDocument = 4 * 1024 * 1024;
+
 // The beginning of a name for a message (a damaged file may hold huge names).
 QString Extrait(QByteArrayView texte)
 {
@@ -395,7 +398,9 @@ bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
     if (const void *nul = std::memchr(texte + debut, '\0', static_cast<std::size_t>(n - debut)))
         return echec(static_cast<const char *>(nul) - texte, QStringLiteral("caractère nul interdit dans un document XML"));
 
-    InstalleMemoireXml();
+    // The tree lives in this function: large documents take its pages from
+    // large blocks.
+    const TMemoireGrandDocument memoire(n >= kGrandDocument);
     pugi::xml_document arbre;
     // Text outside the root is kept (as a fragment's) so that it can be refused.
     const unsigned options = pugi::parse_cdata | pugi::parse_embed_pcdata | pugi::parse_doctype | pugi::parse_fragment;

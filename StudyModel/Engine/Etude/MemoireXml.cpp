@@ -21,10 +21,16 @@
 
 namespace {
 
+// The thread is parsing a large document.
+thread_local bool tGrandDocument = false;
+
 #ifndef TMX_ADRESSES_VERIFIEES
 
-// Reserved, not touched: pages are only given when first used.
-constexpr std::size_t kTailleBloc = std::size_t{64} << 20;
+// Reserved, not touched: pages are only given when first used. A large
+// document's blocks are hinted for large pages and go back to the system once
+// empty; the small documents' block is kept for the next one, already touched.
+constexpr std::size_t kTailleBlocGrand = std::size_t{64} << 20;
+constexpr std::size_t kTailleBlocPetit = std::size_t{4} << 20;
 constexpr std::size_t kAlignement = 16;
 
 struct TBloc {
@@ -32,13 +38,14 @@ struct TBloc {
     std::size_t taille;
     std::size_t utilise;
     std::size_t vivants;   // allocations not yet freed
+    bool grand;
 };
 
 // Never destroyed: a document may outlive every other static object.
 struct TBlocs {
     std::mutex verrou;
     std::vector<TBloc> blocs;
-    std::size_t courant = SIZE_MAX;   // the block being filled
+    std::size_t courant[2] = {SIZE_MAX, SIZE_MAX};   // the block being filled, small and large
 };
 TBlocs &Blocs()
 {
@@ -46,36 +53,40 @@ TBlocs &Blocs()
     return *blocs;
 }
 
-char *Reserve(std::size_t taille)
+char *Reserve(std::size_t taille, bool grand)
 {
     void *p = mmap(nullptr, taille, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED)
         return nullptr;
-    Platform::conseilleGrandesPages(p, taille);
+    if (grand)
+        Platform::conseilleGrandesPages(p, taille);
     return static_cast<char *>(p);
 }
 
 void *Alloue(std::size_t taille)
 {
+    const bool grand = tGrandDocument;
+    const std::size_t tailleBloc = grand ? kTailleBlocGrand : kTailleBlocPetit;
     taille = (taille + kAlignement - 1) & ~(kAlignement - 1);
     TBlocs &b = Blocs();
     const std::lock_guard<std::mutex> verrou(b.verrou);
-    if (taille > kTailleBloc / 4) {
+    if (taille > tailleBloc / 4) {
         // A large text: a block of its own, never filled by others.
-        char *p = Reserve(taille);
+        char *p = Reserve(taille, grand);
         if (p == nullptr)
             return nullptr;
-        b.blocs.push_back({p, taille, taille, 1});
+        b.blocs.push_back({p, taille, taille, 1, true});
         return p;
     }
-    if (b.courant == SIZE_MAX || b.blocs[b.courant].utilise + taille > b.blocs[b.courant].taille) {
-        char *p = Reserve(kTailleBloc);
+    std::size_t &courant = b.courant[grand ? 1 : 0];
+    if (courant == SIZE_MAX || b.blocs[courant].utilise + taille > b.blocs[courant].taille) {
+        char *p = Reserve(tailleBloc, grand);
         if (p == nullptr)
             return nullptr;
-        b.blocs.push_back({p, kTailleBloc, 0, 0});
-        b.courant = b.blocs.size() - 1;
+        b.blocs.push_back({p, tailleBloc, 0, 0, grand});
+        courant = b.blocs.size() - 1;
     }
-    TBloc &bloc = b.blocs[b.courant];
+    TBloc &bloc = b.blocs[courant];
     char *p = bloc.debut + bloc.utilise;
     bloc.utilise += taille;
     ++bloc.vivants;
@@ -93,13 +104,19 @@ void Libere(void *p)
         TBloc &bloc = b.blocs[i];
         if (c < bloc.debut || c >= bloc.debut + bloc.taille)
             continue;
-        if (--bloc.vivants == 0) {
-            munmap(bloc.debut, bloc.taille);
-            b.blocs.erase(b.blocs.begin() + static_cast<std::ptrdiff_t>(i));
-            if (b.courant == i)
-                b.courant = SIZE_MAX;
-            else if (b.courant != SIZE_MAX && b.courant > i)
-                --b.courant;
+        if (--bloc.vivants > 0)
+            return;
+        if (i == b.courant[0]) {
+            bloc.utilise = 0;
+            return;
+        }
+        munmap(bloc.debut, bloc.taille);
+        b.blocs.erase(b.blocs.begin() + static_cast<std::ptrdiff_t>(i));
+        for (std::size_t &courant : b.courant) {
+            if (courant == i)
+                courant = SIZE_MAX;
+            else if (courant != SIZE_MAX && courant > i)
+                --courant;
         }
         return;
     }
@@ -111,10 +128,13 @@ void Libere(void *p)
 
 } // namespace
 
-void InstalleMemoireXml()
+TMemoireGrandDocument::TMemoireGrandDocument(bool grand) : FAvant(tGrandDocument)
 {
 #ifndef TMX_ADRESSES_VERIFIEES
     static std::once_flag fait;
     std::call_once(fait, [] { pugi::set_memory_management_functions(&Alloue, &Libere); });
 #endif
+    tGrandDocument = grand;
 }
+
+TMemoireGrandDocument::~TMemoireGrandDocument() { tGrandDocument = FAvant; }
