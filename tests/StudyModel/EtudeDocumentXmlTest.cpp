@@ -4,6 +4,8 @@
 
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 
+#include <QBuffer>
+
 namespace {
 
 TEST(EtudeDocumentXml, OperationsEtEcriture)
@@ -44,6 +46,30 @@ TEST(EtudeDocumentXml, OperationsEtEcriture)
     for (const TElementXml &e : relu.Racine().Enfants())
         noms.push_back(e.Nom());
     EXPECT_EQ(noms, (std::vector<QString>{"A", "Vide", "B", "A", "C"}));
+}
+
+// Written to a device piece by piece, the text is the same bytes; a device
+// that refuses them is reported.
+TEST(EtudeDocumentXml, EcritureVersUnAppareil)
+{
+    TDocumentXml doc;
+    const TElementXml racine = doc.CreeRacine("R");
+    racine.AjouteEnfant("Long").SetTexteUtf8(QByteArray(700 * 1024, 'a') + "&<");
+    for (int i = 0; i < 40000; ++i)
+        racine.AjouteEnfant("E").AjouteEnfant("F").SetTexteUtf8(QByteArray::number(i));
+    const QByteArray attendu = doc.Sauve();
+    QBuffer tampon;
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(doc.Sauve(tampon));
+    EXPECT_EQ(tampon.data(), attendu);
+
+    // A device that refuses everything, as a full disk does.
+    struct TAppareilPlein : QIODevice {
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *, qint64) override { return -1; }
+    } plein;
+    ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_FALSE(doc.Sauve(plein));
 }
 
 TEST(EtudeDocumentXml, FormesAcceptees)

@@ -11,9 +11,12 @@
 // read and write. Texts are held as UTF-8. Reading parses the text in place
 // with pugixml (which expands no entity), then checks and decodes the texts
 // in the same buffer: the texts read point into the text parsed.
+#include "Platform/Core/GrandesPages.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 
 #include <array>
@@ -128,11 +131,17 @@ public:
     // "UTF-8", then one element a line, indented by two spaces a level,
     // lines ending with CR LF, markup characters escaped.
     QByteArray Sauve() const;
+    // The same text written to the device piece by piece (no copy of the
+    // whole text in memory); false when the device refused part of it.
+    bool Sauve(QIODevice &appareil) const;
 
 private:
     friend class TElementXml;
     friend class TEnfantsXml;
     friend class TLecteurXml;
+
+    class TSortie;
+    bool Ecrit(TSortie &sortie) const;
 
     enum TStockageTexte : uint8_t { SansTexte, DansSource, DansTextes };
     struct TNoeud {
@@ -156,7 +165,7 @@ private:
 
     QByteArray FSource;                 // the text parsed (texts point into it)
     QByteArray FTextes;                 // texts set or decoded
-    std::vector<TNoeud> FNoeuds;
+    std::vector<TNoeud, Platform::AllocateurGrandesPages<TNoeud>> FNoeuds;
     std::vector<QByteArray> FNoms;
     QHash<QByteArray, int32_t> FIndexNoms;
     // Direct-mapped cache in front of FIndexNoms (name hash -> id, -1 empty).

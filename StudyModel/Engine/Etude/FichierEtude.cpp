@@ -298,24 +298,33 @@ TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &ver
     });
 }
 
-QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
+namespace {
+void ConstruitDocument(TDocumentXml &document, const TBatimentTmx &etude, const QString &versionProgramme,
+                       bool optionKrabelsUniquement)
 {
-    TDocumentXml document;
     const TElementXml racine = document.CreeRacine(kRacineEtude);
     // Most values are a few characters long.
     const std::size_t elements = NombreElementsXml(etude);
     document.Reserve(elements, static_cast<qsizetype>(elements) * 4);
     SauveEntete(racine, etude, versionProgramme, optionKrabelsUniquement);
     SauveBatiment(racine, etude);
+}
+} // namespace
+
+QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
+{
+    TDocumentXml document;
+    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     return document.Sauve();
 }
 
 bool EnregistreEtude(const TBatimentTmx &etude, const QString &fichier, const QString &versionProgramme,
                      bool optionKrabelsUniquement, QString *erreur)
 {
-    const QByteArray octets = EcritEtude(etude, versionProgramme, optionKrabelsUniquement);
+    TDocumentXml document;
+    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     QSaveFile f(fichier);
-    if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit())
+    if (f.open(QIODevice::WriteOnly) && document.Sauve(f) && f.commit())
         return true;
     if (erreur != nullptr)
         *erreur = Platform::messageEchecFichier(fichier, Platform::OperationFichier::Enregistrement, f.error());

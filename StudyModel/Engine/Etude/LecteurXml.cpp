@@ -412,7 +412,6 @@ bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
     // A study file holds about one element per 40 bytes: reserving avoids
     // growing the node array many times over on large studies.
     FNoeuds.reserve(static_cast<std::size_t>(n / 32 + 16));
-    Platform::conseilleGrandesPages(FNoeuds.data(), FNoeuds.capacity() * sizeof(TNoeud));
     TLecteurXml lecteur(*this, texte);
     const bool copie = lecteur.Copie(arbre);
     if (!resultat) {
