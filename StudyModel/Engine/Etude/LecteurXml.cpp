@@ -13,7 +13,6 @@
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 #include "StudyModel/Engine/Etude/MemoireXml.h"
 
-
 #include <QString>
 
 #include <pugixml.hpp>
