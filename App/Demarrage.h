@@ -20,9 +20,9 @@ void FormShowPrincipale(TfrmPrincipale &principale);
 void FormDestroyPrincipale(TfrmPrincipale &principale);
 
 // The scenario form's creation: the smoke-fan table from the data folder; a
-// missing file or one of more fans than the table holds is told once, when
-// the main window is on screen.
-void ChargeTableVentilateursScenarios(TfrmPrincipale &principale);
+// missing file or one of more fans than the table holds is told with the
+// other catalogues, once the main window is on screen.
+void ChargeTableVentilateursScenarios();
 
 struct TListesTaillesSorties;
 // Outlet sizes of the exterior-grille catalogue, filled at the first showing

@@ -52,7 +52,7 @@ struct TFormulaires {
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.
-        ChargeTableVentilateursScenarios(*frmPrincipale);
+        ChargeTableVentilateursScenarios();
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.

@@ -1,7 +1,6 @@
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 
 #include "FanSelection/Engine/Catalogues/GrilleCsv.h"
-#include "StudyModel/Engine/Utilitaires.h"
 
 #include <QFileInfo>
 
@@ -95,11 +94,4 @@ int TrouveIndiceTableauGeneral(const TTableVentilateurs &table, const QString &p
             trouve = i;
     }
     return trouve;
-}
-
-QString ChargeTableVentilateursDemarrage()
-{
-    QString avertissement;
-    ChargementDonneesVentilo(GetRepertoireDonnees() + kFichierTableVentilateurs, TableVentilateurs, avertissement);
-    return avertissement;
 }

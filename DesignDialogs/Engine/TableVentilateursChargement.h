@@ -30,7 +30,3 @@ bool ChargementDonneesVentilo(const QString &chemin, TTableVentilateurs &table, 
 // pDesignation upper-cased; -1 when none. Only a to z are upper-cased
 // (accented letters compare as they are); an empty designation never matches.
 int TrouveIndiceTableauGeneral(const TTableVentilateurs &table, const QString &pDesignation);
-
-// The program's load at start-up: the data folder's file into the program's
-// TableVentilateurs; returns the message to tell (empty when all is well).
-QString ChargeTableVentilateursDemarrage();

@@ -80,7 +80,7 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_NE(RT2005(), nullptr);
     EXPECT_FALSE(TableAk.empty());
     // The scenario form's creation fills the smoke-fan table.
-    ChargeTableVentilateursScenarios(*principale);
+    ChargeTableVentilateursScenarios();
     EXPECT_EQ(TableVentilateurs.at(1).FAbrege, QStringLiteral("GURBIX_400_1V"));
     // The shutter and grille catalogues wait for the first showing.
     EXPECT_TRUE(Lst_Volets().empty());
@@ -139,6 +139,7 @@ TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
     QElapsedTimer chrono;
     chrono.start();
     ChargeSingletonsDemarrage(sys, donnees);
+    TableVentilateurs.Vide(); // the smoke-fan table as a missing file leaves it
     const QStringList problemes = ChargeCataloguesAffichage(donnees);
     const TAvertissementDemarrage a = BilanCataloguesDemarrage(sys, donnees, journal.lectures(), problemes);
     EXPECT_LT(chrono.elapsed(), 1000);
@@ -154,6 +155,7 @@ TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
         "ezno_quobrins.csv » (ventilateurs hélicoïdes) : fichier introuvable.",
         "donneesElec.csv » (données électriques des moteurs) : fichier introuvable.",
         "KT514_Ak.csv » (grilles de sortie de toiture) : fichier introuvable.",
+        "ventilateur desenfumage.csv » (ventilateurs de désenfumage) : fichier introuvable.",
         "Volets.csv » (catalogue des volets) : aucune ligne de données.",
         "AT2018_HygroAMi.csv » (configurations des logements) : fichier introuvable.",
         "ezno_poidsMoteur.csv » : fichier introuvable.",
