@@ -196,36 +196,79 @@ private:
                 FuiteMax(*v) = FuiteEssai(*v, pv);
     }
 
+    // Trial k of a scenario is the flow Q0 + k S; the search stops at the
+    // first trial whose path needs more than the fan gives. As the trial
+    // grows the path needs more and the fan gives less, so that trial is
+    // found by doubling the stride from the last trial that passed, then
+    // halving between it and the first that did not: the trials evaluated
+    // last are the same two as one by one, with the same results, and a
+    // scenario of a hundred steps costs a dozen trials.
     void Scenario(TEtage &feu, double F)
     {
-        double Q = pv ? 0.0 : 0.9 * F;
+        const double Q0 = pv ? 0.0 : 0.9 * F;
         // A step of at least 1 m3/h, so that the search always moves on.
-        const double S = std::max(1.0, std::nearbyint(0.01 * (pv ? F : Q)));
-        bool premier = true;
-        for (;;) {
-            const uint32_t P0 = Debit(feu);
-            bool depasse = false;
-            if (!Essai(feu, Q, depasse)) {
+        const double S = std::max(1.0, std::nearbyint(0.01 * (pv ? F : Q0)));
+        const int dernier = static_cast<int>(std::floor((kDebitMaxRecherche - Q0) / S));
+        bool erreur = false;
+        auto depasse = [&](int k) {
+            bool d = false;
+            if (!Essai(feu, Q0 + k * S, d))
+                erreur = true;
+            return d;
+        };
+        const bool premierDepasse = depasse(0);
+        if (erreur) {
+            Signale(feu);
+            return;
+        }
+        if (premierDepasse) {
+            if (Q0 > 0.0)
+                Descend(feu, Q0, S);
+            else
+                Conclut(feu, 0);
+            return;
+        }
+        int passe = 0;      // the last trial known to pass
+        int depassee = -1;  // the first trial known not to, -1 none yet
+        for (int pas = 1; depassee < 0;) {
+            const int k = std::min(passe + pas, dernier);
+            if (k <= passe)
+                break;
+            if (depasse(k))
+                depassee = k;
+            else
+                passe = k;
+            if (erreur) {
                 Signale(feu);
                 return;
             }
-            if (depasse && premier && Q > 0.0) {
-                Descend(feu, Q, S);
-                return;
-            }
-            premier = false;
-            if (depasse) {
-                Conclut(feu, P0);
-                return;
-            }
-            Q += S;
-            if (Q > kDebitMaxRecherche) {
-                // No balance found within the range: the last trial stays,
-                // flagged as not carried by the fan.
+            pas *= 2;
+        }
+        if (depassee < 0) {
+            // No balance found within the range: the last trial stays,
+            // flagged as not carried by the fan.
+            if (passe > 0)
+                depasse(passe);
+            Signale(feu);
+            return;
+        }
+        while (depassee - passe > 1) {
+            const int milieu = passe + (depassee - passe) / 2;
+            if (depasse(milieu))
+                depassee = milieu;
+            else
+                passe = milieu;
+            if (erreur) {
                 Signale(feu);
                 return;
             }
         }
+        // The last two trials again, in order, as the step by step search
+        // leaves them.
+        depasse(depassee - 1);
+        const uint32_t P0 = Debit(feu);
+        depasse(depassee);
+        Conclut(feu, P0);
     }
 
     // The fan does not reach even the first trial: the balance lies below,

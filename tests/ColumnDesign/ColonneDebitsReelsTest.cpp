@@ -85,6 +85,22 @@ TEST(ColonneDebitsReels, RechercheParPasDeUnPourCent)
     EXPECT_NEAR(banc->etage(1).DebitOptimise, 8510.0, 50.0);
 }
 
+TEST(ColonneDebitsReels, LongueRechercheCommePasAPas)
+{
+    // A balance some fifty steps away, found as trying every step would.
+    for (const double coupure : {12000.0, 13985.0, 16000.0}) {
+        auto banc = BancAvecVentilateur(1, 10000, 20 * coupure, -20);
+        double precedent = 0.0, Q = 9000.0;
+        while (CalculerPdcScenarioAuDebit(banc->c, 1, false, Q) <= 20 * (coupure - Q)) {
+            precedent = Q;
+            Q += 90.0;
+        }
+        ASSERT_GT(precedent, 9000.0);
+        CalculerDebitsAuxVolets(banc->c);
+        EXPECT_EQ(banc->etage(1).DebitOptimise, static_cast<uint32_t>((Q + precedent) / 2)) << coupure;
+    }
+}
+
 TEST(ColonneDebitsReels, FuitesDesVoletsFermesEtDifferenceNegative)
 {
     auto banc = BancAvecVentilateur(3, 5000, 2000, -0.05);
