@@ -8,12 +8,11 @@
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
-#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "ColumnDesign/Engine/TablesColonne.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
-#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
@@ -27,22 +26,15 @@ namespace {
 
 const QString kSource = QStringLiteral(TMX_SOURCE_DIR "/");
 
-// A study of one conduit and the tables of its calculation.
+// A study of one conduit, the shipped catalogues and tables of its own.
 struct TBancColonne {
     std::unique_ptr<TBatimentTmx> etude = std::make_unique<TBatimentTmx>(1);
-    TTableElementsColonne elements;
-    TTableScenarios scenarios;
-    TResumeScenarios resume;
-    TContexteMoteurColonne moteur;
     QStringList libelles;
     TLstVolets volets;
     TLstGrilles grilles;
     std::unique_ptr<TTableVentilateurs> table = std::make_unique<TTableVentilateurs>();
     TBaseZelbor catalogue;
-    THypotheses hypotheses;
-    std::unique_ptr<TVentilateursSelectionnes> selection = std::make_unique<TVentilateursSelectionnes>();
-    TEnr_Vent_Selec choisi;
-    TBaseZelbor resultats;
+    TTablesColonne tables;
     TContexteColonne c;
 
     TBancColonne()
@@ -57,7 +49,6 @@ struct TBancColonne {
         catalogue.LoadVentilateursFromCsv(ressource + QStringLiteral("Ventilateurs.csv"),
                                           ressource + QStringLiteral("CourbesExternes/"),
                                           ressource + QStringLiteral("EfficaciteExterneEN131417/"), 0, false);
-        moteur.Libelles = &libelles;
 
         auto colonne = std::make_unique<TColonne>(1, 0, etude.get());
         colonne->Add(std::make_unique<TEtage>(0, NatureTourelle, 0));
@@ -82,21 +73,9 @@ struct TBancColonne {
             colonne->Add(std::move(e));
         }
         colonne->Add(std::make_unique<TEtage>(-1, NatureDefaut, 0));
-        c.Colonne = colonne.get();
+        TColonne *conduit = colonne.get();
         etude->Add(std::move(colonne));
-        c.Etude = etude.get();
-        c.Volets = &volets;
-        c.Grilles = &grilles;
-        c.Catalogue = &catalogue;
-        c.TableVentilateurs = table.get();
-        c.Hypotheses = &hypotheses;
-        c.Elements = &elements;
-        c.Moteur = &moteur;
-        c.Scenarios = &scenarios;
-        c.Resume = &resume;
-        c.ListeResultats = &resultats;
-        c.Selection = selection.get();
-        c.VentilateurSelectionne = &choisi;
+        c = tables.Contexte(conduit, etude.get(), {&volets, &grilles, &catalogue, table.get(), &libelles});
         c.Reglages.Page = PageVentilateur::Tourelle;
 
         // The first fan of the list is chosen.
@@ -120,7 +99,7 @@ void BM_ColonneScenariosRechercheVerification(benchmark::State &state)
         benchmark::DoNotOptimize(r.NombreLignes);
         benchmark::DoNotOptimize(VerifierVentilateurApresCalcul(banc.c).Supprime);
     }
-    state.counters["scenarios"] = static_cast<double>(banc.resume.NombreLignes());
+    state.counters["scenarios"] = static_cast<double>(banc.tables.Resume.NombreLignes());
     state.counters["ventilateurs"] = static_cast<double>(NombreLignesVentilateurs(banc.c));
 }
 BENCHMARK(BM_ColonneScenariosRechercheVerification)->Unit(benchmark::kMillisecond);

@@ -3,11 +3,10 @@
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "PressureDrop/Engine/AccesEtages.h"
-#include "PressureDrop/Engine/LibellesComposants.h"
+#include "ColumnDesign/Engine/TablesColonne.h"
 #include "PressureDrop/Engine/MoteurColonne.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
-#include "StudyModel/Engine/Utilitaires.h"
 
 void ReglagesDepuisTourelle(const TEtage &t, TReglagesColonne &r)
 {
@@ -35,15 +34,13 @@ TContexteColonne &ContexteColonneEnCours()
         c.ListeResultats = &resultats;
         return c;
     }();
-    QStringList &libelles = ListeLibellesComposants();
-    if (libelles.isEmpty())
-        ChargeLibellesComposants(GetRepertoireDonnees() + QStringLiteral("Lib_comp.csv"), libelles);
+    const TCataloguesColonne catalogues = CataloguesProgramme();
     contexte.Colonne = ColonneEnCours();
     contexte.Etude = BatimentEnCours;
-    contexte.Volets = &Lst_Volets();
-    contexte.Grilles = &Lst_Grilles();
-    contexte.Catalogue = BaseZelbor().get();
-    contexte.TableVentilateurs = &TableVentilateurs;
+    contexte.Volets = catalogues.Volets;
+    contexte.Grilles = catalogues.Grilles;
+    contexte.Catalogue = catalogues.Catalogue;
+    contexte.TableVentilateurs = catalogues.TableVentilateurs;
     contexte.Hypotheses = Hypotheses().get();
     contexte.Elements = &ElementsColonne();
     contexte.Moteur = &ContexteMoteurEnCours();

@@ -158,9 +158,11 @@ TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
             EXPECT_TRUE(r.Scenarios.Echecs.isEmpty()) << r.Scenarios.Echecs.join(QLatin1Char('\n')).toStdString();
             VerifierVentilateurApresCalcul(banc->c);
             CalculerDebitsAuxVolets(banc->c);
-            for (const TEtage *e : banc->colonne())
-                if (EstVoletPose(*e))
+            for (const TEtage *e : banc->colonne()) {
+                if (EstVoletPose(*e)) {
                     EXPECT_LE(e->DebitOptimise, 30000u) << e->NumEtage;
+                }
+            }
             QTemporaryDir utilisateur;
             const TResultatRapport rapport = DetailsCalculs(banc->c, Dossiers(utilisateur), InfosRapport(banc->c));
             EXPECT_NE(rapport.Etat, EtatRapport::ErreurCopie);

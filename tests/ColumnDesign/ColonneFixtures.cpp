@@ -117,27 +117,14 @@ TBanc::TBanc(std::unique_ptr<TColonne> colonne, bool catalogues)
 
 TBanc::TBanc(std::unique_ptr<TBatimentTmx> etudeLue, int indice, bool catalogues) : etude(std::move(etudeLue))
 {
-    TColonne *conduit = etude->GetItem(indice);
-    moteur.Libelles = &LibellesLivres();
     if (catalogues) {
         volets = VoletsLivres();
         grilles = GrillesLivrees();
         *table = TableLivree();
     }
-    c.Colonne = conduit;
-    c.Etude = etude.get();
-    c.Volets = &volets;
-    c.Grilles = &grilles;
-    c.Catalogue = catalogues ? &CatalogueLivre() : nullptr;
-    c.TableVentilateurs = table.get();
-    c.Hypotheses = &hypotheses;
-    c.Elements = &elements;
-    c.Moteur = &moteur;
-    c.Scenarios = &scenarios;
-    c.Resume = &resume;
-    c.ListeResultats = &resultats;
-    c.Selection = selection.get();
-    c.VentilateurSelectionne = &choisi;
+    const TCataloguesColonne sources{&volets, &grilles, catalogues ? &CatalogueLivre() : nullptr, table.get(),
+                                     &LibellesLivres()};
+    c = tables.Contexte(etude->GetItem(indice), etude.get(), sources);
 }
 
 TEtage &TBanc::etage(int numero)

@@ -3,7 +3,7 @@
 // a study with one conduit laid out as the column page keeps it (fan row 0
 // first, floors 1..n from the top, the defaults row -1 last), the engine's
 // tables, and the shipped catalogues when a test asks for them.
-#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/TablesColonne.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
@@ -47,17 +47,18 @@ public:
     TEtage &tourelle();
 
     std::unique_ptr<TBatimentTmx> etude;
-    TTableElementsColonne elements;
-    TTableScenarios scenarios;
-    TResumeScenarios resume;
-    TContexteMoteurColonne moteur;
+    TTablesColonne tables;
+    TTableElementsColonne &elements = tables.Elements;
+    TTableScenarios &scenarios = tables.Scenarios;
+    TResumeScenarios &resume = tables.Resume;
+    THypotheses &hypotheses = tables.Hypotheses;
+    TVentilateursSelectionnes *selection = tables.Selection.get();
+    TEnr_Vent_Selec &choisi = tables.VentilateurSelectionne;
+    TBaseZelbor &resultats = tables.Resultats;
+    // Catalogues of the bench's own, which a test may change.
     TLstVolets volets;
     TLstGrilles grilles;
     std::unique_ptr<TTableVentilateurs> table = std::make_unique<TTableVentilateurs>();
-    THypotheses hypotheses;
-    std::unique_ptr<TVentilateursSelectionnes> selection = std::make_unique<TVentilateursSelectionnes>();
-    TEnr_Vent_Selec choisi;
-    TBaseZelbor resultats;
     TContexteColonne c;
 };
 
