@@ -3,6 +3,8 @@
 // chart of each marks the duty.
 #include "DesignDialogs/Engine/ModuleVentilateurHypotheses.h"
 #include "DesignDialogs/Engine/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Engine/RechercheTourelle.h"
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
 #include "FanSelection/Engine/Graphe/GrapheData.h"
 #include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
@@ -57,8 +59,9 @@ TEST_F(ModuleVentilateurLivre, ChaqueTypeEtVitesseTrouveDesVentilateurs)
             EXPECT_GE(resultats.Count(), 3) << cas;
             for (int i = 0; i < resultats.Count(); ++i) {
                 const TBaseVentilateur &v = *resultats.Item(i);
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LE(resultats.Item(i - 1)->Prix, v.Prix) << cas;
+                }
                 EXPECT_EQ(v.ModeleBoitier == 2, type == kTypeCaisson) << cas << " " << v.Abrege.toStdString();
                 EXPECT_EQ(v.isMoteurDesenfumage2V(), vitesse != kVitesse1V) << cas << " " << v.Abrege.toStdString();
                 // The chart marks the duty asked, at the flow with its leak.
@@ -69,6 +72,20 @@ TEST_F(ModuleVentilateurLivre, ChaqueTypeEtVitesseTrouveDesVentilateurs)
                     marque = marque || (m->Q == 12000 && m->Pression == 230);
                 EXPECT_TRUE(marque) << cas << " " << v.Abrege.toStdString();
             }
+        }
+    }
+}
+
+// Roof fans are direct-driven. A box fan's drive is given with its casing
+// size: the column page's range buttons pick a range by both, and a drive
+// given alone would let other ranges through.
+TEST_F(ModuleVentilateurLivre, EntrainementsDuCatalogue)
+{
+    for (const auto &v : catalogue->ventilateurs) {
+        if (v->isTourelle()) {
+            EXPECT_EQ(v->TypeEntrainement, kDirectReaction) << v->Abrege.toStdString();
+        } else if (v->TypeEntrainement != 0) {
+            EXPECT_NE(v->TailleBoitier, 0) << v->Abrege.toStdString();
         }
     }
 }
@@ -89,6 +106,37 @@ TEST_F(ModuleVentilateurLivre, SoufflageTrouveDesCaissons)
     for (int i = 0; i < resultats.Count(); ++i) {
         EXPECT_TRUE(resultats.Item(i)->IsSoufflage);
         EXPECT_EQ(resultats.Item(i)->CurrentTypeVentilateur, 2);
+    }
+}
+
+// The fan mode on the shipped fan table: the families of its lists find fans
+// for a common duty, the roof fans among them at one and two speeds.
+TEST(RechercheTourelleLivree, ChaqueFamilleTrouveDesVentilateurs)
+{
+    auto table = std::make_unique<TTableVentilateurs>();
+    QString avertissement;
+    ASSERT_TRUE(ChargementDonneesVentilo(TestSupport::sourcePath(QStringLiteral("Donnees/ventilateur desenfumage.csv")),
+                                         *table, avertissement));
+    auto selection = std::make_unique<TVentilateursSelectionnes>();
+    struct Cas {
+        bool extraction;
+        int item;
+        bool deuxVitesses;
+    } const cas[] = {{true, 0, false}, {true, 0, true}, {true, 1, false}, {true, 2, false}, {false, 0, false}};
+    for (const Cas &c : cas) {
+        TParametresRechercheTourelle p;
+        p.famille = FamilleTourelle(c.extraction, c.item);
+        p.deuxVitesses = c.deuxVitesses;
+        p.debit = 6000;
+        p.pression = 200;
+        int nombre = 0;
+        ASSERT_TRUE(RechercherVentilateurs(*table, p, *selection, nombre));
+        // The catalogue has one supply-air box fan of the Zud range.
+        EXPECT_GE(nombre, c.extraction ? 3 : 1) << p.famille.toStdString() << " " << c.deuxVitesses;
+        for (int i = 1; i <= nombre; ++i) {
+            EXPECT_TRUE((*selection)[i].FType.contains(p.famille)) << (*selection)[i].FDesignation.toStdString();
+            EXPECT_GE((*selection)[i].pres_min, 200.0) << (*selection)[i].FDesignation.toStdString();
+        }
     }
 }
 
