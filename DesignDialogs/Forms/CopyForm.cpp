@@ -1,6 +1,7 @@
 #include "DesignDialogs/Forms/CopyForm.h"
 
 #include "DesignDialogs/Engine/CopieCourbe.h"
+#include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "Platform/Core/Messages.h"
 
@@ -19,7 +20,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 TCopyForm *g_forme = nullptr;
@@ -105,13 +105,7 @@ TCopyForm::TCopyForm(QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        try {
-            ExporterCourbe();
-        } catch (const std::exception &e) {
-            Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
-        }
-    });
+    connect(Timer1, &QTimer::timeout, this, [this] { OutilsFormesVentilateur::sansEchappement([this] { ExporterCourbe(); }); });
 
     RadioGroup1->button(kCopiePressePapier)->setChecked(true);
     g_positionMemorisee = 0;

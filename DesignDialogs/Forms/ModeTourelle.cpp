@@ -2,6 +2,7 @@
 
 #include "DesignDialogs/Engine/RechercheTourelle.h"
 #include "DesignDialogs/Forms/CopyForm.h"
+#include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Catalogues/CourbeVentilateurToiture.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "Platform/Core/Messages.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 
 namespace {
 TfrmModeTourelle *g_forme = nullptr;
@@ -41,16 +41,6 @@ QLabel[role="titrePanneau"] { color: #1d3f66; font-size: 11pt; border: none; }
 #lbAucuneCourbe { color: #8a97a6; font-size: 12pt; }
 #lbInfosWistorelag { color: #1d3f66; }
 )";
-
-template <typename F>
-void sansEchappement(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
-    }
-}
 
 // The chart area: paints the form's selected fan.
 class TZoneCourbe : public QWidget {
@@ -87,6 +77,8 @@ QFrame *panneau(QWidget *parent, const QString &titre, QLayout *contenu)
 
 const QString kProprietaire = QStringLiteral("frmModeTourelle");
 } // namespace
+
+using OutilsFormesVentilateur::sansEchappement;
 
 TfrmModeTourelle *frmModeTourelle() { return g_forme; }
 

@@ -2,6 +2,7 @@
 
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
 #include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/LabelCliquable.h"
@@ -20,7 +21,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 TfrmModuleVentilateurHypotheses *g_forme = nullptr;
@@ -45,23 +45,10 @@ QWidget[role="cote"][survol="true"] { background: rgba(230, 30, 65, 180); }
 
 QPixmap image(const QString &nom) { return QPixmap(GetRepertoireImages() + nom); }
 
-int tagDe(const QObject *o)
-{
-    const QVariant t = o ? o->property("Tag") : QVariant();
-    return t.isValid() ? t.toInt() : -1;
-}
-
-// Runs a handler; a failure is told, never left to escape into the event loop.
-template <typename F>
-void sansEchappement(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
-    }
-}
 } // namespace
+
+using OutilsFormesVentilateur::sansEchappement;
+using OutilsFormesVentilateur::tagDe;
 
 TfrmModuleVentilateurHypotheses *frmModuleVentilateurHypotheses() { return g_forme; }
 
@@ -69,17 +56,9 @@ TfrmModuleVentilateurHypotheses::TfrmModuleVentilateurHypotheses(QWidget *parent
     : QWidget(parent, Qt::Window)
 {
     g_forme = this;
-    setObjectName(QStringLiteral("frmModuleVentilateurHypotheses"));
-    setWindowTitle(QStringLiteral("Tromalyxe - Module Ventilateur"));
-    resize(1008, 729);
-    auto *dispositionForme = new QVBoxLayout(this);
-    dispositionForme->setContentsMargins(0, 0, 0, 0);
-
-    m_pnFond = new QWidget(this);
-    m_pnFond->setObjectName(QStringLiteral("pnFond"));
-    m_pnFond->setAttribute(Qt::WA_StyledBackground, true);
-    m_pnFond->setStyleSheet(QString::fromUtf8(kStyle));
-    dispositionForme->addWidget(m_pnFond);
+    m_pnFond = OutilsFormesVentilateur::CreePanneauUnique(*this, QStringLiteral("frmModuleVentilateurHypotheses"),
+                                                          QStringLiteral("Tromalyxe - Module Ventilateur"),
+                                                          QStringLiteral("pnFond"), kStyle);
     auto *fond = new QVBoxLayout(m_pnFond);
     fond->setContentsMargins(0, 0, 0, 0);
     fond->setSpacing(0);

@@ -3,6 +3,7 @@
 #include "DesignDialogs/Engine/FicheVentilateur.h"
 #include "DesignDialogs/Engine/LiensFabricant.h"
 #include "DesignDialogs/Engine/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
@@ -34,7 +35,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <exception>
 
 namespace {
 TfrmModuleVentilateurResultats *g_forme = nullptr;
@@ -63,22 +63,6 @@ QLabel[role="go"] { background: rgb(230, 30, 65); color: white; font-weight: bol
 
 const QString kProprietaire = QStringLiteral("frmModuleVentilateurResultats");
 
-int tagDe(const QObject *o)
-{
-    const QVariant t = o ? o->property("Tag") : QVariant();
-    return t.isValid() ? t.toInt() : -1;
-}
-
-template <typename F>
-void sansEchappement(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        Platform::afficherErreur(QString::fromLocal8Bit(e.what()));
-    }
-}
-
 void repolit(QWidget *w)
 {
     w->style()->unpolish(w);
@@ -93,6 +77,9 @@ THypotheses &hypotheses()
 }
 } // namespace
 
+using OutilsFormesVentilateur::sansEchappement;
+using OutilsFormesVentilateur::tagDe;
+
 TfrmModuleVentilateurResultats *frmModuleVentilateurResultats() { return g_forme; }
 
 TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
@@ -100,17 +87,9 @@ TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     , m_resultats(std::make_unique<TBaseZelbor>())
 {
     g_forme = this;
-    setObjectName(QStringLiteral("frmModuleVentilateurResultats"));
-    setWindowTitle(QStringLiteral("Tromalyxe - Module Ventilateur"));
-    resize(1008, 729);
-    auto *dispositionForme = new QVBoxLayout(this);
-    dispositionForme->setContentsMargins(0, 0, 0, 0);
-
-    m_panneau = new QWidget(this);
-    m_panneau->setObjectName(QStringLiteral("AdvSmoothPanel1"));
-    m_panneau->setAttribute(Qt::WA_StyledBackground, true);
-    m_panneau->setStyleSheet(QString::fromUtf8(kStyle));
-    dispositionForme->addWidget(m_panneau);
+    m_panneau = OutilsFormesVentilateur::CreePanneauUnique(*this, QStringLiteral("frmModuleVentilateurResultats"),
+                                                           QStringLiteral("Tromalyxe - Module Ventilateur"),
+                                                           QStringLiteral("AdvSmoothPanel1"), kStyle);
     auto *page = new QHBoxLayout(m_panneau);
     page->setContentsMargins(10, 10, 10, 10);
     page->setSpacing(10);
