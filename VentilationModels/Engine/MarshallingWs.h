@@ -1,10 +1,7 @@
 #pragma once
 // JSON form of the ventilation study objects exchanged with the application
-// server: one JSON object per instance with "type" (the class name qualified
-// by its unit, "u_globalWs.TSaisieWsKelvoCloud"), "id" (the instance's number
-// within the message, from 1 in the order written) and "fields" (every
-// declared field under its name; owned objects nested the same way, lists as
-// arrays of such objects).
+// server (unit "u_globalWs"), through the field tables of ChampsJsonWs.h:
+// owned objects nested as instances, lists as arrays of instances.
 #include "VentilationModels/Engine/SaisieWs.h"
 
 #include <QJsonObject>
