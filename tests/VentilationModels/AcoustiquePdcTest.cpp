@@ -107,7 +107,7 @@ long double Pres(long double borne, int e) { return borne * (1 + e * 1e-7L); }
 TEST(AcoustiquePdc, ChangementsBrusquesEtProgressifsRonds)
 {
     const long double Q = 2000;
-    const long double V315 = Vitesse(Q, SectionRonde(315)), V400 = Vitesse(Q, SectionRonde(400));
+    const long double V315 = Vitesse(Q, SectionRonde(315));
     std::vector<Changement> cas{
         {"rétrécissement brusque", [&] { return PdcRetrecissementBrusqueCirculaire(0, 20, Q, 0, 315); }, V315, 0.44L},
         {"élargissement brusque", [&] { return PdcElargissementBrusqueCirculaire(0, 20, Q, 0, 315, 400); }, V315,
@@ -124,7 +124,6 @@ TEST(AcoustiquePdc, ChangementsBrusquesEtProgressifsRonds)
                        Vitesse(Q, SectionRonde(Dn)), k.zeta});
     }
     Verifie(cas);
-    (void)V400;
     EXPECT_EQ(PdcRetrecissementBrusqueCirculaire(0, 20, Q, 0, 0), 0);
     EXPECT_EQ(PdcElargissementBrusqueCirculaire(0, 20, Q, 0, 315, 0), 0);
     EXPECT_EQ(PdcRetrecissementProgressifCirculaire(0, 20, Q, 0, 0, 315), 0);
