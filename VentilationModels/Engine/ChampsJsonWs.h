@@ -17,7 +17,13 @@
 //         champs.insert("FEnfant", VersJson(objet.enfant, prochainId));   // nested instances
 //     });
 //
-// and reads one with ChampsDe (the "fields" of an instance) and LitChamps.
+// reads one with
+//
+//     auto objet = ChampsJsonWs::Nouveau<TMaClasse>(json, [](TMaClasse &o, const QJsonObject &champs) {
+//         ChampsJsonWs::LitChamps(o, kChamps, champs); ... });
+//
+// and gets a whole message (ids from 1) by VersJsonWs(objet) for any class
+// that declares VersJsonWs(const TMaClasse &, int &prochainId).
 // Plain field types: int, double, long double (a number), bool, QString, and
 // arrays of eight doubles (a JSON array of eight numbers, such as an
 // octave-band spectrum). Nested objects, lists and records are written by
@@ -30,6 +36,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -114,8 +121,32 @@ QJsonObject Instance(const char *unite, const char *classe, int &prochainId, F &
 // The "fields" of an instance; empty (and ok false) when the value is not an
 // object holding a "fields" object.
 QJsonObject ChampsDe(const QJsonValue &v, bool &ok);
+
+// A new T filled by `lit(T &, const QJsonObject &champs)` from an instance;
+// nullptr for a null or anything but an instance.
+template <class T, class F>
+std::unique_ptr<T> Nouveau(const QJsonValue &json, F &&lit)
+{
+    bool ok = false;
+    const QJsonObject champs = ChampsDe(json, ok);
+    if (!ok)
+        return nullptr;
+    auto objet = std::make_unique<T>();
+    lit(*objet, champs);
+    return objet;
+}
 // The class name of an instance without its unit ("TMaClasse"); empty when
 // there is none.
 QString ClasseDe(const QJsonValue &v);
 
 } // namespace ChampsJsonWs
+
+// A message of its own (ids from 1) of any class written by
+// VersJsonWs(const T &, int &prochainId).
+template <class T>
+    requires requires(const T &objet, int &id) { VersJsonWs(objet, id); }
+QJsonObject VersJsonWs(const T &objet)
+{
+    int id = 1;
+    return VersJsonWs(objet, id);
+}

@@ -201,40 +201,20 @@ QJsonObject VersJsonWs(const TProjetCompletWs &projet, int &prochainId)
     });
 }
 
-QJsonObject VersJsonWs(const TSaisieWsKelvoCloud &saisie)
-{
-    int id = 1;
-    return VersJsonWs(saisie, id);
-}
-
-QJsonObject VersJsonWs(const TProjetCompletWs &projet)
-{
-    int id = 1;
-    return VersJsonWs(projet, id);
-}
-
 std::unique_ptr<TSaisieWsKelvoCloud> SaisieWsDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = ChampsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto s = std::make_unique<TSaisieWsKelvoCloud>();
-    LitChamps(*s, kSaisie, champs);
-    assistantDepuisJson(s->AssistantCol, champs.value(QLatin1String("AssistantCol")));
-    return s;
+    return ChampsJsonWs::Nouveau<TSaisieWsKelvoCloud>(json, [](S &s, const QJsonObject &champs) {
+        LitChamps(s, kSaisie, champs);
+        assistantDepuisJson(s.AssistantCol, champs.value(QLatin1String("AssistantCol")));
+    });
 }
 
 std::unique_ptr<TProjetCompletWs> ProjetCompletWsDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = ChampsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto p = std::make_unique<TProjetCompletWs>();
-    LitChamps(*p, kProjet, champs);
-    // A saved project without its entry keeps an empty one.
-    if (auto s = SaisieWsDepuisJson(champs.value(QLatin1String("FSaisie"))))
-        p->FSaisie = std::move(s);
-    return p;
+    return ChampsJsonWs::Nouveau<TProjetCompletWs>(json, [](P &p, const QJsonObject &champs) {
+        LitChamps(p, kProjet, champs);
+        // A saved project without its entry keeps an empty one.
+        if (auto s = SaisieWsDepuisJson(champs.value(QLatin1String("FSaisie"))))
+            p.FSaisie = std::move(s);
+    });
 }

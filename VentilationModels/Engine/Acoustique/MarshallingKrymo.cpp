@@ -381,24 +381,6 @@ QJsonObject VersJsonWs(const TResultatAcoustiqueEtPdc &r, int &prochainId)
     });
 }
 
-QJsonObject VersJsonWs(const TProjetKrymo &projet)
-{
-    int id = 1;
-    return VersJsonWs(projet, id);
-}
-
-QJsonObject VersJsonWs(const TProjetsKrymoWs &projets)
-{
-    int id = 1;
-    return VersJsonWs(projets, id);
-}
-
-QJsonObject VersJsonWs(const TResultatAcoustiqueEtPdc &resultat)
-{
-    int id = 1;
-    return VersJsonWs(resultat, id);
-}
-
 std::unique_ptr<TComposantKrymo> ComposantKrymoDepuisJson(const QJsonValue &json)
 {
     bool ok = false;
@@ -422,54 +404,43 @@ std::unique_ptr<TComposantKrymo> ComposantKrymoDepuisJson(const QJsonValue &json
 
 std::unique_ptr<TProjetKrymo> ProjetKrymoDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = ChampsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto p = std::make_unique<TProjetKrymo>();
-    LitChamps(*p, kProjet, champs);
-    if (const QJsonObject v = ChampsDe(champs.value(QLatin1String("ventilateur")), ok); ok) {
-        LitChamps(p->ventilateur, kVentilateur, v);
-        auto &a = p->ventilateur.dimensionsReseauAmont;
-        auto &b = p->ventilateur.dimensionsReseauAval;
-        LitTrois(v.value(QLatin1String("dimensionsReseauAmont")), a.diametre, a.largeur, a.hauteur);
-        LitTrois(v.value(QLatin1String("dimensionsReseauAval")), b.diametre, b.largeur, b.hauteur);
-    }
-    LitReseau(p->reseauAmont, champs.value(QLatin1String("reseauAmont")));
-    LitReseau(p->reseauAval, champs.value(QLatin1String("reseauAval")));
-    if (const QJsonObject l = ChampsDe(champs.value(QLatin1String("local")), ok); ok) {
-        LitChamps(p->local, kLocal, l);
-        auto &d = p->local.dimension;
-        LitTrois(l.value(QLatin1String("dimension")), d.X, d.Y, d.Z);
-    }
-    if (const QJsonObject i = ChampsDe(champs.value(QLatin1String("infoPiegeASon")), ok); ok)
-        LitChamps(p->infoPiegeASon, kInfoPiege, i);
-    return p;
+    return ChampsJsonWs::Nouveau<TProjetKrymo>(json, [](TProjetKrymo &p, const QJsonObject &champs) {
+        LitChamps(p, kProjet, champs);
+        bool ok = false;
+        if (const QJsonObject v = ChampsDe(champs.value(QLatin1String("ventilateur")), ok); ok) {
+            LitChamps(p.ventilateur, kVentilateur, v);
+            auto &a = p.ventilateur.dimensionsReseauAmont;
+            auto &b = p.ventilateur.dimensionsReseauAval;
+            LitTrois(v.value(QLatin1String("dimensionsReseauAmont")), a.diametre, a.largeur, a.hauteur);
+            LitTrois(v.value(QLatin1String("dimensionsReseauAval")), b.diametre, b.largeur, b.hauteur);
+        }
+        LitReseau(p.reseauAmont, champs.value(QLatin1String("reseauAmont")));
+        LitReseau(p.reseauAval, champs.value(QLatin1String("reseauAval")));
+        if (const QJsonObject l = ChampsDe(champs.value(QLatin1String("local")), ok); ok) {
+            LitChamps(p.local, kLocal, l);
+            auto &d = p.local.dimension;
+            LitTrois(l.value(QLatin1String("dimension")), d.X, d.Y, d.Z);
+        }
+        if (const QJsonObject i = ChampsDe(champs.value(QLatin1String("infoPiegeASon")), ok); ok)
+            LitChamps(p.infoPiegeASon, kInfoPiege, i);
+    });
 }
 
 std::unique_ptr<TProjetsKrymoWs> ProjetsKrymoWsDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = ChampsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto projets = std::make_unique<TProjetsKrymoWs>();
-    for (const QJsonValue &v : champs.value(QLatin1String("ListeProjetsKrymoWs")).toArray())
-        if (auto p = ProjetKrymoDepuisJson(v))
-            projets->ListeProjetsKrymoWs.push_back(std::move(p));
-    return projets;
+    return ChampsJsonWs::Nouveau<TProjetsKrymoWs>(json, [](TProjetsKrymoWs &projets, const QJsonObject &champs) {
+        for (const QJsonValue &v : champs.value(QLatin1String("ListeProjetsKrymoWs")).toArray())
+            if (auto p = ProjetKrymoDepuisJson(v))
+                projets.ListeProjetsKrymoWs.push_back(std::move(p));
+    });
 }
 
 std::unique_ptr<TResultatAcoustiqueEtPdc> ResultatAcoustiqueEtPdcDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = ChampsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto r = std::make_unique<TResultatAcoustiqueEtPdc>();
-    LitChamps(*r, kResultat, champs);
-    for (const BandesResultat &b : kBandesResultat)
-        for (std::size_t i = 0; i < 8; ++i)
-            (r.get()->*b.membre)[i] = ChampsJsonWs::Nombre(champs.value(NomBande(b.prefixe, i)), (r.get()->*b.membre)[i]);
-    return r;
+    return ChampsJsonWs::Nouveau<TResultatAcoustiqueEtPdc>(json, [](Rs &r, const QJsonObject &champs) {
+        LitChamps(r, kResultat, champs);
+        for (const BandesResultat &b : kBandesResultat)
+            for (std::size_t i = 0; i < 8; ++i)
+                (r.*b.membre)[i] = ChampsJsonWs::Nombre(champs.value(NomBande(b.prefixe, i)), (r.*b.membre)[i]);
+    });
 }

@@ -8,6 +8,7 @@
 // is not one of them), the input records as TInterfaceComposantKrymo
 // instances.
 #include "VentilationModels/Engine/Acoustique/ProjetKrymo.h"
+#include "VentilationModels/Engine/ChampsJsonWs.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -15,14 +16,11 @@
 #include <memory>
 
 // prochainId: the id of the next instance written in the message.
+// VersJsonWs(objet) alone writes a message of its own (ChampsJsonWs.h).
 QJsonObject VersJsonWs(const TProjetKrymo &projet, int &prochainId);
 QJsonObject VersJsonWs(const TProjetsKrymoWs &projets, int &prochainId);
 QJsonObject VersJsonWs(const TResultatAcoustiqueEtPdc &resultat, int &prochainId);
 QJsonObject VersJsonWs(const TComposantKrymo &composant, int &prochainId);
-// A message of its own (ids from 1).
-QJsonObject VersJsonWs(const TProjetKrymo &projet);
-QJsonObject VersJsonWs(const TProjetsKrymoWs &projets);
-QJsonObject VersJsonWs(const TResultatAcoustiqueEtPdc &resultat);
 
 // New objects from the server's JSON: nullptr for anything but an instance
 // (an object holding "fields"). Missing members or members of another JSON
