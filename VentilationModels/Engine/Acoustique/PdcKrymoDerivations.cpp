@@ -50,6 +50,16 @@ Branche Prepare(int altitude, int temperature, long double Q, long double Qb, lo
     return {Rho(altitude, temperature), 1.0L + fuite / 100.0L, Q, Qb, S, Sb};
 }
 
+// The loss of a branch by `perte(sens, branche)`; 0 for a code that is no
+// direction.
+template <class F>
+long double Derivation(int code, int altitude, int temperature, long double Q, long double Qb, long double fuite,
+                       long double S, long double Sb, F &&perte)
+{
+    const Sens s = SensDe(code);
+    return s == Sens::Aucun ? 0.0L : perte(s, Prepare(altitude, temperature, Q, Qb, fuite, S, Sb));
+}
+
 // Diverging coefficient of the nature-2 takeoffs: factor 1 up to a velocity
 // ratio of 0.8, 0.9 above.
 long double FacteurRapport(long double r) { return r <= 0.8L ? 1.0L : 0.9L; }
@@ -78,30 +88,22 @@ long double Nature2a90(Sens sens, const Branche &b)
 long double PdcDerivation90CirculaireNature1(int sens, int altitude, int temperature, long double Q, long double Qb,
                                              long double fuite, long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    return Nature1(s, Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L));
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L, Nature1);
 }
 
 long double PdcDerivation90RectangulaireNature1(int sens, int altitude, int temperature, long double Q,
                                                 long double Qb, long double fuite, long double largeur,
                                                 long double hauteur)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    return Nature1(s, Prepare(altitude, temperature, Q, Qb, fuite, SectionRectangulaire(largeur, hauteur), 0.0L));
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionRectangulaire(largeur, hauteur), 0.0L,
+                      Nature1);
 }
 
 long double PdcDerivation90CirculaireNature2(int sens, int altitude, int temperature, long double Q, long double Qb,
                                              long double fuite, long double diametre, long double diametreBranche)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    return Nature2a90(s, Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
-                                 SectionCirculaire(diametreBranche)));
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
+                      SectionCirculaire(diametreBranche), Nature2a90);
 }
 
 long double PdcDerivation90RectangulaireNature2(int sens, int altitude, int temperature, long double Q,
@@ -109,56 +111,48 @@ long double PdcDerivation90RectangulaireNature2(int sens, int altitude, int temp
                                                 long double hauteur, long double largeurBranche,
                                                 long double hauteurBranche)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    return Nature2a90(s, Prepare(altitude, temperature, Q, Qb, fuite, SectionRectangulaire(largeur, hauteur),
-                                 SectionRectangulaire(largeurBranche, hauteurBranche)));
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionRectangulaire(largeur, hauteur),
+                      SectionRectangulaire(largeurBranche, hauteurBranche), Nature2a90);
 }
 
 long double PdcDerivation45CirculaireNature1(int sens, int altitude, int temperature, long double Q, long double Qb,
                                              long double fuite, long double diametre, long double diametreBranche)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
-                              SectionCirculaire(diametreBranche));
-    if (s == Sens::Divergent)
-        return b.Perte(0.4L * Carre(Rapport(b.Qb, b.Q)), b.V());
-    const long double X = b.X();
-    return b.Perte(2.0L * X - X * X * (1.0L + 1.41L * Carre(b.A())), b.Vc());
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
+                      SectionCirculaire(diametreBranche), [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent)
+            return b.Perte(0.4L * Carre(Rapport(b.Qb, b.Q)), b.V());
+        const long double X = b.X();
+        return b.Perte(2.0L * X - X * X * (1.0L + 1.41L * Carre(b.A())), b.Vc());
+    });
 }
 
 long double PdcDerivation45CirculaireNature2(int sens, int altitude, int temperature, long double Q, long double Qb,
                                              long double fuite, long double diametre, long double diametreBranche)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
-                              SectionCirculaire(diametreBranche));
-    if (s == Sens::Divergent) {
-        const long double r = Rapport(b.Vb(), b.V());
-        const long double cos45 = std::cos(kPi / 4.0L);
-        return b.Perte(FacteurRapport(r) * (1.0L + r * r - 2.0L * r * cos45), b.V());
-    }
-    const long double X = b.X();
-    const long double A2 = Carre(b.A());
-    const long double zeta = std::clamp(1.0L + 4.0L * X + X * X * (A2 - 1.41L * A2 - 2.0L), -5.0L, 10.0L);
-    return b.Perte(zeta, b.Vc());
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre),
+                      SectionCirculaire(diametreBranche), [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent) {
+            const long double r = Rapport(b.Vb(), b.V());
+            const long double cos45 = std::cos(kPi / 4.0L);
+            return b.Perte(FacteurRapport(r) * (1.0L + r * r - 2.0L * r * cos45), b.V());
+        }
+        const long double X = b.X();
+        const long double A2 = Carre(b.A());
+        const long double zeta = std::clamp(1.0L + 4.0L * X + X * X * (A2 - 1.41L * A2 - 2.0L), -5.0L, 10.0L);
+        return b.Perte(zeta, b.Vc());
+    });
 }
 
 long double PdcDerivationType2Circulaire90(int sens, int altitude, int temperature, long double Q, long double Qb,
                                            long double fuite, long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    if (s == Sens::Divergent)
-        return b.Perte(0.7L, b.V());
-    return b.Perte62500(3.75L * Rapport(Q, Q + Qb) - 1.3L, Q + Qb, diametre);
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent)
+            return b.Perte(0.7L, b.V());
+        return b.Perte62500(3.75L * Rapport(Q, Q + Qb) - 1.3L, Q + Qb, diametre);
+    });
 }
 
 long double PdcDerivationType2Rectangulaire90(int sens, int altitude, int temperature, long double Q, long double Qb,
@@ -173,84 +167,79 @@ long double PdcDerivationType2Rectangulaire90(int sens, int altitude, int temper
 long double PdcDerivationType2Circulaire180(int sens, int altitude, int temperature, long double Q, long double Qb,
                                             long double fuite, long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    if (s == Sens::Divergent) {
-        const long double m = Rapport(Q + Qb, Q);
-        return b.Perte((m < 0.8L ? 1.0L : 0.9L) * (m * m - 1.41L * m + 1.0L) * 1.3L, b.V());
-    }
-    const long double y = Rapport(Q, Q + Qb);
-    const long double zeta = y < 0.5L ? y / 3.0L - 0.1333L : (y <= 0.8L ? 0.25L : y / 3.0L - 0.25L);
-    return b.Perte62500(zeta, Q + Qb, diametre);
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent) {
+            const long double m = Rapport(Q + Qb, Q);
+            return b.Perte((m < 0.8L ? 1.0L : 0.9L) * (m * m - 1.41L * m + 1.0L) * 1.3L, b.V());
+        }
+        const long double y = Rapport(Q, Q + Qb);
+        const long double zeta = y < 0.5L ? y / 3.0L - 0.1333L : (y <= 0.8L ? 0.25L : y / 3.0L - 0.25L);
+        return b.Perte62500(zeta, Q + Qb, diametre);
+    });
 }
 
 long double PdcDerivationType3Circulaire90Nature1(int sens, int altitude, int temperature, long double Q,
                                                   long double Qb, long double fuite, long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    if (s == Sens::Divergent)
-        return b.Perte(0.1L, b.V());
-    const long double y = Rapport(Q, Q + Qb);
-    return b.Perte(y * y + 1.0L - Rapport(y + 1.0L, Carre(0.25L * y + 0.75L)) * y * y, b.V());
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent)
+            return b.Perte(0.1L, b.V());
+        const long double y = Rapport(Q, Q + Qb);
+        return b.Perte(y * y + 1.0L - Rapport(y + 1.0L, Carre(0.25L * y + 0.75L)) * y * y, b.V());
+    });
 }
 
 long double PdcDerivationType3Circulaire90Nature2(int sens, int altitude, int temperature, long double Q,
                                                   long double Qb, long double Qb2, long double fuite,
                                                   long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    const long double Qt = Q + Qb + Qb2;
-    if (s == Sens::Divergent) {
-        const long double Vt = Vitesse(b.k * Qt, b.S);
-        const long double t = Rapport(b.V(), Vt);
-        return b.Perte((0.45L * t * t + 0.95L) * (t < 0.8L ? 1.0L : 0.9L), Vt);
-    }
-    const long double p = Rapport(Q, Qt);
-    const long double u = Rapport(Qb, Q) + 1.0L;
-    const long double zeta = p * p + 1.0L - Rapport(Carre(Rapport(Qt, Q) - u), 4.0L - p * u) * 8.0L * p * p;
-    return b.Perte62500(zeta, Qt, diametre);
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        const long double Qt = Q + Qb + Qb2;
+        if (s == Sens::Divergent) {
+            const long double Vt = Vitesse(b.k * Qt, b.S);
+            const long double t = Rapport(b.V(), Vt);
+            return b.Perte((0.45L * t * t + 0.95L) * (t < 0.8L ? 1.0L : 0.9L), Vt);
+        }
+        const long double p = Rapport(Q, Qt);
+        const long double u = Rapport(Qb, Q) + 1.0L;
+        const long double zeta = p * p + 1.0L - Rapport(Carre(Rapport(Qt, Q) - u), 4.0L - p * u) * 8.0L * p * p;
+        return b.Perte62500(zeta, Qt, diametre);
+    });
 }
 
 long double PdcDerivationType3Circulaire45Nature1(int sens, int altitude, int temperature, long double Q,
                                                   long double Qb, long double Qb2, long double fuite,
                                                   long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    if (s == Sens::Divergent)
-        return b.Perte(0.1L, b.V());
-    const long double Qt = Q + Qb + Qb2;
-    const long double o = Rapport(Q, Qt);
-    const long double f = Rapport(Qb2, Qb);
-    const long double zeta = o * o + 1.0L - Rapport(o + 1.0L, Carre(0.25L * o + 0.75L)) * o * o
-        - 1.42L * o * o * Rapport(f * f + 1.0L, Carre(f + 1.0L)) * Carre(Rapport(Qt, Q) - 1.0L);
-    return b.Perte62500(zeta, Qt, diametre);
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent)
+            return b.Perte(0.1L, b.V());
+        const long double Qt = Q + Qb + Qb2;
+        const long double o = Rapport(Q, Qt);
+        const long double f = Rapport(Qb2, Qb);
+        const long double zeta = o * o + 1.0L - Rapport(o + 1.0L, Carre(0.25L * o + 0.75L)) * o * o
+            - 1.42L * o * o * Rapport(f * f + 1.0L, Carre(f + 1.0L)) * Carre(Rapport(Qt, Q) - 1.0L);
+        return b.Perte62500(zeta, Qt, diametre);
+    });
 }
 
 long double PdcDerivationType3Circulaire45Nature2(int sens, int altitude, int temperature, long double Q,
                                                   long double Qb, long double Qb2, long double fuite,
                                                   long double diametre)
 {
-    const Sens s = SensDe(sens);
-    if (s == Sens::Aucun)
-        return 0.0L;
-    const Branche b = Prepare(altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L);
-    if (s == Sens::Divergent)
-        return b.Perte(0.9L * (4.0L + 0.95L - 2.0L * 1.41L), b.V() / 2.0L);
-    const long double Qt = Q + Qb + Qb2;
-    const long double p = Rapport(Q, Qt);
-    const long double u = Rapport(Qb2, Q);
-    const long double zeta = p * p + 1.0L - Rapport(Carre(Rapport(Qt, Q) - (u + 1.0L)), 4.0L - (u + 1.0L) * p) * 8.0L * p * p
-        - 1.42L * p * p * (u * u + 1.0L);
-    return b.Perte62500(zeta, Qt, diametre);
+    return Derivation(sens, altitude, temperature, Q, Qb, fuite, SectionCirculaire(diametre), 0.0L,
+                      [&](Sens s, const Branche &b) {
+        if (s == Sens::Divergent)
+            return b.Perte(0.9L * (4.0L + 0.95L - 2.0L * 1.41L), b.V() / 2.0L);
+        const long double Qt = Q + Qb + Qb2;
+        const long double p = Rapport(Q, Qt);
+        const long double u = Rapport(Qb2, Q);
+        const long double zeta = p * p + 1.0L - Rapport(Carre(Rapport(Qt, Q) - (u + 1.0L)), 4.0L - (u + 1.0L) * p) * 8.0L * p * p
+            - 1.42L * p * p * (u * u + 1.0L);
+        return b.Perte62500(zeta, Qt, diametre);
+    });
 }
