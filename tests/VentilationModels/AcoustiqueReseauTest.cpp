@@ -392,9 +392,20 @@ TEST(AcoustiqueReseauJson, AllerRetour)
     EXPECT_NE(dynamic_cast<const TDerivationKrymo *>(relu->reseauAmont.composants[3].get()), nullptr);
     EXPECT_NEAR(static_cast<double>(relu->getPdcReseauAmont(1)), 187.918870, 1e-5);
 
+    // A copy is deep: same JSON, its own components.
+    TProjetKrymo copie;
+    copie.Assign(*relu);
+    EXPECT_EQ(VersJsonWs(copie), json);
+    EXPECT_NE(copie.reseauAmont.composants[0].get(), relu->reseauAmont.composants[0].get());
+    copie.reseauAmont.composants[0]->fDebit = 1;
+    EXPECT_EQ(relu->reseauAmont.composants[0]->fDebit, 3000);
+
     TProjetsKrymoWs liste;
     liste.ListeProjetsKrymoWs.push_back(ProjetKrymoDepuisJson(json));
     liste.ListeProjetsKrymoWs.push_back(std::make_unique<TProjetKrymo>());
+    TProjetsKrymoWs copieListe;
+    copieListe.Assign(liste);
+    EXPECT_EQ(VersJsonWs(copieListe), VersJsonWs(liste));
     const QJsonObject jl = VersJsonWs(liste);
     EXPECT_EQ(jl["type"].toString(), "u_globalKrymo.TProjetsKrymoWs");
     const auto lr = ProjetsKrymoWsDepuisJson(jl);

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TServiceSilencieux;
 
 // Family codes.
@@ -42,6 +44,8 @@ public:
     virtual void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw);
     // Name of the class on the wire.
     virtual const char *NomClasse() const { return "TComposantKrymo"; }
+    // A copy of the same class, field for field.
+    virtual std::unique_ptr<TComposantKrymo> Clone() const { return std::make_unique<TComposantKrymo>(*this); }
 
     bool isCirculaire() const { return fDiametre > 0; }
     bool isRectangulaire() const { return fLargeur > 0 && fHauteur > 0; }
@@ -78,6 +82,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TLineaireKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TLineaireKrymo>(*this); }
 
     int fTypeLineaire = 0;
     double fLongueur = 0.0;   // m
@@ -91,6 +96,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TCoudeKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TCoudeKrymo>(*this); }
 
     int fAngle = 0;   // degrees
     int fAubes = 0;   // rectangular vane kinds 1 and 2
@@ -108,6 +114,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TDerivationKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TDerivationKrymo>(*this); }
 
     int fTypeDerivation = 0;
     int fAngle = 0;
@@ -128,6 +135,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TReductionKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TReductionKrymo>(*this); }
 
     int fTypeReduction = 0;
     double fNouveauDiametre = 0.0;
@@ -145,6 +153,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TTransformationKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TTransformationKrymo>(*this); }
 
     double fNouveauDiametre = 0.0;
     double fNouvelleLargeur = 0.0;
@@ -159,6 +168,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TRegistreKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TRegistreKrymo>(*this); }
 
     int fAngleFermeture = 0;   // degrees
 };
@@ -171,6 +181,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TCompartimentageKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TCompartimentageKrymo>(*this); }
 
     int fTypeCompartimentage = 0;
 };
@@ -183,6 +194,7 @@ public:
     explicit TAutreKrymo(const QString &pLibelle = QString(), int pIsoNr = 0);
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TAutreKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TAutreKrymo>(*this); }
 
     QString fLibelle;
     int fIsoNr = 0;
@@ -195,6 +207,7 @@ public:
     explicit TGrilleKrymo(double pAk = 0.0);
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TGrilleKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TGrilleKrymo>(*this); }
 
     double fAk = 0.0;
 };
@@ -209,6 +222,7 @@ public:
     long double setPdc(int pSens) override;
     void setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw) override;
     const char *NomClasse() const override { return "TPiegeASonKrymo"; }
+    std::unique_ptr<TComposantKrymo> Clone() const override { return std::make_unique<TPiegeASonKrymo>(*this); }
 
     // "UBRA" for the reference "TRAZU BS", else the reference.
     QString refProduitKelvo() const;
@@ -232,6 +246,7 @@ public:
 
     // The sizing service of the rectangular silencers (not owned, not on the
     // wire). Without one, each sizing reads the service's settings from the
-    // secret store and calls it.
+    // secret store and calls it; a calculation run on a worker thread is
+    // given a service made beforehand on the application's thread.
     TServiceSilencieux *service = nullptr;
 };

@@ -101,6 +101,19 @@ void TReseauKrymo::assignInterfaceToReseau(double pDiametre, double pLargeur, do
     }
 }
 
+TReseauKrymo &TReseauKrymo::operator=(const TReseauKrymo &autre)
+{
+    if (this == &autre)
+        return *this;
+    fTypeReseau = autre.fTypeReseau;
+    interfaceComposants = autre.interfaceComposants;
+    m_service = autre.m_service;
+    composants.clear();
+    for (const auto &c : autre.composants)
+        composants.push_back(c->Clone());
+    return *this;
+}
+
 void TReseauKrymo::setServiceSilencieux(TServiceSilencieux *service)
 {
     m_service = service;
@@ -156,4 +169,13 @@ void TProjetKrymo::setServiceSilencieux(TServiceSilencieux *service)
 {
     reseauAmont.setServiceSilencieux(service);
     reseauAval.setServiceSilencieux(service);
+}
+
+void TProjetsKrymoWs::Assign(const TProjetsKrymoWs &source)
+{
+    if (this == &source)
+        return;
+    ListeProjetsKrymoWs.clear();
+    for (const auto &p : source.ListeProjetsKrymoWs)
+        ListeProjetsKrymoWs.push_back(std::make_unique<TProjetKrymo>(*p));
 }

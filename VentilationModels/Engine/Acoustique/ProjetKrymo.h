@@ -81,6 +81,9 @@ class TReseauKrymo
 {
 public:
     explicit TReseauKrymo(int pTypeReseau = 0) : fTypeReseau(pTypeReseau) {}
+    // Copies make their own components.
+    TReseauKrymo(const TReseauKrymo &autre) { *this = autre; }
+    TReseauKrymo &operator=(const TReseauKrymo &autre);
 
     // Rebuilds `composants` from `interfaceComposants` (earlier components
     // and their results are dropped), the running section starting at the
@@ -140,9 +143,8 @@ public:
 class TProjetKrymo
 {
 public:
-    TProjetKrymo() = default;
-    TProjetKrymo(const TProjetKrymo &) = delete;
-    TProjetKrymo &operator=(const TProjetKrymo &) = delete;
+    // Copies are deep: the copy owns its own networks and components.
+    void Assign(const TProjetKrymo &source) { *this = source; }
 
     // Sound power reaching the room: the fan's power through the upstream
     // components in order (silencers skipped without pAvecPiegeASon), then
@@ -179,6 +181,9 @@ public:
 class TProjetsKrymoWs
 {
 public:
+    // Copies the list with a copy of each project.
+    void Assign(const TProjetsKrymoWs &source);
+
     std::vector<std::unique_ptr<TProjetKrymo>> ListeProjetsKrymoWs;
 };
 
