@@ -5,6 +5,7 @@
 #include "VentilationModels/Engine/Acoustique/ServiceSilencieux.h"
 #include "VentilationModels/Engine/Acoustique/SpectresKrymo.h"
 
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -155,7 +156,10 @@ void TDerivationKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrym
         // Nature 1: the element's duct is the main one; nature 2: the
         // running network is the main duct and the element joins it.
         const bool nature1 = fNature == 1;
-        const int debitPrincipal = nature1 ? fDebit + fDebitTotalBranche : fDebitTotalBranche;
+        // Flows beyond the integer range are no flows (the formula then gives nothing).
+        const long long somme = static_cast<long long>(fDebit) + fDebitTotalBranche;
+        const bool horsPlage = somme > std::numeric_limits<int>::max() || somme < std::numeric_limits<int>::min();
+        const int debitPrincipal = !nature1 ? fDebitTotalBranche : (horsPlage ? 0 : static_cast<int>(somme));
         const int debitBranche = nature1 ? fDebitTotalBranche : fDebit;
         if (isCirculaire())
             SpectresDerivationCirculaire(0, debitPrincipal, debitBranche, nature1 ? fDiametre : fDiametreBranche,
