@@ -7,6 +7,7 @@
 #include "StudyModel/Engine/FormatNombre.h"
 #include "VentilationModels/Engine/Acoustique/ComposantsKrymo.h"
 #include "VentilationModels/Engine/Acoustique/Etrazu.h"
+#include "VentilationModels/Engine/Acoustique/ProjetKrymo.h"
 #include "VentilationModels/SilencieuxFactice.h"
 
 #include <QRandomGenerator>
@@ -286,6 +287,42 @@ TEST_F(AcoustiqueSilencieux, AppelsQuiEchouent)
         EXPECT_FALSE(reponse.erreur.isEmpty()) << adresse.toStdString();
     }
     EXPECT_EQ(s_serveur->corps.size(), recus + 1);
+}
+
+TEST(AcoustiqueSilencieuxReseau, UnAppelQuiEchoueNArretePasLeReseau)
+{
+    // A rectangular silencer between two ducts; the service answers nonsense.
+    TProjetKrymo p;
+    p.ventilateur.lw = {80, 80, 80, 80, 80, 80, 80, 80};
+    TInterfaceComposantKrymo conduit;
+    conduit.famille = kFamilleLineaire;
+    conduit.typeLineaire = 1;
+    conduit.debit = 2000;
+    conduit.largeur = 0.6;
+    conduit.hauteur = 0.3;
+    conduit.longueur = 2;
+    TInterfaceComposantKrymo piege = conduit;
+    piege.famille = kFamillePiegeASon;
+    p.reseauAmont.interfaceComposants = {conduit, piege, conduit};
+    SilencieuxFactice service;
+    service.Repond("Erreur 502", 502);
+    p.setServiceSilencieux(&service);
+    p.reseauAmont.assignInterfaceToReseau(0, 0.6, 0.3);
+    const Bandes local = p.getLwReseauAmont(true);
+    ASSERT_EQ(service.corps.size(), 1);
+    const auto &s = dynamic_cast<const TPiegeASonKrymo &>(*p.reseauAmont.composants[1]);
+    EXPECT_TRUE(s.fMessageErreur.contains("code HTTP 502")) << s.fMessageErreur.toStdString();
+    EXPECT_EQ(s.attenuation, Bandes{});
+    // The duct after it still takes what left the silencer, and the room
+    // what left the duct.
+    const TComposantKrymo &dernier = *p.reseauAmont.composants[2];
+    EXPECT_GT(dernier.attenuation[1], 0);
+    Bandes attendu{};
+    CombinerSpectres(dernier.attenuation, dernier.regeneration, s.lw, attendu);
+    EXPECT_EQ(dernier.lw, attendu);
+    CombinerSpectres({}, {}, dernier.lw, attendu);
+    EXPECT_EQ(local, attendu);
+    EXPECT_GT(p.getPdcReseauAmont(1), 0);
 }
 
 TEST_F(AcoustiqueSilencieux, ReglagesDansLeCoffreDeSecrets)
