@@ -12,6 +12,7 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "DesignDialogs/Forms/FrmModeVolet.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -55,8 +56,10 @@ struct TFormulaires {
         // 9. Material list.
         // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
-        // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
-        // 17. Expert parameters.
+        // 14. Documentation list.
+        // 15. Shutter mode (the start page's shutter tile).
+        new TfrmModeVolet(nullptr, frmPrincipale.get());
+        // 16. Fan mode form. 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         // 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the

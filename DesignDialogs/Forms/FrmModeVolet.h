@@ -46,7 +46,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void done(int resultat) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 

@@ -456,6 +456,13 @@ void TModeVolet::MontageTrainasse()
     Modifie();
 }
 
+void TModeVolet::AppliqueVitesseMaxi(int maximum)
+{
+    for (TSpinModeVolet *v : {&s.ed_vit_volet, &s.ed_vit_zobu, &s.seVitesseKrabel})
+        v->DefinitBornes(v->mini, maximum);
+    MetAJourPassagesLibres();
+}
+
 void TModeVolet::MetAJourPassagesLibres()
 {
     s.lbPassageLibreKrabel = TextePassageLibre(s.edDebitKrabel, s.seVitesseKrabel.valeur);

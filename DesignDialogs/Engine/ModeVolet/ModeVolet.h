@@ -84,6 +84,9 @@ public:
     // Tunnel mountings.
     void MontagePied();
     void MontageTrainasse();
+    // The expert parameters' new velocity maximum: the bound of the
+    // Dujamir, tunnel and Krabel velocities.
+    void AppliqueVitesseMaxi(int maximum);
     // A flow typed, a velocity changed: the page's free-area label.
     void MetAJourPassagesLibres();
     // The generic change handler of the inputs: clears the grids, reads the
