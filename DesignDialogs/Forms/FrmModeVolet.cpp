@@ -382,6 +382,51 @@ QWidget *TfrmModeVolet::PageOptions(std::initializer_list<int> cadres, QWidget *
     return page;
 }
 
+// The mounting group of the Krabel or Dujamir page: the three mountings,
+// their picture and help, the wall thickness and the sleeve depth.
+QGroupBox *TfrmModeVolet::GroupeMontage(int page)
+{
+    const bool krabel = page == PageMvKrabel;
+    TSpinModeVolet &valeur = krabel ? m_mode->s.seManchonKrabel : m_mode->s.seManchon;
+    QGroupBox *montage = Groupe(krabel ? QStringLiteral("gbMontageKrabel") : QStringLiteral("gbMontageDujamir"),
+                                QStringLiteral("Montage"));
+    auto *gm = static_cast<QGridLayout *>(montage->layout());
+    const char *const noms[2][3] = {{"rbMontage1Krabel", "rbMontage2Krabel", "rbMontage3Krabel"},
+                                    {"Rb_Arras", "Rb_penet", "rbIntermediaire"}};
+    const char *const textes[2][3] = {
+        {"Montage 1 : volet hors veine d'air", "Montage 2 : volet pénétrant veine d'air", "Montage 3 : Intermédiaire"},
+        {"Montage 1 : (Manchette déportée)", "Montage 2 : (Pénétrant)", "Montage 3 : (Intermédiaire)"}};
+    for (int i = 0; i < 3; ++i)
+        gm->addWidget(Radio(QLatin1String(noms[krabel ? 0 : 1][i]), QString::fromUtf8(textes[krabel ? 0 : 1][i]),
+                            [this, page, i] { m_mode->Montage(page, i); }),
+                      i, 0, 1, 3);
+    auto *image = new QLabel(this);
+    image->setObjectName(krabel ? QStringLiteral("imgMontageKrabel") : QStringLiteral("imgMontageDujamir"));
+    gm->addWidget(image, 0, 3, 5, 1, Qt::AlignCenter);
+    gm->addWidget(Aide(krabel ? QStringLiteral("HelpMontageKrabel") : QStringLiteral("HelpMontage"), CheminAideMontage()),
+                  0, 4, Qt::AlignTop);
+    Nombre(gm, 3, krabel ? QStringLiteral("edEpConduitKrabel") : QStringLiteral("Edit4"),
+           QStringLiteral("Epaisseur conduit :"), QStringLiteral("mm"),
+           [this, page](const QString &t) { m_mode->SaisitParoi(page, t); });
+    auto *lm = new QLabel(QStringLiteral("Profondeur manchon :"), this);
+    lm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *manchon = new QSpinBox(this);
+    manchon->setObjectName(krabel ? QStringLiteral("seManchonKrabel") : QStringLiteral("seManchon"));
+    manchon->setSingleStep(10);
+    manchon->setMaximumWidth(90);
+    connect(manchon, &QSpinBox::valueChanged, this, [this, &valeur](int v) {
+        if (m_actualise)
+            return;
+        valeur.Definit(v);
+        m_mode->Modifie();
+        Actualise();
+    });
+    gm->addWidget(lm, 4, 0);
+    gm->addWidget(manchon, 4, 1);
+    gm->addWidget(new QLabel(QStringLiteral("mm"), this), 4, 2);
+    return montage;
+}
+
 QWidget *TfrmModeVolet::CreeColonneGauche()
 {
     auto *colonne = new QWidget(this);
@@ -538,36 +583,8 @@ QWidget *TfrmModeVolet::CreePageKrabel()
     ligne->addWidget(degre, 1);
     l->addLayout(ligne);
 
-    QGroupBox *montage = Groupe(QStringLiteral("gbMontageKrabel"), QStringLiteral("Montage"));
+    QGroupBox *montage = GroupeMontage(PageMvKrabel);
     auto *gm = static_cast<QGridLayout *>(montage->layout());
-    const char *montages[] = {"Montage 1 : volet hors veine d'air", "Montage 2 : volet pénétrant veine d'air",
-                              "Montage 3 : Intermédiaire"};
-    for (int i = 0; i < 3; ++i)
-        gm->addWidget(Radio(QStringLiteral("rbMontage%1Krabel").arg(i + 1), QString::fromUtf8(montages[i]),
-                            [this, i] { m_mode->Montage(PageMvKrabel, i); }),
-                      i, 0, 1, 3);
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("imgMontageKrabel"));
-    gm->addWidget(image, 0, 3, 5, 1, Qt::AlignCenter);
-    gm->addWidget(Aide(QStringLiteral("HelpMontageKrabel"), CheminAideMontage()), 0, 4, Qt::AlignTop);
-    Nombre(gm, 3, QStringLiteral("edEpConduitKrabel"), QStringLiteral("Epaisseur conduit :"), QStringLiteral("mm"),
-           [this](const QString &t) { m_mode->SaisitParoi(PageMvKrabel, t); });
-    auto *lm = new QLabel(QStringLiteral("Profondeur manchon :"), this);
-    lm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *manchon = new QSpinBox(this);
-    manchon->setObjectName(QStringLiteral("seManchonKrabel"));
-    manchon->setSingleStep(10);
-    manchon->setMaximumWidth(90);
-    connect(manchon, &QSpinBox::valueChanged, this, [this, &s](int v) {
-        if (m_actualise)
-            return;
-        s.seManchonKrabel.Definit(v);
-        m_mode->Modifie();
-        Actualise();
-    });
-    gm->addWidget(lm, 4, 0);
-    gm->addWidget(manchon, 4, 1);
-    gm->addWidget(new QLabel(QStringLiteral("mm"), this), 4, 2);
     Nombre(gm, 5, QStringLiteral("edEpLatKrabel"), QStringLiteral("Epaisseur latérale volet :"), QStringLiteral("mm"),
            [this, &s](const QString &t) {
                s.edEpLatKrabel = t;
@@ -687,13 +704,16 @@ QWidget *TfrmModeVolet::CreePageZobu()
     gm->addWidget(contrainte, 3, 0, 1, 4);
     const std::pair<const char *, const char *> reseaux[] = {{"btConduitZobu", "Trainasse : Conduit > Hovimat"},
                                                              {"btZobuGrille", "Trainasse :  Hovimat > Grille"}};
+    auto *boutons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(QLatin1String(reseaux[i].second), this);
         b->setObjectName(QLatin1String(reseaux[i].first));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { ReseauZobu(i + 1); });
-        gm->addWidget(b, 4, i * 2, 1, 2);
+        boutons->addWidget(b);
     }
+    boutons->addStretch();
+    gm->addLayout(boutons, 4, 0, 1, 4);
     gm->addWidget(Choix(QStringLiteral("rbGrilleKN"), QStringLiteral("Grille KN 476 Y"),
                         {QStringLiteral("600x600"), QStringLiteral("1200x600"), QStringLiteral("Sans")},
                         [this, &s](int i) {
@@ -784,37 +804,8 @@ QWidget *TfrmModeVolet::CreePageDujamir()
     l->addWidget(TypeDesenfumage(QStringLiteral("cbExtraction"), QStringLiteral("cbSoufflage"),
                                  QStringLiteral("cbTypeDesenfumageVolet"), &s.cbTypeDesenfumageVolet));
 
-    QGroupBox *montage = Groupe(QStringLiteral("gbMontageDujamir"), QStringLiteral("Montage"));
+    QGroupBox *montage = GroupeMontage(PageMvDujamir);
     auto *gm = static_cast<QGridLayout *>(montage->layout());
-    const std::pair<const char *, const char *> montages[] = {{"Rb_Arras", "Montage 1 : (Manchette déportée)"},
-                                                              {"Rb_penet", "Montage 2 : (Pénétrant)"},
-                                                              {"rbIntermediaire", "Montage 3 : (Intermédiaire)"}};
-    for (int i = 0; i < 3; ++i)
-        gm->addWidget(Radio(QLatin1String(montages[i].first), QString::fromUtf8(montages[i].second),
-                            [this, i] { m_mode->Montage(PageMvDujamir, i); }),
-                      i, 0, 1, 3);
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("imgMontageDujamir"));
-    gm->addWidget(image, 0, 3, 5, 1, Qt::AlignCenter);
-    gm->addWidget(Aide(QStringLiteral("HelpMontage"), CheminAideMontage()), 0, 4, Qt::AlignTop);
-    Nombre(gm, 3, QStringLiteral("Edit4"), QStringLiteral("Epaisseur conduit :"), QStringLiteral("mm"),
-           [this](const QString &t) { m_mode->SaisitParoi(PageMvDujamir, t); });
-    auto *lm = new QLabel(QStringLiteral("Profondeur manchon :"), this);
-    lm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *manchon = new QSpinBox(this);
-    manchon->setObjectName(QStringLiteral("seManchon"));
-    manchon->setSingleStep(10);
-    manchon->setMaximumWidth(90);
-    connect(manchon, &QSpinBox::valueChanged, this, [this, &s](int v) {
-        if (m_actualise)
-            return;
-        s.seManchon.Definit(v);
-        m_mode->Modifie();
-        Actualise();
-    });
-    gm->addWidget(lm, 4, 0);
-    gm->addWidget(manchon, 4, 1);
-    gm->addWidget(new QLabel(QStringLiteral("mm"), this), 4, 2);
     Nombre(gm, 5, QStringLiteral("edDecalageV"), QStringLiteral("Hauteur corniche"), QStringLiteral("mm"),
            [this, &s](const QString &t) {
                s.edDecalageV = t;

@@ -58,6 +58,7 @@ private:
     QWidget *SousPages(const QString &nom, QWidget *donnees, QWidget *options);
     QWidget *PageOptions(std::initializer_list<int> cadres, QWidget *enPlus = nullptr);
     QGroupBox *Groupe(const QString &nom, const QString &titre);
+    QGroupBox *GroupeMontage(int page);
     QLineEdit *Nombre(QGridLayout *grille, int ligne, const QString &nom, const QString &legende,
                       const QString &unite, std::function<void(const QString &)> saisie);
     QSpinBox *Vitesse(QGridLayout *grille, int ligne, const QString &nom, TSpinModeVolet &spin,

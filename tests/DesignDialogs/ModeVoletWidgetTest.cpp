@@ -32,20 +32,7 @@
 
 namespace {
 
-struct TMessages {
-    QStringList textes;
-    Platform::MessageHandler precedent;
-    TMessages()
-    {
-        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &texte) {
-            textes.append(texte);
-            return Platform::Answer::Ok;
-        });
-    }
-    ~TMessages() { Platform::setMessageHandler(precedent); }
-};
-
-// The detailed print as issue forms will implement it: records what it gets.
+// The detailed print as the print forms implement it: records what it gets.
 struct TImpressionEssai : IImpressionFicheVolet {
     int options = 0;
     bool valide = true;
@@ -129,6 +116,10 @@ class ModeVoletEcran : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
+            messages.append(t);
+            return Platform::Answer::Ok;
+        });
         ASSERT_TRUE(Charge_Structure_Volet(TestSupport::sourcePath(QStringLiteral("Donnees"))));
         principale = std::make_unique<TfrmPrincipale>(QStringList{});
         menu = new Tfrm_menu(*principale, dossier.filePath(QStringLiteral("prefs.dat")));
@@ -140,10 +131,12 @@ protected:
         DefinitImpressionFicheVolet(nullptr);
         principale.reset();
         Lst_Volets().clear();
+        Platform::setMessageHandler(precedent);
     }
 
     QTemporaryDir dossier;
-    TMessages messages;
+    QStringList messages;
+    Platform::MessageHandler precedent;
     TImpressionEssai impression;
     std::unique_ptr<TfrmPrincipale> principale;
     Tfrm_menu *menu = nullptr;
@@ -236,10 +229,10 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Capture(f, QStringLiteral("mode_volet_ouvrant_options"));
 
         // Dujamir: the old-range notice on each entry.
-        const int avant = static_cast<int>(messages.textes.size());
+        const int avant = static_cast<int>(messages.size());
         Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
-        ASSERT_EQ(messages.textes.size(), avant + 1);
-        EXPECT_TRUE(messages.textes.last().startsWith(QStringLiteral("Dujamir : Ancienne gamme NON CE")));
+        ASSERT_EQ(messages.size(), avant + 1);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Dujamir : Ancienne gamme NON CE")));
         Clic(f, QStringLiteral("AdvGlowButton1"));
         EXPECT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
         Capture(f, QStringLiteral("mode_volet_dujamir"));
@@ -252,7 +245,7 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Capture(f, QStringLiteral("mode_volet_dujamir_options"));
         Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvKrabel);
         Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
-        EXPECT_EQ(messages.textes.size(), avant + 2);
+        EXPECT_EQ(messages.size(), avant + 2);
         Tape(f, QStringLiteral("edRefCli"), QStringLiteral("Local VH2"));
     });
     EXPECT_EQ(frm->Mode().MonEtage(), nullptr);

@@ -28,6 +28,47 @@ const TVolet *Ligne(const TLstVolets &volets, int indice)
                                                                    : nullptr;
 }
 
+// What the Dujamir and Krabel searches pass alike: the page's flow and
+// velocity, its wall, sleeve and lateral thickness, the duct, the floor type.
+struct TSaisiesVoletMural {
+    const QString &debit;
+    int vitesse;
+    int montage;
+    const QString &paroi;
+    int manchon;
+    const QString &laterale;
+    bool contreCadre;
+    bool naturel;
+};
+
+TParametresRechercheVolet ParametresVoletMural(const TSaisiesModeVolet &s, const TSaisiesVoletMural &v,
+                                               uint8_t grille, uint8_t type, int epaisseurVolet)
+{
+    TParametresRechercheVolet p;
+    p.Q = Lit(v.debit);
+    p.VitesseMax = v.vitesse;
+    p.TypeGrille = grille;
+    p.CodeMontage = CodeMontageModeVolet(v.montage);
+    p.ProfondeurConduit = LitPositif(s.ed_h);
+    p.LargeurConduit = LitPositif(s.ed_l);
+    p.EpaisseurConduit = LitPositif(v.paroi);
+    p.EpaisseurVolet = static_cast<uint32_t>(std::max(0, epaisseurVolet));
+    // The penetrating mounting has no sleeve.
+    p.EpaisseurManchon = v.montage == 1 ? 0 : static_cast<uint32_t>(std::max(0, v.manchon));
+    p.ContreCadre = v.contreCadre;
+    p.TypeEtage = type;
+    p.ELV = LitPositif(v.laterale);
+    p.SansReduction = v.naturel;
+    return p;
+}
+
+void VideListesVantaux(TListesResultatsVolets &l)
+{
+    for (ListeResultatsVolets *liste : {&l.ResultatsVoletsStandard1V, &l.ResultatsVoletsStandard2V,
+                                        &l.ResultatsVoletsKrabel1V, &l.ResultatsVoletsKrabel2V})
+        liste->Vide();
+}
+
 } // namespace
 
 void TModeVolet::Recherche()
@@ -58,25 +99,13 @@ void TModeVolet::RechercherDujamir()
     const int h = HauteurDisponibleVolet(amenee, Lit(s.ed_haut), Lit(s.edDecalageV), s.checkHorsCouloirs);
     const auto mecanisme = static_cast<uint8_t>(s.rb_meca == 0 || s.rb_meca == 1 ? s.rb_meca : 2);
 
-    TParametresRechercheVolet p;
     uint8_t loi1V = 5, loi2V = 5;
     CodesLoiDujamir(s.rb_mot, s.rb_cf, loi1V, loi2V);
-    p.Q = Lit(s.ed_deb_volet);
-    p.VitesseMax = s.ed_vit_volet.valeur;
-    p.TypeGrille = grille;
-    p.CodeMontage = CodeMontageModeVolet(s.montageDujamir);
-    p.ProfondeurConduit = LitPositif(s.ed_h);
-    p.LargeurConduit = LitPositif(s.ed_l);
-    p.EpaisseurConduit = LitPositif(s.Edit4);
-    p.EpaisseurVolet = static_cast<uint32_t>(std::max(0, m_expert->EpaisseurVolet()));
-    p.EpaisseurManchon = s.montageDujamir == 1 ? 0 : static_cast<uint32_t>(std::max(0, s.seManchon.valeur));
-    p.ContreCadre = s.rb_cc == 0;
-    p.TypeEtage = type;
-    p.ELV = LitPositif(s.edELV);
-    p.SansReduction = s.cbTypeDesenfumageVolet == 2;
-    for (ListeResultatsVolets *l : {&m_listes.ResultatsVoletsStandard1V, &m_listes.ResultatsVoletsStandard2V,
-                                    &m_listes.ResultatsVoletsKrabel1V, &m_listes.ResultatsVoletsKrabel2V})
-        l->Vide();
+    TParametresRechercheVolet p = ParametresVoletMural(
+        s, {s.ed_deb_volet, s.ed_vit_volet.valeur, s.montageDujamir, s.Edit4, s.seManchon.valeur, s.edELV, s.rb_cc == 0,
+            s.cbTypeDesenfumageVolet == 2},
+        grille, type, m_expert->EpaisseurVolet());
+    VideListesVantaux(m_listes);
     for (const auto &[indice, loi] : {std::pair{indices.Ind_Volet_1V, loi1V}, std::pair{indices.Ind_Volet_2V, loi2V}}) {
         const TVolet *v = Ligne(*m_volets, indice);
         if (!v)
@@ -102,27 +131,15 @@ void TModeVolet::RechercherKrabel()
     indices.IndKrabel2V = Get_Code_Article_2V(*m_volets, type, degre, 0, 1, typeGrille);
     const int h = HauteurDisponibleVolet(amenee, Lit(s.ed_haut), Lit(s.edDecalageKrabel), s.checkHorsCouloirs);
 
-    TParametresRechercheVolet p;
     uint8_t loi1V = 5, loi2V = 5;
     CodesLoiKrabel(s.degreKrabel, loi1V, loi2V);
-    p.Q = Lit(s.edDebitKrabel);
-    p.VitesseMax = s.seVitesseKrabel.valeur;
-    p.TypeGrille = grille;
-    p.CodeMontage = CodeMontageModeVolet(s.montageKrabel);
-    p.ProfondeurConduit = LitPositif(s.ed_h);
-    p.LargeurConduit = LitPositif(s.ed_l);
-    p.EpaisseurConduit = LitPositif(s.edEpConduitKrabel);
-    p.EpaisseurVolet = static_cast<uint32_t>(std::max(0, m_expert->EpaisseurVolet()));
-    p.EpaisseurManchon = s.montageKrabel == 1 ? 0 : static_cast<uint32_t>(std::max(0, s.seManchonKrabel.valeur));
-    p.ContreCadre = s.rgContreCadreKrabel == 0;
-    p.TypeEtage = type;
-    p.ELV = LitPositif(s.edEpLatKrabel);
-    p.SansReduction = s.cbTypeKrabel == 2;
+    TParametresRechercheVolet p = ParametresVoletMural(
+        s, {s.edDebitKrabel, s.seVitesseKrabel.valeur, s.montageKrabel, s.edEpConduitKrabel, s.seManchonKrabel.valeur,
+            s.edEpLatKrabel, s.rgContreCadreKrabel == 0, s.cbTypeKrabel == 2},
+        grille, type, m_expert->EpaisseurVolet());
     p.OptionMoteur = m_options->Coche(C::cb_MoteurKrabel);
     const bool option50 = m_options->Coche(C::cb_QWA007Option50mm);
-    for (ListeResultatsVolets *l : {&m_listes.ResultatsVoletsStandard1V, &m_listes.ResultatsVoletsStandard2V,
-                                    &m_listes.ResultatsVoletsKrabel1V, &m_listes.ResultatsVoletsKrabel2V})
-        l->Vide();
+    VideListesVantaux(m_listes);
     for (const auto &[indice, loi] : {std::pair{indices.IndKrabel1V, loi1V}, std::pair{indices.IndKrabel2V, loi2V}}) {
         const TVolet *v = Ligne(*m_volets, indice);
         if (!v)
