@@ -1,8 +1,10 @@
-// Tromalyxe: program entry. One running instance per user; a splash window
-// while every form is created once, in a fixed order (the main window first,
-// so the program-wide singletons exist before any other form's creation
-// runs); then the message loop.
+// Tromalyxe: program entry. One running instance per user; a splash window,
+// with the progress of the catalogues, while every form is created once, in
+// a fixed order (the main window first, so the program-wide singletons exist
+// before any other form's creation runs) and the main window is first shown;
+// then the message loop.
 #include "Demarrage.h"
+#include "SuiviSplash.h"
 
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -51,6 +53,7 @@ struct TFormulaires {
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.
+        ChargeTableVentilateursScenarios();
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
@@ -78,7 +81,12 @@ struct TFormulaires {
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The start-up benchmark links this same entry under another name.
+#ifndef TMX_POINT_ENTREE
+#define TMX_POINT_ENTREE main
+#endif
+
+int TMX_POINT_ENTREE(int argc, char *argv[])
 {
     // A second start while an instance runs ends here, silently.
     Platform::InstanceUnique instance(QStringLiteral("Tromalyxe"));
@@ -97,10 +105,15 @@ int main(int argc, char *argv[])
     {
         TFormulaires formulaires;
         {
+            // The splash stays up, with the progress of the catalogues, until
+            // the main window is shown (its first showing loads the shutter
+            // and grille catalogues).
             TfrmSplash splash;
+            TSuiviSplash suivi(splash);
             splash.afficheEtPeint();
             try {
                 formulaires.cree(arguments);
+                formulaires.frmPrincipale->show();
             } catch (const std::exception &e) {
                 splash.close();
                 Platform::afficherErreur(QStringLiteral("Le démarrage de Tromalyxe a échoué :\n")
@@ -108,7 +121,6 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        formulaires.frmPrincipale->show();
         code = QApplication::exec();
     }
     TextesInterface().Vide();
