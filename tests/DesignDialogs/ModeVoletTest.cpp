@@ -389,6 +389,28 @@ TEST_F(ModeVolet, ChoixDUneLigneEtImpression)
     EXPECT_FALSE(mode.Choisit(OngletBrodimexa, 1));
 }
 
+TEST_F(ModeVolet, BullesDeSectionAvecGrille)
+{
+    auto section = [this](int ligne) { return Grille(Onglet1V).lignes[static_cast<std::size_t>(ligne - 1)].section; };
+    mode.Recherche(); // Krabel "+Grille"
+    ASSERT_TRUE(Grille(Onglet1V).AResultats());
+    EXPECT_EQ(mode.TexteBulle(Onglet1V, 1), TexteSectionAvecGrille(0.9134, section(1)));
+    EXPECT_TRUE(mode.TexteBulle(Onglet1V, 1).startsWith(QStringLiteral("Section avec grille = ")));
+    EXPECT_TRUE(mode.TexteBulle(Onglet1V, 0).isEmpty());
+    mode.s.grilleKrabel = GrilleKrabelAcier;
+    EXPECT_EQ(mode.TexteBulle(Onglet1V, 1), TexteSectionAvecGrille(0.96, section(1)));
+    mode.s.cbTypeKrabel = 2; // natural extraction: the listed area
+    EXPECT_TRUE(mode.TexteBulle(Onglet1V, 1).isEmpty());
+    mode.ChangePage(PageMvDujamir);
+    mode.Recherche(); // "QWA 007"
+    ASSERT_TRUE(Grille(Onglet1V).AResultats());
+    EXPECT_EQ(mode.TexteBulle(Onglet1V, 1), TexteSectionAvecGrille(0.9134, section(1)));
+    mode.s.rb_grille = 3; // "Sans"
+    EXPECT_TRUE(mode.TexteBulle(Onglet1V, 1).isEmpty());
+    mode.Options().DefinitValeur(C::AdvOfficeRadioGroup3, 4);
+    EXPECT_TRUE(mode.TexteBulle(OngletFenlurk, 1).isEmpty());
+}
+
 TEST_F(ModeVolet, ChoixAutomatiqueEnPiedDeColonne)
 {
     mode.ChangePage(PageMvZobu);

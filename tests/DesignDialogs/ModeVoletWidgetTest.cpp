@@ -172,6 +172,10 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
         EXPECT_TRUE(imprimer->isEnabled());
         Capture(f, QStringLiteral("mode_volet_krabel"));
+        Onglet(f, QStringLiteral("PagerKrabel"), 1);
+        Capture(f, QStringLiteral("mode_volet_krabel_options"));
+        Onglet(f, QStringLiteral("PagerKrabel"), 0);
+        EXPECT_TRUE(imprimer->isEnabled()); // an inner tab changes no input
         Clic(f, QStringLiteral("AdvGlowButton2"));
         ASSERT_EQ(impression.fiches.size(), 1u);
         const TFicheVoletModeVolet &fiche = impression.fiches.front();
