@@ -8,6 +8,7 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -38,7 +39,9 @@ struct TFormulaires {
         // 4. Conduit initialisation dialog. 5. Column design page (page 2).
         // 6. Conduit characteristics dialog. 7. Scenario form: loads the
         // 500-row fan table. 8. Floor definition dialog. 9. Material list.
-        // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
+        // 10. Project page (page 1).
+        new Tfrm_gestion_projet(*frmPrincipale);
+        // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
         // 17. Expert parameters. 18. Quote options dialog: asks for the
@@ -49,6 +52,8 @@ struct TFormulaires {
         frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
+        if (!FichierEtudeLigneDeCommande.isEmpty() && frm_menu() != nullptr)
+            frm_menu()->Image1Click();
         // 24. Detailed print. 25. Missing-details window. 26. Documents
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table. 29. Fan module, results. 30. Print
