@@ -751,6 +751,8 @@ void Tfrm_gestion_projet::OuvrirProjet1Click()
     if (m_controleur->OuvrirProjet()) {
         m_lignesSignalees.clear();
         init_t();
+        // A study replaced: the column page prepares itself again.
+        m_principale.PremierLancement = true;
     }
     rafraichit();
 }

@@ -204,11 +204,18 @@ TEST(ProjetPage, ParcoursComplet)
     EXPECT_EQ(p.colonne("sgOrdreConduits", 1), (QStringList{"Copie de Cage A", "Cage A", "VB1"}));
     EXPECT_EQ(p.colonne("sgAffichageListe", 1), QStringList{""});
     QApplication::processEvents();
-    auto *inverse = p.controle<QTableWidget>("sgOrdreConduits")->cellWidget(0, 2)->findChild<QCheckBox *>();
-    ASSERT_NE(inverse, nullptr);
-    EXPECT_EQ(inverse->objectName(), "cbInverse1");
-    QTest::mouseClick(inverse, Qt::LeftButton);
+    auto *ordre = p.controle<QTableWidget>("sgOrdreConduits");
+    auto *inverse1 = ordre->cellWidget(0, 2)->findChild<QCheckBox *>();
+    auto *inverse3 = ordre->cellWidget(2, 2)->findChild<QCheckBox *>();
+    ASSERT_TRUE(inverse1 && inverse3);
+    EXPECT_EQ(inverse1->objectName(), "cbInverse1");
+    // One click stores the boxes of every row.
+    inverse3->setChecked(true);
+    EXPECT_FALSE(BatimentEnCours->GetItem(2)->ConduitInverse);
+    QTest::mouseClick(inverse1, Qt::LeftButton);
     EXPECT_TRUE(BatimentEnCours->GetItem(1)->ConduitInverse);
+    EXPECT_FALSE(BatimentEnCours->GetItem(0)->ConduitInverse);
+    EXPECT_TRUE(BatimentEnCours->GetItem(2)->ConduitInverse);
     p.capture("3-organisation");
     p.controle<QTabWidget>("PageControl1")->setCurrentIndex(0);
     p.capture("3-listes");
