@@ -1,10 +1,12 @@
 #pragma once
 // Small studies and a scripted asker for the project page's tests.
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <deque>
 #include <memory>
@@ -131,6 +133,28 @@ private:
         fichiers.pop_front();
         return f;
     }
+};
+
+// A controller with its scripted asker, its own commands and a scratch
+// folder holding the preferences, the label file and the studies folder.
+struct BancControleur {
+    QTemporaryDir dossier;
+    DemandeurEssai demandeur;
+    TCommandesGestionProjet commandes;
+    std::unique_ptr<TControleurGestionProjet> controleur;
+
+    BancControleur()
+    {
+        TConfigurationGestionProjet config;
+        config.cheminPreferences = chemin(QStringLiteral("PreferenceUtilisateur.dat"));
+        config.fichierLibelles = chemin(QStringLiteral("Lib_comp.csv"));
+        config.versionProgramme = QStringLiteral("1.0.0.1");
+        config.dossierProjets = [this] { return dossier.path() + QStringLiteral("/"); };
+        config.commandes = &commandes;
+        controleur = std::make_unique<TControleurGestionProjet>(demandeur, config);
+    }
+    ~BancControleur() { LibereBatiment(); }
+    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
 };
 
 } // namespace GestionProjetFixtures

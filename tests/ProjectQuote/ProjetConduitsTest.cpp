@@ -4,30 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "GestionProjetFixtures.h"
-#include "ProjectQuote/Engine/CommandesGestionProjet.h"
-
-#include <QTemporaryDir>
 
 using namespace GestionProjetFixtures;
 using Platform::Answer;
 
 namespace {
 
-struct Banc {
-    QTemporaryDir dossier;
-    DemandeurEssai demandeur;
-    TCommandesGestionProjet commandes;
-    std::unique_ptr<TControleurGestionProjet> controleur;
+// A new study in its lists, with a fake set-up dialog and column page.
+struct Banc : BancControleur {
     QStringList appels; // "init VH1 0", "prepare VH1 0", "ouvre VH1 0"
     bool initialisationValidee = false;
 
     explicit Banc(bool avecPages = true)
     {
-        TConfigurationGestionProjet config;
-        config.versionProgramme = QStringLiteral("1.0.0.1");
-        config.dossierProjets = [this] { return dossier.path() + QStringLiteral("/"); };
-        config.commandes = &commandes;
-        controleur = std::make_unique<TControleurGestionProjet>(demandeur, config);
         if (avecPages) {
             const auto trace = [this](const char *quoi, const TColonne &c, uint8_t type) {
                 appels << QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(quoi), c.NomColonne).arg(type).arg(NumColonneEnCours);
@@ -45,7 +34,6 @@ struct Banc {
         controleur->EtapeSuivante();
         controleur->DefinitProjetModifie(false);
     }
-    ~Banc() { LibereBatiment(); }
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "GestionProjetFixtures.h"
-#include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
@@ -22,25 +21,7 @@ namespace {
 
 const QString kVersion = QStringLiteral("1.0.0.1");
 
-struct Banc {
-    QTemporaryDir dossier;
-    DemandeurEssai demandeur;
-    TCommandesGestionProjet commandes;
-    std::unique_ptr<TControleurGestionProjet> controleur;
-
-    Banc()
-    {
-        TConfigurationGestionProjet config;
-        config.cheminPreferences = chemin("PreferenceUtilisateur.dat");
-        config.fichierLibelles = chemin("Lib_comp.csv");
-        config.versionProgramme = kVersion;
-        config.dossierProjets = [this] { return dossier.path() + QStringLiteral("/"); };
-        config.commandes = &commandes;
-        controleur = std::make_unique<TControleurGestionProjet>(demandeur, config);
-    }
-    ~Banc() { LibereBatiment(); }
-    QString chemin(const QString &nom) const { return dossier.filePath(nom); }
-};
+using Banc = BancControleur;
 
 // The study the commands find: "Base" with, on demand, a conduit, a Zobu
 // tunnel shutter (check A) and a Brodimexa opening (check C).

@@ -18,19 +18,7 @@ using namespace GestionProjetFixtures;
 
 namespace {
 
-struct Banc {
-    QTemporaryDir dossier;
-    DemandeurEssai demandeur;
-    std::unique_ptr<TControleurGestionProjet> controleur;
-    Banc()
-    {
-        TConfigurationGestionProjet config;
-        config.versionProgramme = QStringLiteral("1.0.0.1");
-        config.dossierProjets = [this] { return dossier.path() + QStringLiteral("/"); };
-        controleur = std::make_unique<TControleurGestionProjet>(demandeur, config);
-    }
-    ~Banc() { LibereBatiment(); }
-};
+using Banc = BancControleur;
 
 QString Ligne(const TLigneConduit &l)
 {
