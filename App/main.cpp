@@ -7,6 +7,7 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
+    Platform::installerTraductionsQt(app);
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

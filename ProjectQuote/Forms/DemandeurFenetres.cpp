@@ -6,6 +6,14 @@
 
 namespace {
 
+// The messages separate their lines by a line feed and a carriage return,
+// which a message box would show as two line breaks.
+QString PourAffichage(const QString &texte)
+{
+    QString t = texte;
+    return t.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+}
+
 QString Ouvre(QFileDialog &dialogue)
 {
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
@@ -17,16 +25,17 @@ QString Ouvre(QFileDialog &dialogue)
 
 Platform::Answer TDemandeurFenetres::Question(const QString &texte)
 {
-    return Platform::poserQuestion(QStringLiteral("Confirmation"), texte);
+    return Platform::poserQuestion(QStringLiteral("Confirmation"), PourAffichage(texte));
 }
 
 Platform::Answer TDemandeurFenetres::QuestionOuiNon(const QString &texte)
 {
-    return Platform::poserQuestionOuiNon(QStringLiteral("Information"), texte);
+    return Platform::poserQuestionOuiNon(QStringLiteral("Information"), PourAffichage(texte));
 }
 
-void TDemandeurFenetres::Message(Platform::MessageKind genre, const QString &texte)
+void TDemandeurFenetres::Message(Platform::MessageKind genre, const QString &message)
 {
+    const QString texte = PourAffichage(message);
     switch (genre) {
     case Platform::MessageKind::Error:
         Platform::afficherErreur(texte);

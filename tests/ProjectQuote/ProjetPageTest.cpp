@@ -9,6 +9,7 @@
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/DemandeurFenetres.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Menu.h"
@@ -283,4 +284,20 @@ TEST(ProjetPage, EtudeLivreeOuverteAuPremierAffichage)
     p.capture("4-etude-livree-amenee");
     p.controle<QTabWidget>("PageControl1")->setCurrentIndex(2);
     p.capture("4-etude-livree-organisation");
+}
+
+TEST(ProjetPage, BoitesDeMessageDUneSeuleLigneParSaut)
+{
+    // The engine's texts separate lines by LF CR; a box shows one line break.
+    QStringList montres;
+    const Platform::MessageHandler avant =
+        Platform::setMessageHandler([&montres](Platform::MessageKind, const QString &, const QString &texte) {
+            montres << texte;
+            return Answer::Yes;
+        });
+    TDemandeurFenetres demandeur(nullptr);
+    demandeur.Message(Platform::MessageKind::Information, "Titre :\n\r- VH2");
+    EXPECT_EQ(demandeur.QuestionOuiNon("a\n\r\n\rb"), Answer::Yes);
+    Platform::setMessageHandler(avant);
+    EXPECT_EQ(montres, (QStringList{"Titre :\n- VH2", "a\n\nb"}));
 }
