@@ -796,9 +796,12 @@ void Tfrm_gestion_projet::SetDonneesEtude()
     const std::pair<QLineEdit *, QString> champs[] = {{m_ed_nomE, etude->NomEtude},   {m_ed_commE, etude->Commentaire},
                                                       {m_ed_dateE, etude->Date},      {m_Ed_emetE, etude->Emetteur},
                                                       {m_Ed_destE, etude->Destinataire}};
-    for (const auto &[edit, valeur] : champs)
-        if (edit->text() != valeur) // the field being typed keeps its cursor
-            edit->setText(valeur);
+    for (const auto &[edit, valeur] : champs) {
+        if (edit->text() == valeur)
+            continue; // the field being typed keeps its cursor
+        edit->setText(valeur);
+        edit->setCursorPosition(0); // a long comment shows its beginning
+    }
     m_checkTransfoPlenum->setChecked(etude->TransfoPlenum);
 }
 

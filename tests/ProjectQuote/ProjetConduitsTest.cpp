@@ -120,6 +120,14 @@ TEST(ProjetConduits, SupprimerCopierColler)
     for (const TColonne *c : *BatimentEnCours)
         numeros << QStringLiteral("%1/%2").arg(c->IndexConduit).arg(c->OrdreConduit);
     EXPECT_EQ(numeros, (QStringList{"0/1", "0/2", "1/0", "2/0"}));
+    // Deleting a conduit of the print order closes the gap of that order
+    // only: the index list keeps its numbers.
+    b.demandeur.reponses = {Answer::Yes};
+    EXPECT_TRUE(b.controleur->SupprimeConduit(0, 1));
+    numeros.clear();
+    for (const TColonne *c : *BatimentEnCours)
+        numeros << QStringLiteral("%1/%2").arg(c->IndexConduit).arg(c->OrdreConduit);
+    EXPECT_EQ(numeros, (QStringList{"0/1", "1/0", "2/0"}));
 
     // A new study forgets the mark and the pair (the changes discarded).
     b.controleur->CopieConduit(0, 1);

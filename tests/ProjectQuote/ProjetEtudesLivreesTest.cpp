@@ -55,3 +55,28 @@ TEST(ProjetEtudesLivrees, ResidenceLesTilleuls)
     for (const TColonne *c : *BatimentEnCours)
         EXPECT_TRUE((c->IndexConduit == 0) != (c->OrdreConduit == 0)) << c->NomColonne.toStdString();
 }
+
+TEST(ProjetEtudesLivrees, EtudeSansProduitRetireEnregistreeEtRelue)
+{
+    int relues = 0;
+    const QStringList fichiers = QDir(TestSupport::sourcePath("Exemples")).entryList({"*.etx"}, QDir::Files, QDir::Name);
+    for (const QString &nom : fichiers) {
+        SCOPED_TRACE(nom.toStdString());
+        Banc b;
+        ASSERT_TRUE(b.controleur->OuvreProjet(TestSupport::sourcePath("Exemples/") + nom));
+        bool retire = false;
+        for (const TControleRetire c : kOrdreControlesRetires)
+            retire = retire || !ConduitsProduitsRetires(BatimentEnCours, c).isEmpty();
+        if (retire)
+            continue;
+        ++relues;
+        const QString fichier = b.chemin("copie.etx");
+        b.demandeur.fichiers = {fichier};
+        ASSERT_TRUE(b.controleur->EnregistrerProjet()) << b.demandeur.journal.join('\n').toStdString();
+        EXPECT_EQ(b.demandeur.genres(), QStringList{"S"});
+        TResultatLectureEtude relue = LitFichierEtude(fichier, QStringLiteral("1.0.0.1"));
+        ASSERT_TRUE(relue.Reussi()) << relue.message.toStdString();
+        EXPECT_EQ(EtudeOutils::DifferencesEtudes(*BatimentEnCours, *relue.etude), QStringList{});
+    }
+    EXPECT_GE(relues, 1);
+}
