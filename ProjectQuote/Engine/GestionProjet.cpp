@@ -466,19 +466,21 @@ bool TControleurGestionProjet::OuvreConduit(uint8_t type, int numero)
         return false;
     SelectionneConduit(type, numero);
     const TCommandesGestionProjet &commandes = Commandes();
-    if (!commandes.OuvrirConduit())
-        return false;
-    m_projetModifie = true;
-    if (conduit->Count() > 0) {
+    if (conduit->Count() == 0) {
+        // A conduit without floors is set up first; cancelled, it stays in
+        // the list without floors and the next double click asks again.
+        if (!commandes.InitialiserConduit())
+            return false;
+        m_projetModifie = true;
+        if (!commandes.InitialiserConduit()(*conduit, type) || !commandes.OuvrirConduit())
+            return false;
+    } else {
+        if (!commandes.OuvrirConduit())
+            return false;
+        m_projetModifie = true;
         if (commandes.PreparerConduit())
             commandes.PreparerConduit()(*conduit, type);
-        commandes.OuvrirConduit()(*conduit, type);
-        return true;
     }
-    // A conduit without floors is set up first; cancelled, it stays in the
-    // list without floors and the next double click asks again.
-    if (!commandes.InitialiserConduit() || !commandes.InitialiserConduit()(*conduit, type))
-        return false;
     commandes.OuvrirConduit()(*conduit, type);
     return true;
 }

@@ -146,11 +146,13 @@ public:
     bool RenommageDisponible(uint8_t type) const;
     // The input box; a blank answer keeps the old name. True when the box was shown.
     bool RenommeConduit(uint8_t type);
-    // Double click: hands the conduit over to the column page (through the
-    // set-up dialog for a conduit without floors). False when there is no
-    // such conduit or the column page is not part of the program.
+    // Double click: hands the conduit over to the column page, through the
+    // set-up dialog for a conduit without floors. True when the column page
+    // was shown; false when there is no such conduit, the dialog was
+    // cancelled or the column page is not part of the program (the dialog,
+    // when it is, still sets the conduit up).
     bool OuvreConduit(uint8_t type, int numero);
-    // Whether a conduit can be opened at all (the column page registered).
+    // Whether a conduit can be shown at all (the column page registered).
     bool OuvertureConduitDisponible() const;
 
     // Organisation tab ------------------------------------------------------

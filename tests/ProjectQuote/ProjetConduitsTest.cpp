@@ -75,6 +75,14 @@ TEST(ProjetConduits, NouveauEtOuverture)
     sansPages.controleur->DefinitProjetModifie(false);
     EXPECT_FALSE(sansPages.controleur->OuvreConduit(0, 1));
     EXPECT_FALSE(sansPages.controleur->ProjetModifie());
+    // With the set-up dialog alone, a new conduit is set up all the same.
+    sansPages.commandes.definitInitialisationConduit([](TColonne &c, uint8_t) {
+        AjouteEtage(c, NatureTourelle, false);
+        return true;
+    });
+    EXPECT_FALSE(sansPages.controleur->OuvreConduit(0, 1));
+    EXPECT_TRUE(sansPages.controleur->ProjetModifie());
+    EXPECT_EQ(sansPages.controleur->Conduit(0, 1)->Count(), 1);
 }
 
 TEST(ProjetConduits, SupprimerCopierColler)
