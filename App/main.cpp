@@ -14,6 +14,7 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "DesignDialogs/Forms/FrmModeVolet.h"
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "DesignDialogs/Forms/FicheVentilateurRapport.h"
 #include "DesignDialogs/Forms/ModeTourelle.h"
@@ -23,7 +24,10 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -38,6 +42,19 @@
 #include <memory>
 
 namespace {
+
+// The project page reaches the conduit set-up wizard and the expert
+// parameters through its commands; a new or opened study shows its own leak
+// rate in the expert parameters.
+void RaccordeDialoguesGestionProjet()
+{
+    TCommandesGestionProjet &commandes = CommandesGestionProjet();
+    if (AssistantConduitDisponible())
+        commandes.definitInitialisationConduit([](TColonne &, uint8_t) { return LanceAssistantConduit() == 1; });
+    if (FrmModeExpert() != nullptr)
+        commandes.definit(CommandeGestionProjet::ModeExpert, [] { FrmModeExpert()->Execute(); });
+    commandes.definit(CommandeGestionProjet::EtudeRemplacee, [] { ParametresExpert().Affiche(BatimentEnCours); });
+}
 
 // The forms of the program, created in this order.
 struct TFormulaires {
@@ -62,12 +79,18 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
-        // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
+        // 10. Project page (page 1).
+        new Tfrm_gestion_projet(*frmPrincipale);
+        // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
-        // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
+        // 14. Documentation list.
+        // 15. Shutter mode (the start page's shutter tile).
+        new TfrmModeVolet(nullptr, frmPrincipale.get());
+        // 16. Fan mode form.
         new TfrmModeTourelle(frmPrincipale.get());
         // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
+        RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
@@ -108,6 +131,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
+    Platform::installerTraductionsQt(app);
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
