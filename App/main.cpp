@@ -7,6 +7,7 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
@@ -69,6 +70,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
+    Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

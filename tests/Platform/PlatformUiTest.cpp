@@ -5,6 +5,7 @@
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/TraductionsQt.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -127,3 +129,23 @@ TEST(PlatformUiImpression, PdfEcritOuRefuse)
 }
 
 } // namespace
+
+TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
+{
+    QMessageBox boite;
+    boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    ASSERT_EQ(boite.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QTranslator *traducteur = Platform::installerTraductionsQt();
+    ASSERT_NE(traducteur, nullptr) << "qt6-translations-l10n is in the install list";
+    EXPECT_EQ(Platform::installerTraductionsQt(), traducteur) << "installed once";
+    QMessageBox traduite;
+    traduite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(traduite.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(traduite.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
+    // Qt's own error texts, which end the program's file messages.
+    QTemporaryDir dossier;
+    QFile fichier(dossier.path());
+    EXPECT_FALSE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.errorString(), QStringLiteral("le fichier à ouvrir est un répertoire"));
+    QCoreApplication::removeTranslator(traducteur);
+}
