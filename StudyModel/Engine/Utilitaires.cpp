@@ -120,6 +120,8 @@ bool lireNombreStrict(const QString &texte, double &out)
 }
 } // namespace
 
+bool EssaieStrToFloat(const QString &texte, double &valeur) { return lireNombreStrict(texte, valeur); }
+
 double StrToFloatSansErreur(const QString &texte)
 {
     double v = 0.0;

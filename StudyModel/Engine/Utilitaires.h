@@ -36,6 +36,8 @@ bool EssaieStrToInt(const QString &texte, int &valeur);
 // Every ',' and '.' read as the decimal separator; 0 when not a number
 // (so "1.234,5" gives 0).
 double StrToFloatSansErreur(const QString &texte);
+// The same reading; False (and the value unchanged) when the text is not a number.
+bool EssaieStrToFloat(const QString &texte, double &valeur);
 // A number gives True when not 0; "True"/"False" in any case; else False.
 bool StrToBoolSansErreur(const QString &texte);
 // Each of / \ : * ? " < > | becomes '_'.
