@@ -251,7 +251,7 @@ bool Charge_Structure_Volet(TLstVolets &volets, const QString &dossierDonnees, Q
         volets.emplace_back();
         const int i = static_cast<int>(volets.size()) - 1;
         if (catalogue.nbChamps(r) < kNbColonnesVolet)
-            signale(erreurs, QStringLiteral("\"%1\", ligne %2 : %3 colonnes au lieu de %4 (colonnes manquantes lues vides).")
+            signale(erreurs, QStringLiteral("« %1 », ligne %2 : %3 colonnes au lieu de %4 (colonnes manquantes lues vides).")
                                  .arg(kFichierVolets).arg(r + 1).arg(catalogue.nbChamps(r)).arg(kNbColonnesVolet));
         TVolet &volet = volets.back();
         remplitVolet(volet, catalogue, r);

@@ -26,9 +26,9 @@ bool TGrilleCsv::chargeDansDossier(const QString &dossier, const QString &nom, Q
     QString chemin;
     QString message;
     if (!CheminDansDossier(dossier, nom, chemin))
-        message = QStringLiteral("Nom de fichier refusé (hors du dossier des données) : \"%1\".").arg(nom);
+        message = QStringLiteral("Nom de fichier refusé (hors du dossier des données) : « %1 ».").arg(nom);
     else if (!charge(chemin))
-        message = QStringLiteral("Impossible de lire le fichier \"%1\".").arg(chemin);
+        message = QStringLiteral("Impossible de lire le fichier « %1 ».").arg(chemin);
     if (message.isEmpty())
         return true;
     if (erreurs)
