@@ -303,6 +303,63 @@ QString DecodeEntitesHtml(const QString &texte)
     return t;
 }
 
+namespace {
+// Named references beyond the Latin-1 table that catalogue texts use.
+const Entite kEntitesAutres[] = {
+    {"&amp;", u'&'},      {"&lt;", u'<'},       {"&gt;", u'>'},       {"&quot;", u'"'},     {"&apos;", u'\''},
+    {"&nbsp;", 0x00A0},   {"&euro;", 0x20AC},   {"&oelig;", 0x0153},  {"&OElig;", 0x0152},  {"&ndash;", 0x2013},
+    {"&mdash;", 0x2014},  {"&lsquo;", 0x2018},  {"&rsquo;", 0x2019},  {"&ldquo;", 0x201C},  {"&rdquo;", 0x201D},
+    {"&bull;", 0x2022},   {"&hellip;", 0x2026}, {"&acute;", 0x00B4},
+};
+
+// The character of a named reference ("&name;"), or none.
+std::optional<QChar> entiteNommee(QStringView reference)
+{
+    for (const Entite &e : kEntitesAutres)
+        if (reference == QLatin1String(e.nom))
+            return QChar(e.caractere);
+    for (const Entite &e : kEntitesLatin1) // "&acute;" was found above
+        if (reference == QLatin1String(e.nom))
+            return QChar(e.caractere);
+    return std::nullopt;
+}
+} // namespace
+
+QString DecodeReferencesHtml(const QString &texte)
+{
+    if (!texte.contains(QLatin1Char('&')))
+        return texte;
+    QString out;
+    out.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        const qsizetype fin = c == QLatin1Char('&') ? texte.indexOf(QLatin1Char(';'), i + 1) : -1;
+        // A reference is short: "&" + at most 10 characters + ";".
+        if (fin < 0 || fin - i > 11) {
+            out += c;
+            continue;
+        }
+        const QStringView reference = QStringView(texte).mid(i, fin - i + 1);
+        if (reference.size() > 3 && reference[1] == QLatin1Char('#')) {
+            const bool hexa = reference[2] == QLatin1Char('x') || reference[2] == QLatin1Char('X');
+            bool ok = false;
+            const uint code = reference.mid(hexa ? 3 : 2, reference.size() - (hexa ? 4 : 3)).toUInt(&ok, hexa ? 16 : 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t point = code;
+                out += QString::fromUcs4(&point, 1);
+                i = fin;
+                continue;
+            }
+        } else if (const std::optional<QChar> car = entiteNommee(reference)) {
+            out += *car;
+            i = fin;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString SupprimeAccents(const QString &texte)
 {
     static const QString avec = QStringLiteral("ÀÁÂÃÄÅàáâãäåÒÓÔÕÖØòóôõöøÈÉÊËèéêëÇçÌÍÎÏìíîïÙÚÛÜùúûüÿÑñ");

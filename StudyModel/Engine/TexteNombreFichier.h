@@ -43,6 +43,12 @@ bool IsPaysBenelux(int pays);                // 4 or 11
 QString FormateNombre(int n, double x);
 void SupprimeZerosNonSignificatifs(QString &texte);
 QString DecodeEntitesHtml(const QString &texte);
+// Character references of an HTML text: &amp; &lt; &gt; &quot; &apos;, the
+// named entities of HTML 4.01 for Latin-1 (&nbsp; &eacute; ...) with &euro;
+// &oelig; &OElig; &ndash; &mdash; &rsquo; &hellip;, and numeric references
+// (&#233; &#xE9;). Anything else that starts with '&' stays as it is written;
+// nothing else of the text changes.
+QString DecodeReferencesHtml(const QString &texte);
 QString SupprimeAccents(const QString &texte);
 
 // Files ---------------------------------------------------------------------------

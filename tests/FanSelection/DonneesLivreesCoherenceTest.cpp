@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -139,9 +140,12 @@ protected:
         caracs = new TRechCaracValeur;
         caracs->LoadFromCsv(donnees());
         ChargeTableAk(donnees());
-        TResultatLectureEtude lu = LitFichierEtude(
-            TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")), QStringLiteral("2.6.2.0"));
-        etude = lu.etude.release();
+        for (const char *nom : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+            TResultatLectureEtude lu = LitFichierEtude(
+                TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(nom)), QStringLiteral("2.6.2.0"));
+            etudes.push_back(lu.etude.release());
+        }
+        etude = etudes.front();
     }
     static void TearDownTestSuite()
     {
@@ -151,7 +155,10 @@ protected:
         delete grilles;
         delete listes;
         delete caracs;
-        delete etude;
+        for (TBatimentTmx *e : etudes)
+            delete e;
+        etudes.clear();
+        etude = nullptr;
         TableAk.clear();
         libererTablesQuobrins();
         libererDonneesElectriques();
@@ -168,7 +175,8 @@ protected:
     static inline TLstGrilles *grilles = nullptr;
     static inline TListesTaillesSorties *listes = nullptr;
     static inline TRechCaracValeur *caracs = nullptr;
-    static inline TBatimentTmx *etude = nullptr;
+    static inline std::vector<TBatimentTmx *> etudes;   // the shipped sample studies
+    static inline TBatimentTmx *etude = nullptr;        // the first of them
     static inline bool voletsCharges = false;
     static inline bool grillesChargees = false;
 };
@@ -343,74 +351,100 @@ TEST_F(DonneesLivrees, ImagesImprimablesDuCatalogueProduits)
     EXPECT_GT(images, 40);
 }
 
-// The sample study: each product row is a row of the catalogues, with its
-// designation as label, a size of its free-area table and that size's
-// section; each fan is a catalogue fan that meets the row's duty and has its
-// article; the outlet is a grille of the catalogue with its code.
-TEST_F(DonneesLivrees, EtudeExemple)
+// The sample studies: each product row is a row of the catalogues, with its
+// designation as label, its counter-frame and grille codes, a size of its
+// free-area table and that size's section; each fan is a catalogue fan of the
+// row's range that meets the row's duty, with its article when it has a
+// product page; each outlet is a grille of the catalogue with its code.
+TEST_F(DonneesLivrees, EtudesExemples)
 {
-    ASSERT_NE(etude, nullptr);
+    ASSERT_EQ(etudes.size(), 2u);
     ASSERT_TRUE(voletsCharges);
-    int produitsVerifies = 0;
-    int ventilateurs = 0;
-    for (const TColonne *c : *etude)
-        for (const TEtage *e : *c) {
-            if (!e->ComposantPose || e->Nature == NatureDefaut)
-                continue;
-            const std::string ou = c->NomColonne.toStdString() + " " + std::to_string(e->NumEtage);
-            if (e->Nature != NatureTourelle) {
-                ASSERT_GE(e->IndiceVolet, 0) << ou;
-                ASSERT_LT(e->IndiceVolet, static_cast<int>(volets->size())) << ou;
-                const TVolet &v = (*volets)[static_cast<size_t>(e->IndiceVolet)];
-                EXPECT_EQ(e->Libelle(), v.Designation) << ou;
-                bool taille = false;
-                for (const TPassage_Libre &pl : v.Passage_Libre)
-                    for (size_t k = 0; pl.Hauteur == e->DimensionY && k < pl.Largeur.size(); ++k)
-                        if (pl.Largeur[k] == e->DimensionX) {
-                            taille = true;
-                            EXPECT_NEAR(e->Section, pl.Section[k], 0.005) << ou;
-                            if (e->Nature == NatureZobu && static_cast<qsizetype>(k) < pl.CodeArticle.size()) {
-                                EXPECT_EQ(e->CodeArticle, pl.CodeArticle.at(static_cast<qsizetype>(k))) << ou;
+    struct Attendu {
+        int produits, ventilateurs;
+    } const attendus[] = {{33, 2}, {49, 10}};
+    for (size_t i = 0; i < etudes.size(); ++i) {
+        ASSERT_NE(etudes[i], nullptr) << i;
+        int produitsVerifies = 0;
+        int ventilateurs = 0;
+        for (const TColonne *c : *etudes[i])
+            for (const TEtage *e : *c) {
+                if (!e->ComposantPose || e->Nature == NatureDefaut)
+                    continue;
+                const std::string ou =
+                    std::to_string(i) + " " + c->NomColonne.toStdString() + " " + std::to_string(e->NumEtage);
+                if (e->Nature != NatureTourelle) {
+                    ASSERT_GE(e->IndiceVolet, 0) << ou;
+                    ASSERT_LT(e->IndiceVolet, static_cast<int>(volets->size())) << ou;
+                    const TVolet &v = (*volets)[static_cast<size_t>(e->IndiceVolet)];
+                    EXPECT_EQ(e->Libelle(), v.Designation) << ou;
+                    if (e->Nature == NatureVolet || e->Nature == NatureOuvrant) {
+                        EXPECT_EQ(e->CodeArticle, v.Code_Article) << ou;
+                        EXPECT_EQ(e->CodeArticleCC, v.Code_Article_CC) << ou;
+                        EXPECT_EQ(e->CodeArticleQWA, v.Code_Article_QWA) << ou;
+                    }
+                    bool taille = false;
+                    for (const TPassage_Libre &pl : v.Passage_Libre)
+                        for (size_t k = 0; pl.Hauteur == e->DimensionY && k < pl.Largeur.size(); ++k)
+                            if (pl.Largeur[k] == e->DimensionX) {
+                                taille = true;
+                                EXPECT_NEAR(e->Section, pl.Section[k], 0.005) << ou;
+                                if (e->Nature == NatureZobu && static_cast<qsizetype>(k) < pl.CodeArticle.size()) {
+                                    EXPECT_EQ(e->CodeArticle, pl.CodeArticle.at(static_cast<qsizetype>(k))) << ou;
+                                }
                             }
-                        }
-                EXPECT_TRUE(taille) << ou << " " << e->DimensionX << "x" << e->DimensionY;
-                ++produitsVerifies;
-                continue;
+                    EXPECT_TRUE(taille) << ou << " " << e->DimensionX << "x" << e->DimensionY;
+                    ++produitsVerifies;
+                    continue;
+                }
+                if (e->FormatVentil >= 1 && e->FormatVentil <= 3) {
+                    const QString designation = e->FormatVentil == 1 ? QStringLiteral("KT 514") : QStringLiteral("KH 514");
+                    EXPECT_TRUE(e->Libelle().contains(designation)) << ou;
+                    EXPECT_EQ(e->CodeArticle, codeGrille(*grilles, designation, e->DimensionY, e->DimensionX)) << ou;
+                    EXPECT_TRUE(codeNumerique(e->CodeArticle)) << ou;
+                    ++produitsVerifies;
+                    continue;
+                }
+                const TBaseVentilateur *v = ventilateurDeLaLigne(*e);
+                ASSERT_NE(v, nullptr) << ou << " " << e->Libelle().toStdString();
+                EXPECT_EQ(v->Nom, e->Libelle()) << ou;
+                EXPECT_EQ(v->CodeArticleFert, e->CodeArticle) << ou;
+                EXPECT_EQ(v->Abrege, e->abrege) << ou;
+                if (v->ProductIdClumbera1 > 0) {
+                    EXPECT_NE(articleDuVentilateur(*produits, *v), nullptr) << ou;
+                }
+                // The fan's range is the one of the row's format.
+                const std::map<int, bool> formats = {{0, v->isGurbix()},
+                                                     {4, v->Abrege.startsWith("ZUMERAK_")},
+                                                     {8, v->Abrege.startsWith("ZUD_")},
+                                                     {9, v->Abrege.startsWith("NORBAXI_")},
+                                                     {11, v->Abrege.startsWith("MAFRU_")},
+                                                     {12, v->Abrege.startsWith("MAFRU_")},
+                                                     {14, v->isWistorelagR() && !v->isWistorelagREL()},
+                                                     {15, v->isWistorelagREL()},
+                                                     {16, v->isWistorelagT()},
+                                                     {17, v->isMorbuliStandard()}};
+                ASSERT_EQ(formats.count(e->FormatVentil), 1u) << ou;
+                EXPECT_TRUE(formats.at(e->FormatVentil)) << ou;
+                EXPECT_TRUE(c->TypeColonne == 0 ? v->IsExtraction : v->IsSoufflage) << ou;
+                // Its curve meets the row's duty.
+                ASSERT_FALSE(v->Courbes.empty()) << ou;
+                const TCourbe &courbe = v->Courbes[0].CourbeDebitPression;
+                const double q = c->TypeColonne == 0 ? e->qExtMax : e->qSoufMax;
+                const double p = c->TypeColonne == 0 ? e->pressionExtMax : e->pressionSoufMax;
+                EXPECT_GT(q, 0) << ou;
+                EXPECT_GE(q, courbe.DebitMin) << ou;
+                EXPECT_LE(q, courbe.DebitMax) << ou;
+                EXPECT_GE(v->GetPression(0, v->Courbes[0].TRMN, q, false), p) << ou;
+                ++ventilateurs;
             }
-            if (e->FormatVentil >= 1 && e->FormatVentil <= 3) {
-                const QString designation = e->FormatVentil == 1 ? QStringLiteral("KT 514") : QStringLiteral("KH 514");
-                EXPECT_TRUE(e->Libelle().contains(designation)) << ou;
-                EXPECT_EQ(e->CodeArticle, codeGrille(*grilles, designation, e->DimensionY, e->DimensionX)) << ou;
-                ++produitsVerifies;
-                continue;
-            }
-            const TBaseVentilateur *v = ventilateurDeLaLigne(*e);
-            ASSERT_NE(v, nullptr) << ou << " " << e->Libelle().toStdString();
-            EXPECT_EQ(v->Nom, e->Libelle()) << ou;
-            EXPECT_EQ(v->CodeArticleFert, e->CodeArticle) << ou;
-            EXPECT_EQ(v->Abrege, e->abrege) << ou;
-            EXPECT_NE(articleDuVentilateur(*produits, *v), nullptr) << ou;
-            // The fan's range is the one of the row's format.
-            const std::map<int, bool> formats = {{0, v->isGurbix()},          {4, v->Abrege.startsWith("ZUMERAK_")},
-                                                 {11, v->Abrege.startsWith("MAFRU_")}, {12, v->Abrege.startsWith("MAFRU_")},
-                                                 {14, v->isWistorelagR()},    {15, v->isWistorelagREL()},
-                                                 {16, v->isWistorelagT()},    {17, v->isMorbuliStandard()}};
-            ASSERT_EQ(formats.count(e->FormatVentil), 1u) << ou;
-            EXPECT_TRUE(formats.at(e->FormatVentil)) << ou;
-            // Its curve meets the row's duty.
-            ASSERT_FALSE(v->Courbes.empty()) << ou;
-            const TCourbe &courbe = v->Courbes[0].CourbeDebitPression;
-            EXPECT_GE(e->qExtMax, courbe.DebitMin) << ou;
-            EXPECT_LE(e->qExtMax, courbe.DebitMax) << ou;
-            EXPECT_GE(v->GetPression(0, v->Courbes[0].TRMN, e->qExtMax, false), e->pressionExtMax) << ou;
-            ++ventilateurs;
-        }
-    EXPECT_EQ(produitsVerifies, 27);
-    EXPECT_EQ(ventilateurs, 2);
+        EXPECT_EQ(produitsVerifies, attendus[i].produits) << i;
+        EXPECT_EQ(ventilateurs, attendus[i].ventilateurs) << i;
+    }
 }
 
 // The characteristic pairs that the material list writes for the box-fan
-// options of the sample are in the characteristic table, under both their
+// options of the samples are in the characteristic table, under both their
 // designations.
 TEST_F(DonneesLivrees, CaracteristiquesDesOptionsDesVentilateurs)
 {
@@ -432,18 +466,34 @@ TEST_F(DonneesLivrees, CaracteristiquesDesOptionsDesVentilateurs)
         {"PRESSOSTAT 200-1000", "PRESSOSTAT 200-1000  raccordé"},
         {"INTER DE PROXIMITE", "IP 1V MAX 4KW MONTE"},
         {"ISOL. DOUBLE PAROI MAFRU 1.6", "Double peau MAFRU 1.6"},
+        // Zud and Norbaxi: the motor of each Zud size, the all-in-one boxes,
+        // the access face and the pressure switches.
+        {"MOTORISATION ZUD N1", "MOTORISATION ZUD 4000 1V"},
+        {"MOTORISATION ZUD N1", "MOTORISATION ZUD 5000 1V"},
+        {"MOTORISAT. ZUD N2", "MOTORISATION ZUD 7000 1V"},
+        {"MOTORISAT. ZUD N2", "MOTORISATION ZUD 8500 1V"},
+        {"MOTORISATION ZUD N3", "MOTORIS. ZUD 12000 1V 50 HZ"},
+        {"TOUT EN UN 4.7A", "TOUT EN UN 4.7A"},
+        {"TOUT EN UN 16.7A", "TOUT EN UN 16.7A"},
+        {"FACE ACCES", "Face acces gauche"},
+        {"PRESSOSTAT ZUD", "PRESSOST.100-1000PA MONT"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 4.7A + IPDP <1.8 KW"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 16.7A + IPDP > 2 KW"},
+        {"TOUT EN UN 1V TRI NORBAXI", "TOUT EN UN 16.7A + IPDP"},
+        {"PRESSOSTAT (GV)", "PRESSOSTAT.100 - 1000 pa"},
     };
     for (const char *taille : {"225", "250", "280", "315", "355", "400"}) {
         const QString cowl = QStringLiteral("PARE-PLUIE %1 ZUME.400").arg(QLatin1String(taille));
         paires.append({cowl, cowl});
     }
-    for (const TColonne *c : *etude)
-        for (const TEtage *e : *c) {
-            if (e->Nature == NatureTourelle && e->FormatVentil == 4 && e->CBSensRefoulement)
-                paires.append({"SENS REFOULT. ZUMERAK F400", e->SSensRefoulement});
-            if (e->Nature == NatureTourelle && (e->FormatVentil == 11 || e->FormatVentil == 12) && e->CBMafruAxeMoteur)
-                paires.append({"AXE MOTEUR", e->SMafruAxeMoteur});
-        }
+    for (const TBatimentTmx *exemple : etudes)
+        for (const TColonne *c : *exemple)
+            for (const TEtage *e : *c) {
+                if (e->Nature == NatureTourelle && e->FormatVentil == 4 && e->CBSensRefoulement)
+                    paires.append({"SENS REFOULT. ZUMERAK F400", e->SSensRefoulement});
+                if (e->Nature == NatureTourelle && (e->FormatVentil == 11 || e->FormatVentil == 12) && e->CBMafruAxeMoteur)
+                    paires.append({"AXE MOTEUR", e->SMafruAxeMoteur});
+            }
     ASSERT_GT(paires.size(), 17);
     for (const Paire &p : paires) {
         EXPECT_NE(caracs->FindCarac(p.carac, p.valeur), p.carac) << qPrintable(p.carac + " / " + p.valeur);

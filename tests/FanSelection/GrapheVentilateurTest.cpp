@@ -385,35 +385,6 @@ TEST_F(GrapheVentilateur, TwoSpeedFanChartMatchesItsReference)
     ASSERT_NEAR(v.PointPressionSurCourbeGv_AQmax, 388.0, 0.5);
     ASSERT_NEAR(v.PointPressionSurCourbePv_AQmin, 97.0, 0.5);
 
-    const QImage image = GraphePressionVentilateur(v, s, true, 1.0, 900, 600, 0).convertToFormat(QImage::Format_RGB32);
-    const QString nom = QStringLiteral("gurbix_500_2v.png");
-    const QString reference = TestSupport::dataPath(QStringLiteral("graphe/") + nom);
-    if (qEnvironmentVariableIsSet("TMX_ECRIT_REFERENCES")) {
-        QDir().mkpath(QFileInfo(reference).path());
-        ASSERT_TRUE(image.save(reference));
-    }
-    const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(attendue.isNull()) << reference.toStdString();
-    ASSERT_EQ(image.size(), attendue.size());
-
-    // Text smoothing may differ slightly from one font renderer to another:
-    // a small share of pixels may differ, and only a little on average.
-    long long ecartTotal = 0;
-    int pixelsDifferents = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb a = image.pixel(x, y), b = attendue.pixel(x, y);
-            const int ecart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b))});
-            ecartTotal += ecart;
-            pixelsDifferents += ecart > 64;
-        }
-    const double part = double(pixelsDifferents) / (image.width() * image.height());
-    const double ecartMoyen = double(ecartTotal) / (image.width() * image.height());
-    if (part > 0.005 || ecartMoyen > 1.5) {
-        const QString produite = QDir::temp().filePath(nom);
-        image.save(produite);
-        ADD_FAILURE() << "chart differs from its reference: " << part * 100 << " % of pixels, mean " << ecartMoyen
-                      << "; drawn chart saved as " << produite.toStdString();
-    }
+    const QImage image = GraphePressionVentilateur(v, s, true, 1.0, 900, 600, 0);
+    TestSupport::compareAvecReference(image, TestSupport::dataPath(QStringLiteral("graphe/gurbix_500_2v.png")));
 }

@@ -58,10 +58,11 @@ TEST_F(EtudeFichier, ExempleAllerRetourChampParChamp)
     TResultatLectureEtude lu = LitFichierEtude(Exemple(), kVersion);
     ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
     const TBatimentTmx &etude = *lu.etude;
-    ASSERT_EQ(etude.Count(), 3);
+    ASSERT_EQ(etude.Count(), 4);
     EXPECT_EQ(etude.GetItem(0)->Count(), 10);
     EXPECT_EQ(etude.GetItem(1)->Count(), 14);
     EXPECT_EQ(etude.GetItem(2)->TypeColonne, 1);
+    EXPECT_EQ(etude.GetItem(3)->TypeColonne, 1);
     EXPECT_EQ(etude.Emetteur, "Bureau d'études Vallon & Fils");
     EXPECT_FALSE(lu.repare);
 
@@ -101,7 +102,7 @@ TEST_F(EtudeFichier, ExempleCoherentAvecLeCatalogueDesVolets)
             }
             ++verifies;
         }
-    EXPECT_EQ(verifies, 26);
+    EXPECT_EQ(verifies, 32);
 }
 
 // Every field of every nature, set to values unlike the defaults, comes back.

@@ -100,6 +100,45 @@ TEST_F(EtudeModele, SuppressionRenumeroteLesConduits)
     EXPECT_EQ(BatimentEnCours->GetItem(3)->OrdreConduit, 2);
 }
 
+// A conduit is either in the index list (IndexConduit set, OrdreConduit 0) or
+// in the print order (the reverse). Deleting one closes the gap of its own
+// list only; the other list keeps its numbers.
+TEST_F(EtudeModele, SuppressionFermeLeTrouDeSaSeuleListe)
+{
+    // VH1, VH2, VH3, VB1, VB2 in study order: indexes and print orders.
+    struct Etat { uint16_t index; uint16_t ordre; };
+    const Etat depart[] = {{1, 0}, {0, 1}, {2, 0}, {0, 2}, {3, 0}};
+    struct Cas {
+        const char *nom;
+        int8_t num;
+        uint8_t type;
+        Etat apres[4];   // the four conduits left, in study order
+    };
+    const Cas cas[] = {
+        {"VH1, index 1", 1, 0, {{0, 1}, {1, 0}, {0, 2}, {2, 0}}},
+        {"VH2, order 1", 2, 0, {{1, 0}, {2, 0}, {0, 1}, {3, 0}}},
+        {"VH3, index 2", 3, 0, {{1, 0}, {0, 1}, {0, 2}, {2, 0}}},
+        {"VB1, order 2", 1, 1, {{1, 0}, {0, 1}, {2, 0}, {3, 0}}},
+        {"VB2, last index", 2, 1, {{1, 0}, {0, 1}, {2, 0}, {0, 2}}},
+    };
+    for (const Cas &c : cas) {
+        DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
+        int i = 0;
+        for (uint8_t type : {0, 1})
+            for (int8_t num = 1; num <= (type == 0 ? 3 : 2); ++num, ++i) {
+                TColonne *colonne = AjouteColonne(num, type);
+                colonne->IndexConduit = depart[i].index;
+                colonne->OrdreConduit = depart[i].ordre;
+            }
+        ASSERT_TRUE(SupprimeColonne(c.num, c.type)) << c.nom;
+        ASSERT_EQ(BatimentEnCours->Count(), 4) << c.nom;
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(BatimentEnCours->GetItem(k)->IndexConduit, c.apres[k].index) << c.nom << ", conduit " << k;
+            EXPECT_EQ(BatimentEnCours->GetItem(k)->OrdreConduit, c.apres[k].ordre) << c.nom << ", conduit " << k;
+        }
+    }
+}
+
 // Removing a conduit that does not exist changes nothing (the numbers of
 // the others stay as they are).
 TEST_F(EtudeModele, SuppressionSansConduitCorrespondant)

@@ -1,6 +1,8 @@
 // INI reader/writer, the preferences file and its sections.
 #include <gtest/gtest.h>
 
+#include "Platform/Core/CoffreScelle.h"
+#include "Platform/Core/CoffresSimples.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/Parametres.h"
@@ -8,6 +10,7 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "common/TestSupport.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -167,6 +170,114 @@ TEST(ShellPreferences, SectionMajTx)
     EXPECT_FALSE(relu.Proxy);
     EXPECT_EQ(relu.PortProxy, "0");
     EXPECT_EQ(lit(autre), QByteArray("[ParametresTx]\r\nAncienRep=x\r\n"));
+}
+
+namespace {
+
+// True when a file under the folder holds the text in clear.
+bool enClairSous(const QString &dossier, const QString &texte)
+{
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (lit(it.next()).contains(texte.toUtf8()))
+            return true;
+    return false;
+}
+
+QStringList s_journal;
+void journalise(QtMsgType, const QMessageLogContext &, const QString &message) { s_journal << message; }
+
+// A secret store that does not answer.
+class CoffreMuet : public Platform::CoffreSecrets {
+public:
+    Platform::ResultatSecret ecrire(const QString &, const QString &, const QByteArray &) override
+    {
+        return Platform::ResultatSecret::Indisponible;
+    }
+    Platform::ResultatSecret lire(const QString &, const QString &, QByteArray &) override
+    {
+        return Platform::ResultatSecret::Indisponible;
+    }
+    Platform::ResultatSecret effacer(const QString &, const QString &) override
+    {
+        return Platform::ResultatSecret::Indisponible;
+    }
+};
+
+} // namespace
+
+// A file of an older version holds the proxy password in clear: the first
+// read moves it into the secret store and blanks it, leaving every other byte
+// of the file as it was; from then on the password lives only in the store.
+TEST(ShellPreferences, MotDePasseDuProxyDansLeCoffre)
+{
+    QTemporaryDir dir;
+    s_journal.clear();
+    const QtMessageHandler ancienJournal = qInstallMessageHandler(&journalise);
+    auto ancien = Platform::installerCoffreSecrets(std::make_unique<Platform::CoffreScelle>(dir.filePath("coffre")));
+    const QString chemin = TestSupport::writeFile(dir.filePath("PreferenceUtilisateur.dat"), kFichierWindows);
+    QByteArray blanchi = kFichierWindows;
+    blanchi.replace("MdpProxy= mot de passe \r\n", "MdpProxy=\r\n");
+
+    TPreferencesMaj prefs;
+    prefs.LecturePreferenceUtilisateur(chemin);
+    EXPECT_EQ(prefs.MdpProxy, "mot de passe");
+    EXPECT_EQ(prefs.NomProxy, "DOMAINE\\jdupont");
+    EXPECT_EQ(lit(chemin), blanchi);
+    EXPECT_EQ(Platform::lireSecret(kServiceSecretsProgramme, kSecretMdpProxy), QString("mot de passe"));
+
+    // The next run reads it from the store; the file stays blank.
+    TPreferencesMaj suivant;
+    suivant.LecturePreferenceUtilisateur(chemin);
+    EXPECT_EQ(suivant.MdpProxy, "mot de passe");
+    EXPECT_EQ(lit(chemin), blanchi);
+
+    // A new password typed by the user goes to the store only.
+    suivant.MdpProxy = QString::fromUtf8("nouveau secret é");
+    ASSERT_TRUE(suivant.EcriturePreferenceUtilisateur(chemin));
+    EXPECT_EQ(TFichierIni(chemin).ReadString("MajTx", "MdpProxy", "absente"), "");
+    TPreferencesMaj relu;
+    relu.LecturePreferenceUtilisateur(chemin);
+    EXPECT_EQ(relu.MdpProxy, QString::fromUtf8("nouveau secret é"));
+
+    EXPECT_FALSE(enClairSous(dir.path(), "mot de passe"));
+    EXPECT_FALSE(enClairSous(dir.path(), QString::fromUtf8("nouveau secret é")));
+    Platform::installerCoffreSecrets(std::move(ancien));
+    qInstallMessageHandler(ancienJournal);
+    for (const QString &ligne : s_journal) {
+        EXPECT_FALSE(ligne.contains("mot de passe")) << ligne.toStdString();
+        EXPECT_FALSE(ligne.contains("nouveau secret")) << ligne.toStdString();
+    }
+}
+
+// When the store cannot keep the password, nothing is lost: the old file
+// keeps its clear value, and a new password is refused with a message
+// rather than written in clear.
+TEST(ShellPreferences, CoffreMuetRienNeSePerd)
+{
+    QStringList messages;
+    const auto ancienMessages = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &texte) {
+        messages << texte;
+        return Platform::Answer::Ok;
+    });
+    auto ancien = Platform::installerCoffreSecrets(std::make_unique<CoffreMuet>());
+    QTemporaryDir dir;
+    const QString chemin = TestSupport::writeFile(dir.filePath("PreferenceUtilisateur.dat"), kFichierWindows);
+
+    TPreferencesMaj prefs;
+    prefs.LecturePreferenceUtilisateur(chemin);
+    EXPECT_EQ(prefs.MdpProxy, "mot de passe");
+    EXPECT_EQ(lit(chemin), kFichierWindows);
+
+    prefs.MdpProxy = "autre";
+    EXPECT_FALSE(prefs.EcriturePreferenceUtilisateur(chemin));
+    EXPECT_EQ(TFichierIni(chemin).ReadString("MajTx", "MdpProxy", ""), "mot de passe");
+    EXPECT_FALSE(lit(chemin).contains("autre"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("mot de passe du proxy"));
+    EXPECT_FALSE(messages[0].contains("autre"));
+    Platform::installerCoffreSecrets(std::move(ancien));
+    Platform::setMessageHandler(ancienMessages);
 }
 
 TEST(ShellPreferences, EcritureImpossibleSignalee)

@@ -1,7 +1,8 @@
 // Test entry shared by every test executable: a QApplication on the offscreen
 // platform when no display is set, so widget tests run on a machine without X.
 // The user's folders (home, application data, documents, runtime) point into a
-// scratch folder of the run, so no test reads or writes the real ones.
+// scratch folder of the run, so no test reads or writes the real ones, nor the
+// desktop's secret service.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,6 +24,9 @@ int main(int argc, char **argv)
         qputenv("XDG_CONFIG_HOME", base + "/config");
         qputenv("XDG_DATA_HOME", base + "/share");
         qputenv("XDG_RUNTIME_DIR", base + "/run");
+        // No session bus: the secret store never reaches the desktop's keyring
+        // and keeps its sealed values in the scratch folder.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/run/sans-bus");
     }
     // Results must not depend on the machine's regional settings.
     QLocale::setDefault(QLocale::c());

@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 #ifndef TMX_SOURCE_DIR
 #define TMX_SOURCE_DIR "."
 #endif
@@ -30,6 +35,43 @@ QString writeFile(const QString &path, const QByteArray &bytes)
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
     return path;
+}
+
+void compareAvecReference(const QImage &dessinee, const QString &reference, double partMax, double ecartMoyenMax)
+{
+    const QImage image = dessinee.convertToFormat(QImage::Format_RGB32);
+    const QString nom = QFileInfo(reference).fileName();
+    if (qEnvironmentVariableIsSet("TMX_ECRIT_REFERENCES")) {
+        QDir().mkpath(QFileInfo(reference).path());
+        if (!image.save(reference))
+            ADD_FAILURE() << "cannot write " << reference.toStdString();
+    }
+    const QImage attendue = QImage(reference).convertToFormat(QImage::Format_RGB32);
+    if (attendue.isNull() || image.size() != attendue.size()) {
+        image.save(QDir::temp().filePath(nom));
+        ADD_FAILURE() << reference.toStdString() << ": missing or of another size; drawn picture saved as "
+                      << QDir::temp().filePath(nom).toStdString();
+        return;
+    }
+    long long ecartTotal = 0;
+    long long pixelsDifferents = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y), b = attendue.pixel(x, y);
+            const int ecart = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+            ecartTotal += ecart;
+            pixelsDifferents += ecart > 64;
+        }
+    const double surface = double(image.width()) * image.height();
+    const double part = double(pixelsDifferents) / surface;
+    const double ecartMoyen = double(ecartTotal) / surface;
+    if (part > partMax || ecartMoyen > ecartMoyenMax) {
+        const QString produite = QDir::temp().filePath(nom);
+        image.save(produite);
+        ADD_FAILURE() << nom.toStdString() << " differs from its reference: " << part * 100 << " % of pixels, mean "
+                      << ecartMoyen << "; drawn picture saved as " << produite.toStdString();
+    }
 }
 
 } // namespace TestSupport

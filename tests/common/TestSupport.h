@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for tests: paths of the test data and scratch folders.
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,4 +11,11 @@ QString dataPath(const QString &relative = QString());
 QString sourcePath(const QString &relative = QString());
 // Writes bytes to a file, creating its folders; returns the full path.
 QString writeFile(const QString &path, const QByteArray &bytes);
+// Compares a picture with its reference file, or writes the reference when
+// TMX_ECRIT_REFERENCES is set. Text smoothing may differ slightly from one
+// font renderer to another: a small share of pixels may differ (by more than
+// 64 in a channel), and only a little on average. A failure is recorded and
+// the drawn picture saved in the temporary folder under the reference's name.
+void compareAvecReference(const QImage &image, const QString &reference, double partMax = 0.005,
+                          double ecartMoyenMax = 1.5);
 }

@@ -66,9 +66,11 @@ uint16_t ProchainIndexConduit()
 
 void RenumeroteConduits(TBatimentTmx &etude, uint16_t indexSupprime, uint16_t ordreSupprime)
 {
+    // A conduit sits in exactly one of the two lists: 0 in a numbering means
+    // that the removed conduit was not in it, and that numbering has no gap.
     for (int i = etude.Count() - 1; i >= 0; --i) {
         TColonne *c = etude.GetItem(i);
-        if (c->IndexConduit > indexSupprime)
+        if (indexSupprime != 0 && c->IndexConduit > indexSupprime)
             --c->IndexConduit;
         if (ordreSupprime != 0 && c->OrdreConduit > ordreSupprime)
             --c->OrdreConduit;

@@ -51,9 +51,10 @@ uint8_t IndiceColonne(int8_t numColonne, uint8_t typeColonne);
 uint16_t ProchainIndexConduit(const TBatimentTmx &etude);
 uint16_t ProchainIndexConduit();
 
-// Closes the gaps left by a removed conduit: every IndexConduit above the
-// removed index and, when the removed order is not 0, every OrdreConduit
-// above the removed order is lowered by 1.
+// Closes the gap a removed conduit leaves in the numbering it was in: when
+// the removed index is not 0, every IndexConduit above it is lowered by 1;
+// when the removed order is not 0, every OrdreConduit above it. A 0 means the
+// conduit was not in that list, which then stays as it is.
 void RenumeroteConduits(TBatimentTmx &etude, uint16_t indexSupprime, uint16_t ordreSupprime);
 void RenumeroteConduits(uint16_t indexSupprime, uint16_t ordreSupprime);
 

@@ -1,0 +1,158 @@
+// Document, fans and results page of the fan-selection report.
+#include "StudyPrinting/Engine/Rapport/EditionRapport.h"
+
+#include "FanSelection/Engine/Catalogues/ClumberaNew.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
+#include "StudyModel/Engine/Shell/TextesInterface.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
+#include "StudyModel/Engine/Ventilation/FormulesVentilateur.h"
+#include "StudyModel/Engine/Ventilation/LibellesVentilation.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+#include "StudyModel/Engine/Ventilation/Tableau.h"
+#include "StudyPrinting/Engine/Pdf/PagePdf.h"
+#include "StudyPrinting/Engine/Rapport/FicheTechnique.h"
+#include "StudyPrinting/Engine/Rapport/PointsFonctionnement.h"
+
+#include <QSaveFile>
+
+namespace {
+constexpr double kMargeCm = 0.3;
+constexpr double kHauteurCourbeCm = 8.0;
+const QString kMessageFichierOuvert =
+    QStringLiteral("Impossible de créer le fichier de sortie car il est peut être déjà ouvert dans une application");
+} // namespace
+
+TContexteFiche TEditionRapport::contexte() const
+{
+    TContexteFiche c;
+    c.catalogue = Catalogue ? Catalogue : &ClumberaNew();
+    c.electriques = Electriques ? Electriques : DonneesElectriques();
+    c.dossierCatalogue = pathCatalogueZelbor;
+    return c;
+}
+
+bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefoulementConnecte)
+{
+    Erreur.clear();
+    if (!FichierNonVerrouille(OutputFileName)) {
+        Erreur = kMessageFichierOuvert;
+        return false;
+    }
+    QByteArray octets;
+    try {
+        TDocumentPdf pdf;
+        if (listeVentilateurs) {
+            int marques = 0;
+            for (const auto &v : listeVentilateurs->ventilateurs)
+                marques += v->IsSelected;
+            int position = 0;
+            for (const auto &v : listeVentilateurs->ventilateurs) {
+                ++position;
+                if (marques > 0 ? v->IsSelected : position == IndiceVignette)
+                    EditerVentilateurTMS(pdf, *v, saisie, pRefoulementConnecte);
+            }
+        }
+        if (pdf.NombrePages() == 0) {
+            Erreur = QStringLiteral("Aucun ventilateur à imprimer : choisissez un ventilateur de la liste.");
+            return false;
+        }
+        octets = pdf.Termine();
+    } catch (const std::exception &e) {
+        Erreur = QStringLiteral("Le rapport n'a pas pu être construit : %1").arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (octets.isEmpty()) {
+        Erreur = QStringLiteral("Le document PDF n'a pas pu être terminé.");
+        return false;
+    }
+    QSaveFile fichier(OutputFileName);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
+        Erreur = QStringLiteral("Impossible d'écrire le rapport « %1 » : %2").arg(OutputFileName, fichier.errorString());
+        return false;
+    }
+    return true;
+}
+
+void TEditionRapport::EditerVentilateurTMS(TDocumentPdf &pdf, const TBaseVentilateur &ventilateur,
+                                           const TSaisie &saisie, bool pRefoulementConnecte)
+{
+    double y = 0;
+    NouvellePageA4(pdf, Orientation);
+    NouvellePageAvecEntete(pdf, pathImage, NumPage, NomProjet, Technique, VersionLogiciel, y, DateEdition);
+    EditerPageDonneesResultatsTMS(pdf, ventilateur, saisie, pRefoulementConnecte, y);
+    EditerPageFicheTechniqueNewTMS(pdf, saisie, ventilateur);
+}
+
+void TEditionRapport::EditerPageDonneesResultatsTMS(TDocumentPdf &pdf, const TBaseVentilateur &v,
+                                                    const TSaisie &saisie, bool pRefoulementConnecte, double &Ydeb)
+{
+    const int type = GetTypeVentilationCourant(v);
+    double gauche, haut, droite, bas;
+    DessinerFondCorpsPage(pdf, gauche, haut, droite, bas);
+    const double marge = ConvertirCmHauteur(pdf, kMargeCm);
+    Ydeb = haut + marge;
+    gauche += marge;
+    const double droiteTexte = droite - marge;
+
+    SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 11);
+    if (saisie.Metier == 3)
+        DessinerTexte(pdf, GetLibelleTypeVentilation(type), kAligneDroite, gauche, Ydeb, droiteTexte, bas, Qt::black);
+
+    SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
+    QRectF r = DessinerTexte(pdf, TitreMajusculeSansAccents(QStringLiteral("Description de la sélection")),
+                             kAligneGauche, gauche, Ydeb, droiteTexte, bas, Qt::black);
+    Ydeb += r.height() + marge;
+    const auto demande = TableauPointsDeFonctionnement(v, saisie);
+    AddTableauTMS(pdf, *demande, gauche, Ydeb, false);
+    Ydeb += 2 * marge;
+
+    SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
+    for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, pRefoulementConnecte)) {
+        const QString ligne = libelle.isEmpty() ? valeur : libelle + QStringLiteral(" : ") + valeur;
+        r = DessinerTexte(pdf, ligne, kAligneGauche, gauche, Ydeb, droiteTexte, bas, Qt::black);
+        Ydeb += r.height();
+    }
+    Ydeb += marge;
+
+    SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
+    r = DessinerTexte(pdf, TitreMajusculeSansAccents(TextesInterface()[243]), kAligneGauche, gauche, Ydeb,
+                      droiteTexte, bas, Qt::black);
+    Ydeb += r.height() + marge;
+    const auto reel = TableauPointsDeFonctionnementOuverture(v, saisie);
+    AddTableauTMS(pdf, *reel, gauche, Ydeb, false);
+    Ydeb += 2 * marge;
+
+    if (saisie.Metier != 2 && saisie.Metier != 3 && saisie.Metier != 5)
+        return;
+    const double m = 0.15 * ConvertirCmLargeur(pdf, LargeurPageCm(pdf));
+    const double gaucheCourbe = ConvertirCmLargeur(pdf, 0.5 + kMargeCm) + m;
+    const double droiteCourbe = ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5 - kMargeCm) - m;
+    const double hauteurCourbe = ConvertirCmHauteur(pdf, kHauteurCourbeCm);
+    AddSautPageEventuelTms(pdf, hauteurCourbe, Ydeb, bas, true);
+    DessinerDessin(
+        pdf, 2500, 1600,
+        [&](QPainter &p) { GraphePressionVentilateur(p, v, saisie, true, 1.0, 2500, 1600, 2); }, gaucheCourbe, Ydeb,
+        droiteCourbe, Ydeb + hauteurCourbe, 0.0);
+    Ydeb += hauteurCourbe + marge;
+    // The 0 % curve of a fan with a smoke damper is its damper fully closed.
+    if (v.isVoletReglageDesenfumage) {
+        r = DessinerTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt"), kAligneGauche,
+                          ConvertirCmLargeur(pdf, 0.5 + kMargeCm), Ydeb, ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5),
+                          bas, Qt::black);
+    }
+    Ydeb += hauteurCourbe;
+}
+
+QString TEditionRapport::GetDescription(const TSaisie &saisie)
+{
+    if (saisie.Metier != 2)
+        return QString();
+    const TTextesInterface &t = TextesInterface();
+    const QString espaces = QStringLiteral("     ");
+    return t[71] + QStringLiteral(" : ") + QString::number(saisie.AssistantCol.GetNbLogements()) + espaces + t[70]
+           + QStringLiteral(" (") + t[75] + QStringLiteral(") : ") + FormateNombre(0, saisie.QminExt) + espaces + t[69]
+           + QStringLiteral(" (") + t[75] + QStringLiteral(") : ") + FormateNombre(0, saisie.QmaxExt);
+}

@@ -1,0 +1,326 @@
+// The shipped sample studies (Exemples/): each is exactly what the program
+// writes for it, its conduits follow the floor layout that the scenarios,
+// headings, material list and prints walk (fan row 0 first, floors 1..n from
+// the top, the defaults row -1 last), its conduits sit in one of the project
+// page's two lists, and its duct networks are what the network editor makes.
+// The products they name are checked against the catalogues with the rest of
+// the shipped data (DonneesLivrees.EtudesExemples).
+#include <gtest/gtest.h>
+
+#include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "Platform/VersionInfo.h"
+#include "PressureDrop/Engine/CalculReseau.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/TestSupport.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"};
+
+QString chemin(const char *nom) { return TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(nom)); }
+
+QByteArray lit(const QString &fichier)
+{
+    QFile f(fichier);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString version() { return QString::fromLatin1(Platform::kVersionText); }
+
+std::unique_ptr<TBatimentTmx> ouvre(const char *nom)
+{
+    TResultatLectureEtude lu = LitFichierEtude(chemin(nom), version());
+    EXPECT_TRUE(lu.Reussi()) << nom << ": " << lu.message.toStdString();
+    return std::move(lu.etude);
+}
+
+QString texte(const TComposant &c)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5/%6").arg(c.Nature).arg(c.Famille).arg(c.Diametre).arg(c.Hauteur).arg(c.Largeur).arg(c.Caracteristique);
+}
+
+// What the editor allows in the network it is opened for: the departure's
+// section family carried by every straight duct, elbow and special component,
+// transformations that keep the family (none in a shutter's two networks),
+// outlets only on a fan's discharge.
+void verifieReseau(const TReseau &r, const std::string &ou, bool transformations, bool sorties)
+{
+    TReseau edite;
+    edite.Assign(&r);
+    VerificationTransformation(edite);
+    int famille = r.Depart.Famille;
+    for (int i = 0; i < r.Liste.Count(); ++i) {
+        const TComposant &c = *r.Liste.GetItem(i);
+        const std::string composant = ou + " component " + std::to_string(i) + " " + texte(c).toStdString();
+        EXPECT_EQ(texte(c), texte(*edite.Liste.GetItem(i))) << composant;
+        EXPECT_TRUE(c.Famille == 0 || c.Famille == 1) << composant;
+        if (c.Famille == 0) {
+            EXPECT_TRUE(c.Hauteur > 0 && c.Largeur > 0 && c.Diametre == 0) << composant;
+        } else if (c.Famille == 1) {
+            EXPECT_TRUE(c.Diametre > 0 && c.Hauteur == 0 && c.Largeur == 0) << composant;
+        }
+        switch (c.Nature) {
+        case 0:
+            EXPECT_GT(c.Caracteristique.toInt(), 0) << composant;
+            break;
+        case 1:
+            EXPECT_TRUE(c.Caracteristique == "00" || c.Caracteristique == "01" || c.Caracteristique == "1") << composant;
+            break;
+        case 2:
+            EXPECT_TRUE(transformations) << composant;
+            EXPECT_EQ(c.Famille, famille) << composant;
+            EXPECT_EQ(c.Caracteristique, c.Famille == 1 ? "0" : "1") << composant;
+            break;
+        case 3:
+            EXPECT_FALSE(c.Caracteristique.isEmpty()) << composant;
+            break;
+        case 4:
+            EXPECT_TRUE(sorties) << composant;
+            EXPECT_EQ(c.Famille, c.Caracteristique.toInt() <= 1 ? 0 : 1) << composant;
+            break;
+        default:
+            ADD_FAILURE() << composant;
+        }
+        famille = c.Famille;
+    }
+}
+
+bool pose(const TEtage &e) { return e.ComposantPose; }
+
+// The fan status of the project page: 2 when a fitted shutter's real flow
+// failed, 1 when every one is computed, 0 otherwise (outlets and facades).
+int etatVentilateurs(const TColonne &c)
+{
+    bool ventilateur = false;
+    for (const TEtage *e : c)
+        ventilateur = ventilateur || (e->Nature == NatureTourelle && pose(*e) && (e->FormatVentil < 1 || e->FormatVentil > 3));
+    if (!ventilateur)
+        return 0;
+    bool calcules = true, probleme = false;
+    for (const TEtage *e : c)
+        if ((e->Nature == NatureVolet || e->Nature == NatureZobu || e->Nature == NatureHovimat) && pose(*e)) {
+            calcules = calcules && e->DebitOptimise != 0;
+            probleme = probleme || e->ErreurDebitOptimise < 0;
+        }
+    return probleme ? 2 : calcules ? 1 : 0;
+}
+
+// The withdrawn products the project page refuses to save or quote: tunnel
+// shutters, LT/LH 514 outlets, Brodimexa openings; the conduits holding one.
+QStringList conduitsRetires(const TBatimentTmx &etude)
+{
+    QStringList noms;
+    for (const TColonne *c : etude)
+        for (const TEtage *e : *c) {
+            const bool retire = pose(*e)
+                                && ((c->TypeColonne == 0 && e->Nature == NatureZobu)
+                                    || (c->TypeColonne == 1 && e->Nature == NatureTourelle
+                                        && (e->Libelle().contains("LH 514") || e->Libelle().contains("LT 514")))
+                                    || (c->TypeColonne == 1 && e->Nature == NatureOuvrant && e->FormatVentil == 5));
+            if (retire && !noms.contains(c->NomColonne))
+                noms << c->NomColonne;
+        }
+    return noms;
+}
+
+const TColonne *conduit(const TBatimentTmx &etude, const char *nom)
+{
+    for (const TColonne *c : etude)
+        if (c->NomColonne == QLatin1String(nom))
+            return c;
+    return nullptr;
+}
+
+} // namespace
+
+// Opening and saving again gives the file byte for byte. With
+// TMX_REECRIRE_EXEMPLES set, the samples are rewritten through the writer
+// instead (after a deliberate change of the file format or the version).
+TEST(ExemplesEtudes, EnregistresTelsQueLeProgrammeLesEcrit)
+{
+    for (const char *nom : kExemples) {
+        const QByteArray fichier = lit(chemin(nom));
+        ASSERT_FALSE(fichier.isEmpty()) << nom;
+        TResultatLectureEtude lu = LitFichierEtude(chemin(nom), version());
+        ASSERT_TRUE(lu.Reussi()) << nom << ": " << lu.message.toStdString();
+        EXPECT_FALSE(lu.repare) << nom;
+        ASSERT_TRUE(lu.optionKrabelsUniquement.has_value()) << nom;
+        const QByteArray ecrit = EcritEtude(*lu.etude, version(), *lu.optionKrabelsUniquement);
+        if (qEnvironmentVariableIsSet("TMX_REECRIRE_EXEMPLES")) {
+            QString erreur;
+            EXPECT_TRUE(EnregistreEtude(*lu.etude, chemin(nom), version(), *lu.optionKrabelsUniquement, &erreur))
+                << erreur.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(ecrit == fichier) << nom << " is not what the program writes: rerun with TMX_REECRIRE_EXEMPLES=1";
+    }
+}
+
+TEST(ExemplesEtudes, DispositionDesEtagesListesEtReseaux)
+{
+    for (const char *nom : kExemples) {
+        const auto etude = ouvre(nom);
+        ASSERT_TRUE(etude) << nom;
+        ASSERT_GT(etude->Count(), 0) << nom;
+        std::vector<uint16_t> index, ordres;
+        for (const TColonne *c : *etude) {
+            const std::string ou = std::string(nom) + " " + c->NomColonne.toStdString();
+            ASSERT_GE(c->Count(), 3) << ou;
+            // Fan row first, the floors from the top, the defaults row last.
+            const TEtage &tourelle = *c->GetItem(0);
+            EXPECT_EQ(tourelle.Nature, NatureTourelle) << ou;
+            EXPECT_EQ(tourelle.NumEtage, 0) << ou;
+            const TEtage &defaut = *c->GetItem(c->Count() - 1);
+            EXPECT_EQ(defaut.Nature, NatureDefaut) << ou;
+            EXPECT_EQ(defaut.NumEtage, -1) << ou;
+            const int n = c->Count() - 2;
+            EXPECT_EQ(c->NombreEtage, n) << ou;
+            bool facade = false, volets = false;
+            for (int i = 1; i <= n; ++i) {
+                const TEtage &e = *c->GetItem(i);
+                EXPECT_EQ(e.NumEtage, i) << ou;
+                EXPECT_TRUE(e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureOuvrant
+                            || e.Nature == NatureHovimat)
+                    << ou << " floor " << i;
+                EXPECT_EQ(e.TypeEtage, c->TypeColonne) << ou << " floor " << i;
+                facade = facade || e.Nature == NatureOuvrant;
+                volets = volets || e.Nature != NatureOuvrant;
+            }
+            // A facade conduit is openings only, under a fan row that takes no product.
+            if (facade) {
+                EXPECT_FALSE(volets) << ou;
+                EXPECT_EQ(c->TypeColonne, 1) << ou;
+                EXPECT_EQ(tourelle.FormatVentil, 7) << ou;
+                EXPECT_FALSE(tourelle.ComposantPose) << ou;
+            } else {
+                const std::set<int> formats = c->TypeColonne == 0 ? std::set<int>{0, 4, 11, 12, 14, 15, 16, 17}
+                                                                  : std::set<int>{1, 2, 3, 8, 9, 14, 15, 16, 17};
+                EXPECT_EQ(formats.count(tourelle.FormatVentil), 1u) << ou << " format " << int(tourelle.FormatVentil);
+            }
+            // One of the two lists of the project page.
+            EXPECT_NE(c->IndexConduit == 0, c->OrdreConduit == 0) << ou;
+            (c->IndexConduit != 0 ? index : ordres).push_back(c->IndexConduit + c->OrdreConduit);
+
+            for (const TEtage *e : *c) {
+                const std::string etage = ou + " floor " + std::to_string(e->NumEtage);
+                verifieReseau(e->ReseauDevoiement, etage + " offset", true, false);
+                if (e->Nature == NatureZobu || e->Nature == NatureHovimat) {
+                    verifieReseau(e->ReseauConduitZobu, etage + " conduit-shutter", false, false);
+                    verifieReseau(e->ReseauZobuGrille, etage + " shutter-grille", false, false);
+                }
+                if (e->Nature == NatureTourelle) {
+                    verifieReseau(e->ReseauRaccordement, etage + " connection", true, false);
+                    verifieReseau(e->ReseauRefoulement, etage + " discharge", true, true);
+                }
+            }
+        }
+        // Each numbering runs 1, 2, 3 ... without gaps.
+        for (std::vector<uint16_t> *liste : {&index, &ordres}) {
+            std::sort(liste->begin(), liste->end());
+            for (size_t k = 0; k < liste->size(); ++k)
+                EXPECT_EQ((*liste)[k], k + 1) << nom;
+        }
+    }
+}
+
+// What the later work on the first sample relies on: VH1 designed with its
+// fan and real flows, VH2 with a failed real flow and a tunnel shutter, a
+// facade VB1 and a supply conduit VB2 under two KH 514 outlets.
+TEST(ExemplesEtudes, ResidenceLesTilleuls)
+{
+    const auto etude = ouvre(kExemples[0]);
+    ASSERT_TRUE(etude);
+    ASSERT_EQ(etude->Count(), 4);
+    const TColonne *vh1 = conduit(*etude, "VH1");
+    const TColonne *vh2 = conduit(*etude, "VH2");
+    const TColonne *vb1 = conduit(*etude, "VB1");
+    const TColonne *vb2 = conduit(*etude, "VB2");
+    ASSERT_TRUE(vh1 && vh2 && vb1 && vb2);
+    EXPECT_EQ(vh1->NombreEtage, 8);
+    EXPECT_EQ(vh1->GetItem(0)->Libelle(), "Zumerak F400 315 1V");
+    EXPECT_EQ(vh1->GetItem(0)->Debit, 6480u);
+    EXPECT_EQ(etatVentilateurs(*vh1), 1);
+    EXPECT_EQ(vh2->GetItem(0)->Libelle(), "Mafru 3");
+    EXPECT_EQ(vh2->GetItem(0)->Debit, 9100u);
+    EXPECT_EQ(etatVentilateurs(*vh2), 2);
+    EXPECT_EQ(vb1->TypeColonne, 1);
+    EXPECT_EQ(vb1->GetItem(1)->Nature, NatureOuvrant);
+    EXPECT_EQ(vb2->TypeColonne, 1);
+    EXPECT_EQ(vb2->GetItem(0)->FormatVentil, 2);
+    EXPECT_TRUE(vb2->GetItem(0)->Libelle().startsWith("2 * KH 514"));
+    EXPECT_EQ(vb2->GetItem(1)->Nature, NatureVolet);
+    // The save check lists the tunnel shutter's conduit and the Brodimexa facade.
+    EXPECT_EQ(conduitsRetires(*etude), QStringList({"VH2", "VB1"}));
+}
+
+// The second sample holds nothing withdrawn, a floor of every shutter and
+// opening range, every fan range on some conduit, and each fan meets the duty
+// stored in its row as the project's fan reports check it.
+TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
+{
+    const auto etude = ouvre(kExemples[1]);
+    ASSERT_TRUE(etude);
+    EXPECT_EQ(conduitsRetires(*etude), QStringList());
+
+    TBaseZelbor catalogue;
+    ChargeCatalogueVentilateurs(catalogue, TestSupport::sourcePath("Ressource/"),
+                                TestSupport::sourcePath("Ressource/CourbesExternes/"), false, 1,
+                                TestSupport::sourcePath("Ressource/EfficaciteExterneEN131417/"));
+    std::set<QString> gammes;
+    std::set<int> formats;
+    for (const TColonne *c : *etude)
+        for (const TEtage *e : *c) {
+            if (!pose(*e) || e->Nature == NatureDefaut)
+                continue;
+            if (e->Nature == NatureVolet)
+                gammes.insert(QStringLiteral("%1 %2V").arg(e->FamilleVolet == 1 ? "Krabel" : "Dujamir").arg(e->NombreVantail));
+            else if (e->Nature == NatureHovimat)
+                gammes.insert(QStringLiteral("Hovimat"));
+            else if (e->Nature == NatureOuvrant)
+                gammes.insert(QStringLiteral("Ouvrant %1").arg(e->FormatVentil));
+            if (e->Nature != NatureTourelle)
+                continue;
+            formats.insert(e->FormatVentil);
+            if (e->FormatVentil >= 1 && e->FormatVentil <= 3)
+                continue;
+            const std::string ou = c->NomColonne.toStdString() + " " + e->abrege.toStdString();
+            const TBaseVentilateur *v = catalogue.GetVentilateurByAbrege(e->abrege);
+            ASSERT_NE(v, nullptr) << ou;
+            TBaseVentilateur copie;
+            copie.Assign(v);
+            copie.CourbeSources = v->CourbeSources;
+            THypotheses h;
+            h.Init();
+            h.TypeVentilation = e->typeVentilation;
+            h.QExtMax = h.QExtConsoMax = e->qExtMax;
+            h.QExtMin = h.QExtConsoMin = e->qExtMin;
+            h.PressionExtMax = e->pressionExtMax;
+            h.PressionExtMin = e->pressionExtMin;
+            h.QsoufMax = h.QSoufConsoMax = e->qSoufMax;
+            h.QSoufMin = h.QSoufConsoMin = e->qSoufMin;
+            h.PressionSoufMax = e->pressionSoufMax;
+            h.PressionSoufMin = e->pressionSoufMin;
+            h.isRefoulementRaccorde = e->isRefoulementRaccorde;
+            h.Marche = 0;
+            h.TestDebitMax = false;
+            h.ModeleExt = 1;
+            (c->TypeColonne == 0 ? h.IsDesenfumageExtraction : h.IsDesenfumageSoufflage) = true;
+            EXPECT_EQ(e->typeVentilation, c->TypeColonne == 0 ? 1 : 2) << ou;
+            int niveau = 0;
+            EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(copie, h, niveau)) << ou;
+            EXPECT_TRUE(v->MessageFinDeVie.isEmpty()) << ou;
+            EXPECT_EQ(etatVentilateurs(*c), 1) << ou;
+        }
+    EXPECT_EQ(gammes, (std::set<QString>{"Dujamir 1V", "Dujamir 2V", "Krabel 1V", "Krabel 2V", "Hovimat", "Ouvrant 6",
+                                         "Ouvrant 10", "Ouvrant 13"}));
+    EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 8, 9, 11, 12, 14, 15, 16, 17}));
+}
