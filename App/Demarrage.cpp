@@ -1,11 +1,17 @@
 #include "Demarrage.h"
 
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "Platform/Core/Messages.h"
 
+#include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
+#include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/Catalogues/ClumberaNew.h"
+#include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 #include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Quobrins/Quobrins.h"
 #include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
@@ -13,7 +19,9 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Engine/Ventilation/BaseBouche.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
@@ -21,10 +29,70 @@
 #include "VentilationModels/Engine/ProjetTerminaux.h"
 #include "VentilationModels/Engine/RT2005.h"
 
+#include <QDir>
 #include <QTimer>
 
+#include <memory>
+
 // Each loader below handles a missing or unreadable file itself (the table
-// stays empty), so start-up with no data file at all completes at once.
+// stays empty), so start-up with no data file at all completes at once; what
+// is missing is said in one warning once the start page is on screen.
+
+namespace {
+
+// The steps of the start-up, in their order.
+enum Etape {
+    kCaracsValeurs = 1,
+    kVentilateurs,
+    kDebitsTertiaires,
+    kProduits,
+    kLogements,
+    kGrillesToiture,
+    kVolets,
+    kGrillesExterieures,
+    kNombreEtapes = kGrillesExterieures,
+};
+
+struct TEtatDemarrage {
+    TSuiviDemarrage *suivi = nullptr;
+    // The reads of the whole start-up, from the main window's creation to
+    // its first showing.
+    std::unique_ptr<TJournalLectures> journal;
+    TAvertissementDemarrage avertissement;
+    // A smoke-fan table read but too long for the table.
+    QString tableVentilateurs;
+};
+
+TEtatDemarrage &etat()
+{
+    static TEtatDemarrage e;
+    return e;
+}
+
+void etape(int numero, const QString &libelle)
+{
+    if (etat().suivi)
+        etat().suivi->etape(numero, kNombreEtapes, libelle);
+}
+
+QString nomAffiche(const QString &chemin) { return QDir::toNativeSeparators(QDir::cleanPath(chemin)); }
+
+QString raisonEchec(const TLectureFichier &l)
+{
+    switch (l.etat) {
+    case EtatLecture::Absent:
+        return QStringLiteral("fichier introuvable");
+    case EtatLecture::Vide:
+        return QStringLiteral("fichier vide");
+    case EtatLecture::Illisible:
+        return l.raison;
+    case EtatLecture::Lu:
+        break;
+    }
+    return QStringLiteral("aucune ligne de données");
+}
+
+} // namespace
 
 TListesTaillesSorties &ListesTaillesSorties()
 {
@@ -32,25 +100,14 @@ TListesTaillesSorties &ListesTaillesSorties()
     return listes;
 }
 
-void FormCreatePrincipale(TfrmPrincipale &principale)
+void DefinitSuiviDemarrage(TSuiviDemarrage *suivi) { etat().suivi = suivi; }
+
+const TAvertissementDemarrage &AvertissementDemarrage() { return etat().avertissement; }
+
+void ChargeSingletonsDemarrage(const TSys &sys, const QString &dossierDonnees)
 {
-    // The study model's globals take their start values first: the
-    // internal-version switch off, the Krabel-only option on, and the study
-    // file named on the command line (opened by the project page).
-    VersionInterne = false;
-    OptionKrabelsUniquement = true;
-    FichierEtudeLigneDeCommande = principale.FichierLigneDeCommande;
-
-    // Characteristic/value table, before the settings object.
-    ChargeTableCaracsValeurs(GetRepertoireDonnees());
-
-    // Settings object: every catalogue below reads its folders.
-    TSys &sys = CreeSys();
-    sys.CurrentLanguage = 1;
-    sys.CurrentCountry = 1;
-    sys.PathUser = GetRepertoireAppData();
-
     // Fan catalogue, created empty and filled with its companion tables.
+    etape(kVentilateurs, QStringLiteral("Catalogue des ventilateurs"));
     BaseZelbor() = std::make_unique<TBaseZelbor>();
     ChargeCatalogueVentilateurs(*BaseZelbor(), sys.PathRessource, sys.PathCourbesExternes, false,
                                 sys.CurrentLanguage, sys.PathEfficaciteExterne);
@@ -60,35 +117,181 @@ void FormCreatePrincipale(TfrmPrincipale &principale)
     Hypotheses()->Init();
 
     // Tertiary flow table (Debits_Tertiaire.csv and Type_Local.csv).
+    etape(kDebitsTertiaires, QStringLiteral("Débits des locaux tertiaires"));
     CreeBaseDebitTertiaireFR(sys.PathRessource);
 
     // Product catalogue.
+    etape(kProduits, QStringLiteral("Catalogue des produits"));
     ChargeCatalogueProduits(sys.CurrentLanguage, sys.PathRessource, sys.PathCatalogueZelbor);
 
     // Empty project of terminals, then the dwelling configurations.
+    etape(kLogements, QStringLiteral("Configurations des logements"));
     CreeProjet();
     CreeRT2005(sys.PathRessource, sys.noAT);
 
     // Free-area table of the roof-outlet grille.
-    ChargeTableAk(GetRepertoireDonnees());
+    etape(kGrillesToiture, QStringLiteral("Grilles de sortie de toiture"));
+    ChargeTableAk(dossierDonnees);
+}
+
+void FormCreatePrincipale(TfrmPrincipale &principale)
+{
+    // Every read of the start-up goes into one journal: the splash keeps
+    // painting through it, and the warning names the files that failed.
+    etat().avertissement = TAvertissementDemarrage();
+    etat().journal = std::make_unique<TJournalLectures>();
+    etat().journal->surLecture = [](const TLectureFichier &) {
+        if (etat().suivi)
+            etat().suivi->activite();
+    };
+
+    // The study model's globals take their start values first: the
+    // internal-version switch off, the Krabel-only option on, and the study
+    // file named on the command line (opened by the project page).
+    VersionInterne = false;
+    OptionKrabelsUniquement = true;
+    FichierEtudeLigneDeCommande = principale.FichierLigneDeCommande;
+
+    // Characteristic/value table, before the settings object.
+    etape(kCaracsValeurs, QStringLiteral("Table des caractéristiques"));
+    ChargeTableCaracsValeurs(GetRepertoireDonnees());
+
+    // Settings object: every catalogue below reads its folders.
+    TSys &sys = CreeSys();
+    sys.CurrentLanguage = 1;
+    sys.CurrentCountry = 1;
+    sys.PathUser = GetRepertoireAppData();
+
+    ChargeSingletonsDemarrage(sys, GetRepertoireDonnees());
+}
+
+QStringList ChargeCataloguesAffichage(const QString &dossierDonnees)
+{
+    return ChargeCataloguesVoletsGrilles(dossierDonnees, ListesTaillesSorties(), [](const QString &libelle) {
+        etape(libelle == QStringLiteral("Catalogue des volets") ? kVolets : kGrillesExterieures, libelle);
+    });
 }
 
 void FormShowPrincipale(TfrmPrincipale &principale)
 {
     // The shutter catalogue (with each row's free-area rows), then the
     // exterior-grille catalogue, both from the data folder, before the first
-    // page is shown. Their problems are told in one warning once the window
-    // and its page are on screen, so a missing catalogue never holds up the
-    // start page.
+    // page is shown.
+    QStringList problemes = ChargeCataloguesAffichage(GetRepertoireDonnees());
+    if (!etat().tableVentilateurs.isEmpty())
+        problemes << etat().tableVentilateurs;
+
+    // Whatever is missing is told in one warning once the window and its
+    // page are on screen, so a missing catalogue never holds up the start
+    // page; its list goes into the box's details.
+    std::vector<TLectureFichier> lectures;
+    if (etat().journal)
+        lectures = etat().journal->lectures();
+    etat().journal.reset();
+    if (Sys())
+        etat().avertissement = BilanCataloguesDemarrage(*Sys(), GetRepertoireDonnees(), lectures, problemes);
+    if (!etat().avertissement.vide())
+        QTimer::singleShot(0, &principale, [] {
+            const TAvertissementDemarrage &a = etat().avertissement;
+            Platform::afficherAvertissement(a.texte, a.details.join(QLatin1Char('\n')));
+        });
+}
+
+TAvertissementDemarrage BilanCataloguesDemarrage(const TSys &sys, const QString &dossierDonnees,
+                                                 const std::vector<TLectureFichier> &lectures,
+                                                 const QStringList &problemesAffichage)
+{
+    // Each catalogue with the file that feeds it and whether it came up empty.
+    struct Controle {
+        QString chemin;
+        QString libelle;
+        bool vide;
+    };
+    const QString &r = sys.PathRessource;
+    const QString &d = dossierDonnees;
+    std::vector<Controle> controles = {
+        {d + QStringLiteral("Tmx.CaracsValeurs.csv"), QStringLiteral("table des caractéristiques"),
+         RechCaracValeur().Count() == 0},
+        {r + QStringLiteral("Ventilateurs.csv"), QStringLiteral("catalogue des ventilateurs"),
+         !BaseZelbor() || BaseZelbor()->Count() == 0},
+        {r + QStringLiteral("quobrins/") + TQuobrins::kNomFichier, QStringLiteral("ventilateurs hélicoïdes"),
+         !CatalogueQuobrins() || CatalogueQuobrins()->count() == 0},
+        {r + kFichierDonneesElectriques, QStringLiteral("données électriques des moteurs"),
+         !DonneesElectriques() || DonneesElectriques()->fListeDonneesElectriques.empty()},
+        {r + kFichierDebitsTertiaire, QStringLiteral("débits des locaux tertiaires"),
+         !BaseDebitTertiaireFR() || BaseDebitTertiaireFR()->lignes.empty()},
+        {r + kFichierTypeLocal, QStringLiteral("types de locaux tertiaires"),
+         !BaseDebitTertiaireFR() || BaseDebitTertiaireFR()->modulations.empty()},
+        {r + TClumberaNew::FichierArticles(sys.CurrentLanguage), QStringLiteral("articles du catalogue des produits"),
+         ClumberaNew().articles.empty()},
+        {r + TClumberaNew::FichierProduits(sys.CurrentLanguage), QStringLiteral("catalogue des produits"),
+         ClumberaNew().produits.empty()},
+        {d + kFichierTableAk, QStringLiteral("grilles de sortie de toiture"), TableAk.empty()},
+        {d + kFichierTableVentilateurs, QStringLiteral("ventilateurs de désenfumage"),
+         TableVentilateurs.at(TTableVentilateurs::Premier).FAbrege.isEmpty()},
+        {d + QStringLiteral("Volets.csv"), QStringLiteral("catalogue des volets"), Lst_Volets().empty()},
+        {d + QStringLiteral("Grilles Exterieures.csv"), QStringLiteral("catalogue des grilles extérieures"),
+         Lst_Grilles().empty()},
+    };
+    if (RT2005())
+        for (const QString &fichier : RT2005()->FichiersSansConfiguration(sys.noAT))
+            controles.push_back({r + fichier, QStringLiteral("configurations des logements"), true});
+
+    // The last read of each file tells what became of it.
+    auto derniereLecture = [&](const QString &chemin) -> const TLectureFichier * {
+        const QString propre = QDir::cleanPath(chemin);
+        for (auto it = lectures.rbegin(); it != lectures.rend(); ++it)
+            if (QDir::cleanPath(it->chemin) == propre)
+                return &*it;
+        return nullptr;
+    };
+    // A file the shutter and grille loaders already named is not named again.
+    const QString dejaDit = problemesAffichage.join(QLatin1Char('\n'));
+    QStringList nommes;
+    auto dejaNomme = [&](const QString &chemin) {
+        const QString propre = QDir::cleanPath(chemin);
+        return nommes.contains(propre) || dejaDit.contains(propre) || dejaDit.contains(chemin);
+    };
+
+    TAvertissementDemarrage a;
+    for (const Controle &c : controles) {
+        if (!c.vide || dejaNomme(c.chemin))
+            continue;
+        const TLectureFichier *l = derniereLecture(c.chemin);
+        TLectureFichier absent;
+        absent.etat = FichierExiste(c.chemin) ? EtatLecture::Lu : EtatLecture::Absent;
+        a.details << QStringLiteral("« %1 » (%2) : %3.").arg(nomAffiche(c.chemin), c.libelle, raisonEchec(l ? *l : absent));
+        nommes << QDir::cleanPath(c.chemin);
+    }
+    for (const TLectureFichier &l : lectures) {
+        if (l.etat == EtatLecture::Lu || dejaNomme(l.chemin))
+            continue;
+        a.details << QStringLiteral("« %1 » : %2.").arg(nomAffiche(l.chemin), raisonEchec(l));
+        nommes << QDir::cleanPath(l.chemin);
+    }
+    a.details << problemesAffichage;
+    if (!a.details.isEmpty())
+        a.texte = QStringLiteral("Des catalogues de Tromalyxe manquent, sont vides ou n'ont pas pu être lus "
+                                 "entièrement : les produits qu'ils décrivent manqueront aux sélections.\n\n"
+                                 "Le détail nomme chaque fichier en cause. Remettez ces fichiers en place "
+                                 "ou corrigez-les, puis relancez Tromalyxe.");
+    return a;
+}
+
+void ChargeTableVentilateursScenarios()
+{
+    // A missing or unreadable file leaves the table empty, which the
+    // start-up warning tells; a file too long for it is told there as well.
     QString avertissement;
-    if (!ChargeCataloguesVoletsGrilles(GetRepertoireDonnees(), ListesTaillesSorties(), avertissement)
-        && !avertissement.isEmpty())
-        QTimer::singleShot(0, &principale, [avertissement] { Platform::afficherAvertissement(avertissement); });
+    etat().tableVentilateurs.clear();
+    if (ChargementDonneesVentilo(GetRepertoireDonnees() + kFichierTableVentilateurs, TableVentilateurs, avertissement))
+        etat().tableVentilateurs = avertissement;
 }
 
 void FormDestroyPrincipale(TfrmPrincipale &principale)
 {
     (void)principale;
+    etat().journal.reset();
     // The current study goes first, before the catalogues its floors point
     // into; then the tables in the reverse order of their creation.
     LibereBatiment();

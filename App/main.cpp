@@ -1,9 +1,19 @@
-// Tromalyxe: program entry. One running instance per user; a splash window
-// while every form is created once, in a fixed order (the main window first,
-// so the program-wide singletons exist before any other form's creation
-// runs); then the message loop.
+// Tromalyxe: program entry. One running instance per user; a splash window,
+// with the progress of the catalogues, while every form is created once, in
+// a fixed order (the main window first, so the program-wide singletons exist
+// before any other form's creation runs) and the main window is first shown;
+// then the message loop.
 #include "Demarrage.h"
+#include "SuiviSplash.h"
 
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Forms/FrmCaracCol.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
+#include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -36,13 +46,23 @@ struct TFormulaires {
         // 2. Proxy settings window.
         // 3. Start page (the main window's page 0 owns it).
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
-        // 4. Conduit initialisation dialog. 5. Column design page (page 2).
-        // 6. Conduit characteristics dialog. 7. Scenario form: loads the
-        // 500-row fan table. 8. Floor definition dialog. 9. Material list.
+        // 4. Conduit initialisation dialog.
+        new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(),
+                          CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), frmPrincipale.get());
+        // 5. Column design page (page 2).
+        // 6. Conduit characteristics dialog.
+        new Tfrm_carac_col(frmPrincipale.get());
+        // 7. Scenario form: loads the 500-row fan table.
+        ChargeTableVentilateursScenarios();
+        // 8. Floor definition dialog.
+        new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
+        // 9. Material list.
         // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
-        // 17. Expert parameters. 18. Quote options dialog: asks for the
+        // 17. Expert parameters.
+        new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
+        // 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
         // 21. Curve copy dialog.
@@ -59,7 +79,12 @@ struct TFormulaires {
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The start-up benchmark links this same entry under another name.
+#ifndef TMX_POINT_ENTREE
+#define TMX_POINT_ENTREE main
+#endif
+
+int TMX_POINT_ENTREE(int argc, char *argv[])
 {
     // A second start while an instance runs ends here, silently.
     Platform::InstanceUnique instance(QStringLiteral("Tromalyxe"));
@@ -79,10 +104,15 @@ int main(int argc, char *argv[])
     {
         TFormulaires formulaires;
         {
+            // The splash stays up, with the progress of the catalogues, until
+            // the main window is shown (its first showing loads the shutter
+            // and grille catalogues).
             TfrmSplash splash;
+            TSuiviSplash suivi(splash);
             splash.afficheEtPeint();
             try {
                 formulaires.cree(arguments);
+                formulaires.frmPrincipale->show();
             } catch (const std::exception &e) {
                 splash.close();
                 Platform::afficherErreur(QStringLiteral("Le démarrage de Tromalyxe a échoué :\n")
@@ -90,7 +120,6 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
-        formulaires.frmPrincipale->show();
         code = QApplication::exec();
     }
     TextesInterface().Vide();

@@ -1,142 +1,295 @@
-// Catalogue loading: the shutter, grille and product catalogues of the
-// shipped sample data, and a shutter and grille set twenty times larger made
-// by the generator below (bytes per second against a plain read of the same
-// files).
+// Start-up catalogue loaders against a plain read and split of exactly the
+// files they open.
+//
+// Each benchmark runs one loader of the start-up, in the order the program
+// runs them, on the shipped sample data and on a copy of it scaled twenty
+// times by the generator below. The files a loader opens are counted by the
+// loader itself: every catalogue read goes through the journal of reads.
+// Each iteration then also reads those files once each and splits them into
+// lines and ';' fields with the plainest Qt calls; the counters give
+//   rapport       plain time / loader time, the loader's share of the plain
+//                 throughput (1 = as fast as reading and splitting),
+//   ouvertures    files opened by one load,
+//   fichiers      distinct files among them,
+//   Mo            their size.
+// What a loader builds is freed after its time is taken: the program keeps
+// its catalogues for the whole run.
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
+#include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
+#include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
+#include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
+#include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
+#include "VentilationModels/Engine/RT2005.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+
 namespace {
 
 QString dossierSource(const char *sous) { return QStringLiteral(TMX_SOURCE_DIR "/") + QLatin1String(sous); }
 
-int64_t tailleDossier(const QString &dossier)
-{
-    int64_t total = 0;
-    for (const QFileInfo &f : QDir(dossier).entryInfoList(QDir::Files))
-        total += f.size();
-    return total;
-}
+// The two data folders of a run.
+struct Donnees {
+    QString ressource;
+    QString donnees;
+};
 
-// A shutter catalogue of n rows, each naming one of twenty size files of
-// 15 heights x 15 widths, and a grille catalogue of n / 10 grilles.
+Donnees echantillon() { return {dossierSource("Ressource/"), dossierSource("Donnees/")}; }
+
+// A copy of the sample data whose catalogue files hold every data line
+// twenty times (their headers once). Rows then name the same companion files
+// (curves, efficiencies, sizes) twenty times as often, and the fan catalogue
+// holds twenty copies of each fan.
 class DonneesAgrandies {
 public:
-    explicit DonneesAgrandies(int lignes)
+    static constexpr int kFacteur = 20;
+
+    DonneesAgrandies()
     {
-        const QString d = chemin();
-        QStringList volets{QStringLiteral("entete")};
-        for (int i = 0; i < lignes; ++i) {
-            QStringList champs;
-            for (int c = 0; c < 41; ++c)
-                champs << QStringLiteral("0");
-            champs[3] = QString::number(i % 2);
-            champs[6] = QStringLiteral("Volet %1").arg(i);
-            champs[7] = QString::number(1 + i % 2);
-            champs[10] = QStringLiteral("-40");
-            champs[11] = QStringLiteral("-50");
-            champs[40] = QStringLiteral("T%1.csv").arg(i % 20);
-            volets << champs.join(QLatin1Char(';'));
-        }
-        ecrit(QStringLiteral("Volets.csv"), volets);
-        QStringList grilles{QStringLiteral("Designation;AK;Codes;CC")};
-        for (int g = 0; g < lignes / 10; ++g)
-            grilles << QStringLiteral("G%1;T%2.csv;T%2.csv;T%2.csv").arg(g).arg(g % 20);
-        ecrit(QStringLiteral("Grilles Exterieures.csv"), grilles);
-        for (int f = 0; f < 20; ++f) {
-            QStringList tailles;
-            QStringList entete{QStringLiteral("H/L")};
-            for (int l = 0; l < 15; ++l)
-                entete << QString::number(200 + 50 * l);
-            tailles << entete.join(QLatin1Char(';'));
-            for (int h = 0; h < 15; ++h) {
-                QStringList ligne{QString::number(200 + 50 * h)};
-                for (int l = 0; l < 15; ++l)
-                    ligne << QString::number((175.0 + 50 * l) * (150.0 + 50 * h) / 1e4 + f, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
-                tailles << ligne.join(QLatin1Char(';'));
-            }
-            ecrit(QStringLiteral("T%1.csv").arg(f), tailles);
-        }
+        for (const char *dossier : {"Ressource", "Donnees"})
+            copie(dossierSource(dossier), m_dossier.filePath(QLatin1String(dossier)));
+        struct Fichier {
+            const char *chemin;
+            int entetes;
+        };
+        const Fichier fichiers[] = {
+            {"Ressource/Ventilateurs.csv", 2},
+            {"Ressource/VentilateursSimpleFlux.csv", 3},
+            {"Ressource/VentilateursDoubleFlux.csv", 3},
+            {"Ressource/VentilateursAcoustique.csv", 1},
+            {"Ressource/VentilateursFiltre.csv", 1},
+            {"Ressource/DonneesElec/donneesElec.csv", 1},
+            {"Ressource/quobrins/ezno_quobrins.csv", 1},
+            {"Ressource/Debits_Tertiaire.csv", 1},
+            {"Ressource/Type_Local.csv", 1},
+            {"Ressource/export_abr_g_fr_.csv", 2},
+            {"Ressource/export_produit_fr_.csv", 2},
+            {"Ressource/AT2018_HygroACollectif.csv", 1},
+            {"Ressource/AT2018_HygroAMi.csv", 1},
+            {"Ressource/AT2018_HygroBMi.csv", 1},
+            {"Ressource/RT2005_AutoCollectif.csv", 1},
+            {"Donnees/Tmx.CaracsValeurs.csv", 1},
+            {"Donnees/KT514_Ak.csv", 1},
+            {"Donnees/Volets.csv", 1},
+            {"Donnees/Grilles Exterieures.csv", 1},
+        };
+        for (const Fichier &f : fichiers)
+            multiplie(m_dossier.filePath(QLatin1String(f.chemin)), f.entetes);
     }
-    QString chemin() const { return m_dossier.path() + QLatin1Char('/'); }
+    Donnees dossiers() const
+    {
+        return {m_dossier.filePath(QStringLiteral("Ressource")) + QLatin1Char('/'),
+                m_dossier.filePath(QStringLiteral("Donnees")) + QLatin1Char('/')};
+    }
 
 private:
-    void ecrit(const QString &nom, const QStringList &lignes) const
+    static void copie(const QString &source, const QString &cible)
     {
-        QFile f(chemin() + nom);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(lignes.join(QStringLiteral("\r\n")).toUtf8());
+        QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            const QString copie = cible + chemin.mid(source.size());
+            QDir().mkpath(QFileInfo(copie).path());
+            QFile::copy(chemin, copie);
+        }
+    }
+    static void multiplie(const QString &chemin, int entetes)
+    {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QList<QByteArray> lignes = f.readAll().split('\n');
+        f.close();
+        QByteArray sortie;
+        for (int i = 0; i < entetes && i < lignes.size(); ++i)
+            sortie += lignes[i] + '\n';
+        for (int k = 0; k < kFacteur; ++k)
+            for (qsizetype i = entetes; i < lignes.size(); ++i)
+                if (!lignes[i].trimmed().isEmpty())
+                    sortie += lignes[i] + '\n';
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(sortie);
     }
     QTemporaryDir m_dossier;
 };
 
-void chargeVoletsGrilles(benchmark::State &state, const QString &dossier)
+const Donnees &agrandies()
 {
-    // Every row re-reads its size file, as the loader does.
-    for (auto _ : state) {
+    static const DonneesAgrandies donnees;
+    static const Donnees dossiers = donnees.dossiers();
+    return dossiers;
+}
+
+// What one load built, kept until its time is taken.
+using Resultat = std::shared_ptr<void>;
+using Chargeur = std::function<Resultat(const Donnees &)>;
+
+// The start-up loaders, in the program's order, each into instances of its
+// own where the loader allows it.
+Resultat caracsValeurs(const Donnees &d)
+{
+    auto table = std::make_shared<TRechCaracValeur>();
+    table->LoadFromCsv(d.donnees);
+    return table;
+}
+
+Resultat ventilateurs(const Donnees &d)
+{
+    auto catalogue = std::make_shared<TBaseZelbor>();
+    libererDonneesElectriques(); // loaded once per run: again for each sample
+    ChargeCatalogueVentilateurs(*catalogue, d.ressource, d.ressource + QStringLiteral("CourbesExternes/"), false, 1,
+                                d.ressource + QStringLiteral("EfficaciteExterneEN131417/"));
+    return catalogue;
+}
+
+Resultat debitsTertiaires(const Donnees &d)
+{
+    return std::shared_ptr<TBaseDebitTertiaireFR>(ChargeBaseDebitTertiaireFR(d.ressource));
+}
+
+Resultat produits(const Donnees &d)
+{
+    auto catalogue = std::make_shared<TClumberaNew>();
+    catalogue->LoadFromCsv(1, d.ressource, d.ressource + QStringLiteral("Catalogue_Zelbor/"));
+    return catalogue;
+}
+
+Resultat configsLogement(const Donnees &d)
+{
+    auto configs = std::make_shared<TRT2005>();
+    configs->LoadAllConfigs(d.ressource, 1);
+    return configs;
+}
+
+Resultat tableAk(const Donnees &d)
+{
+    ChargeTableAk(d.donnees);
+    return std::make_shared<std::vector<TKt514>>(std::move(TableAk));
+}
+
+Resultat voletsGrilles(const Donnees &d)
+{
+    struct Catalogues {
         TLstVolets volets;
         TLstGrilles grilles;
         TListesTaillesSorties listes;
-        Charge_Structure_Volet(volets, dossier);
-        Charge_Structure_Grilles_Exterieures(grilles, dossier, &listes);
-        benchmark::DoNotOptimize(volets.data());
-    }
-    state.SetBytesProcessed(state.iterations() * tailleDossier(dossier));
+    };
+    auto c = std::make_shared<Catalogues>();
+    Charge_Structure_Volet(c->volets, d.donnees);
+    Charge_Structure_Grilles_Exterieures(c->grilles, d.donnees, &c->listes);
+    return c;
 }
 
-void lectureSimple(benchmark::State &state, const QString &dossier)
+Resultat tous(const Donnees &d)
 {
-    const QFileInfoList fichiers = QDir(dossier).entryInfoList(QDir::Files);
-    for (auto _ : state)
-        for (const QFileInfo &info : fichiers) {
-            QFile f(info.filePath());
-            if (f.open(QIODevice::ReadOnly))
-                benchmark::DoNotOptimize(f.readAll());
+    auto resultats = std::make_shared<std::vector<Resultat>>();
+    for (const Chargeur &c : {Chargeur(caracsValeurs), Chargeur(ventilateurs), Chargeur(debitsTertiaires),
+                              Chargeur(produits), Chargeur(configsLogement), Chargeur(tableAk),
+                              Chargeur(voletsGrilles)})
+        resultats->push_back(c(d));
+    return resultats;
+}
+
+// The plain reference: each file read whole, decoded, cut into lines, each
+// line cut into its ';' fields.
+qsizetype litEtDecoupe(const QStringList &fichiers)
+{
+    qsizetype champs = 0;
+    for (const QString &chemin : fichiers) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texte = QString::fromUtf8(f.readAll());
+        for (const QString &ligne : texte.split(QLatin1Char('\n'))) {
+            const QStringList morceaux = ligne.split(QLatin1Char(';'));
+            champs += morceaux.size();
+            benchmark::DoNotOptimize(morceaux.constData());
         }
-    state.SetBytesProcessed(state.iterations() * tailleDossier(dossier));
+    }
+    return champs;
 }
 
-void BM_CataloguesVoletsGrillesEchantillon(benchmark::State &state)
+double secondesDepuis(std::chrono::steady_clock::time_point debut)
 {
-    chargeVoletsGrilles(state, dossierSource("Donnees/"));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
-BENCHMARK(BM_CataloguesVoletsGrillesEchantillon)->Unit(benchmark::kMillisecond);
 
-void BM_CataloguesVoletsGrillesLectureSimple(benchmark::State &state)
+void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &donnees)
 {
-    lectureSimple(state, dossierSource("Donnees/"));
-}
-BENCHMARK(BM_CataloguesVoletsGrillesLectureSimple)->Unit(benchmark::kMillisecond);
-
-void BM_CataloguesVoletsGrillesAgrandis(benchmark::State &state)
-{
-    const DonneesAgrandies donnees(68 * 20);
-    chargeVoletsGrilles(state, donnees.chemin());
-}
-BENCHMARK(BM_CataloguesVoletsGrillesAgrandis)->Unit(benchmark::kMillisecond);
-
-void BM_CataloguesVoletsGrillesAgrandisLectureSimple(benchmark::State &state)
-{
-    const DonneesAgrandies donnees(68 * 20);
-    lectureSimple(state, donnees.chemin());
-}
-BENCHMARK(BM_CataloguesVoletsGrillesAgrandisLectureSimple)->Unit(benchmark::kMillisecond);
-
-void BM_CatalogueProduitsEchantillon(benchmark::State &state)
-{
-    const QString ressource = dossierSource("Ressource/");
+    // The files of one load, as the loader itself opens them.
+    QStringList fichiers;
+    qsizetype ouvertures = 0;
+    qint64 octets = 0;
+    {
+        TJournalLectures journal;
+        chargeur(donnees);
+        std::set<QString> vus;
+        for (const TLectureFichier &l : journal.lectures()) {
+            ++ouvertures;
+            if ((l.etat == EtatLecture::Lu || l.etat == EtatLecture::Vide) && vus.insert(l.chemin).second) {
+                fichiers << l.chemin;
+                octets += l.octets;
+            }
+        }
+    }
+    double tempsChargeur = 0;
+    double tempsReference = 0;
     for (auto _ : state) {
-        TClumberaNew catalogue;
-        catalogue.LoadFromCsv(1, ressource, ressource + QStringLiteral("Catalogue_Zelbor/"));
-        benchmark::DoNotOptimize(catalogue.articles.data());
+        auto debut = std::chrono::steady_clock::now();
+        Resultat resultat = chargeur(donnees);
+        const double t = secondesDepuis(debut);
+        resultat.reset();
+        debut = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(litEtDecoupe(fichiers));
+        tempsReference += secondesDepuis(debut);
+        tempsChargeur += t;
+        state.SetIterationTime(t);
+    }
+    state.counters["rapport"] = tempsChargeur > 0 ? tempsReference / tempsChargeur : 0;
+    state.counters["ouvertures"] = static_cast<double>(ouvertures);
+    state.counters["fichiers"] = static_cast<double>(fichiers.size());
+    state.counters["Mo"] = static_cast<double>(octets) / 1e6;
+    state.SetBytesProcessed(state.iterations() * octets);
+}
+
+void enregistre()
+{
+    const struct {
+        const char *nom;
+        Resultat (*chargeur)(const Donnees &);
+    } chargeurs[] = {
+        {"CaracsValeurs", caracsValeurs}, {"Ventilateurs", ventilateurs}, {"DebitsTertiaires", debitsTertiaires},
+        {"Produits", produits},           {"ConfigsLogement", configsLogement}, {"TableAk", tableAk},
+        {"VoletsGrilles", voletsGrilles}, {"Tous", tous},
+    };
+    for (const auto &c : chargeurs) {
+        const Chargeur chargeur = c.chargeur;
+        benchmark::RegisterBenchmark((std::string("BM_Chargement/") + c.nom + "/Echantillon").c_str(),
+                                     [chargeur](benchmark::State &s) { mesure(s, chargeur, echantillon()); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_Chargement/") + c.nom + "/Fois20").c_str(),
+                                     [chargeur](benchmark::State &s) { mesure(s, chargeur, agrandies()); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
 }
-BENCHMARK(BM_CatalogueProduitsEchantillon)->Unit(benchmark::kMillisecond);
+
+const int kEnregistres = (enregistre(), 0);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Platform/Core/Messages.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -10,11 +11,19 @@ MessageHandler &handlerSlot()
     return handler;
 }
 
+QString &detailsEnCours()
+{
+    static QString details;
+    return details;
+}
+
 Answer envoyer(MessageKind kind, const QString &title, const QString &text)
 {
     if (handlerSlot())
         return handlerSlot()(kind, title, text);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (!detailsEnCours().isEmpty())
+        std::fprintf(stderr, "%s\n", detailsEnCours().toLocal8Bit().constData());
     if (kind == MessageKind::Question)
         return Answer::Cancel;
     return kind == MessageKind::QuestionOuiNon ? Answer::No : Answer::Ok;
@@ -31,6 +40,17 @@ MessageHandler setMessageHandler(MessageHandler handler)
 void afficherErreur(const QString &text) { envoyer(MessageKind::Error, QStringLiteral("Erreur"), text); }
 void afficherInformation(const QString &text) { envoyer(MessageKind::Information, QStringLiteral("Information"), text); }
 void afficherAvertissement(const QString &text) { envoyer(MessageKind::Warning, QStringLiteral("Attention"), text); }
+
+void afficherAvertissement(const QString &text, const QString &details)
+{
+    // The details stay readable for the handler while it runs (a box it
+    // shows may run an event loop that shows another message meanwhile).
+    const QString precedents = std::exchange(detailsEnCours(), details);
+    envoyer(MessageKind::Warning, QStringLiteral("Attention"), text);
+    detailsEnCours() = precedents;
+}
+
+QString detailsDuMessage() { return detailsEnCours(); }
 Answer poserQuestion(const QString &title, const QString &text) { return envoyer(MessageKind::Question, title, text); }
 Answer poserQuestionOuiNon(const QString &title, const QString &text)
 {

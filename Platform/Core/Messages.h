@@ -24,6 +24,12 @@ MessageHandler setMessageHandler(MessageHandler handler);
 void afficherErreur(const QString &text);
 void afficherInformation(const QString &text);
 void afficherAvertissement(const QString &text);
+// Warning whose details (a list too long for the box itself) go into the
+// box's detailed text, shown on request, so that the box fits the screen.
+void afficherAvertissement(const QString &text, const QString &details);
+// While a message is being shown: the details given with it (empty for a
+// message without details). Handlers that show boxes put them in the box.
+QString detailsDuMessage();
 // Yes/No/Cancel question.
 Answer poserQuestion(const QString &title, const QString &text);
 // Yes/No question (No when the box is closed otherwise).

@@ -1,5 +1,7 @@
 #include "Platform/Ui/BoitesDeMessage.h"
 
+#include "Platform/Core/Messages.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,9 @@ Answer afficherBoiteDeMessage(MessageKind kind, const QString &title, const QStr
     QMessageBox boite(QApplication::activeWindow());
     boite.setWindowTitle(title);
     boite.setText(text);
+    const QString details = detailsDuMessage();
+    if (!details.isEmpty())
+        boite.setDetailedText(details);
     struct Bouton {
         QMessageBox::StandardButton standard;
         const char *texte;

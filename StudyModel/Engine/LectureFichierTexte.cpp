@@ -1,17 +1,69 @@
 #include "StudyModel/Engine/LectureFichierTexte.h"
 
-#include <QFile>
+#include "Platform/Core/LectureFichier.h"
+#include "StudyModel/Engine/DecoupageCsv.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 const char kWindows1252[] = "windows-1252";
 
+// Valid UTF-8 (the strict form: no overlong form, no surrogate, nothing past
+// U+10FFFF), checked on the bytes without decoding them.
 bool estUtf8Valide(const QByteArray &octets)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString texte = utf8.decode(octets); // decoding runs on conversion to QString
-    return !utf8.hasError();
+    const auto *p = reinterpret_cast<const unsigned char *>(octets.constData());
+    const auto *fin = p + octets.size();
+    while (p < fin) {
+        // Runs of ASCII go eight bytes at a time.
+        if (fin - p >= 8) {
+            uint64_t mot;
+            std::memcpy(&mot, p, 8);
+            if ((mot & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int suite = 0;
+        unsigned char min = 0x80, max = 0xBF; // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            if (c == 0xE0)
+                min = 0xA0;
+            else if (c == 0xED)
+                max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            if (c == 0xF0)
+                min = 0x90;
+            else if (c == 0xF4)
+                max = 0x8F;
+        } else {
+            return false;
+        }
+        if (fin - p <= suite)
+            return false;
+        if (p[1] < min || p[1] > max)
+            return false;
+        for (int k = 2; k <= suite; ++k)
+            if ((p[k] & 0xC0) != 0x80)
+                return false;
+        p += suite + 1;
+    }
+    return true;
 }
 
 qsizetype longueurBom(EncodageTexte encodage)
@@ -25,6 +77,23 @@ qsizetype longueurBom(EncodageTexte encodage)
     default:
         return 0;
     }
+}
+
+// The decoder of the single-byte code page, made once: creating an ICU
+// converter costs far more than decoding a line.
+QString decodeWindows1252(QByteArrayView octets)
+{
+    static const bool disponible = QStringDecoder(kWindows1252).isValid();
+    if (!disponible)
+        return QString::fromLatin1(octets);
+    QStringDecoder decodeur(kWindows1252, QStringConverter::Flag::Stateless);
+    return decodeur.decode(octets);
+}
+
+std::vector<TJournalLectures *> &journaux()
+{
+    static std::vector<TJournalLectures *> ouverts;
+    return ouverts;
 }
 } // namespace
 
@@ -41,7 +110,9 @@ EncodageTexte DetecteEncodage(const QByteArray &octets)
 
 QString DecodeTexte(const QByteArray &octets, EncodageTexte encodage)
 {
-    const QByteArray corps = octets.startsWith(EncodeTexte(QString(), encodage)) ? octets.mid(longueurBom(encodage)) : octets;
+    const qsizetype bom = longueurBom(encodage);
+    const bool avecBom = bom > 0 && octets.startsWith(EncodeTexte(QString(), encodage));
+    const QByteArrayView corps = QByteArrayView(octets).sliced(avecBom ? bom : 0);
     switch (encodage) {
     case EncodageTexte::Utf8:
     case EncodageTexte::Utf8AvecBom:
@@ -53,10 +124,7 @@ QString DecodeTexte(const QByteArray &octets, EncodageTexte encodage)
     case EncodageTexte::Windows1252:
         break;
     }
-    QStringDecoder cp1252(kWindows1252);
-    if (cp1252.isValid())
-        return cp1252.decode(corps);
-    return QString::fromLatin1(corps);
+    return decodeWindows1252(corps);
 }
 
 QByteArray EncodeTexte(const QString &texte, EncodageTexte encodage)
@@ -94,30 +162,72 @@ QString DecodeTexteFichier(const QByteArray &octets)
 QStringList DecoupeLignes(const QString &texte)
 {
     QStringList lignes;
-    qsizetype debut = 0;
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lignes.append(texte.mid(debut, i - debut));
-            if (c == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
-                ++i;
-            debut = i + 1;
-        }
-    }
-    if (debut < n)
-        lignes.append(texte.mid(debut));
+    ParcourtLignes(texte, [&](QStringView ligne) { lignes.append(ligne.toString()); });
     return lignes;
+}
+
+// Journal of reads ---------------------------------------------------------------
+
+TJournalLectures::TJournalLectures() { journaux().push_back(this); }
+
+TJournalLectures::~TJournalLectures() { std::erase(journaux(), this); }
+
+void TJournalLectures::signale(const TLectureFichier &lecture)
+{
+    // A copy: a journal's follower may open or close journals.
+    const std::vector<TJournalLectures *> ouverts = journaux();
+    for (auto it = ouverts.rbegin(); it != ouverts.rend(); ++it) {
+        TJournalLectures *j = *it;
+        if (std::find(journaux().begin(), journaux().end(), j) == journaux().end())
+            continue;
+        j->m_lectures.push_back(lecture);
+        if (j->surLecture)
+            j->surLecture(lecture);
+    }
+}
+
+// Reading ---------------------------------------------------------------------------
+
+EtatLecture LitOctetsFichier(const QString &chemin, QByteArray &octets, bool attendre, QString *raison)
+{
+    // About three seconds for a file another program holds; nothing else is
+    // worth waiting for.
+    constexpr int kEssais = 120;
+    constexpr int kPauseMs = 25;
+    Platform::ResultatLecture r = Platform::lireFichierEntier(chemin);
+    for (int essai = 1; attendre && Platform::echecPassager(r.echec) && essai < kEssais; ++essai) {
+        QThread::msleep(kPauseMs);
+        r = Platform::lireFichierEntier(chemin);
+    }
+    TLectureFichier lecture;
+    lecture.chemin = chemin;
+    lecture.raison = r.message;
+    if (r.echec == Platform::EchecLecture::Absent)
+        lecture.etat = EtatLecture::Absent;
+    else if (r.echec != Platform::EchecLecture::Aucun)
+        lecture.etat = EtatLecture::Illisible;
+    else
+        lecture.etat = r.octets.isEmpty() ? EtatLecture::Vide : EtatLecture::Lu;
+    lecture.octets = r.octets.size();
+    TJournalLectures::signale(lecture);
+    if (raison)
+        *raison = r.message;
+    if (r.echec == Platform::EchecLecture::Aucun)
+        octets = std::move(r.octets);
+    return lecture.etat;
+}
+
+EtatLecture LitFichierTexte(const QString &chemin, QStringList &lignes, bool attendre, QString *raison)
+{
+    QByteArray octets;
+    const EtatLecture etat = LitOctetsFichier(chemin, octets, attendre, raison);
+    if (etat == EtatLecture::Lu || etat == EtatLecture::Vide)
+        lignes = DecoupeLignes(DecodeTexteFichier(octets));
+    return etat;
 }
 
 bool LitLignesFichier(const QString &chemin, QStringList &lignes)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    lignes = DecoupeLignes(DecodeTexteFichier(octets));
-    return true;
+    const EtatLecture etat = LitFichierTexte(chemin, lignes, false);
+    return etat == EtatLecture::Lu || etat == EtatLecture::Vide;
 }

@@ -2,9 +2,17 @@
 // Reading text files of the catalogues: a byte-order mark decides the
 // encoding; without one, valid UTF-8 is read as UTF-8 and anything else as
 // Windows-1252. Lines end with CR LF, LF or CR.
+//
+// Every catalogue file is read whole in one open through LitFichierTexte (or
+// LitOctetsFichier), which tells the journals of reads installed at the time
+// (TJournalLectures): start-up names the files that could not be read, the
+// benchmarks count what the loaders open.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <vector>
 
 // Encoding of a text file, as found by the rule above; a file rewritten in
 // the encoding it was read with keeps its bytes.
@@ -22,6 +30,52 @@ bool EncodagePeutEcrire(const QString &texte, EncodageTexte encodage);
 QString DecodeTexteFichier(const QByteArray &octets);
 // Splits a text into its lines (no trailing empty line for a final line end).
 QStringList DecoupeLignes(const QString &texte);
-// Reads the file into its lines. False (and the list unchanged) when the file
-// cannot be read.
+
+// What became of a read.
+enum class EtatLecture {
+    Lu,        // read (possibly after waiting for another program to let go)
+    Vide,      // read, holds no byte
+    Absent,    // no such file
+    Illisible, // exists but cannot be read (a folder, access refused...)
+};
+
+struct TLectureFichier {
+    QString chemin;
+    qint64 octets = 0;
+    EtatLecture etat = EtatLecture::Lu;
+    QString raison; // French reason when Illisible
+};
+
+// A journal of the reads made while it exists: every read through the
+// routines below is appended to each journal alive at the time (latest
+// first), whatever the order in which they end. Journals belong to the main
+// thread, as the loaders do.
+class TJournalLectures {
+public:
+    TJournalLectures();
+    ~TJournalLectures();
+    TJournalLectures(const TJournalLectures &) = delete;
+    TJournalLectures &operator=(const TJournalLectures &) = delete;
+
+    const std::vector<TLectureFichier> &lectures() const { return m_lectures; }
+    // Called after each read (the splash keeps painting through it).
+    std::function<void(const TLectureFichier &)> surLecture;
+
+    static void signale(const TLectureFichier &lecture);
+
+private:
+    std::vector<TLectureFichier> m_lectures;
+};
+
+// Reads the whole file in one open. A file held by another program is tried
+// again for about three seconds when attendre is set; a missing file, a
+// folder, a pipe or a file the user may not read fail at once. The read is
+// told to the journals. raison (when given) receives the French reason of a
+// failure.
+EtatLecture LitOctetsFichier(const QString &chemin, QByteArray &octets, bool attendre, QString *raison = nullptr);
+// The same, decoded by the rule above and split into lines. The list is
+// left unchanged when the file cannot be read.
+EtatLecture LitFichierTexte(const QString &chemin, QStringList &lignes, bool attendre, QString *raison = nullptr);
+// Reads the file into its lines without waiting. False (and the list
+// unchanged) when the file cannot be read.
 bool LitLignesFichier(const QString &chemin, QStringList &lignes);

@@ -3,6 +3,7 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionExe.h"
+#include "StudyModel/Engine/DecoupageCsv.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/LectureNombre.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -49,84 +49,24 @@ QString GetRepertoireProjets()
 // Line splitting --------------------------------------------------------------
 
 namespace {
-QStringList decoupe(const QString &ligne, bool guillemets)
+QStringList decoupe(QStringView ligne, bool html, bool guillemets)
 {
-    QStringList champs;
-    if (ligne.isEmpty())
-        return champs;
-    QString courant;
-    bool dansGuillemets = false;
-    for (const QChar c : ligne) {
-        if (guillemets && c == QLatin1Char('"')) {
-            dansGuillemets = !dansGuillemets;
-            courant += c;
-        } else if (c == QLatin1Char(';') && !dansGuillemets) {
-            champs.append(courant);
-            courant.clear();
-        } else {
-            courant += c;
-        }
-    }
-    if (ligne.endsWith(QLatin1Char(';')) && !dansGuillemets)
-        champs.append(QString());
-    else if (!courant.isEmpty())
-        champs.append(courant);
-    return champs;
-}
-
-// The platform's small HTML text decoder: &amp; &lt; &gt; &quot; and decimal
-// references; any other '&' makes it fail.
-bool decodeHtmlSimple(const QString &texte, QString &out)
-{
-    out.clear();
-    out.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (c != QLatin1Char('&')) {
-            out += c;
-            continue;
-        }
-        const qsizetype fin = texte.indexOf(QLatin1Char(';'), i);
-        if (fin < 0)
-            return false;
-        const QString entite = texte.mid(i + 1, fin - i - 1);
-        if (entite == QLatin1String("amp"))
-            out += QLatin1Char('&');
-        else if (entite == QLatin1String("lt"))
-            out += QLatin1Char('<');
-        else if (entite == QLatin1String("gt"))
-            out += QLatin1Char('>');
-        else if (entite == QLatin1String("quot"))
-            out += QLatin1Char('"');
-        else if (entite.startsWith(QLatin1Char('#')) && entite.size() > 1) {
-            bool ok = false;
-            const uint code = entite.mid(1).toUInt(&ok, 10);
-            if (!ok || code > 0x10FFFF)
-                return false;
-            out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
-        } else
-            return false;
-        i = fin;
-    }
-    return true;
-}
-
-QString decodeOuBrut(const QString &ligne)
-{
-    QString decode;
-    return decodeHtmlSimple(ligne, decode) ? decode : ligne;
+    return TLigneCsv(ligne, html ? TLigneCsv::Decodage::Html : TLigneCsv::Decodage::Aucun, guillemets).liste();
 }
 } // namespace
 
-QStringList decoupeLigneCsv(const QString &ligne) { return decoupe(ligne, false); }
-QStringList DecoupeLigneCsvHtml(const QString &ligne) { return decoupe(decodeOuBrut(ligne), false); }
-QStringList DecoupeLigneCsvGuillemets(const QString &ligne) { return decoupe(decodeOuBrut(ligne), true); }
+QStringList decoupeLigneCsv(QStringView ligne) { return decoupe(ligne, false, false); }
+QStringList DecoupeLigneCsvHtml(QStringView ligne) { return decoupe(ligne, true, false); }
+QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupe(ligne, true, true); }
 
 QStringList TexteEnListe(const QString &texte)
 {
     QString t = texte;
-    t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
-    t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    // Each step only where its marks occur: most catalogue texts hold none.
+    if (t.contains(QLatin1Char('#'))) {
+        t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
+        t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+    }
     t.remove(QChar(0x2022));
     t = DecodeEntitesHtml(t);
     QStringList items = DecoupeLigneCsvHtml(t);
@@ -149,29 +89,30 @@ double lirePrefixeNombre(QStringView t)
     return LitNombreEnDebut(t, i, v) > i ? v : 0.0;
 }
 
-bool estSigneExposant(const QString &t, qsizetype i)
+bool estChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool estPoint(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char(','); }
+
+bool estSigneExposant(QStringView t, qsizetype i)
 {
-    // A sign directly after an 'e'/'E' that follows a digit or a point is the
-    // sign of an exponent ("1E-6"), not an operator.
+    // A sign directly after an 'e'/'E' that follows a digit or a decimal
+    // separator is the sign of an exponent ("1E-6"), not an operator.
     return i >= 2 && (t[i - 1] == QLatin1Char('e') || t[i - 1] == QLatin1Char('E'))
-           && ((t[i - 2] >= QLatin1Char('0') && t[i - 2] <= QLatin1Char('9')) || t[i - 2] == QLatin1Char('.'));
+           && (estChiffre(t[i - 2]) || estPoint(t[i - 2]));
 }
-} // namespace
 
-double evalueNombre(const QString &texte)
+bool estOperateur(QStringView t, qsizetype i)
 {
-    QString t = texte;
-    t.replace(FormatNombre().separateurDecimal, QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QChar c = t[i];
+    return c == QLatin1Char('*') || c == QLatin1Char('/')
+           || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i));
+}
 
+// The reader on a text whose decimal separators are all '.' or ','.
+double evalueNombreNormalise(QStringView t)
+{
     bool expression = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c == QLatin1Char('*') || c == QLatin1Char('/'))
-            expression = true;
-        else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i))
-            expression = true;
-    }
+    for (qsizetype i = 0; i < t.size() && !expression; ++i)
+        expression = estOperateur(t, i);
     if (!expression)
         return lirePrefixeNombre(t);
 
@@ -182,13 +123,9 @@ double evalueNombre(const QString &texte)
     bool premier = true;
     for (qsizetype i = 0; i <= t.size(); ++i) {
         const bool fin = i == t.size();
-        const QChar c = fin ? QChar() : t[i];
-        const bool estOperateur = !fin
-                                  && (c == QLatin1Char('*') || c == QLatin1Char('/')
-                                      || ((c == QLatin1Char('+') || c == QLatin1Char('-')) && !estSigneExposant(t, i)));
-        if (!fin && !estOperateur)
+        if (!fin && !estOperateur(t, i))
             continue;
-        const long double morceau = lirePrefixeNombre(QStringView(t).mid(debut, i - debut));
+        const long double morceau = lirePrefixeNombre(t.sliced(debut, i - debut));
         if (premier) {
             valeur = morceau;
             premier = false;
@@ -205,13 +142,26 @@ double evalueNombre(const QString &texte)
         }
         if (!std::isfinite(static_cast<double>(valeur)))
             return 0.0;
-        operateur = c;
+        operateur = fin ? QChar() : t[i];
         debut = i + 1;
     }
     return static_cast<double>(valeur);
 }
+} // namespace
 
-int evalueEntier(const QString &texte)
+double evalueNombre(QStringView texte)
+{
+    // ',' and '.' are read as separators where they stand; only another
+    // program separator needs a copy of the text.
+    const QChar separateur = FormatNombre().separateurDecimal;
+    if (estPoint(separateur) || !texte.contains(separateur))
+        return evalueNombreNormalise(texte);
+    QString t = texte.toString();
+    t.replace(separateur, QLatin1Char('.'));
+    return evalueNombreNormalise(t);
+}
+
+int evalueEntier(QStringView texte)
 {
     const double v = std::trunc(evalueNombre(texte));
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
@@ -219,7 +169,7 @@ int evalueEntier(const QString &texte)
     return static_cast<int>(v);
 }
 
-bool EvalueBooleen(const QString &texte) { return evalueEntier(texte) > 0; }
+bool EvalueBooleen(QStringView texte) { return evalueEntier(texte) > 0; }
 
 bool EstQuasiNul(double x) { return x > -1e-20 && x < 1e-20; }
 
@@ -391,26 +341,16 @@ bool fichierAccessible(const QString &chemin)
 
 bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste)
 {
-    // A file that does not exist will not appear by waiting; a file held by
-    // another program is retried for a few seconds at most.
-    constexpr int kEssais = 120;
-    constexpr int kPauseMs = 25;
-    for (int essai = 0; essai < kEssais; ++essai) {
-        if (!QFileInfo::exists(chemin))
-            return false;
-        if (fichierAccessible(chemin))
-            return LitLignesFichier(chemin, liste);
-        QThread::msleep(kPauseMs);
-    }
-    return false;
+    const EtatLecture etat = LitFichierTexte(chemin, liste, true);
+    return etat == EtatLecture::Lu || etat == EtatLecture::Vide;
 }
 
 std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0)
+    QStringList lignes;
+    if (LitFichierTexte(chemin, lignes, false) != EtatLecture::Lu)
         return std::nullopt;
-    return DecoupeLignes(DecodeTexteFichier(f.readAll()));
+    return lignes;
 }
 
 bool FichierNonVerrouille(const QString &chemin)

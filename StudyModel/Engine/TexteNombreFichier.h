@@ -5,6 +5,7 @@
 // tests and loading.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -18,13 +19,19 @@ QString GetRepertoireProjets();
 // Line splitting --------------------------------------------------------------
 // Fields separated by ';'. A line ending with ';' gets a final empty field; a
 // last field is otherwise kept only when not empty; an empty line gives none.
-QStringList decoupeLigneCsv(const QString &ligne);
+QStringList decoupeLigneCsv(QStringView ligne);
+inline QStringList decoupeLigneCsv(const QString &ligne) { return decoupeLigneCsv(QStringView(ligne)); }
 // The same after decoding &amp; &lt; &gt; &quot; and &#n; (any other '&'
 // leaves the line raw).
-QStringList DecoupeLigneCsvHtml(const QString &ligne);
+QStringList DecoupeLigneCsvHtml(QStringView ligne);
+inline QStringList DecoupeLigneCsvHtml(const QString &ligne) { return DecoupeLigneCsvHtml(QStringView(ligne)); }
 // Like DecoupeLigneCsvHtml, but a ';' inside double quotes does not split
 // (the quotes stay in the field).
-QStringList DecoupeLigneCsvGuillemets(const QString &ligne);
+QStringList DecoupeLigneCsvGuillemets(QStringView ligne);
+inline QStringList DecoupeLigneCsvGuillemets(const QString &ligne)
+{
+    return DecoupeLigneCsvGuillemets(QStringView(ligne));
+}
 // "##NewLine##"/"##NewItem##" as separators, bullets removed, entities
 // decoded, items trimmed.
 QStringList TexteEnListe(const QString &texte);
@@ -33,9 +40,12 @@ QStringList TexteEnListe(const QString &texte);
 // Tolerant reader: ',' or '.' as separator, the longest readable beginning
 // ("12 m" gives 12), exponents ("1E-6"), and a left-to-right + - * /
 // expression without precedence ("2+3*4" gives 20). 0 on any failure.
-double evalueNombre(const QString &texte);
-int evalueEntier(const QString &texte);      // evalueNombre truncated toward 0
-bool EvalueBooleen(const QString &texte);    // evalueEntier > 0
+double evalueNombre(QStringView texte);
+int evalueEntier(QStringView texte);         // evalueNombre truncated toward 0
+bool EvalueBooleen(QStringView texte);       // evalueEntier > 0
+inline double evalueNombre(const QString &texte) { return evalueNombre(QStringView(texte)); }
+inline int evalueEntier(const QString &texte) { return evalueEntier(QStringView(texte)); }
+inline bool EvalueBooleen(const QString &texte) { return EvalueBooleen(QStringView(texte)); }
 bool EstQuasiNul(double x);                  // -1e-20 < x < 1e-20
 bool IsPaysBenelux(int pays);                // 4 or 11
 // "%.nf" without non-significant zeros; "%.2e" style (three exponent digits)
@@ -54,9 +64,10 @@ QString SupprimeAccents(const QString &texte);
 // Files ---------------------------------------------------------------------------
 bool FichierExiste(const QString &chemin);
 bool fichierAccessible(const QString &chemin);
-// Loads the file's lines into the list once it is readable. A missing file
-// returns at once; a file that exists but cannot be read is retried for about
-// three seconds. Failures leave the list unchanged. True when loaded.
+// Loads the file's lines into the list, in one open. A file another program
+// holds is retried for about three seconds; a missing file, a folder or a
+// file the user may not read fail at once. Failures leave the list
+// unchanged. True when loaded.
 bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste);
 // The file's lines when its size is above 0; nothing for an empty or
 // unreadable file.

@@ -52,9 +52,8 @@ QString GetRepertoireAppData()
     return CreerRepertoire(appData, kTitreApplication);
 }
 
-bool EssaieStrToInt(const QString &texte, int &valeur)
+bool EssaieStrToInt(QStringView t, int &valeur)
 {
-    const QString &t = texte;
     qsizetype i = 0;
     while (i < t.size() && (t[i] == QLatin1Char(' ') || t[i] == QLatin1Char('\t')))
         ++i;
@@ -76,12 +75,14 @@ bool EssaieStrToInt(const QString &texte, int &valeur)
         return false;
     long long value = 0;
     for (; i < t.size(); ++i) {
-        const char16_t c = t[i].toLower().unicode();
+        const char16_t c = t[i].unicode();
         int digit = -1;
         if (c >= u'0' && c <= u'9')
             digit = c - u'0';
         else if (base == 16 && c >= u'a' && c <= u'f')
             digit = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
         if (digit < 0)
             return false;
         value = value * base + digit;
@@ -100,7 +101,7 @@ bool EssaieStrToInt(const QString &texte, int &valeur)
     return true;
 }
 
-int StrToIntSansErreur(const QString &texte)
+int StrToIntSansErreur(QStringView texte)
 {
     int valeur = 0;
     return EssaieStrToInt(texte, valeur) ? valeur : 0;
@@ -109,9 +110,9 @@ int StrToIntSansErreur(const QString &texte)
 namespace {
 // Strict reading of a whole number text: blanks around it, the number syntax
 // of LitNombreEnDebut and nothing else.
-bool lireNombreStrict(const QString &texte, double &out)
+bool lireNombreStrict(QStringView texte, double &out)
 {
-    const QStringView t = QStringView(texte).trimmed();
+    const QStringView t = texte.trimmed();
     double v = 0.0;
     if (t.isEmpty() || LitNombreEnDebut(t, 0, v) != t.size())
         return false;
@@ -120,9 +121,9 @@ bool lireNombreStrict(const QString &texte, double &out)
 }
 } // namespace
 
-bool EssaieStrToFloat(const QString &texte, double &valeur) { return lireNombreStrict(texte, valeur); }
+bool EssaieStrToFloat(QStringView texte, double &valeur) { return lireNombreStrict(texte, valeur); }
 
-double StrToFloatSansErreur(const QString &texte)
+double StrToFloatSansErreur(QStringView texte)
 {
     double v = 0.0;
     return lireNombreStrict(texte, v) ? v : 0.0;

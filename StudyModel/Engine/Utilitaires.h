@@ -5,6 +5,7 @@
 // Every folder returned ends with '/'.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 
@@ -29,15 +30,19 @@ QString GetRepertoireAppData();
 // Conversions ---------------------------------------------------------------
 // Optional sign, decimal digits, or "$"/"0x" hexadecimal; 0 when not an
 // integer or outside the 32-bit range.
-int StrToIntSansErreur(const QString &texte);
+int StrToIntSansErreur(QStringView texte);
+inline int StrToIntSansErreur(const QString &texte) { return StrToIntSansErreur(QStringView(texte)); }
 // The same reading; False (and the value unchanged) when the text is not an
 // integer of the 32-bit range.
-bool EssaieStrToInt(const QString &texte, int &valeur);
+bool EssaieStrToInt(QStringView texte, int &valeur);
+inline bool EssaieStrToInt(const QString &texte, int &valeur) { return EssaieStrToInt(QStringView(texte), valeur); }
 // Every ',' and '.' read as the decimal separator; 0 when not a number
 // (so "1.234,5" gives 0).
-double StrToFloatSansErreur(const QString &texte);
+double StrToFloatSansErreur(QStringView texte);
+inline double StrToFloatSansErreur(const QString &texte) { return StrToFloatSansErreur(QStringView(texte)); }
 // The same reading; False (and the value unchanged) when the text is not a number.
-bool EssaieStrToFloat(const QString &texte, double &valeur);
+bool EssaieStrToFloat(QStringView texte, double &valeur);
+inline bool EssaieStrToFloat(const QString &texte, double &valeur) { return EssaieStrToFloat(QStringView(texte), valeur); }
 // A number gives True when not 0; "True"/"False" in any case; else False.
 bool StrToBoolSansErreur(const QString &texte);
 // Each of / \ : * ? " < > | becomes '_'.

@@ -5,13 +5,17 @@
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Forms/VisionneuseTexte.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,7 +53,43 @@ QPushButton:disabled { background: #c3ccd7; color: #eef1f5; }
 #AdvGlowButton6:hover { background: #e4ecf5; }
 )";
 
-QPixmap image(const QString &nom) { return QPixmap(GetRepertoireImages() + nom); }
+// The page's soft background: a light vertical gradient with two large
+// discs anchored to the bottom corners, painted at whatever size the page
+// has (no picture to decode and scale).
+class TFondMenu : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient degrade(0, 0, 0, height());
+        degrade.setColorAt(0, QColor(0xF8, 0xFA, 0xFD));
+        degrade.setColorAt(1, QColor(0xE6, 0xED, 0xF5));
+        p.fillRect(rect(), degrade);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1D, 0x3F, 0x66, 8));
+        p.drawEllipse(QPointF(90, height() - 29), 140, 140);
+        p.drawEllipse(QPointF(width() - 108, height() - 79), 270, 270);
+    }
+};
+
+// A picture stretched over the whole label (the banner follows the page's
+// width), drawn straight from the picture without a scaled copy.
+class TImageEtiree : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), pixmap());
+    }
+};
 
 QLabel *libelle(QWidget *parent, const char *nom, const QString &texte)
 {
@@ -97,27 +137,25 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     dispositionForm->addWidget(m_pnMenu);
 
     // Page background, behind everything else.
-    m_fond = libelle(m_pnMenu, "Image6", QString());
-    m_fond->setPixmap(image(QStringLiteral("Fond.png")));
-    m_fond->setScaledContents(true);
+    m_fond = new TFondMenu(m_pnMenu);
+    m_fond->setObjectName(QStringLiteral("Image6"));
 
     auto *page = new QVBoxLayout(m_pnMenu);
     page->setContentsMargins(0, 0, 0, 18);
     page->setSpacing(0);
 
     // Banner with the logo and the product name.
-    auto *bandeau = new QLabel(m_pnMenu);
+    const qreal ratio = devicePixelRatioF();
+    auto *bandeau = new TImageEtiree(m_pnMenu);
     bandeau->setObjectName(QStringLiteral("AdvPicture1"));
-    bandeau->setPixmap(image(QStringLiteral("Bandeau.png")));
-    bandeau->setScaledContents(true);
+    bandeau->setPixmap(ImageInterface(QStringLiteral("Bandeau.png"), ratio));
     bandeau->setFixedHeight(120);
     auto *dispositionBandeau = new QHBoxLayout(bandeau);
     dispositionBandeau->setContentsMargins(32, 12, 32, 12);
     dispositionBandeau->setSpacing(20);
     auto *logo = libelle(bandeau, "Image3", QString());
-    logo->setPixmap(image(QStringLiteral("Logo.png")));
+    logo->setPixmap(ImageInterface(QStringLiteral("Logo.png"), ratio));
     logo->setFixedSize(96, 96);
-    logo->setScaledContents(true);
     dispositionBandeau->addWidget(logo);
     auto *titres = new QVBoxLayout();
     titres->setSpacing(2);
@@ -258,9 +296,7 @@ Tfrm_menu::Tuile Tfrm_menu::creeTuile(const char *nomImage, const char *nomLibel
     t.image->setProperty("role", QStringLiteral("tuileImage"));
     t.image->setFixedSize(168, 168);
     t.image->setAlignment(Qt::AlignCenter);
-    const QPixmap pixmap = image(fichierImage);
-    if (!pixmap.isNull())
-        t.image->setPixmap(pixmap.scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    t.image->setPixmap(ImageInterface(fichierImage, devicePixelRatioF()));
     t.libelle = new Platform::LabelCliquable(m_pnMenu);
     t.libelle->setObjectName(QLatin1String(nomLibelle));
     t.libelle->setProperty("role", QStringLiteral("tuileLibelle"));
@@ -355,7 +391,13 @@ void Tfrm_menu::Image15Click() { executeCommande(CommandeMenu::Documents); }
 
 void Tfrm_menu::AdvSmoothButton4Click() { executeCommande(CommandeMenu::Documentation); }
 
-void Tfrm_menu::Button1Click() { Platform::ouvrirDansEditeurTexte(GetRepertoireExe() + QStringLiteral("Changement.txt")); }
+void Tfrm_menu::Button1Click()
+{
+    // Shown in a window of the program: a desktop without a handler for text
+    // files would otherwise open nothing, and say nothing.
+    AfficheFichierTexte(this, GetRepertoireExe() + QStringLiteral("Changement.txt"),
+                        QStringLiteral("Changements de Tromalyxe"));
+}
 
 void Tfrm_menu::cbMajAutoClick() { PreferencesMaj().MajAuto = m_cbMajAuto->isChecked(); }
 

@@ -54,7 +54,7 @@ public:
     void Image4Click();   // fan module
     void Image15Click();  // documents
     void AdvSmoothButton4Click(); // documentation list
-    void Button1Click();  // change log
+    void Button1Click();  // change log, shown in a window of the program
     void cbMajAutoClick();
     void AdvGlowButton1Click(); // proxy settings
     void btVerifierMajClick();
@@ -78,7 +78,7 @@ private:
     TfrmPrincipale &m_principale;
     QString m_cheminPreferences;
     QWidget *m_pnMenu = nullptr;
-    QLabel *m_fond = nullptr; // Image6
+    QWidget *m_fond = nullptr; // Image6, the background
     QWidget *m_pnMainParent = nullptr;
     QLabel *m_lbVersion = nullptr;
     QCheckBox *m_cbMajAuto = nullptr;

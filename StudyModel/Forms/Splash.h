@@ -1,13 +1,33 @@
 #pragma once
-// The window shown while the program creates its forms and loads its
-// catalogues: borderless, 400 x 300, white, centred, a picture at the top and
-// a waiting text.
+// The window shown for the whole start-up, while the program creates its
+// forms and loads its catalogues: borderless, 400 x 300, white, centred, a
+// picture at the top, a waiting text and the progress of the catalogues
+// being loaded.
+#include <QElapsedTimer>
 #include <QWidget>
+
+class QLabel;
+class QProgressBar;
 
 class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *parent = nullptr);
-    // Shows the window and lets it paint once.
+    // Shows the window and waits (half a second at most) until the window
+    // system has put it on screen, then paints it: with a window manager a
+    // window appears some time after it is shown.
     void afficheEtPeint();
+    // A step of the loading begins: the bar shows it, the label names it.
+    void etape(int numero, int total, const QString &libelle);
+    // Lets the window repaint and the window system deliver its events
+    // (user input excepted) during a long step; at most every few
+    // hundredths of a second, so the loading itself stays fast.
+    void maintientAffichage();
+
+private:
+    void peint();
+
+    QLabel *m_etape = nullptr;
+    QProgressBar *m_progression = nullptr;
+    QElapsedTimer m_dernierePeinture;
 };

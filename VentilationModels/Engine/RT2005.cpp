@@ -5,6 +5,8 @@
 #include "StudyModel/Engine/Ventilation/LectureCsvVentilation.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -14,6 +16,31 @@ constexpr int kCellulesHygro = 30;
 constexpr int kCellulesAuto = 8;
 
 QString typeDeLogement(const QString &cellule) { return QLatin1Char('T') + cellule; }
+
+// Several lists of a load come from the same file (the single-family
+// systems with and without their heat-recovery variant): while all the
+// configurations load, each file is read once and its rows handed again.
+struct TFichierLu {
+    bool lu = false;
+    std::vector<QStringList> lignes;
+};
+thread_local std::map<QString, TFichierLu> *t_fichiersLus = nullptr;
+
+bool litLignes(const QString &fichier, int nbChampsMin, const std::function<void(const QStringList &)> &ligne)
+{
+    if (!t_fichiersLus)
+        return LitLignesCsvVentilation(fichier, nbChampsMin, ligne);
+    auto it = t_fichiersLus->find(fichier);
+    if (it == t_fichiersLus->end()) {
+        TFichierLu f;
+        f.lu = LitLignesCsvVentilation(fichier, 0, [&](const QStringList &champs) { f.lignes.push_back(champs); });
+        it = t_fichiersLus->emplace(fichier, std::move(f)).first;
+    }
+    for (const QStringList &champs : it->second.lignes)
+        if (champs.size() >= nbChampsMin)
+            ligne(champs);
+    return it->second.lu;
+}
 
 } // namespace
 
@@ -26,34 +53,75 @@ void TRT2005::ClearAllconfigs()
         l->clear();
 }
 
+namespace {
+// The file of each list under either rule set (RT2005, AT2018), and the
+// market its rows get.
+template <class Liste>
+struct TSourceConfigs {
+    Liste TRT2005::*liste;
+    const char *rt2005;
+    const char *at2018;
+    int marche;
+};
+const TSourceConfigs<TListeConfigsHygro> kSourcesHygro[] = {
+    {&TRT2005::HygroACol, "RT2005_HygroA.csv", "AT2018_HygroACollectif.csv", kMarcheCollectif},
+    {&TRT2005::HygroBCol, "RT2005_HygroB.csv", "AT2018_HygroBCollectif.csv", kMarcheCollectif},
+    {&TRT2005::HygroGazCol, "RT2005_HygroGazCollectif.csv", "AT2018_HygroGazCollectif.csv", kMarcheCollectif},
+    {&TRT2005::HygroAMi, "RT2005_HygroA.csv", "AT2018_HygroAMi.csv", kMarcheMaison},
+    {&TRT2005::HygroBMi, "RT2005_HygroB.csv", "AT2018_HygroBMi.csv", kMarcheMaison},
+    {&TRT2005::HygroDfMi, "RT2005_HygroDfMi.csv", "RT2005_HygroDFMi.csv", kMarcheMaison},
+    {&TRT2005::HygroAWuxenMi, "RT2005_HygroA.csv", "AT2018_HygroAMi.csv", kMarcheMaison},
+    {&TRT2005::HygroBWuxenMi, "RT2005_HygroB.csv", "AT2018_HygroBMi.csv", kMarcheMaison},
+};
+const TSourceConfigs<TListeConfigsAuto> kSourcesAuto[] = {
+    {&TRT2005::AutoCol, "RT2005_AutoCollectif.csv", "RT2005_AutoCollectif.csv", kMarcheCollectif},
+    {&TRT2005::AutoGazCol, "RT2005_AutoGazCollectif.csv", "RT2005_AutoGazCollectif.csv", kMarcheCollectif},
+    {&TRT2005::AutoSfMi, "RT2005_AutoSfMI.csv", "RT2005_AutoSfMI.csv", kMarcheMaison},
+    {&TRT2005::AutoWuxenMi, "RT2005_AutoWuxen.csv", "RT2005_AutoWuxen.csv", kMarcheMaison},
+    {&TRT2005::AutoDfMi, "RT2005_AutoDFMi.csv", "RT2005_AutoDFMi.csv", kMarcheMaison},
+};
+
+template <class Liste>
+QLatin1String fichierSource(const TSourceConfigs<Liste> &s, int pnoAT)
+{
+    return QLatin1String(pnoAT == 1 ? s.at2018 : s.rt2005);
+}
+} // namespace
+
 void TRT2005::LoadAllConfigs(const QString &PathRessource, int pnoAT)
 {
     ClearAllconfigs();
     if (pnoAT != 0 && pnoAT != 1)
         return;
-    const bool at = pnoAT == 1;
-    const auto f = [&](const char *rt2005, const char *at2018) {
-        return PathRessource + QLatin1String(at ? at2018 : rt2005);
+    std::map<QString, TFichierLu> fichiersLus;
+    t_fichiersLus = &fichiersLus;
+    struct Fin {
+        ~Fin() { t_fichiersLus = nullptr; }
+    } fin;
+    for (const auto &s : kSourcesHygro)
+        LoadHygroFromCsv(PathRessource + fichierSource(s, pnoAT), this->*(s.liste), s.marche);
+    for (const auto &s : kSourcesAuto)
+        LoadAutoFromCsv(PathRessource + fichierSource(s, pnoAT), this->*(s.liste), s.marche);
+}
+
+QStringList TRT2005::FichiersSansConfiguration(int pnoAT) const
+{
+    QStringList fichiers;
+    auto ajoute = [&](const auto &sources) {
+        for (const auto &s : sources)
+            if ((this->*(s.liste)).empty() && !fichiers.contains(fichierSource(s, pnoAT)))
+                fichiers << fichierSource(s, pnoAT);
     };
-    LoadHygroFromCsv(f("RT2005_HygroA.csv", "AT2018_HygroACollectif.csv"), HygroACol, kMarcheCollectif);
-    LoadHygroFromCsv(f("RT2005_HygroB.csv", "AT2018_HygroBCollectif.csv"), HygroBCol, kMarcheCollectif);
-    LoadHygroFromCsv(f("RT2005_HygroGazCollectif.csv", "AT2018_HygroGazCollectif.csv"), HygroGazCol,
-                     kMarcheCollectif);
-    LoadAutoFromCsv(f("RT2005_AutoCollectif.csv", "RT2005_AutoCollectif.csv"), AutoCol, kMarcheCollectif);
-    LoadAutoFromCsv(f("RT2005_AutoGazCollectif.csv", "RT2005_AutoGazCollectif.csv"), AutoGazCol, kMarcheCollectif);
-    LoadHygroFromCsv(f("RT2005_HygroA.csv", "AT2018_HygroAMi.csv"), HygroAMi, kMarcheMaison);
-    LoadHygroFromCsv(f("RT2005_HygroB.csv", "AT2018_HygroBMi.csv"), HygroBMi, kMarcheMaison);
-    LoadHygroFromCsv(f("RT2005_HygroDfMi.csv", "RT2005_HygroDFMi.csv"), HygroDfMi, kMarcheMaison);
-    LoadHygroFromCsv(f("RT2005_HygroA.csv", "AT2018_HygroAMi.csv"), HygroAWuxenMi, kMarcheMaison);
-    LoadHygroFromCsv(f("RT2005_HygroB.csv", "AT2018_HygroBMi.csv"), HygroBWuxenMi, kMarcheMaison);
-    LoadAutoFromCsv(f("RT2005_AutoSfMI.csv", "RT2005_AutoSfMI.csv"), AutoSfMi, kMarcheMaison);
-    LoadAutoFromCsv(f("RT2005_AutoWuxen.csv", "RT2005_AutoWuxen.csv"), AutoWuxenMi, kMarcheMaison);
-    LoadAutoFromCsv(f("RT2005_AutoDFMi.csv", "RT2005_AutoDFMi.csv"), AutoDfMi, kMarcheMaison);
+    if (pnoAT == 0 || pnoAT == 1) {
+        ajoute(kSourcesHygro);
+        ajoute(kSourcesAuto);
+    }
+    return fichiers;
 }
 
 bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &configs, int pMarche)
 {
-    return LitLignesCsvVentilation(pFileName, kCellulesHygro, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesHygro, [&](const QStringList &c) {
         auto r = std::make_unique<TRT2005ConfigHygro>();
         r->FMarche = pMarche;
         r->TypeDeLogement = typeDeLogement(c[0]);
@@ -80,7 +148,7 @@ bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &con
 
 bool TRT2005::LoadAutoFromCsv(const QString &pFileName, TListeConfigsAuto &configs, int pMarche)
 {
-    return LitLignesCsvVentilation(pFileName, kCellulesAuto, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesAuto, [&](const QStringList &c) {
         auto r = std::make_unique<TRT2005ConfigAuto>();
         r->FMarche = pMarche;
         r->TypeDeLogement = typeDeLogement(c[0]);

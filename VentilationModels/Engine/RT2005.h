@@ -30,6 +30,9 @@ public:
     bool LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &configs, int pMarche);
     bool LoadAutoFromCsv(const QString &pFileName, TListeConfigsAuto &configs, int pMarche);
     void ClearAllconfigs();
+    // The files of rule set pnoAT whose lists hold no configuration after a
+    // load (each named once, without its folder).
+    QStringList FichiersSansConfiguration(int pnoAT) const;
 
     // Systems 2, 3 and 5.
     static bool IsSystemeHygro(int pSysteme);

@@ -7,6 +7,8 @@
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 #include "FanSelection/Engine/Quobrins/Quobrins.h"
@@ -18,6 +20,7 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 #include "StudyModel/Forms/Principale.h"
@@ -25,13 +28,29 @@
 #include "VentilationModels/Engine/RT2005.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include "common/TestSupport.h"
 
 #include <memory>
 
 namespace {
 
+// Records the steps the splash would show.
+struct SuiviEssai : TSuiviDemarrage {
+    QStringList etapes;
+    int activites = 0;
+    void etape(int numero, int total, const QString &libelle) override
+    {
+        etapes << QStringLiteral("%1/%2 %3").arg(numero).arg(total).arg(libelle);
+    }
+    void activite() override { ++activites; }
+};
+
 TEST(AppDemarrage, SingletonsChargesPuisLiberes)
 {
+    SuiviEssai suivi;
+    DefinitSuiviDemarrage(&suivi);
     QStringList messages;
     const auto precedent = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &t) {
         messages << t;
@@ -60,6 +79,9 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_NE(Projet(), nullptr);
     EXPECT_NE(RT2005(), nullptr);
     EXPECT_FALSE(TableAk.empty());
+    // The scenario form's creation fills the smoke-fan table.
+    ChargeTableVentilateursScenarios();
+    EXPECT_EQ(TableVentilateurs.at(1).FAbrege, QStringLiteral("GURBIX_400_1V"));
     // The shutter and grille catalogues wait for the first showing.
     EXPECT_TRUE(Lst_Volets().empty());
 
@@ -69,6 +91,17 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_FALSE(Lst_Grilles().empty());
     EXPECT_FALSE(ListesTaillesSorties().cbHauteurSP.isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(AvertissementDemarrage().vide()) << AvertissementDemarrage().details.join('\n').toStdString();
+    // Every catalogue of the start-up is a step of the splash, in order, and
+    // each file read keeps it painting.
+    EXPECT_EQ(suivi.etapes, (QStringList{QString::fromUtf8("1/8 Table des caractéristiques"),
+                                         "2/8 Catalogue des ventilateurs",
+                                         QString::fromUtf8("3/8 Débits des locaux tertiaires"),
+                                         "4/8 Catalogue des produits", "5/8 Configurations des logements",
+                                         "6/8 Grilles de sortie de toiture", "7/8 Catalogue des volets",
+                                         QString::fromUtf8("8/8 Catalogue des grilles extérieures")}));
+    EXPECT_GT(suivi.activites, 60);
+    DefinitSuiviDemarrage(nullptr);
 
     principale.reset();
     EXPECT_EQ(Sys(), nullptr);
@@ -82,6 +115,74 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_TRUE(TableAk.empty());
     EXPECT_TRUE(Lst_Volets().empty());
     Platform::setMessageHandler(precedent);
+}
+
+} // namespace
+
+namespace {
+
+// Start-up on a data set where every catalogue is missing, empty, header
+// only or unreadable: each is named once in the warning's details, with
+// what is wrong, and the summary fits in a few lines.
+TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
+{
+    const QString base = TestSupport::dataPath(QStringLiteral("catalogues/vides/"));
+    const QString donnees = base + QStringLiteral("Donnees/");
+    TJournalLectures journal;
+    ChargeTableCaracsValeurs(donnees);
+    TSys &sys = CreeSys();
+    sys.CurrentLanguage = 1;
+    sys.PathRessource = base + QStringLiteral("Ressource/");
+    sys.PathCatalogueZelbor = sys.PathRessource + QStringLiteral("Catalogue_Zelbor/");
+    sys.PathCourbesExternes = sys.PathRessource + QStringLiteral("CourbesExternes/");
+    sys.PathEfficaciteExterne = sys.PathRessource + QStringLiteral("EfficaciteExterneEN131417/");
+    QElapsedTimer chrono;
+    chrono.start();
+    ChargeSingletonsDemarrage(sys, donnees);
+    TableVentilateurs.Vide(); // the smoke-fan table as a missing file leaves it
+    const QStringList problemes = ChargeCataloguesAffichage(donnees);
+    const TAvertissementDemarrage a = BilanCataloguesDemarrage(sys, donnees, journal.lectures(), problemes);
+    EXPECT_LT(chrono.elapsed(), 1000);
+
+    const QString details = a.details.join(QLatin1Char('\n'));
+    const char *const attendus[] = {
+        "Tmx.CaracsValeurs.csv » (table des caractéristiques) : aucune ligne de données.",
+        "Ventilateurs.csv » (catalogue des ventilateurs) : aucune ligne de données.",
+        "Debits_Tertiaire.csv » (débits des locaux tertiaires) : fichier vide.",
+        "Type_Local.csv » (types de locaux tertiaires) : un dossier porte ce nom.",
+        "export_abr_g_fr_.csv » (articles du catalogue des produits) : aucune ligne de données.",
+        "export_produit_fr_.csv » (catalogue des produits) : fichier introuvable.",
+        "ezno_quobrins.csv » (ventilateurs hélicoïdes) : fichier introuvable.",
+        "donneesElec.csv » (données électriques des moteurs) : fichier introuvable.",
+        "KT514_Ak.csv » (grilles de sortie de toiture) : fichier introuvable.",
+        "ventilateur desenfumage.csv » (ventilateurs de désenfumage) : fichier introuvable.",
+        "Volets.csv » (catalogue des volets) : aucune ligne de données.",
+        "AT2018_HygroAMi.csv » (configurations des logements) : fichier introuvable.",
+        "ezno_poidsMoteur.csv » : fichier introuvable.",
+        "Grilles Exterieures.csv » : fichier introuvable.",
+    };
+    for (const char *attendu : attendus)
+        EXPECT_EQ(details.count(QString::fromUtf8(attendu)), 1) << attendu << "\n" << details.toStdString();
+    // One line a file: no file is named twice.
+    QStringList fichiers;
+    for (const QString &ligne : a.details) {
+        const QString nom = ligne.section(QString::fromUtf8("»"), 0, 0).section(QString::fromUtf8("«"), 1);
+        EXPECT_FALSE(fichiers.contains(nom)) << nom.toStdString();
+        fichiers << nom;
+    }
+    EXPECT_LT(a.texte.count(QLatin1Char('\n')), 4);
+    EXPECT_FALSE(a.texte.contains(QStringLiteral(".csv")));
+
+    // The singletons go, as at the end of a run.
+    FinalisationStructureCatalogue();
+    LibereRT2005();
+    LibereProjet();
+    LibereBaseDebitTertiaireFR();
+    Hypotheses().reset();
+    BaseZelbor().reset();
+    LibereSys();
+    libererTablesQuobrins();
+    libererDonneesElectriques();
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 #include "Platform/Core/Messages.h"
+#include "StudyModel/Engine/LectureFichierTexte.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +60,42 @@ TEST(CatalogueDemarrage, CataloguesGlobauxEtAvertissement)
     // The loaders only return their problems: the window shows them.
     EXPECT_TRUE(messages.isEmpty());
     Platform::setMessageHandler(precedent);
+}
+
+// A negative size ("-2") in a free-area file is refused, never wrapped to
+// some four thousand kilometres, and the warning names its file and line;
+// each file is read once however many rows name it.
+TEST(CatalogueDemarrage, TailleNegativeRefuseeEtNommee)
+{
+    const QString dossier = TestSupport::dataPath(QStringLiteral("catalogues/taille_negative/"));
+    TListesTaillesSorties listes;
+    QString avertissement;
+    TJournalLectures journal;
+    EXPECT_FALSE(ChargeCataloguesVoletsGrilles(dossier, listes, avertissement));
+    for (const char *attendu : {"« T.csv », ligne 1 : largeur « -2 »", "« T.csv », ligne 3 : hauteur « -2 »",
+                                "« Volets.csv », ligne 3 : cote de la colonne 13 « -5 »",
+                                "« G.csv », ligne 2 : hauteur « -2 »"})
+        EXPECT_EQ(avertissement.count(QString::fromUtf8(attendu)), 1) << attendu << "\n" << avertissement.toStdString();
+
+    ASSERT_EQ(Lst_Volets().size(), 2u);
+    for (const TVolet &v : Lst_Volets()) {
+        ASSERT_EQ(v.Passage_Libre.size(), 3u); // the refused height keeps its place, with no size
+        EXPECT_EQ(v.Passage_Libre[1].Hauteur, 0u);
+        EXPECT_TRUE(v.Passage_Libre[1].Largeur.empty());
+        for (size_t k : {0u, 2u})
+            EXPECT_EQ(v.Passage_Libre[k].Largeur, (std::vector<uint32_t>{400, 600}));
+    }
+    EXPECT_EQ(Lst_Volets()[1].Cote_A_X, 0u);
+    ASSERT_EQ(Lst_Grilles().size(), 1u);
+    ASSERT_EQ(Lst_Grilles()[0].Dimensions.size(), 2u);
+    EXPECT_EQ(Lst_Grilles()[0].Dimensions[0].Hauteur, 0u);
+    EXPECT_EQ(Lst_Grilles()[0].Dimensions[0].AK, (std::vector<double>{0.05, 0.06}));
+    EXPECT_EQ(listes.cbHauteurSG, QStringList{QStringLiteral("500")});
+
+    QStringList lus;
+    for (const TLectureFichier &l : journal.lectures())
+        lus << QFileInfo(l.chemin).fileName();
+    lus.sort();
+    EXPECT_EQ(lus, (QStringList{"G.csv", "Grilles Exterieures.csv", "T.csv", "Volets.csv"}));
+    FinalisationStructureCatalogue();
 }

@@ -5,6 +5,7 @@
 #include "CatalogueFixtures.h"
 
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/Catalogues/GrilleCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -321,3 +322,24 @@ TEST(CatalogueVoletsChargement, AuDelaDe255LignesEtColonnes)
     EXPECT_EQ(volets[299].Passage_Libre[299].Largeur.size(), 300u);
     EXPECT_EQ(volets[299].Passage_Libre[299].Largeur.back(), 399u);
 }
+
+namespace {
+// Short texts as the catalogue rows keep them: the Windows-1252 form cut at
+// the capacity. One converter serves every cell; a cell ending in half a
+// surrogate pair leaves nothing pending for the next one.
+TEST(CatalogueVoletsChargement, TextesCourtsEnPageDeCodeOccidentale)
+{
+    struct Cas { QString texte; int capacite; QString attendu; };
+    const Cas cas[] = {
+        {QStringLiteral("abcdef"), 3, QStringLiteral("abc")},
+        {QStringLiteral("éèà€x"), 3, QStringLiteral("éèà")},
+        {QStringLiteral("Œuvre « x »"), 30, QStringLiteral("Œuvre « x »")},
+        {QStringLiteral("Ωmega"), 10, QChar(0x1A) + QStringLiteral("mega")}, // the code page's substitute
+        {QStringLiteral("abc"), 0, QString()},
+        {QString(QChar(0xD83D)), 5, QString()},
+        {QStringLiteral("é"), 5, QStringLiteral("é")},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(TexteCourt(c.texte, c.capacite), c.attendu) << c.texte.toStdString();
+}
+} // namespace

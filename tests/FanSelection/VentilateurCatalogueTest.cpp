@@ -6,6 +6,7 @@
 #include "StudyModel/Engine/Ventilation/FormulesVentilateur.h"
 #include "common/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -583,6 +584,45 @@ TEST(VentilateurCatalogue, SmokeEnvelopesOfOneRangeModelAndSpeed)
     EXPECT_EQ(c.Item(3)->EnveloppeDesenfumage.CourbeSource.SegmentGVs.size(), 1u); // another speed
     EXPECT_TRUE(c.Item(4)->EnveloppeDesenfumage.ModeleTATR.isEmpty());              // too few parts
     EXPECT_TRUE(c.Item(4)->EnveloppeDesenfumage.CourbeSource.SegmentGVs.empty());
+}
+
+// A catalogue whose box fan is repeated row after row: every duplicate holds
+// the group's one envelope, so memory and time grow with the file, not with
+// its square (two thousand rows would otherwise hold four million segments).
+TEST(VentilateurCatalogue, RowsRepeatedShareTheirEnvelope)
+{
+    Dossier d;
+    constexpr int kLignes = 2000;
+    const Ligne ligne = Ligne(QStringLiteral("WistoreLAG_TA_400_4_A_2V"))
+                            .pression(0, QStringLiteral("GV"), 1000, 9000, 800, -1e-6)
+                            .pression(1, QStringLiteral("ZP"), 1000, 6000, 300, -1e-6);
+    QList<Ligne> lignes;
+    for (int i = 0; i < kLignes; ++i)
+        lignes << ligne;
+    const QString fichier = d.catalogue(lignes);
+    QElapsedTimer chrono;
+    chrono.start();
+    TBaseZelbor c;
+    c.LoadVentilateursFromCsv(fichier, d.chemin(QStringLiteral("CourbesExternes/")),
+                              d.chemin(QStringLiteral("Efficacite/")), 0, false);
+    EXPECT_LT(chrono.elapsed(), 1000);
+    ASSERT_EQ(c.Count(), kLignes);
+    const auto &tete = c.Item(0)->EnveloppeDesenfumage.CourbeSource;
+    ASSERT_EQ(tete.SegmentGVs.size(), static_cast<size_t>(kLignes));
+    EXPECT_EQ(tete.SegmentZPs.size(), static_cast<size_t>(kLignes));
+    for (int i = 1; i < kLignes; ++i) {
+        const auto &e = c.Item(i)->EnveloppeDesenfumage.CourbeSource;
+        ASSERT_TRUE(e.SegmentGVs.partageAvec(tete.SegmentGVs)) << i;
+        ASSERT_TRUE(e.SegmentZPs.partageAvec(tete.SegmentZPs)) << i;
+    }
+    // A fan copied into a result list shares it too; changing one copy
+    // leaves the others as they were.
+    TBaseVentilateur copie;
+    copie.Assign(c.Item(5));
+    EXPECT_TRUE(copie.EnveloppeDesenfumage.CourbeSource.SegmentGVs.partageAvec(tete.SegmentGVs));
+    copie.EnveloppeDesenfumage.CourbeSource.SegmentGVs[0].courbe.CourbeDebitPression.CoefCourbe.a0 = 1;
+    EXPECT_FALSE(copie.EnveloppeDesenfumage.CourbeSource.SegmentGVs.partageAvec(tete.SegmentGVs));
+    EXPECT_EQ(tete.SegmentGVs[0].courbe.CourbeDebitPression.CoefCourbe.a0, 800);
 }
 
 TEST(VentilateurCatalogue, MissingOrDamagedCompanionFilesLeaveTheRestLoaded)

@@ -1,6 +1,7 @@
 // Tolerant conversions, rounding, number reading and formatting.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,8 +128,10 @@ TEST(OutilsNombres, Formats)
 }
 
 // The C library's numeric locale of a French desktop (the application object
-// adopts the user's locale at start): a decimal comma in printf. Generated
-// into a scratch folder when the system has no such locale installed.
+// adopts the user's locale at start): a decimal comma in printf. When the
+// system has no French locale installed, a locale holding only its numeric
+// part is compiled into a scratch folder (a tenth of a second, where the
+// whole French locale takes seconds).
 class LocaleNumeriqueFrancaise {
 public:
     LocaleNumeriqueFrancaise()
@@ -139,10 +142,23 @@ public:
         const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
         if (localedef.isEmpty() || !m_dossier.isValid())
             return;
-        QProcess::execute(localedef, {"-i", "fr_FR", "-f", "UTF-8", m_dossier.filePath("fr_FR.UTF-8")});
+        QFile source(m_dossier.filePath("numerique_fr.def"));
+        if (!source.open(QIODevice::WriteOnly))
+            return;
+        source.write("LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U0020>\"\ngrouping 3;3\n"
+                     "END LC_NUMERIC\n");
+        source.close();
+        // -c: the other categories are left undefined on purpose (localedef
+        // warns about each: its output is not shown).
+        QProcess compilation;
+        compilation.setStandardOutputFile(QProcess::nullDevice());
+        compilation.setStandardErrorFile(QProcess::nullDevice());
+        compilation.start(localedef, {"-c", "-i", source.fileName(), "-f", "ANSI_X3.4-1968",
+                                      m_dossier.filePath("numerique_fr")});
+        compilation.waitForFinished();
         ::setenv("LOCPATH", m_dossier.path().toLocal8Bit().constData(), 1);
         m_locpath = true;
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+        std::setlocale(LC_NUMERIC, "numerique_fr");
     }
     ~LocaleNumeriqueFrancaise()
     {

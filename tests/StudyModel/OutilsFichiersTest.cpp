@@ -2,6 +2,7 @@
 // run-and-wait.
 #include <gtest/gtest.h>
 
+#include "Platform/Core/LectureFichier.h"
 #include "Platform/Core/VersionExe.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
@@ -15,7 +16,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
 
 #include <stdexcept>
 
@@ -31,6 +35,12 @@ TEST(OutilsFichiers, EncodagesEtLignes)
         {QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0", 10), EncodageTexte::Utf16LE, "café"},
         {QByteArray("\xFE\xFF\0c\0a\0f\0\xE9", 10), EncodageTexte::Utf16BE, "café"},
         {"", EncodageTexte::Utf8, ""},
+        // Byte sequences UTF-8 forbids make the file Windows-1252: an
+        // overlong form, an encoded surrogate, a sequence cut at the end.
+        {"\xC0\xAF", EncodageTexte::Windows1252, "À¯"},
+        {"\xED\xA0\x80", EncodageTexte::Windows1252, "í\xC2\xA0€"},
+        {"caf\xC3", EncodageTexte::Windows1252, "cafÃ"},
+        {"\xF0\x9F\x98\x80 ok", EncodageTexte::Utf8, "😀 ok"},
     };
     for (const Cas &c : cas) {
         EXPECT_EQ(DetecteEncodage(c.octets), c.encodage) << c.texte;
@@ -47,27 +57,61 @@ TEST(OutilsFichiers, EncodagesEtLignes)
 TEST(OutilsFichiers, ChargementAvecAttente)
 {
     QTemporaryDir dir;
-    QStringList liste{"inchangée"};
-    // A missing file returns at once.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("tube.csv")).constData(), 0600), 0);
+    QDir(dir.path()).mkdir("dossier.csv");
+    TJournalLectures journal;
+    // Nothing that waiting cannot mend is waited for: a missing file, a
+    // folder, a pipe (which would block a plain open) fail at once and leave
+    // the list as it was.
+    struct Cas { const char *nom; EtatLecture etat; };
+    const Cas echecs[] = {
+        {"absent.csv", EtatLecture::Absent},
+        {"dossier.csv", EtatLecture::Illisible},
+        {"tube.csv", EtatLecture::Illisible},
+    };
     QElapsedTimer chrono;
     chrono.start();
-    EXPECT_FALSE(chargeFichierAvecAttente(dir.filePath("absent.csv"), liste));
-    EXPECT_LT(chrono.elapsed(), 100);
-    EXPECT_EQ(liste, QStringList{"inchangée"});
-    // Something that exists but cannot be read as a file is retried for a
-    // few seconds at most, and the list stays as it was.
-    chrono.restart();
-    EXPECT_FALSE(chargeFichierAvecAttente(dir.path(), liste));
-    EXPECT_LT(chrono.elapsed(), 6000);
-    EXPECT_EQ(liste, QStringList{"inchangée"});
-    // A readable file is loaded at once.
+    for (const Cas &c : echecs) {
+        QStringList liste{"inchangée"};
+        EXPECT_FALSE(chargeFichierAvecAttente(dir.filePath(c.nom), liste)) << c.nom;
+        EXPECT_EQ(liste, QStringList{"inchangée"}) << c.nom;
+        QString raison;
+        EXPECT_EQ(LitFichierTexte(dir.filePath(c.nom), liste, true, &raison), c.etat) << c.nom;
+        EXPECT_FALSE(raison.isEmpty()) << c.nom;
+    }
+    EXPECT_LT(chrono.elapsed(), 500);
+    // A readable file is loaded at once, in one open.
     const QString chemin = TestSupport::writeFile(dir.filePath("f.csv"), "t\xEAte;x\r\n1;2\r\n");
+    QStringList liste;
     EXPECT_TRUE(chargeFichierAvecAttente(chemin, liste));
     EXPECT_EQ(liste, (QStringList{QString::fromUtf8("tête;x"), "1;2"}));
+    // Every read went to the journal, with its outcome.
+    ASSERT_EQ(journal.lectures().size(), 7u);
+    EXPECT_EQ(journal.lectures()[0].etat, EtatLecture::Absent);
+    EXPECT_EQ(journal.lectures()[2].etat, EtatLecture::Illisible);
+    EXPECT_EQ(journal.lectures()[6].chemin, chemin);
+    EXPECT_EQ(journal.lectures()[6].octets, 13);
+    EXPECT_EQ(journal.lectures()[6].etat, EtatLecture::Lu);
 
     EXPECT_FALSE(ChargeFichierSiNonVide(TestSupport::writeFile(dir.filePath("vide"), "")).has_value());
+    EXPECT_EQ(journal.lectures().back().etat, EtatLecture::Vide);
     EXPECT_EQ(ChargeFichierSiNonVide(chemin).value_or(QStringList()).size(), 2);
     EXPECT_FALSE(ChargeFichierSiNonVide(dir.filePath("absent")).has_value());
+}
+
+TEST(OutilsFichiers, SeulUnFichierOccupeEstAttendu)
+{
+    struct Cas { int numero; Platform::EchecLecture echec; };
+    const Cas cas[] = {
+        {ENOENT, Platform::EchecLecture::Absent},     {EISDIR, Platform::EchecLecture::Dossier},
+        {EACCES, Platform::EchecLecture::AccesRefuse}, {EPERM, Platform::EchecLecture::AccesRefuse},
+        {EIO, Platform::EchecLecture::Autre},          {EBUSY, Platform::EchecLecture::Occupe},
+        {EAGAIN, Platform::EchecLecture::Occupe},      {ETXTBSY, Platform::EchecLecture::Occupe},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(Platform::echecDepuisErrno(c.numero), c.echec) << c.numero;
+        EXPECT_EQ(Platform::echecPassager(c.echec), c.echec == Platform::EchecLecture::Occupe) << c.numero;
+    }
 }
 
 TEST(OutilsFichiers, TestsCopieEtVerrou)

@@ -9,7 +9,10 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Forms/VisionneuseTexte.h"
+#include "Platform/Core/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +24,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -224,6 +229,57 @@ TEST(ShellMenu, VersionControlesCachesEtCommandes)
     EXPECT_EQ(f.menu->pnMainParent()->size(), f.controle<QWidget>("pnMenu")->size());
 }
 
+// "Afficher les changements" shows the change log in a window of the
+// program, whatever the desktop's text editor; a log that cannot be read is
+// said in French, naming the file.
+TEST(ShellMenu, ChangementsAffichesDansUneFenetre)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    QString affiche;
+    QTimer::singleShot(0, [&] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        ASSERT_NE(fenetre, nullptr);
+        EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Changements de Tromalyxe"));
+        if (auto *texte = fenetre->findChild<QPlainTextEdit *>(QStringLiteral("memoTexte")))
+            affiche = texte->toPlainText();
+        fenetre->close();
+    });
+    QTest::mouseClick(f.controle<QPushButton>("AdvGlowButton6"), Qt::LeftButton);
+    QFile journal(GetRepertoireExe() + QStringLiteral("Changement.txt"));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(affiche.isEmpty());
+    EXPECT_EQ(affiche.trimmed(), QString::fromUtf8(journal.readAll()).remove(QLatin1Char('\r')).trimmed());
+
+    QStringList messages;
+    const auto precedent = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &t) {
+        messages << t;
+        return Platform::Answer::Ok;
+    });
+    EXPECT_FALSE(AfficheFichierTexte(nullptr, dir.filePath("absent.txt"), QStringLiteral("Titre")));
+    Platform::setMessageHandler(precedent);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("absent.txt » : fichier introuvable"))) << messages[0].toStdString();
+}
+
+// Pictures are decoded at the size they are drawn: the plain file on a
+// normal screen, the "@2x" copy (same size in points) on a high-DPI one.
+TEST(ShellMenu, ImagesALaTailleDessinee)
+{
+    struct Cas { const char *nom; QSize taille; };
+    const Cas cas[] = {{"Logo.png", {96, 96}}, {"Bandeau.png", {1008, 120}}, {"TuileProjet.png", {140, 140}},
+                       {"Splash.png", {398, 200}}};
+    for (const Cas &c : cas) {
+        const QPixmap simple = ImageInterface(QLatin1String(c.nom), 1.0);
+        EXPECT_EQ(simple.size(), c.taille) << c.nom;
+        EXPECT_EQ(simple.devicePixelRatio(), 1.0) << c.nom;
+        const QPixmap double_ = ImageInterface(QLatin1String(c.nom), 2.0);
+        EXPECT_EQ(double_.size(), c.taille * 2) << c.nom;
+        EXPECT_EQ(double_.deviceIndependentSize().toSize(), c.taille) << c.nom;
+    }
+    EXPECT_TRUE(ImageInterface(QStringLiteral("absente.png"), 2.0).isNull());
+}
+
 #ifdef TMX_PROGRAMME
 // The program itself, copied into an empty folder (no data file at all),
 // with its own user folders.
@@ -246,6 +302,15 @@ struct ProgrammeIsole {
         env.insert("XDG_RUNTIME_DIR", dir.filePath("maison/run"));
     }
     QString preferences() const { return dir.filePath("maison/share/Tromalyxe/PreferenceUtilisateur.dat"); }
+    // The process that holds the single-instance lock (0 when none): the
+    // lock file's first line.
+    qint64 detenteurDuVerrou() const
+    {
+        QFile verrou(dir.filePath("maison/run/Tromalyxe.lock"));
+        if (!verrou.open(QIODevice::ReadOnly))
+            return 0;
+        return verrou.readLine().trimmed().toLongLong();
+    }
     void lance(QProcess &p, const QStringList &arguments = {}) const
     {
         p.setProcessEnvironment(env);
@@ -280,13 +345,18 @@ TEST(ShellDemarrage, SansDonneesEtInstanceUnique)
     EXPECT_EQ(premier.state(), QProcess::Running);
 
     // An instance that ended without releasing its lock (killed) does not
-    // keep the next one from starting.
+    // keep the next one from starting: it takes the lock over and runs on.
+    EXPECT_EQ(essai.detenteurDuVerrou(), premier.processId());
     premier.kill();
     premier.waitForFinished();
     QProcess troisieme;
     essai.lance(troisieme);
     ASSERT_TRUE(troisieme.waitForStarted());
-    EXPECT_FALSE(troisieme.waitForFinished(1500));
+    chrono.restart();
+    while (essai.detenteurDuVerrou() != troisieme.processId() && chrono.elapsed() < 15000
+           && troisieme.state() == QProcess::Running)
+        QTest::qWait(20);
+    EXPECT_EQ(essai.detenteurDuVerrou(), troisieme.processId());
     EXPECT_EQ(troisieme.state(), QProcess::Running);
     troisieme.kill();
     troisieme.waitForFinished();

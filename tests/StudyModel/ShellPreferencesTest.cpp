@@ -136,6 +136,33 @@ TEST(ShellIni, FichierNeufEtEchecs)
     EXPECT_EQ(lit(ancien), QByteArray("[S]\r\nnom=Zo\xC3\xA9\r\nautre=\xCE\xA9\r\n"));
 }
 
+TEST(ShellIni, EcrituresGroupees)
+{
+    // Staged writes reach the file in one save, or not at all.
+    QTemporaryDir dir;
+    const QString chemin = TestSupport::writeFile(dir.filePath("p.dat"), kFichierWindows);
+    TFichierIni ini(chemin);
+    ini.DiffereEcritures();
+    ASSERT_TRUE(ini.WriteString("Krabel", "CB_FCU2", "1"));
+    ASSERT_TRUE(ini.WriteInteger("Gurbix", "II Option B", 5));
+    EXPECT_EQ(lit(chemin), kFichierWindows);
+    EXPECT_EQ(ini.ReadInteger("Gurbix", "II Option B", 0), 5);
+    ASSERT_TRUE(ini.Enregistre());
+    QByteArray attendu = kFichierWindows;
+    attendu.replace("II Option B=2", "II Option B=5");
+    attendu += "\r\n[Krabel]\r\nCB_FCU2=1\r\n";
+    EXPECT_EQ(lit(chemin), attendu);
+    // Later writes go to the file again one by one.
+    ASSERT_TRUE(ini.WriteString("Krabel", "CB_FCU2", "0"));
+    EXPECT_TRUE(lit(chemin).endsWith("CB_FCU2=0\r\n"));
+
+    TFichierIni impossible(dir.filePath("absent/p.dat"));
+    impossible.DiffereEcritures();
+    EXPECT_TRUE(impossible.WriteString("S", "k", "v"));
+    EXPECT_FALSE(impossible.Enregistre());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("absent/p.dat")));
+}
+
 TEST(ShellPreferences, SectionMajTx)
 {
     QTemporaryDir dir;

@@ -4,6 +4,9 @@
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // First of all the start-up singletons: the characteristic/value table from
 // the data folder (a missing file leaves it empty, as the quote expects).
@@ -20,3 +23,8 @@ void ChargeCatalogueProduits(int langue, const QString &dossierRessource, const 
 // (empty when none); false when there was one.
 bool ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes,
                                    QString &avertissement);
+// The same, giving the problems as a list (one French line each, none when
+// all went well); etape (when given) is told the French label of each of the
+// two catalogues as its load begins.
+QStringList ChargeCataloguesVoletsGrilles(const QString &dossierDonnees, TListesTaillesSorties &listes,
+                                          const std::function<void(const QString &libelle)> &etape);

@@ -33,8 +33,11 @@ bool Charge_Structure_Grilles_Exterieures(const QString &dossierDonnees, TListes
 
 // Sizes and free areas of a grille from its free-area grid (header row: the
 // widths from column 1; each further row: a height and the Ak of each width).
+// A negative size reads 0 and is reported into erreurs (naming the file and
+// its line) when given.
 void ChargerDimensionsGrille(TGrilleExterieure &grille, const TGrilleCsv &fichier,
-                             TListesTaillesSorties *listes = nullptr);
+                             TListesTaillesSorties *listes = nullptr, const QString &nomFichier = QString(),
+                             QStringList *erreurs = nullptr);
 // Article and counter-frame codes from grids of the same shape, paired by
 // position with the heights already loaded; lines beyond them are ignored.
 void ChargerCodesArticleGrille(TGrilleExterieure &grille, const TGrilleCsv &fichier);

@@ -61,13 +61,20 @@ QString texteEntierTronque(double v)
     return QString::number(t, 'f', 0);
 }
 
-void remplitVolet(TVolet &v, const TGrilleCsv &g, int r)
+void remplitVolet(TVolet &v, const TGrilleCsv &g, int r, QStringList *erreurs)
 {
     auto octet = [&](int c) { return static_cast<uint8_t>(static_cast<uint32_t>(g.entier(c, r)) & 0xFFu); };
     auto entier = [&](int c) { return static_cast<int32_t>(g.entier(c, r)); };
-    auto naturel = [&](int c) { return static_cast<uint32_t>(g.entier(c, r)); };
+    // Dimensions kept unsigned: a negative one is refused and reads 0.
+    auto naturel = [&](int c) {
+        uint32_t valeur = 0;
+        if (!g.dimension(c, r, valeur) && erreurs)
+            erreurs->append(MessageDimensionNegative(kFichierVolets, r + 1, QStringLiteral("cote de la colonne %1").arg(c + 1),
+                                                     g.cellule(c, r)));
+        return valeur;
+    };
     auto reel = [&](int c) { return g.nombre(c, r); };
-    auto texte = [&](int c, int capacite) { return TexteCourt(g.cellule(c, r), capacite); };
+    auto texte = [&](int c, int capacite) { return TexteCourt(g.vue(c, r), capacite); };
 
     v.Type_Trappe = octet(0);
     v.Tenue_Feu = octet(1);
@@ -124,19 +131,38 @@ struct THauteurLue {
 };
 using TTableTailles = std::vector<THauteurLue>;
 
-TTableTailles lisTailles(const TGrilleCsv &grille)
+// A negative height keeps its row (the coefficient rows pair with the
+// heights by position) with no size; a negative width offers no size in its
+// column. Both are reported, naming the file and the line.
+TTableTailles lisTailles(const TGrilleCsv &grille, const QString &nomFichier, QStringList *erreurs)
 {
+    auto refuse = [&](int c, int r, const char *quoi) {
+        if (erreurs)
+            erreurs->append(MessageDimensionNegative(nomFichier, r + 1, QLatin1String(quoi), grille.cellule(c, r)));
+    };
     // Widths from column 1 of the header row: a column beyond the header's
     // last field has no width and is not read.
     std::vector<uint32_t> largeurs;
-    for (int c = 1; c < grille.nbChamps(0); ++c)
-        largeurs.push_back(static_cast<uint32_t>(grille.entier(c, 0)));
+    std::vector<bool> largeurValide;
+    for (int c = 1; c < grille.nbChamps(0); ++c) {
+        uint32_t largeur = 0;
+        largeurValide.push_back(grille.dimension(c, 0, largeur));
+        if (!largeurValide.back())
+            refuse(c, 0, "largeur");
+        largeurs.push_back(largeur);
+    }
     TTableTailles table;
+    table.reserve(static_cast<size_t>(std::max(0, grille.nbLignes() - 1)));
     for (int r = 1; r < grille.nbLignes(); ++r) {
         THauteurLue &ligne = table.emplace_back();
-        ligne.hauteur = static_cast<uint32_t>(grille.entier(0, r));
+        if (!grille.dimension(0, r, ligne.hauteur)) {
+            refuse(0, r, "hauteur");
+            continue;
+        }
         const int nbColonnes = std::min(grille.nbChamps(r), static_cast<int>(largeurs.size()) + 1);
         for (int c = 1; c < nbColonnes; ++c) {
+            if (!largeurValide[static_cast<size_t>(c - 1)])
+                continue;
             const double v = grille.nombre(c, r);
             if (v >= 1.0) // below 1 (empty, zero, not a number): no such size
                 ligne.tailles.push_back({largeurs[static_cast<size_t>(c - 1)], v});
@@ -144,6 +170,33 @@ TTableTailles lisTailles(const TGrilleCsv &grille)
     }
     return table;
 }
+
+// The files of one load of the catalogue, each read (and its sizes taken)
+// once however many rows name it.
+class TFichiersVolets {
+public:
+    TFichiersVolets(const QString &dossier, QStringList *erreurs)
+        : m_grilles(dossier, erreurs)
+        , m_erreurs(erreurs)
+    {
+    }
+    const TGrilleCsv *grille(const QString &nom) { return m_grilles.grille(nom); }
+    const TTableTailles *tailles(const QString &nom)
+    {
+        auto it = m_tailles.find(nom);
+        if (it == m_tailles.end()) {
+            const TGrilleCsv *g = m_grilles.grille(nom);
+            it = m_tailles.emplace(nom, g ? std::optional<TTableTailles>(lisTailles(*g, nom, m_erreurs)) : std::nullopt)
+                     .first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+private:
+    TFichiersGrilles m_grilles;
+    QStringList *m_erreurs;
+    std::map<QString, std::optional<TTableTailles>> m_tailles;
+};
 
 // One height per data row; fn(passage, largeur, v) decides what a size adds.
 template <class Fn>
@@ -177,11 +230,54 @@ bool indiceValide(const TLstVolets &volets, int indice)
     return indice >= 0 && static_cast<size_t>(indice) < volets.size();
 }
 
+QString nomFenlurk(bool isole, bool motorise)
+{
+    if (isole && motorise)
+        return QStringLiteral("FENLURK-ISOLE-MOTOR.csv");
+    if (motorise)
+        return QStringLiteral("FENLURK-MOTOR.csv");
+    if (isole)
+        return QStringLiteral("FENLURK-ISOLE.csv");
+    return QStringLiteral("FENLURK.csv");
+}
+
+// The blade-shutter table: every size of 1 or more, its area as read.
+bool remplitFenlurk(TVolet &volet, const TTableTailles *tailles)
+{
+    volet.Passage_Libre.clear();
+    if (!tailles)
+        return false;
+    parcourtTailles(volet.Passage_Libre, *tailles, [](TPassage_Libre &p, uint32_t largeur, double v) {
+        p.Largeur.push_back(largeur);
+        p.Section.push_back(v);
+    });
+    return true;
+}
+
+// Coefficient line k goes to the k-th height of the row; lines beyond the
+// heights pair with nothing.
+bool remplitCoefK(TVolet &volet, const TGrilleCsv *grille)
+{
+    if (!grille)
+        return false;
+    std::vector<TPassage_Libre> &table = volet.Passage_Libre;
+    for (int r = 1; r < grille->nbLignes(); ++r) {
+        const size_t k = static_cast<size_t>(r - 1);
+        if (k >= table.size())
+            break; // no height left to pair with
+        TPassage_Libre &passage = table[k];
+        passage.CoefK.clear();
+        for (int c = 1; c < grille->nbChamps(r); ++c)
+            passage.CoefK.push_back(grille->nombre(c, r));
+    }
+    return true;
+}
+
 } // namespace
 
-void ChargementPassageLibre(TVolet &volet, const TGrilleCsv &grille)
+void ChargementPassageLibre(TVolet &volet, const TGrilleCsv &grille, const QString &nomFichier, QStringList *erreurs)
 {
-    remplitPassageLibre(volet, lisTailles(grille));
+    remplitPassageLibre(volet, lisTailles(grille, nomFichier, erreurs));
 }
 
 bool ChargementPassageLibreFenlurksLames2012(TLstVolets &volets, int pIndiceVolet, bool pOptionIsole,
@@ -190,24 +286,9 @@ bool ChargementPassageLibreFenlurksLames2012(TLstVolets &volets, int pIndiceVole
 {
     if (!indiceValide(volets, pIndiceVolet))
         return false;
-    QString nom = QStringLiteral("FENLURK.csv");
-    if (pOptionIsole && pOptionMotorise)
-        nom = QStringLiteral("FENLURK-ISOLE-MOTOR.csv");
-    else if (pOptionMotorise)
-        nom = QStringLiteral("FENLURK-MOTOR.csv");
-    else if (pOptionIsole)
-        nom = QStringLiteral("FENLURK-ISOLE.csv");
-
-    TVolet &volet = volets[static_cast<size_t>(pIndiceVolet)];
-    volet.Passage_Libre.clear();
-    TGrilleCsv grille;
-    if (!grille.chargeDansDossier(dossierDonnees, nom, erreurs))
-        return false;
-    parcourtTailles(volet.Passage_Libre, lisTailles(grille), [](TPassage_Libre &p, uint32_t largeur, double v) {
-        p.Largeur.push_back(largeur);
-        p.Section.push_back(v);
-    });
-    return true;
+    TFichiersVolets fichiers(dossierDonnees, erreurs);
+    return remplitFenlurk(volets[static_cast<size_t>(pIndiceVolet)],
+                          fichiers.tailles(nomFenlurk(pOptionIsole, pOptionMotorise)));
 }
 
 bool ChargementPassageLibreFenlurksLames2012(int pIndiceVolet, bool pOptionIsole, bool pOptionMotorise)
@@ -221,20 +302,8 @@ bool ChargementCoefKHovimat(TLstVolets &volets, int pIndiceVolet, const QString 
 {
     if (!indiceValide(volets, pIndiceVolet))
         return false;
-    TGrilleCsv grille;
-    if (!grille.chargeDansDossier(dossierDonnees, kFichierCoefKHovimat, erreurs))
-        return false;
-    std::vector<TPassage_Libre> &table = volets[static_cast<size_t>(pIndiceVolet)].Passage_Libre;
-    for (int r = 1; r < grille.nbLignes(); ++r) {
-        const size_t k = static_cast<size_t>(r - 1);
-        if (k >= table.size())
-            break; // no height left to pair with
-        TPassage_Libre &passage = table[k];
-        passage.CoefK.clear();
-        for (int c = 1; c < grille.nbChamps(r); ++c)
-            passage.CoefK.push_back(grille.nombre(c, r));
-    }
-    return true;
+    TFichiersGrilles fichiers(dossierDonnees, erreurs);
+    return remplitCoefK(volets[static_cast<size_t>(pIndiceVolet)], fichiers.grille(kFichierCoefKHovimat));
 }
 
 bool Charge_Structure_Volet(TLstVolets &volets, const QString &dossierDonnees, QStringList *erreurs)
@@ -245,37 +314,35 @@ bool Charge_Structure_Volet(TLstVolets &volets, const QString &dossierDonnees, Q
         return false;
 
     bool complet = true;
-    // Rows often share a size file: each file is read once per load.
-    std::map<QString, TTableTailles> fichiersLus;
+    // Rows often share a size file: each file is read once per load, and one
+    // that cannot be read is reported once.
+    TFichiersVolets fichiers(dossierDonnees, erreurs);
+    volets.reserve(static_cast<size_t>(std::max(0, catalogue.nbLignes() - 1)));
     for (int r = 1; r < catalogue.nbLignes(); ++r) {
-        volets.emplace_back();
-        const int i = static_cast<int>(volets.size()) - 1;
+        TVolet &volet = volets.emplace_back();
         if (catalogue.nbChamps(r) < kNbColonnesVolet)
             signale(erreurs, QStringLiteral("« %1 », ligne %2 : %3 colonnes au lieu de %4 (colonnes manquantes lues vides).")
                                  .arg(kFichierVolets).arg(r + 1).arg(catalogue.nbChamps(r)).arg(kNbColonnesVolet));
-        TVolet &volet = volets.back();
-        remplitVolet(volet, catalogue, r);
+        remplitVolet(volet, catalogue, r, erreurs);
         if (volet.Fichier_Passage_Libre.isEmpty())
             continue;
         if (volet.Designation == kFenlurkLames) {
-            complet &= ChargementPassageLibreFenlurksLames2012(volets, i, false, false, dossierDonnees, erreurs);
+            complet &= remplitFenlurk(volet, fichiers.tailles(nomFenlurk(false, false)));
             continue;
         }
-        auto lu = fichiersLus.find(volet.Fichier_Passage_Libre);
-        if (lu == fichiersLus.end()) {
-            TGrilleCsv passages;
-            if (!passages.chargeDansDossier(dossierDonnees, volet.Fichier_Passage_Libre, erreurs)) {
-                complet = false; // this row keeps no sizes, the others load
-                continue;
-            }
-            lu = fichiersLus.emplace(volet.Fichier_Passage_Libre, lisTailles(passages)).first;
+        const TTableTailles *tailles = fichiers.tailles(volet.Fichier_Passage_Libre);
+        if (!tailles) {
+            complet = false; // this row keeps no sizes, the others load
+            continue;
         }
-        remplitPassageLibre(volet, lu->second);
+        remplitPassageLibre(volet, *tailles);
         if (volet.Designation == kHovimat90 || volet.Designation == kHovimat120)
-            complet &= ChargementCoefKHovimat(volets, i, dossierDonnees, erreurs);
+            complet &= remplitCoefK(volet, fichiers.grille(kFichierCoefKHovimat));
     }
     return complet;
 }
+
+
 
 bool Charge_Structure_Volet(const QString &dossierDonnees, QStringList *erreurs)
 {

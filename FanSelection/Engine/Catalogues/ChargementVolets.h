@@ -24,8 +24,11 @@ bool Charge_Structure_Volet(const QString &dossierDonnees, QStringList *erreurs 
 
 // Builds the size table of a row from a free-area grid (header row: widths
 // from column 1; each further row: a height in column 0 and the free area,
-// or the article code of the tunnel shutter, under each width).
-void ChargementPassageLibre(TVolet &volet, const TGrilleCsv &grille);
+// or the article code of the tunnel shutter, under each width). A negative
+// height keeps its place with no size, a negative width offers none; both
+// are reported into erreurs, naming the file and the line, when given.
+void ChargementPassageLibre(TVolet &volet, const TGrilleCsv &grille, const QString &nomFichier = QString(),
+                            QStringList *erreurs = nullptr);
 
 // Replaces the size table of the "Fenlurk Lames 2013" row by the blade-shutter
 // file of the two options ("FENLURK.csv", "FENLURK-ISOLE.csv",

@@ -24,6 +24,10 @@ public:
     // Empties everything, then reads the four files. A missing or too short
     // file leaves its table empty. Folders may end with '/' or not.
     void LoadFromCsv(int CurrentLanguage, const QString &pathRessource, const QString &pathCatalogueZelbor);
+    // The article and product export files of a language, in the resource
+    // folder ("export_abr_g_fr_.csv", "export_produit_fr_.csv" for French).
+    static QString FichierArticles(int CurrentLanguage);
+    static QString FichierProduits(int CurrentLanguage);
 
     // Look-ups: the first match in file order, nullptr when none.
     const TClumberaNewArticle *GetArticleByAbregeAndCodeArticle(const QString &pAbrege, int pCodeArticle) const;

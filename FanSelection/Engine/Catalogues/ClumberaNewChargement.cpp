@@ -4,59 +4,66 @@
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 
 #include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
+#include "StudyModel/Engine/DecoupageCsv.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
-#include <QFile>
 #include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace {
 
-// One export file: keys, titles and the data lines split into fields.
+// One export file: keys, titles and the data lines cut into fields (views
+// into the file's text, which the object keeps). Columns are found by their
+// key once per file; a field is copied only when it is kept.
 class TExport {
 public:
     bool charge(const QString &chemin)
     {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
+        QByteArray octets;
+        if (LitOctetsFichier(chemin, octets, false) != EtatLecture::Lu)
             return false;
-        QString texte = QString::fromUtf8(f.readAll());
-        if (texte.startsWith(QChar(0xFEFF)))
-            texte.remove(0, 1);
-        const QStringList lignes = DecoupeLignes(texte);
-        if (lignes.size() < 3)
+        m_texte = QString::fromUtf8(octets);
+        if (m_texte.startsWith(QChar(0xFEFF)))
+            m_texte.remove(0, 1);
+        int numero = 0;
+        ParcourtLignes(m_texte, [&](QStringView ligne) {
+            if (numero == 0)
+                cles = DecoupeLigneCsvHtml(ligne);
+            else if (numero == 1)
+                titres = DecoupeLigneCsvHtml(ligne);
+            else
+                donnees.emplace_back(ligne, TLigneCsv::Decodage::Html, true);
+            ++numero;
+        });
+        if (numero < 3) {
+            donnees.clear();
             return false;
-        cles = DecoupeLigneCsvHtml(lignes.at(0));
-        titres = DecoupeLigneCsvHtml(lignes.at(1));
+        }
         for (qsizetype i = 0; i < cles.size(); ++i)
             indices.insert(cles.at(i), static_cast<int>(i)); // a repeated key: the last column counts
-        for (qsizetype i = 2; i < lignes.size(); ++i)
-            donnees.push_back(DecoupeLigneCsvGuillemets(lignes.at(i)));
         return true;
     }
 
-    // Index of the key's column in the line; -1 when the file or the line lacks it.
-    int colonne(const QStringList &champs, const QString &cle) const
-    {
-        const int i = indices.value(cle, -1);
-        return i >= 0 && i < champs.size() ? i : -1;
-    }
-    QString valeur(const QStringList &champs, const QString &cle) const
-    {
-        const int i = colonne(champs, cle);
-        return i >= 0 ? champs.at(i) : QString();
-    }
-    int entier(const QStringList &champs, const QString &cle) const { return evalueEntier(valeur(champs, cle)); }
-    QString titre(const QString &cle) const
-    {
-        const int i = indices.value(cle, -1);
-        return i >= 0 && i < titres.size() ? titres.at(i) : QString();
-    }
+    // Column of the key; -1 when the file lacks it.
+    int colonne(const QString &cle) const { return indices.value(cle, -1); }
+    int colonne(const char *cle) const { return colonne(QString::fromLatin1(cle)); }
+    // The field of that column in the line; empty when the line is shorter.
+    static QString valeur(const TLigneCsv &champs, int colonne) { return champs.texte(colonne); }
+    static int entier(const TLigneCsv &champs, int colonne) { return evalueEntier(champs.vue(colonne)); }
+    static bool aColonne(const TLigneCsv &champs, int colonne) { return colonne >= 0 && colonne < champs.taille(); }
+    QString titre(int colonne) const { return colonne >= 0 && colonne < titres.size() ? titres.at(colonne) : QString(); }
 
     QStringList cles;
     QStringList titres;
     QHash<QString, int> indices;
-    std::vector<QStringList> donnees;
+    std::vector<TLigneCsv> donnees;
+
+private:
+    QString m_texte;
 };
 
 QString cheminDans(const QString &dossier, const QString &nom)
@@ -66,7 +73,7 @@ QString cheminDans(const QString &dossier, const QString &nom)
     return chemin;
 }
 
-QString legende(const QString &dico) { return QStringLiteral("DicoID_Legend_") + dico.mid(7); }
+QString legende(const char *dico) { return QStringLiteral("DicoID_Legend_") + QLatin1String(dico + 7); }
 
 // Picture lists of an article, in the order they are appended.
 struct TVisuelArticle {
@@ -244,26 +251,49 @@ void TClumberaNew::chargeArticles(const QString &chemin)
     for (qsizetype i = 0; i < ex.cles.size(); ++i)
         EnteteArticle.fields.push_back({ex.cles.at(i), ex.titres.value(i)});
 
-    for (const QStringList &champs : ex.donnees) {
+    const int pid = ex.colonne("PID");
+    const int abrege = ex.colonne("DicoID_1919");
+    const int code = ex.colonne("DicoID_140");
+    const int libelle = ex.colonne("DicoID_1845");
+    struct Visuel {
+        int image, legende;
+    };
+    std::vector<Visuel> visuels;
+    for (const TVisuelArticle &v : kVisuelsArticle)
+        visuels.push_back({ex.colonne(v.cle), ex.colonne(legende(v.cle))});
+    struct Accessoire {
+        int rid, code, libelle, visuel;
+    };
+    std::vector<Accessoire> accessoires;
+    for (int k = 1; k <= 10; ++k) {
+        const QString suffixe = QStringLiteral(" Accessoires %1").arg(k);
+        accessoires.push_back({ex.colonne(QStringLiteral("RID") + suffixe), ex.colonne(QStringLiteral("DicoID_140") + suffixe),
+                               ex.colonne(QStringLiteral("DicoID_1845") + suffixe),
+                               ex.colonne(QStringLiteral("DicoID_225") + suffixe)});
+    }
+
+    articles.reserve(ex.donnees.size());
+    for (const TLigneCsv &champs : ex.donnees) {
         TClumberaNewArticle &a = articles.emplace_back();
         // Fields beyond the last key have no column and are not kept.
-        for (qsizetype i = 0; i < champs.size() && i < ex.cles.size(); ++i)
-            a.fields.push_back({ex.cles.at(i), champs.at(i)});
-        a.PID = ex.entier(champs, QStringLiteral("PID"));
-        a.Abrege = ex.valeur(champs, QStringLiteral("DicoID_1919"));
-        a.codeArticle = ex.entier(champs, QStringLiteral("DicoID_140"));
-        a.libellePrint = ex.valeur(champs, QStringLiteral("DicoID_1845"));
-        for (const TVisuelArticle &v : kVisuelsArticle) {
-            const QString cle = QString::fromLatin1(v.cle);
-            ajouteVisuel(a.*(v.liste), ex.valeur(champs, cle), ex.valeur(champs, legende(cle)));
-        }
-        for (int k = 1; k <= 10; ++k) {
-            const QString suffixe = QStringLiteral(" Accessoires %1").arg(k);
+        const int nb = std::min(champs.taille(), static_cast<int>(ex.cles.size()));
+        a.fields.reserve(static_cast<size_t>(nb));
+        for (int i = 0; i < nb; ++i)
+            a.fields.push_back({ex.cles.at(i), champs.texte(i)});
+        a.PID = TExport::entier(champs, pid);
+        a.Abrege = TExport::valeur(champs, abrege);
+        a.codeArticle = TExport::entier(champs, code);
+        a.libellePrint = TExport::valeur(champs, libelle);
+        for (size_t k = 0; k < visuels.size(); ++k)
+            ajouteVisuel(a.*(kVisuelsArticle[k].liste), TExport::valeur(champs, visuels[k].image),
+                         TExport::valeur(champs, visuels[k].legende));
+        a.Accessoires.reserve(accessoires.size());
+        for (const Accessoire &c : accessoires) {
             TClumberaNewArticleAccessoire &acc = a.Accessoires.emplace_back();
-            acc.RID = ex.valeur(champs, QStringLiteral("RID") + suffixe);
-            acc.CodeArticle = ex.entier(champs, QStringLiteral("DicoID_140") + suffixe);
-            acc.LibellePrint = ex.valeur(champs, QStringLiteral("DicoID_1845") + suffixe);
-            acc.VisuelPrincipalReferenceLong = ex.valeur(champs, QStringLiteral("DicoID_225") + suffixe);
+            acc.RID = TExport::valeur(champs, c.rid);
+            acc.CodeArticle = TExport::entier(champs, c.code);
+            acc.LibellePrint = TExport::valeur(champs, c.libelle);
+            acc.VisuelPrincipalReferenceLong = TExport::valeur(champs, c.visuel);
             acc.VisuelPrincipalReferenceShort = NomImageLocale(acc.VisuelPrincipalReferenceLong);
         }
     }
@@ -275,47 +305,91 @@ void TClumberaNew::chargeProduits(const QString &chemin)
     TExport ex;
     if (!ex.charge(chemin))
         return;
+    auto colonnes = [&](const auto &descripteurs, auto cle) {
+        std::vector<int> c;
+        for (const auto &d : descripteurs)
+            c.push_back(ex.colonne(cle(d)));
+        return c;
+    };
+    const std::vector<int> textes = colonnes(kTextesProduit, [](const TTexteProduit &d) { return d.cle; });
+    const std::vector<int> entiers = colonnes(kEntiersProduit, [](const TEntierProduit &d) { return d.cle; });
+    const std::vector<int> listes = colonnes(kListesProduit, [](const TListeProduit &d) { return d.cle; });
+    const std::vector<int> visuels = colonnes(kVisuelsProduit, [](const TVisuelProduit &d) { return d.cle; });
+    const std::vector<int> legendes =
+        colonnes(kVisuelsProduit, [](const TVisuelProduit &d) { return legende(d.cle); });
+    struct Erp {
+        int certifie, classe, texte, picto, legende;
+    };
+    std::vector<Erp> erps;
+    for (const TErpProduit &d : kErpProduit)
+        erps.push_back({ex.colonne(d.certifie), ex.colonne(d.classe), ex.colonne(d.texte), ex.colonne(d.picto),
+                        ex.colonne(legende(d.picto))});
+    std::vector<std::array<int, 3>> prescriptions;
+    for (const auto &cles : kPrescriptions)
+        prescriptions.push_back({ex.colonne(cles[0]), ex.colonne(cles[1]), ex.colonne(cles[2])});
+
     // Sets a catalogue-wide heading from the column's title when the line has the column.
-    auto titre = [&](const QStringList &champs, const QString &cle, QString TClumberaNewTitre::*cible) {
-        if (cible && ex.colonne(champs, cle) >= 0)
-            Titre.*cible = ex.titre(cle);
+    auto titre = [&](const TLigneCsv &champs, int colonne, QString TClumberaNewTitre::*cible) {
+        if (cible && TExport::aColonne(champs, colonne))
+            Titre.*cible = ex.titre(colonne);
     };
 
-    for (const QStringList &champs : ex.donnees) {
+    produits.reserve(ex.donnees.size());
+    for (const TLigneCsv &champs : ex.donnees) {
         TClumberaNewProduit &p = produits.emplace_back();
-        for (const TTexteProduit &d : kTextesProduit) {
-            const QString cle = QString::fromLatin1(d.cle);
-            p.*(d.champ) = ex.valeur(champs, cle);
-            titre(champs, cle, d.titre);
+        for (size_t k = 0; k < std::size(kTextesProduit); ++k) {
+            p.*(kTextesProduit[k].champ) = TExport::valeur(champs, textes[k]);
+            titre(champs, textes[k], kTextesProduit[k].titre);
         }
-        for (const TEntierProduit &d : kEntiersProduit)
-            p.*(d.champ) = ex.entier(champs, QString::fromLatin1(d.cle));
-        for (const TListeProduit &d : kListesProduit) {
-            const QString cle = QString::fromLatin1(d.cle);
-            GetEnum(ex.valeur(champs, cle), p.*(d.champ));
-            titre(champs, cle, d.titre);
+        for (size_t k = 0; k < std::size(kEntiersProduit); ++k)
+            p.*(kEntiersProduit[k].champ) = TExport::entier(champs, entiers[k]);
+        for (size_t k = 0; k < std::size(kListesProduit); ++k) {
+            GetEnum(TExport::valeur(champs, listes[k]), p.*(kListesProduit[k].champ));
+            titre(champs, listes[k], kListesProduit[k].titre);
         }
-        for (const TVisuelProduit &d : kVisuelsProduit) {
-            const QString cle = QString::fromLatin1(d.cle);
-            ajouteVisuel(p.*(d.liste), ex.valeur(champs, cle), ex.valeur(champs, legende(cle)));
-        }
-        for (const TErpProduit &d : kErpProduit) {
+        for (size_t k = 0; k < std::size(kVisuelsProduit); ++k)
+            ajouteVisuel(p.*(kVisuelsProduit[k].liste), TExport::valeur(champs, visuels[k]),
+                         TExport::valeur(champs, legendes[k]));
+        for (size_t k = 0; k < std::size(kErpProduit); ++k) {
+            const TErpProduit &d = kErpProduit[k];
             TClumberaNewERP &erp = p.*(d.erp);
-            const QString cleCertifie = QString::fromLatin1(d.certifie);
-            erp.IsCertifie = ex.valeur(champs, cleCertifie);
-            erp.ClasseEnergetique = ex.valeur(champs, QString::fromLatin1(d.classe));
-            GetEnum(ex.valeur(champs, QString::fromLatin1(d.texte)), erp.Texte);
-            const QString clePicto = QString::fromLatin1(d.picto);
-            ajouteVisuel(erp.Pictos, ex.valeur(champs, clePicto), ex.valeur(champs, legende(clePicto)));
-            titre(champs, cleCertifie, d.titre);
+            erp.IsCertifie = TExport::valeur(champs, erps[k].certifie);
+            erp.ClasseEnergetique = TExport::valeur(champs, erps[k].classe);
+            GetEnum(TExport::valeur(champs, erps[k].texte), erp.Texte);
+            ajouteVisuel(erp.Pictos, TExport::valeur(champs, erps[k].picto), TExport::valeur(champs, erps[k].legende));
+            titre(champs, erps[k].certifie, d.titre);
         }
-        for (const auto &cles : kPrescriptions) {
+        p.Prescriptions.reserve(prescriptions.size());
+        for (const auto &c : prescriptions) {
             TClumberaNewProduitPrescription &pr = p.Prescriptions.emplace_back();
-            pr.TypePrescription = ex.valeur(champs, QString::fromLatin1(cles[0]));
-            pr.IdDoc = ex.valeur(champs, QString::fromLatin1(cles[1]));
-            pr.DesignationDoc = ex.valeur(champs, QString::fromLatin1(cles[2]));
+            pr.TypePrescription = TExport::valeur(champs, c[0]);
+            pr.IdDoc = TExport::valeur(champs, c[1]);
+            pr.DesignationDoc = TExport::valeur(champs, c[2]);
         }
     }
+}
+
+namespace {
+QString codeLangueExport(int CurrentLanguage)
+{
+    if (CurrentLanguage == 1 || CurrentLanguage == 8)
+        return QStringLiteral("fr");
+    if (CurrentLanguage == 3)
+        return QStringLiteral("de");
+    if (CurrentLanguage == 5)
+        return QStringLiteral("es");
+    return QStringLiteral("en");
+}
+} // namespace
+
+QString TClumberaNew::FichierArticles(int CurrentLanguage)
+{
+    return QStringLiteral("export_abr_g_%1_.csv").arg(codeLangueExport(CurrentLanguage));
+}
+
+QString TClumberaNew::FichierProduits(int CurrentLanguage)
+{
+    return QStringLiteral("export_produit_%1_.csv").arg(codeLangueExport(CurrentLanguage));
 }
 
 void TClumberaNew::LoadFromCsv(int CurrentLanguage, const QString &pathRessource, const QString &pathCatalogueZelbor)
@@ -323,13 +397,6 @@ void TClumberaNew::LoadFromCsv(int CurrentLanguage, const QString &pathRessource
     Titre = TClumberaNewTitre();
     chargeMapping(pathCatalogueZelbor);
     chargeLayouts(pathRessource);
-    QString langue = QStringLiteral("en");
-    if (CurrentLanguage == 1 || CurrentLanguage == 8)
-        langue = QStringLiteral("fr");
-    else if (CurrentLanguage == 3)
-        langue = QStringLiteral("de");
-    else if (CurrentLanguage == 5)
-        langue = QStringLiteral("es");
-    chargeArticles(cheminDans(pathRessource, QStringLiteral("export_abr_g_%1_.csv").arg(langue)));
-    chargeProduits(cheminDans(pathRessource, QStringLiteral("export_produit_%1_.csv").arg(langue)));
+    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)));
+    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)));
 }

@@ -3,7 +3,6 @@
 #include "FanSelection/Engine/Catalogues/CheminFichierDonnees.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -43,7 +42,7 @@ TCaracValeur TRechCaracValeur::DecoupeLigne(const QString &ligne)
 bool TRechCaracValeur::LoadFromCsv(const QString &dossierDonnees)
 {
     QString chemin;
-    if (!CheminDansDossier(dossierDonnees, kFichierCaracsValeurs, chemin) || !QFileInfo(chemin).isFile())
+    if (!CheminDansDossier(dossierDonnees, kFichierCaracsValeurs, chemin))
         return false;
     QStringList lignes;
     if (!LitLignesFichier(chemin, lignes))

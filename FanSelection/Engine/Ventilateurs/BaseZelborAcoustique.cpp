@@ -79,14 +79,14 @@ void TBaseZelbor::LoadAcoustiqueFromCsv(const QString &fileName, const QString &
     if (!ventilateurs.empty() && QFileInfo::exists(fileName) && QFileInfo::exists(fileNameDetail)) {
         // Detail lines by their text key, in file order.
         QHash<QString, std::vector<Champs>> details;
-        const QStringList lignesDetail = LectureCatalogue::litLignes(fileNameDetail);
+        const LectureCatalogue::Lignes lignesDetail = LectureCatalogue::litLignes(fileNameDetail);
         for (qsizetype i = 1; i < lignesDetail.size(); ++i) {
             Champs c(LectureCatalogue::decoupe(lignesDetail.at(i)));
             if (c.taille() >= kChampsDetail)
                 details[c.texte(0)].push_back(std::move(c));
         }
         const QHash<QString, TBaseVentilateur *> parAbrege = premiersParAbrege();
-        const QStringList lignes = LectureCatalogue::litLignes(fileName);
+        const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
         for (qsizetype i = 1; i < lignes.size(); ++i) {
             const Champs c(LectureCatalogue::decoupe(lignes.at(i)));
             if (c.taille() <= 1)

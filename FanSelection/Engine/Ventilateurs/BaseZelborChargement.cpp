@@ -259,10 +259,10 @@ void elargitPlage(TCourbe &courbe, double debit)
 
 void chargeCourbesExternes(V &v, const QString &chemin)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(chemin);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(chemin);
     if (lignes.isEmpty())
         return;
-    const QStringList entete = LectureCatalogue::decoupe(lignes.first());
+    const QStringList entete = LectureCatalogue::decoupe(lignes.first()).liste();
     if (entete.size() <= 2)
         return;
     const ColonnesCourbeExterne col = colonnesCourbeExterne(entete);
@@ -354,8 +354,8 @@ void chargeCourbesExternes(V &v, const QString &chemin)
 
 void chargeEfficacite(V &v, const QString &chemin)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(chemin);
-    if (lignes.isEmpty() || LectureCatalogue::decoupe(lignes.first()).size() != 2)
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(chemin);
+    if (lignes.isEmpty() || LectureCatalogue::decoupe(lignes.first()).taille() != 2)
         return;
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const Champs c(LectureCatalogue::decoupe(lignes.at(i)));
@@ -370,7 +370,11 @@ void chargeEfficacite(V &v, const QString &chemin)
 void TBaseZelbor::LoadVentilateursFromCsv(const QString &fileName, const QString &pathCourbesExternes,
                                           const QString &pathEfficaciteExterne, uint8_t, bool modeWs)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
+    // Fans often share a curve or efficiency file: each is read once per
+    // load, and what it gives is handed to every fan that names it.
+    QHash<QString, std::vector<TCourbeDebitPressionConso>> courbesLues;
+    QHash<QString, std::vector<TPointEfficacite>> efficacitesLues;
     int charges = 0;
     for (qsizetype i = 2; i < lignes.size(); ++i) {
         const Champs c(LectureCatalogue::decoupe(lignes.at(i)));
@@ -385,13 +389,32 @@ void TBaseZelbor::LoadVentilateursFromCsv(const QString &fileName, const QString
         QString chemin;
         if (v.IsCourbeExterne && !modeWs) {
             const QString nom = v.AbgCourbeExterne.isEmpty() ? v.Abrege : v.AbgCourbeExterne;
-            if (CheminDansDossier(pathCourbesExternes, nom + QStringLiteral(".csv"), chemin))
-                chargeCourbesExternes(v, chemin);
+            if (CheminDansDossier(pathCourbesExternes, nom + QStringLiteral(".csv"), chemin)) {
+                if (!v.Courbes.empty()) {
+                    chargeCourbesExternes(v, chemin);
+                } else {
+                    const auto lues = courbesLues.constFind(chemin);
+                    if (lues == courbesLues.constEnd()) {
+                        chargeCourbesExternes(v, chemin);
+                        courbesLues.insert(chemin, v.Courbes);
+                    } else {
+                        v.Courbes = *lues;
+                    }
+                }
+            }
         }
         if (v.Efficacite.EfficaciteEN131417.isActive()
             && CheminDansDossier(pathEfficaciteExterne, v.Efficacite.EfficaciteEN131417.abrege + QStringLiteral(".csv"),
-                                 chemin))
-            chargeEfficacite(v, chemin);
+                                 chemin)) {
+            auto lus = efficacitesLues.constFind(chemin);
+            if (lus == efficacitesLues.constEnd()) {
+                V seul;
+                chargeEfficacite(seul, chemin);
+                lus = efficacitesLues.insert(chemin, seul.Efficacite.EfficaciteEN131417.Points);
+            }
+            auto &points = v.Efficacite.EfficaciteEN131417.Points;
+            points.insert(points.end(), lus->begin(), lus->end());
+        }
     }
     if (!modeWs)
         UpdateCourbes();
@@ -413,7 +436,7 @@ void TBaseZelbor::LoadFiltreFromCsv(const QString &fileName)
 {
     if (ventilateurs.empty())
         return;
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
     const QHash<QString, TBaseVentilateur *> parAbrege = premiersParAbrege();
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const Champs c(LectureCatalogue::decoupe(lignes.at(i)));

@@ -6,7 +6,9 @@
 
 #include "FanSelection/Engine/Ventilateurs/LectureCatalogue.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 using LectureCatalogue::Champs;
 
@@ -91,7 +93,7 @@ void lireDoubleFlux(const Champs &c, TBaseVentilateurHrv &hrv)
 // Data lines of a unit file: after its headers, with more than one field and
 // the whole layout; each names its fan (the last one with that abbreviation).
 template <typename Lecture>
-void lireLignesUnites(const QStringList &lignes, int entetes, int champsMinimum,
+void lireLignesUnites(const LectureCatalogue::Lignes &lignes, int entetes, int champsMinimum,
                       const QHash<QString, TBaseVentilateur *> &parAbrege, Lecture lecture)
 {
     for (qsizetype i = entetes; i < lignes.size(); ++i) {
@@ -107,7 +109,7 @@ void lireLignesUnites(const QStringList &lignes, int entetes, int champsMinimum,
 void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, const QString &fichierComposants,
                                                      uint8_t codeLangue)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
     if (lignes.size() <= kEntetesUnites)
         return;
     lireLignesUnites(lignes, kEntetesUnites, kChampsDoubleFlux, derniersParAbrege(),
@@ -116,7 +118,7 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
                          lireDoubleFlux(c, v.Hrv);
                      });
 
-    const QStringList composants = LectureCatalogue::litLignes(fichierComposants);
+    const LectureCatalogue::Lignes composants = LectureCatalogue::litLignes(fichierComposants);
     for (qsizetype i = kEntetesComposants; i < composants.size(); ++i) {
         const Champs c(LectureCatalogue::decoupe(composants.at(i)));
         if (c.taille() <= 1 || c.taille() < kChampsComposant)
@@ -166,7 +168,7 @@ bool TBaseZelbor::LoadBaieElementFromAbrege(const QString &abrege, const QString
 
 void TBaseZelbor::LoadVentilateursSimpleFluxFromCsv(const QString &fileName, uint8_t)
 {
-    const QStringList lignes = LectureCatalogue::litLignes(fileName);
+    const LectureCatalogue::Lignes lignes = LectureCatalogue::litLignes(fileName);
     lireLignesUnites(lignes, kEntetesUnites, kChampsSimpleFlux, derniersParAbrege(),
                      [](const Champs &c, TBaseVentilateur &v) {
                          v.isPludoSf = true;
@@ -194,40 +196,59 @@ void TBaseZelbor::regroupeEnveloppesDesenfumage()
             e.ModeleTATR += p.at(k);
         e.ModeleVitesse = p.at(n - 1);
     }
-    auto memeGroupe = [](const TBaseVentilateurCourbeEnveloppeDesenfumage &a,
-                         const TBaseVentilateurCourbeEnveloppeDesenfumage &b) {
-        return a.ModeleTATR == b.ModeleTATR && a.ModeleGamme == b.ModeleGamme && a.ModeleVitesse == b.ModeleVitesse;
-    };
-    // A fan without its high-speed and closed-shutter curves adds no segment.
-    auto ajouteSegments = [](TBaseEnveloppeDesenfumageCourbe &enveloppe, const TBaseVentilateur &v) {
-        if (v.Courbes.size() < 2)
-            return;
-        TBaseEnveloppeDesenfumageSegment gv, zp;
-        gv.courbe = v.Courbes[0];
-        zp.courbe = v.Courbes[1];
-        enveloppe.SegmentGVs.push_back(gv);
-        enveloppe.SegmentZPs.push_back(zp);
-    };
-    const std::size_t nb = ventilateurs.size();
-    for (std::size_t i = 0; i < nb; ++i) {
-        TBaseVentilateur &vi = *ventilateurs[i];
-        TBaseVentilateurCourbeEnveloppeDesenfumage &ei = vi.EnveloppeDesenfumage;
-        if (ei.ModeleTATR.isEmpty() || ei.vu)
+    // Groups by range, model and speed, each with its fans in list order;
+    // one look-up a fan, whatever the size of the catalogue.
+    QHash<QString, std::vector<TBaseVentilateur *>> groupes;
+    std::vector<QString> ordre;
+    for (const auto &v : ventilateurs) {
+        const TBaseVentilateurCourbeEnveloppeDesenfumage &e = v->EnveloppeDesenfumage;
+        if (e.ModeleTATR.isEmpty())
             continue;
-        ei.vu = true;
-        ajouteSegments(ei.CourbeSource, vi);
-        for (std::size_t j = i + 1; j < nb; ++j) {
-            TBaseVentilateur &vj = *ventilateurs[j];
-            if (!vj.EnveloppeDesenfumage.vu && memeGroupe(ei, vj.EnveloppeDesenfumage)) {
-                vj.EnveloppeDesenfumage.vu = true;
-                ajouteSegments(ei.CourbeSource, vj);
-            }
+        // No text of the three holds a newline: joined by one, they are one key.
+        const QString cle = e.ModeleTATR + QLatin1Char('\n') + e.ModeleGamme + QLatin1Char('\n') + e.ModeleVitesse;
+        auto it = groupes.find(cle);
+        if (it == groupes.end()) {
+            it = groupes.insert(cle, {});
+            ordre.push_back(cle);
         }
-        for (std::size_t j = i + 1; j < nb; ++j) {
-            TBaseVentilateurCourbeEnveloppeDesenfumage &ej = ventilateurs[j]->EnveloppeDesenfumage;
-            if (memeGroupe(ei, ej)) {
-                ej.CourbeSource.AssignSegmentGVs(ei.CourbeSource.SegmentGVs);
-                ej.CourbeSource.AssignSegmentZPs(ei.CourbeSource.SegmentZPs);
+        it->push_back(v.get());
+    }
+    // The first fan not yet grouped leads: the segments of every fan from it
+    // on that was not yet grouped make the envelope, and every fan from it on
+    // holds that one envelope (shared, not copied).
+    for (const QString &cle : ordre) {
+        const std::vector<TBaseVentilateur *> &membres = groupes[cle];
+        auto tete = std::find_if(membres.begin(), membres.end(),
+                                 [](const TBaseVentilateur *v) { return !v->EnveloppeDesenfumage.vu; });
+        if (tete == membres.end())
+            continue;
+        TBaseEnveloppeDesenfumageCourbe enveloppe;
+        for (auto it = tete; it != membres.end(); ++it) {
+            TBaseVentilateur &v = **it;
+            if (v.EnveloppeDesenfumage.vu)
+                continue;
+            v.EnveloppeDesenfumage.vu = true;
+            // A fan without its high-speed and closed-shutter curves adds no segment.
+            if (v.Courbes.size() < 2)
+                continue;
+            TBaseEnveloppeDesenfumageSegment gv, zp;
+            gv.courbe = v.Courbes[0];
+            zp.courbe = v.Courbes[1];
+            enveloppe.SegmentGVs.push_back(gv);
+            enveloppe.SegmentZPs.push_back(zp);
+        }
+        for (auto it = tete; it != membres.end(); ++it) {
+            TBaseEnveloppeDesenfumageCourbe &source = (*it)->EnveloppeDesenfumage.CourbeSource;
+            if (it == tete) {
+                // The leader's own list grows by the group's segments.
+                for (const TBaseEnveloppeDesenfumageSegment &s : std::as_const(enveloppe.SegmentGVs))
+                    source.SegmentGVs.push_back(s);
+                for (const TBaseEnveloppeDesenfumageSegment &s : std::as_const(enveloppe.SegmentZPs))
+                    source.SegmentZPs.push_back(s);
+                enveloppe = source;
+            } else {
+                source.AssignSegmentGVs(enveloppe.SegmentGVs);
+                source.AssignSegmentZPs(enveloppe.SegmentZPs);
             }
         }
     }

@@ -1,40 +1,39 @@
 #include "FanSelection/Engine/Ventilateurs/LectureCatalogue.h"
 
+#include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 namespace LectureCatalogue {
 
-QStringList litLignes(const QString &chemin)
+Lignes litLignes(const QString &chemin)
 {
-    QStringList lignes;
-    if (!chargeFichierAvecAttente(chemin, lignes))
-        lignes.clear();
-    return lignes;
+    Lignes l;
+    QByteArray octets;
+    const EtatLecture etat = LitOctetsFichier(chemin, octets, true);
+    if (etat != EtatLecture::Lu)
+        return l;
+    l.m_texte = DecodeTexteFichier(octets);
+    ParcourtLignes(l.m_texte, [&](QStringView ligne) { l.m_lignes.push_back(ligne); });
+    return l;
 }
 
-QStringList decoupe(const QString &ligne)
+Champs::Champs(const QStringList &champs)
+    : m_champs(champs)
+    , m_liste(true)
 {
-    return DecoupeLigneCsvHtml(ligne);
 }
 
-QString Champs::texte(int i) const
+QStringView Champs::vue(int i) const
 {
-    return i >= 0 && i < m_champs.size() ? m_champs.at(i) : QString();
+    if (!m_liste)
+        return m_ligne.vue(i);
+    return i >= 0 && i < m_champs.size() ? QStringView(m_champs.at(i)) : QStringView();
 }
 
-double Champs::nombre(int i) const
-{
-    return evalueNombre(texte(i));
-}
+double Champs::nombre(int i) const { return evalueNombre(vue(i)); }
 
-int Champs::entier(int i) const
-{
-    return evalueEntier(texte(i));
-}
+int Champs::entier(int i) const { return evalueEntier(vue(i)); }
 
-bool Champs::drapeauPositif(int i) const
-{
-    return EvalueBooleen(texte(i));
-}
+bool Champs::drapeauPositif(int i) const { return EvalueBooleen(vue(i)); }
 
 } // namespace LectureCatalogue

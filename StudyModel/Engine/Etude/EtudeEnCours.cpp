@@ -9,6 +9,8 @@
 TBatimentTmx *BatimentEnCours = nullptr;
 uint8_t NumColonneEnCours = 0;
 uint8_t TypeColonneEnCours = 0;
+int8_t NumEtageEnCours = 0;
+int32_t TypeMontageEnCours = 0;
 QString FichierEtudeLigneDeCommande;
 bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;

@@ -18,6 +18,13 @@ extern TBatimentTmx *BatimentEnCours;
 // 1 air supply), set by the project page.
 extern uint8_t NumColonneEnCours;
 extern uint8_t TypeColonneEnCours;
+// The floor the column page works on (its NumEtage), set when it selects a
+// floor; read by the floor dialogs.
+extern int8_t NumEtageEnCours;
+// Mounting of the shutter being set up: 1 offset sleeve, 2 penetrating or
+// intermediate, 3 trailing run; written by the mounting choices of the
+// set-up dialog and of the column page.
+extern int32_t TypeMontageEnCours;
 // Study file named on the command line, opened by the project page at its
 // first showing and then cleared.
 extern QString FichierEtudeLigneDeCommande;

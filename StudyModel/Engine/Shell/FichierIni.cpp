@@ -191,6 +191,8 @@ bool TFichierIni::WriteString(const QString &section, const QString &cle, const 
     }
     if (!EncodagePeutEcrire(valeur + section + cle, m_encodage))
         m_encodage = EncodageTexte::Utf8;
+    if (m_differe)
+        return true;
     if (enregistre())
         return true;
     m_lignes = avant;
@@ -231,6 +233,12 @@ bool TFichierIni::DeleteKey(const QString &section, const QString &cle)
         return true;
     m_lignes = avant;
     return false;
+}
+
+bool TFichierIni::Enregistre()
+{
+    m_differe = false;
+    return enregistre();
 }
 
 bool TFichierIni::enregistre()

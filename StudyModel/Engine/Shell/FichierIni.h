@@ -44,6 +44,12 @@ public:
     // Removes the section with its keys, or one key; True when the file holds
     // no such entry afterwards.
     bool EraseSection(const QString &section);
+    // Grouped writing: after DiffereEcritures() the writes change the file's
+    // lines in memory only; Enregistre() then writes them in one save, so
+    // that either every key reaches the file or none does. False when the
+    // file cannot be written (the file then stays as it was).
+    void DiffereEcritures() { m_differe = true; }
+    bool Enregistre();
     bool DeleteKey(const QString &section, const QString &cle);
 
 private:
@@ -65,4 +71,5 @@ private:
     EncodageTexte m_encodage = EncodageTexte::Utf8;
     QString m_finDeLigne = QStringLiteral("\r\n");
     bool m_existe = false;
+    bool m_differe = false;
 };

@@ -3,8 +3,6 @@
 bool LitLignesCsvVentilation(const QString &fichier, int nbChampsMin,
                              const std::function<void(const QStringList &champs)> &ligne)
 {
-    if (!FichierExiste(fichier))
-        return false;
     QStringList lignes;
     if (!chargeFichierAvecAttente(fichier, lignes))
         return false;

@@ -1,0 +1,85 @@
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+
+#include "DesignDialogs/Engine/InitCol/PartColonne.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
+#include "DesignDialogs/Engine/SaisieEntier.h"
+
+#include <limits>
+
+TParametresExpert::TParametresExpert(QObject *parent)
+    : QObject(parent)
+{
+}
+
+int TParametresExpert::TauxDeFuite() const { return StrToIntSansErreur(m_tauxFuite); }
+int TParametresExpert::EpaisseurVolet() const { return StrToIntSansErreur(m_epaisseurVolet); }
+int TParametresExpert::VitesseMaxi() const { return StrToIntSansErreur(m_vitesseMaxi); }
+
+void TParametresExpert::DefinitTauxFuite(const QString &texte)
+{
+    if (texte == m_tauxFuite)
+        return;
+    m_tauxFuite = texte;
+    emit change();
+}
+
+void TParametresExpert::DefinitEpaisseurVolet(const QString &texte)
+{
+    if (texte == m_epaisseurVolet)
+        return;
+    m_epaisseurVolet = texte;
+    emit change();
+}
+
+void TParametresExpert::DefinitVitesseMaxi(const QString &texte)
+{
+    if (texte == m_vitesseMaxi)
+        return;
+    m_vitesseMaxi = texte;
+    emit change();
+}
+
+QString TParametresExpert::Verifie(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi)
+{
+    constexpr int maxi = std::numeric_limits<int>::max();
+    int v = 0;
+    if (!EntierSaisi(tauxFuite, 0, 100, v))
+        return QStringLiteral("Le « Taux de fuite volet » doit être un nombre entier de 0 à 100 %.");
+    if (!EntierSaisi(epaisseurVolet, 1, maxi, v))
+        return QStringLiteral("L'« Epaisseur volet » doit être un nombre entier d'au moins 1 mm.");
+    if (!EntierSaisi(vitesseMaxi, 1, maxi, v))
+        return QStringLiteral("La « Vitesse Maxi autorisée » doit être un nombre entier d'au moins 1 m/s.");
+    return QString();
+}
+
+void TParametresExpert::Affiche(const TBatimentTmx *etude)
+{
+    if (etude)
+        DefinitTauxFuite(QString::number(etude->TauxDeFuite));
+}
+
+QString TParametresExpert::Valide(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi,
+                                  TBatimentTmx *etude)
+{
+    const QString erreur = Verifie(tauxFuite, epaisseurVolet, vitesseMaxi);
+    if (!erreur.isEmpty())
+        return erreur;
+    DefinitTauxFuite(tauxFuite.trimmed());
+    DefinitEpaisseurVolet(epaisseurVolet.trimmed());
+    DefinitVitesseMaxi(vitesseMaxi.trimmed());
+    const int v = VitesseMaxi();
+    if (TPartColonneInitCol *colonne = PartColonne())
+        colonne->DefinitVitesseMaxiOnglet(v);
+    emit vitesseMaxiAppliquee(v);
+    if (etude)
+        etude->TauxDeFuite = static_cast<uint8_t>(TauxDeFuite());
+    return QString();
+}
+
+TParametresExpert &ParametresExpert()
+{
+    static TParametresExpert instance;
+    return instance;
+}

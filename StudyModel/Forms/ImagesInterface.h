@@ -1,0 +1,11 @@
+#pragma once
+// Interface pictures of the program's Images folder. They are shipped at the
+// size they are drawn; where a high-DPI screen would show one blurred, a copy
+// twice that size stands beside it under Qt's "@2x" name.
+#include <QPixmap>
+#include <QString>
+
+// The picture for a screen of that pixel ratio: the "@2x" copy (device pixel
+// ratio 2) when the ratio is above 1 and the copy exists, else the file
+// itself. A missing file gives a null pixmap.
+QPixmap ImageInterface(const QString &nom, qreal ratioEcran);

@@ -1,0 +1,366 @@
+// The set-up dialogs driven as a user would, on a conduit added to the
+// sample study: the wizard key by key to "Valider", the options of a floor,
+// the floor definition and the expert parameters; refused inputs.
+// With TMX_CAPTURES set to a folder, each screen is also saved there as PNG.
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
+#include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "FauxPageColonne.h"
+#include "Platform/Core/Messages.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using C = TControleInitCol;
+
+namespace {
+
+// Records the messages instead of showing them.
+struct TMessages {
+    QStringList textes;
+    Platform::MessageHandler precedent;
+    TMessages()
+    {
+        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &texte) {
+            textes.append(texte);
+            return Platform::Answer::Ok;
+        });
+    }
+    ~TMessages() { Platform::setMessageHandler(precedent); }
+};
+
+template <typename T>
+T *Controle(QWidget &w, const QString &nom)
+{
+    T *c = w.findChild<T *>(nom);
+    EXPECT_NE(c, nullptr) << nom.toStdString();
+    return c;
+}
+
+void Tape(QWidget &w, const QString &nom, const QString &texte)
+{
+    auto *e = Controle<QLineEdit>(w, nom);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texte);
+}
+
+// Clicks a button; a check box or radio button on its indicator.
+void Clic(QWidget &w, const QString &nom)
+{
+    auto *b = Controle<QAbstractButton>(w, nom);
+    const bool caseOuRadio = qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, caseOuRadio ? QPoint(8, b->height() / 2) : b->rect().center());
+}
+
+void Onglet(QWidget &w, const QString &pager, int onglet)
+{
+    QTabBar *barre = Controle<QTabWidget>(w, pager)->tabBar();
+    QApplication::processEvents();
+    const QPoint centre = barre->tabRect(onglet).center();
+    EXPECT_EQ(barre->tabAt(centre), onglet);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, centre);
+}
+
+void Capture(QWidget &w, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    QTest::qWait(100); // layouts settle and paint
+    w.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+// Runs `pilote` once the modal dialog is open; a safety timer closes it.
+int Execute(QDialog &d, std::function<int()> ouvre, std::function<void()> pilote)
+{
+    QTimer::singleShot(0, &d, pilote);
+    QTimer::singleShot(20000, &d, [&d] {
+        if (d.isVisible())
+            d.done(99);
+    });
+    return ouvre();
+}
+
+struct Dialogues : ::testing::Test {
+    QTemporaryDir dossier;
+    TMessages messages;
+    TColonne *colonne = nullptr;
+
+    void SetUp() override
+    {
+        TResultatLectureEtude r =
+            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")),
+                            QStringLiteral("99.0.0.0"));
+        ASSERT_TRUE(r.Reussi()) << r.message.toStdString();
+        DefinitBatimentEnCours(std::move(r.etude));
+    }
+    void TearDown() override { LibereBatiment(); }
+
+    // A new conduit of that type, numbered after the others, as the project
+    // page adds it before opening the wizard.
+    void AjouteConduit(uint8_t type)
+    {
+        int8_t numero = 1;
+        for (int i = 0; i < BatimentEnCours->Count(); ++i)
+            if (BatimentEnCours->GetItem(i)->TypeColonne == type)
+                ++numero;
+        colonne = BatimentEnCours->GetItem(BatimentEnCours->Add(std::make_unique<TColonne>(numero, type)));
+        NumColonneEnCours = static_cast<uint8_t>(numero);
+        TypeColonneEnCours = type;
+    }
+};
+
+} // namespace
+
+TEST_F(Dialogues, AssistantPasAPasJusquAValider)
+{
+    AjouteConduit(0);
+    const QString nomInitial = colonne->NomColonne;
+    TFauxPageColonne page;
+    Tfrm_init_col frm(OptionsInitCol(), AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    const int resultat = Execute(frm, [&] { return frm.ExecuteAssistant(); }, [&] {
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("Initialisation Conduit : ") + nomInitial);
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape1"))->isVisible());
+        EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("btPrecedent"))->isVisible());
+        Tape(frm, QStringLiteral("Edit1"), QStringLiteral("VH Sud"));
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("Initialisation Conduit  : VH Sud"));
+        // "0" and "200" are no numbers of levels: emptied, said, "Suivant" off.
+        for (const char *refuse : {"0", "200"}) {
+            Tape(frm, QStringLiteral("Edit2"), QString::fromLatin1(refuse));
+            EXPECT_TRUE(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text().isEmpty()) << refuse;
+            EXPECT_TRUE(Controle<QLabel>(frm, QStringLiteral("lbErreurNiveaux"))->isVisible());
+            EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
+        }
+        Tape(frm, QStringLiteral("Edit2"), QStringLiteral("3"));
+        EXPECT_TRUE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
+        Capture(frm, QStringLiteral("assistant_etape1"));
+        Clic(frm, QStringLiteral("btSuivant"));
+
+        // Step 2: the sizes must be typed; a width of 0 is refused by name.
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
+        EXPECT_FALSE(Controle<QRadioButton>(frm, QStringLiteral("bt_option_3"))->isVisible());
+        EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
+        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("0"));
+        Tape(frm, QStringLiteral("ed_h"), QStringLiteral("500"));
+        Capture(frm, QStringLiteral("assistant_etape2"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur »")));
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
+        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("700"));
+        QTest::keyClick(Controle<QLineEdit>(frm, QStringLiteral("ed_l")), Qt::Key_Return); // Enter acts as "Suivant"
+
+        // Step 3: the Krabel page first; a flow typed reaches the others.
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape3"))->isVisible());
+        auto *pager = Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"));
+        EXPECT_EQ(pager->currentIndex(), PageKrabel);
+        EXPECT_FALSE(pager->isTabVisible(PageTunnel));
+        EXPECT_FALSE(pager->isTabVisible(PageOuvrant));
+        Tape(frm, QStringLiteral("edDebitKrabel"), QStringLiteral("2500"));
+        EXPECT_EQ(page.debit, QStringLiteral("2500"));
+        Capture(frm, QStringLiteral("assistant_etape3_krabel"));
+        Onglet(frm, QStringLiteral("pgKrabel"), SousPageOptions);
+        Capture(frm, QStringLiteral("assistant_etape3_krabel_options"));
+        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageDujamir);
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_deb_volet"))->text(), QStringLiteral("2500"));
+        Clic(frm, QStringLiteral("Rb_penet"));
+        EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("seManchon"))->isEnabled());
+        Clic(frm, QStringLiteral("Rb_Arras"));
+        Capture(frm, QStringLiteral("assistant_etape3_dujamir"));
+        Onglet(frm, QStringLiteral("pgDujamir"), SousPageOptions);
+        Clic(frm, QStringLiteral("cb_fcb2"));
+        EXPECT_TRUE(Controle<QCheckBox>(frm, QStringLiteral("cb_dcb2"))->isChecked());
+        EXPECT_FALSE(Controle<QCheckBox>(frm, QStringLiteral("cb_Dcu2"))->isChecked());
+        Capture(frm, QStringLiteral("assistant_etape3_dujamir_options"));
+        Clic(frm, QStringLiteral("btSuivant"));
+
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape4"))->isVisible());
+        EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("btSuivant"))->isVisible());
+        Capture(frm, QStringLiteral("assistant_etape4"));
+        Clic(frm, QStringLiteral("bt_valid_col"));
+    });
+    ASSERT_EQ(resultat, ResultatValide);
+    ASSERT_EQ(colonne->Count(), 5);
+    const int numeros[] = {0, 1, 2, 3, -1};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(colonne->GetItem(i)->NumEtage, numeros[i]);
+    EXPECT_EQ(colonne->GetItem(2)->FamilleVolet, 0); // the Dujamir page was active
+    EXPECT_EQ(colonne->NomColonne, QStringLiteral("VH Sud"));
+    EXPECT_EQ(colonne->LargeurConduit, 700u);
+    EXPECT_EQ(colonne->ProfondeurConduit, 500u);
+    EXPECT_EQ(page.etagesCopies, (std::vector<int>{0, 1, 2, 3, 255}));
+    EXPECT_EQ(messages.textes.size(), 1);
+
+    // The next wizard proposes 3 levels and 2700 mm again; abandoned, it
+    // leaves its conduit as it was.
+    AjouteConduit(0);
+    const QString nom = colonne->NomColonne;
+    const int abandon = Execute(frm, [&] { return frm.ExecuteAssistant(); }, [&] {
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text(), QStringLiteral("3"));
+        Tape(frm, QStringLiteral("Edit1"), QStringLiteral("Essai"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_haut"))->text(), QStringLiteral("2700"));
+        frm.done(ResultatAbandon);
+    });
+    EXPECT_EQ(abandon, ResultatAbandon);
+    EXPECT_EQ(colonne->NomColonne, nom);
+    EXPECT_EQ(colonne->Count(), 0);
+}
+
+TEST_F(Dialogues, AssistantDAmeneeDAirEnFacade)
+{
+    AjouteConduit(1);
+    Tfrm_init_col frm(OptionsInitCol(), AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    const int resultat = Execute(frm, [&] { return frm.ExecuteAssistant(); }, [&] {
+        Tape(frm, QStringLiteral("Edit2"), QStringLiteral("2"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        EXPECT_TRUE(Controle<QRadioButton>(frm, QStringLiteral("bt_option_3"))->isVisible());
+        Clic(frm, QStringLiteral("bt_option_3"));
+        EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("gr_Option_1"))->isEnabled());
+        Capture(frm, QStringLiteral("assistant_amenee_etape2"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        auto *pager = Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"));
+        EXPECT_EQ(pager->currentIndex(), PageOuvrant);
+        EXPECT_FALSE(pager->isTabVisible(PageKrabel));
+        auto *produit = Controle<QComboBox>(frm, QStringLiteral("cbOuvrants"));
+        produit->setFocus();
+        QTest::keyClick(produit, Qt::Key_Down); // Fenlurk Panneau 2012
+        EXPECT_EQ(OptionsInitCol().cbOuvrants(), 1);
+        Capture(frm, QStringLiteral("assistant_amenee_ouvrant"));
+        Onglet(frm, QStringLiteral("pgOuvrant"), SousPageOptions);
+        Capture(frm, QStringLiteral("assistant_amenee_ouvrant_options"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        Clic(frm, QStringLiteral("bt_valid_col"));
+    });
+    ASSERT_EQ(resultat, ResultatValide);
+    ASSERT_EQ(colonne->Count(), 4);
+    EXPECT_EQ(colonne->GetItem(0)->FormatVentil, 7);
+    EXPECT_EQ(colonne->GetItem(1)->Nature, NatureOuvrant);
+    EXPECT_EQ(colonne->GetItem(1)->FormatVentil, 10);
+    EXPECT_EQ(colonne->LargeurConduit, 1500u);
+}
+
+TEST_F(Dialogues, OptionsDUnEtageEtDuConduit)
+{
+    AjouteConduit(0);
+    Tfrm_init_col frm(OptionsInitCol(), AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    Execute(frm, [&] { return frm.ExecuteAssistant(); }, [&] {
+        Tape(frm, QStringLiteral("Edit1"), QStringLiteral("VH Est"));
+        Tape(frm, QStringLiteral("Edit2"), QStringLiteral("3"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("600"));
+        Tape(frm, QStringLiteral("ed_h"), QStringLiteral("600"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        Clic(frm, QStringLiteral("btSuivant"));
+        Clic(frm, QStringLiteral("bt_valid_col"));
+    });
+    ASSERT_EQ(colonne->Count(), 5);
+    TEtage *etage = colonne->GetItem(2);
+    NumEtageEnCours = etage->NumEtage;
+    OptionsInitCol().DefinitOngletVisible(PageTunnel, true);
+    const int resultat = Execute(frm, [&] { return frm.ExecuteOptionsEtage(); }, [&] {
+        EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("btValider2"))->isVisible());
+        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageTunnel);
+        EXPECT_EQ(Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"))->currentIndex(), PageTunnel);
+        EXPECT_TRUE(Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"))->isTabVisible(PageTunnel));
+        EXPECT_EQ(OptionsInitCol().PageActive(), PageTunnel);
+        Capture(frm, QStringLiteral("options_etage_tunnel"));
+        Onglet(frm, QStringLiteral("pgZobu"), SousPageOptions);
+        Capture(frm, QStringLiteral("options_etage_tunnel_options"));
+        Clic(frm, QStringLiteral("btValider2"));
+    });
+    EXPECT_EQ(resultat, ResultatValide);
+    EXPECT_EQ(etage->Nature, NatureHovimat);
+    EXPECT_EQ(etage->NombreVantail, 5);
+    EXPECT_EQ(colonne->GetItem(1)->Nature, NatureVolet);
+
+    // The tunnel's run network without a floor of that number is refused.
+    NumEtageEnCours = 40;
+    Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+        EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
+        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageTunnel);
+        Capture(frm, QStringLiteral("options_conduit"));
+        Clic(frm, QStringLiteral("btConduitZobu"));
+        Clic(frm, QStringLiteral("btAbandon2"));
+    });
+    ASSERT_FALSE(messages.textes.isEmpty());
+    EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("n° 40")));
+}
+
+TEST_F(Dialogues, DefinitionDUnEtage)
+{
+    AjouteConduit(0);
+    colonne->NomColonne = QStringLiteral("VH3");
+    TDefinitionEtage &d = DefinitionEtage();
+    d.edDenomination = QStringLiteral("RDC");
+    d.ed_larg = QStringLiteral("600");
+    d.ed_prof = QStringLiteral("400");
+    d.ed_haut = QStringLiteral("2700");
+    d.edRepereVolet = QStringLiteral("VH3-RDC");
+    d.TaillesActives = true;
+    Tfrm_def_etage frm(d);
+    const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
+        Tape(frm, QStringLiteral("edDenomination"), QStringLiteral("Hall"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edRepereVolet"))->text(), QStringLiteral("VH3-Hall"));
+        Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("a0"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QStringLiteral("0"));
+        Capture(frm, QStringLiteral("definition_etage"));
+        Clic(frm, QStringLiteral("bt_et_ok"));
+        EXPECT_TRUE(frm.isVisible()); // stays open, the field named
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("Largeur")));
+        Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("650"));
+        Clic(frm, QStringLiteral("btDefinirComposants")); // no floor 0 yet: said
+        EXPECT_EQ(messages.textes.size(), 2);
+        Clic(frm, QStringLiteral("bt_et_ok"));
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(d.ed_larg, QStringLiteral("650"));
+    EXPECT_EQ(d.edRepereVolet, QStringLiteral("VH3-Hall"));
+}
+
+TEST_F(Dialogues, ParametresExpert)
+{
+    TFrmModeExpert frm(ParametresExpert());
+    BatimentEnCours->TauxDeFuite = 5;
+    const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edVitesseMaxi"))->text(), QStringLiteral("20"));
+        Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("300"));
+        Capture(frm, QStringLiteral("mode_expert"));
+        Clic(frm, QStringLiteral("btValider2"));
+        EXPECT_TRUE(frm.isVisible());
+        ASSERT_EQ(messages.textes.size(), 1);
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("Taux de fuite volet")));
+        Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("8"));
+        Tape(frm, QStringLiteral("edVitesseMaxi"), QStringLiteral("15"));
+        Clic(frm, QStringLiteral("btValider2"));
+    });
+    EXPECT_EQ(resultat, 1);
+    EXPECT_EQ(BatimentEnCours->TauxDeFuite, 8);
+    EXPECT_EQ(OptionsInitCol().Etat(C::seVitesseKrabel).maxi, 15);
+    ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
+}
