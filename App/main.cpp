@@ -131,7 +131,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
-    Platform::installerTraductionsQt(app);
+    Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
