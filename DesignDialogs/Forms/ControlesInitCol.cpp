@@ -1,6 +1,7 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QButtonGroup>
@@ -299,7 +300,7 @@ void TControlesInitCol::MetAJour(int controle)
         static_cast<QLabel *>(w)->setText(e.legende);
         break;
     case TGenreControle::Image:
-        static_cast<QLabel *>(w)->setPixmap(ImageInterface(e.legende));
+        Platform::imageDifferee(static_cast<QLabel *>(w), GetRepertoireImages() + e.legende);
         break;
     case TGenreControle::Bouton:
         static_cast<QPushButton *>(w)->setText(e.legende);

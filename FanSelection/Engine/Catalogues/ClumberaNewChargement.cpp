@@ -273,6 +273,15 @@ void TClumberaNew::chargeArticles(const QString &chemin)
     }
 
     articles.reserve(ex.donnees.size());
+    // Pictures named again and again (the accessories' above all) get their
+    // local name once.
+    QHash<QString, QString> nomsLocaux;
+    auto nomLocal = [&](const QString &nom) {
+        auto it = nomsLocaux.constFind(nom);
+        if (it == nomsLocaux.cend())
+            it = nomsLocaux.insert(nom, NomImageLocale(nom));
+        return *it;
+    };
     for (const TLigneCsv &champs : ex.donnees) {
         TClumberaNewArticle &a = articles.emplace_back();
         // Fields beyond the last key have no column and are not kept.
@@ -280,21 +289,28 @@ void TClumberaNew::chargeArticles(const QString &chemin)
         a.fields.reserve(static_cast<size_t>(nb));
         for (int i = 0; i < nb; ++i)
             a.fields.push_back({ex.cles.at(i), champs.texte(i)});
+        // A kept field's text is shared, not copied again.
+        auto valeur = [&](int colonne) {
+            return colonne >= 0 && colonne < nb ? a.fields[static_cast<size_t>(colonne)].Texte
+                                                : TExport::valeur(champs, colonne);
+        };
         a.PID = TExport::entier(champs, pid);
-        a.Abrege = TExport::valeur(champs, abrege);
+        a.Abrege = valeur(abrege);
         a.codeArticle = TExport::entier(champs, code);
-        a.libellePrint = TExport::valeur(champs, libelle);
-        for (size_t k = 0; k < visuels.size(); ++k)
-            ajouteVisuel(a.*(kVisuelsArticle[k].liste), TExport::valeur(champs, visuels[k].image),
-                         TExport::valeur(champs, visuels[k].legende));
+        a.libellePrint = valeur(libelle);
+        for (size_t k = 0; k < visuels.size(); ++k) {
+            const QString nom = valeur(visuels[k].image);
+            if (!nom.isEmpty())
+                (a.*(kVisuelsArticle[k].liste)).push_back({nom, nomLocal(nom), valeur(visuels[k].legende)});
+        }
         a.Accessoires.reserve(accessoires.size());
         for (const Accessoire &c : accessoires) {
             TClumberaNewArticleAccessoire &acc = a.Accessoires.emplace_back();
-            acc.RID = TExport::valeur(champs, c.rid);
+            acc.RID = valeur(c.rid);
             acc.CodeArticle = TExport::entier(champs, c.code);
-            acc.LibellePrint = TExport::valeur(champs, c.libelle);
-            acc.VisuelPrincipalReferenceLong = TExport::valeur(champs, c.visuel);
-            acc.VisuelPrincipalReferenceShort = NomImageLocale(acc.VisuelPrincipalReferenceLong);
+            acc.LibellePrint = valeur(c.libelle);
+            acc.VisuelPrincipalReferenceLong = valeur(c.visuel);
+            acc.VisuelPrincipalReferenceShort = nomLocal(acc.VisuelPrincipalReferenceLong);
         }
     }
 }

@@ -1,0 +1,102 @@
+#include "Platform/Ui/ImageDifferee.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QVariant>
+
+#include <functional>
+
+namespace Platform {
+
+namespace {
+
+// Runs its action once, at the first showing of the widget it watches, then
+// goes away. A newer request on the same widget replaces an older one.
+class TAuPremierAffichage : public QObject {
+public:
+    TAuPremierAffichage(QWidget *cible, std::function<void()> action)
+        : QObject(cible), m_action(std::move(action))
+    {
+        setObjectName(QString::fromLatin1(kNom));
+        cible->installEventFilter(this);
+    }
+
+    static constexpr const char *kNom = "tmx_image_differee";
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::Show) {
+            objet->removeEventFilter(this);
+            const auto action = std::move(m_action);
+            deleteLater();
+            if (action)
+                action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void auPremierAffichage(QWidget *cible, std::function<void()> action)
+{
+    if (cible == nullptr)
+        return;
+    for (QObject *ancien : cible->children())
+        if (ancien->objectName() == QLatin1String(TAuPremierAffichage::kNom))
+            if (auto *attente = dynamic_cast<TAuPremierAffichage *>(ancien)) {
+                cible->removeEventFilter(attente);
+                attente->setParent(nullptr);
+                attente->deleteLater();
+            }
+    if (cible->isVisible()) {
+        action();
+        return;
+    }
+    new TAuPremierAffichage(cible, std::move(action));
+}
+
+// The label's own minimum size while it stands in for its picture.
+constexpr const char *kMinimumPropre = "tmx_minimum_propre";
+
+} // namespace
+
+void imageDifferee(QLabel *label, const QString &chemin)
+{
+    if (label == nullptr)
+        return;
+    // Until then the label takes the picture's size (read from the file's
+    // header) as its minimum, so the form is laid out as it will be shown;
+    // with the picture it gets its own minimum back.
+    const QVariant propre = label->property(kMinimumPropre);
+    const QSize minimum = propre.isValid() ? propre.toSize() : label->minimumSize();
+    if (!label->isVisible()) {
+        const QSize taille = QImageReader(chemin).size();
+        if (taille.isValid()) {
+            const QMargins marges = label->contentsMargins();
+            label->setProperty(kMinimumPropre, minimum);
+            label->setMinimumSize(minimum.expandedTo(
+                taille + QSize(marges.left() + marges.right(), marges.top() + marges.bottom())));
+        }
+    }
+    auPremierAffichage(label, [label, chemin, minimum] {
+        if (label->property(kMinimumPropre).isValid()) {
+            label->setMinimumSize(minimum);
+            label->setProperty(kMinimumPropre, QVariant());
+        }
+        label->setPixmap(QPixmap(chemin));
+    });
+}
+
+void iconeDifferee(QAbstractButton *bouton, const QString &chemin)
+{
+    auPremierAffichage(bouton, [bouton, chemin] { bouton->setIcon(QIcon(QPixmap(chemin))); });
+}
+
+} // namespace Platform
