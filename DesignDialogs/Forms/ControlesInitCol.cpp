@@ -124,7 +124,10 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     case TGenreControle::Liste: {
         auto *c = new QComboBox(m_parent);
         c->setEditable(false);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Following its contents makes the list's popup at once: done when
+        // the list is first shown, before it is laid out on the screen.
+        Platform::auPremierAffichage(c, QStringLiteral("ajustement"),
+                                     [c] { c->setSizeAdjustPolicy(QComboBox::AdjustToContents); });
         connect(c, &QComboBox::activated, this, [this, id](int i) {
             m_options.Choisit(id, i);
             if (apresAction)

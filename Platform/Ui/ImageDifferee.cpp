@@ -15,17 +15,15 @@ namespace Platform {
 namespace {
 
 // Runs its action once, at the first showing of the widget it watches, then
-// goes away. A newer request on the same widget replaces an older one.
+// goes away.
 class TAuPremierAffichage : public QObject {
 public:
-    TAuPremierAffichage(QWidget *cible, std::function<void()> action)
+    TAuPremierAffichage(QWidget *cible, const QString &nom, std::function<void()> action)
         : QObject(cible), m_action(std::move(action))
     {
-        setObjectName(QString::fromLatin1(kNom));
+        setObjectName(nom);
         cible->installEventFilter(this);
     }
-
-    static constexpr const char *kNom = "tmx_image_differee";
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override
@@ -44,12 +42,18 @@ private:
     std::function<void()> m_action;
 };
 
-void auPremierAffichage(QWidget *cible, std::function<void()> action)
+// The label's own minimum size while it stands in for its picture.
+constexpr const char *kMinimumPropre = "tmx_minimum_propre";
+
+} // namespace
+
+void auPremierAffichage(QWidget *cible, const QString &genre, std::function<void()> action)
 {
     if (cible == nullptr)
         return;
+    const QString nom = QStringLiteral("tmx_au_premier_affichage_") + genre;
     for (QObject *ancien : cible->children())
-        if (ancien->objectName() == QLatin1String(TAuPremierAffichage::kNom))
+        if (ancien->objectName() == nom)
             if (auto *attente = dynamic_cast<TAuPremierAffichage *>(ancien)) {
                 cible->removeEventFilter(attente);
                 attente->setParent(nullptr);
@@ -59,13 +63,8 @@ void auPremierAffichage(QWidget *cible, std::function<void()> action)
         action();
         return;
     }
-    new TAuPremierAffichage(cible, std::move(action));
+    new TAuPremierAffichage(cible, nom, std::move(action));
 }
-
-// The label's own minimum size while it stands in for its picture.
-constexpr const char *kMinimumPropre = "tmx_minimum_propre";
-
-} // namespace
 
 void imageDifferee(QLabel *label, const QString &chemin)
 {
@@ -85,7 +84,7 @@ void imageDifferee(QLabel *label, const QString &chemin)
                 taille + QSize(marges.left() + marges.right(), marges.top() + marges.bottom())));
         }
     }
-    auPremierAffichage(label, [label, chemin, minimum] {
+    auPremierAffichage(label, QStringLiteral("image"), [label, chemin, minimum] {
         if (label->property(kMinimumPropre).isValid()) {
             label->setMinimumSize(minimum);
             label->setProperty(kMinimumPropre, QVariant());
@@ -96,7 +95,7 @@ void imageDifferee(QLabel *label, const QString &chemin)
 
 void iconeDifferee(QAbstractButton *bouton, const QString &chemin)
 {
-    auPremierAffichage(bouton, [bouton, chemin] { bouton->setIcon(QIcon(QPixmap(chemin))); });
+    auPremierAffichage(bouton, QStringLiteral("icone"), [bouton, chemin] { bouton->setIcon(QIcon(QPixmap(chemin))); });
 }
 
 } // namespace Platform
