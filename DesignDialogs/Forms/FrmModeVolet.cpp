@@ -414,6 +414,7 @@ QGroupBox *TfrmModeVolet::GroupeMontage(int page)
     manchon->setObjectName(krabel ? QStringLiteral("seManchonKrabel") : QStringLiteral("seManchon"));
     manchon->setSingleStep(10);
     manchon->setMaximumWidth(90);
+    manchon->setAlignment(Qt::AlignRight);
     connect(manchon, &QSpinBox::valueChanged, this, [this, &valeur](int v) {
         if (m_actualise)
             return;
