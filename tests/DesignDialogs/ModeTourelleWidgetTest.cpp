@@ -131,6 +131,8 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_EQ(forme->nb_tourelle_ok, 1);
     EXPECT_EQ(designation(0), QStringLiteral("Gurbix 500 1V"));
     EXPECT_EQ(grille()->item(0, 1)->text(), QStringLiteral("456"));
+    for (int c : {1, 2}) // the pressures read right-aligned
+        EXPECT_EQ(Qt::Alignment(grille()->item(0, c)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter) << c;
     EXPECT_TRUE(designation(1).isEmpty());
     EXPECT_EQ(grille()->rowCount(), 8);
     EXPECT_TRUE(Controle<QWidget>(*forme, QStringLiteral("PaintBox4"))->isVisible());
