@@ -17,6 +17,8 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
+#include "ProjectQuote/Forms/FrmListMat.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
@@ -55,13 +57,16 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
+        new Tfrm_list_mat(frmPrincipale.get());
         // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
         // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         // 18. Quote options dialog: asks for the
-        // projects folder, which creates it. 19. Update check, owner of the
+        // projects folder, which creates it.
+        new TfrmCreationDevis(frmPrincipale.get());
+        // 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
         // 21. Curve copy dialog.
         // 22. Duct-network editor, also the network calculator of the pages.
