@@ -1,12 +1,17 @@
 // Study file: opening and saving the shipped sample study and a study scaled
-// up to 60 conduits of 40 floors (built from the sample's floors).
+// up to 60 conduits of 40 floors (built from the sample's floors). The 60 x 40
+// study is measured warm (the same process opening it again and again) and,
+// as a user meets it, opened and saved once in a fresh process: one child
+// process per sample, with and without the flush of the saved file.
 #include <benchmark/benchmark.h>
 
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -119,5 +124,72 @@ void BM_Etude60x40Enregistrement(benchmark::State &state)
     Enregistrement(state, *EtudeAgrandie(60, 40));
 }
 BENCHMARK(BM_Etude60x40Enregistrement)->Unit(benchmark::kMillisecond);
+
+// The 60 x 40 study, written once for the whole run.
+QString FichierEtude60x40()
+{
+    static QTemporaryDir dossier;
+    static const QString fichier = [] {
+        const QString chemin = dossier.filePath(QStringLiteral("etude60x40.etx"));
+        QString erreur;
+        EnregistreEtude(*EtudeAgrandie(60, 40), chemin, kVersion, true, &erreur);
+        return chemin;
+    }();
+    return fichier;
+}
+
+// First open and save in a fresh process: the time is the child's own
+// measure of the two operations (its start-up is not counted), beside the
+// memory each one touched for the first time and the processor time each one
+// took.
+void PremiereOuvertureEtEnregistrement(benchmark::State &state, bool fsync)
+{
+    Application();
+    const QString fichier = FichierEtude60x40();
+    const QString enfant = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tmx_bench_etude_processus"));
+    QTemporaryDir dossier;
+    const QString copie = dossier.filePath(QStringLiteral("copie.etx"));
+    double ouverture = 0;
+    double enregistrement = 0;
+    double memoireOuverture = 0;
+    double memoireEnregistrement = 0;
+    double processeurOuverture = 0;
+    double processeurEnregistrement = 0;
+    for (auto _ : state) {
+        QProcess processus;
+        processus.start(enfant, {fichier, copie, fsync ? QStringLiteral("1") : QStringLiteral("0")});
+        const QList<QByteArray> temps = processus.waitForFinished(60000) && processus.exitCode() == 0
+                                            ? processus.readAllStandardOutput().trimmed().split(' ')
+                                            : QList<QByteArray>();
+        if (temps.size() != 6) {
+            state.SkipWithError("le processus de mesure a échoué");
+            break;
+        }
+        ouverture += temps[0].toDouble();
+        enregistrement += temps[1].toDouble();
+        memoireOuverture += temps[2].toDouble();
+        memoireEnregistrement += temps[3].toDouble();
+        processeurOuverture += temps[4].toDouble();
+        processeurEnregistrement += temps[5].toDouble();
+        state.SetIterationTime((temps[0].toDouble() + temps[1].toDouble()) / 1000.0);
+    }
+    const auto n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["ouverture_ms"] = ouverture / n;
+    state.counters["enregistrement_ms"] = enregistrement / n;
+    // Memory touched for the first time (MiB): what a fresh process pays for.
+    state.counters["ouverture_Mio"] = memoireOuverture / n;
+    state.counters["enregistrement_Mio"] = memoireEnregistrement / n;
+    // Processor time: the elapsed time without the waits of a busy machine.
+    state.counters["ouverture_cpu_ms"] = processeurOuverture / n;
+    state.counters["enregistrement_cpu_ms"] = processeurEnregistrement / n;
+}
+
+void BM_Etude60x40ProcessusNeufAvecFsync(benchmark::State &state) { PremiereOuvertureEtEnregistrement(state, true); }
+BENCHMARK(BM_Etude60x40ProcessusNeufAvecFsync)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_Etude60x40ProcessusNeufSansFsync(benchmark::State &state) { PremiereOuvertureEtEnregistrement(state, false); }
+BENCHMARK(BM_Etude60x40ProcessusNeufSansFsync)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 
 } // namespace

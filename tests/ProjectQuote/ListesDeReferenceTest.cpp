@@ -66,6 +66,15 @@ void Compare(const QStringList &obtenu, const QString &fichier)
     }
 }
 
+// The fixtures read the test's roof-fan file, the samples the shipped one.
+TSourcesListeMateriel Sources(const CasReference &c)
+{
+    TSourcesListeMateriel sources = ListeSupport::SourcesLivrees().sources();
+    if (c.exemple)
+        sources.FichierCaracTourelle = TestSupport::sourcePath(QStringLiteral("Donnees/tourelle_carac.csv"));
+    return sources;
+}
+
 class ListesDeReference : public ::testing::TestWithParam<CasReference> {};
 
 TEST_P(ListesDeReference, ParLigne)
@@ -74,8 +83,7 @@ TEST_P(ListesDeReference, ParLigne)
     auto etude = Ouvre(c);
     ASSERT_TRUE(etude);
     TTableLignesMateriel table;
-    const TResultatListeMateriel r =
-        CreationListeMateriel(*etude, ListeSupport::SourcesLivrees().sources(), table);
+    const TResultatListeMateriel r = CreationListeMateriel(*etude, Sources(c), table);
     Compare(ListeSupport::Lignes(table, r), QString::fromLatin1(c.etude) + QStringLiteral(".ligne.csv"));
 }
 
@@ -86,8 +94,7 @@ TEST_P(ListesDeReference, Regroupee)
     ASSERT_TRUE(etude);
     TTableLignesMateriel table;
     std::vector<TEtageStock> familles;
-    const TResultatListeMateriel r =
-        CreationListeMaterielOption2(*etude, ListeSupport::SourcesLivrees().sources(), table, familles);
+    const TResultatListeMateriel r = CreationListeMaterielOption2(*etude, Sources(c), table, familles);
     QStringList lignes = ListeSupport::Lignes(table, r);
     for (const TEtageStock &f : familles)
         lignes << QStringLiteral("FAMILLE;%1;%2;%3;%4").arg(f.FNumFamille).arg(f.FColonne).arg(f.FEtage).arg(f.FQuantite);

@@ -4,6 +4,8 @@
 
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 
+#include <QBuffer>
+
 namespace {
 
 TEST(EtudeDocumentXml, OperationsEtEcriture)
@@ -44,6 +46,30 @@ TEST(EtudeDocumentXml, OperationsEtEcriture)
     for (const TElementXml &e : relu.Racine().Enfants())
         noms.push_back(e.Nom());
     EXPECT_EQ(noms, (std::vector<QString>{"A", "Vide", "B", "A", "C"}));
+}
+
+// Written to a device piece by piece, the text is the same bytes; a device
+// that refuses them is reported.
+TEST(EtudeDocumentXml, EcritureVersUnAppareil)
+{
+    TDocumentXml doc;
+    const TElementXml racine = doc.CreeRacine("R");
+    racine.AjouteEnfant("Long").SetTexteUtf8(QByteArray(700 * 1024, 'a') + "&<");
+    for (int i = 0; i < 40000; ++i)
+        racine.AjouteEnfant("E").AjouteEnfant("F").SetTexteUtf8(QByteArray::number(i));
+    const QByteArray attendu = doc.Sauve();
+    QBuffer tampon;
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(doc.Sauve(tampon));
+    EXPECT_EQ(tampon.data(), attendu);
+
+    // A device that refuses everything, as a full disk does.
+    struct TAppareilPlein : QIODevice {
+        qint64 readData(char *, qint64) override { return -1; }
+        qint64 writeData(const char *, qint64) override { return -1; }
+    } plein;
+    ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_FALSE(doc.Sauve(plein));
 }
 
 TEST(EtudeDocumentXml, FormesAcceptees)
@@ -92,6 +118,7 @@ TEST(EtudeDocumentXml, DocumentsRefuses)
     struct Cas { const char *texte; const char *raison; };
     const Cas cas[] = {
         {"", "racine absent"},
+        {"\xEF\xBB\xBF", "racine absent"},
         {"   ", "racine absent"},
         {"<R>", "fin du fichier"},
         {"<R><A></R>", "balise fermante"},
@@ -109,6 +136,12 @@ TEST(EtudeDocumentXml, DocumentsRefuses)
         {"<R><!-- sans fin</R>", "commentaire"},
         {"<R><![CDATA[x</R>", "CDATA"},
         {"<R/ >", "« > »"},
+        {"<R/>texte", "après la fin"},
+        {"<R/>x", "après la fin"},
+        {"<R/><!DOCTYPE R>", "type de document"},
+        {"<R><!FOO></R>", "déclaration"},
+        {"<R><A", "fin du fichier"},
+        {"<R></A>", "balise fermante « A »"},
     };
     for (const Cas &c : cas) {
         TDocumentXml doc;
@@ -116,6 +149,24 @@ TEST(EtudeDocumentXml, DocumentsRefuses)
         EXPECT_FALSE(doc.Charge(QByteArray(c.texte), &erreur)) << c.texte;
         EXPECT_TRUE(erreur.contains(QString::fromUtf8(c.raison))) << c.texte << " -> " << erreur.toStdString();
         EXPECT_TRUE(doc.Racine().EstNul());
+    }
+    // The parser stops at a null character: it is refused rather than taken
+    // for the end of the text.
+    {
+        TDocumentXml doc;
+        QString erreur;
+        EXPECT_FALSE(doc.Charge(QByteArray("<R>a\0b</R>", 10), &erreur));
+        EXPECT_TRUE(erreur.startsWith("ligne 1, colonne 5 : caractère nul")) << erreur.toStdString();
+    }
+    // The place of a fault: lines counted from 1, columns in characters (an
+    // accent is one), after a byte-order mark.
+    for (const auto &[texte, position] : {std::pair{"<R>\n\xC3\xA9\xC3\xA9 &x;</R>", "ligne 2, colonne 4 :"},
+                                          std::pair{"\xEF\xBB\xBF<R>&x;</R>", "ligne 1, colonne 4 :"},
+                                          std::pair{"<R\n>\r\n<A b\n=\n'1'></A>\n</S>", "ligne 6, colonne 3 :"}}) {
+        TDocumentXml doc;
+        QString erreur;
+        EXPECT_FALSE(doc.Charge(QByteArray(texte), &erreur));
+        EXPECT_TRUE(erreur.startsWith(QString::fromUtf8(position))) << erreur.toStdString();
     }
     // Too deep a nesting is refused, not followed.
     QByteArray profond;

@@ -338,6 +338,10 @@ TEST_F(EtudeFichier, ReparationEnMemoireSeulement)
     TResultatLectureEtude iso = LitEtude(latin1, kVersion);
     ASSERT_TRUE(iso.Reussi()) << iso.message.toStdString();
     EXPECT_EQ(iso.etude->NomEtude, "Été");
+    // Nothing left once the declaration goes: no root.
+    const TResultatLectureEtude rien = LitEtude("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", kVersion);
+    EXPECT_EQ(rien.echec, TEchecEtude::XmlInvalide);
+    EXPECT_TRUE(rien.message.contains("élément racine absent")) << rien.message.toStdString();
 }
 
 TEST_F(EtudeFichier, ComparaisonDesVersions)
@@ -443,12 +447,17 @@ TEST_F(EtudeFichier, EnregistrementParFichierTemporaire)
     EXPECT_EQ(Lit(chemin), premier);   // saving twice gives the same bytes
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"étude.etx"});
 
-    // A file that cannot be written is reported and nothing is left behind.
+    // A file that cannot be written is reported in French, naming the file
+    // and why, and nothing is left behind.
     EXPECT_FALSE(SauveEtude(dossier.filePath(QStringLiteral("absent/étude.etx"))));
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.last(), QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
+                                   .arg(dossier.filePath(QStringLiteral("absent/étude.etx")), dossier.filePath(QStringLiteral("absent"))));
     QDir(dossier.path()).mkdir(QStringLiteral("dossier.etx"));
     EXPECT_FALSE(SauveEtude(dossier.filePath(QStringLiteral("dossier.etx"))));
-    EXPECT_EQ(messages.size(), 2);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.last().endsWith(QStringLiteral("dossier.etx » n'a pas pu être enregistré : c'est un dossier, pas un fichier.")))
+        << messages.last().toStdString();
     EXPECT_EQ(Lit(chemin), premier);
 
     LibereBatiment();

@@ -1,6 +1,5 @@
 #include "ProjectQuote/Engine/ListeMateriel/ListeEnCours.h"
 
-#include "FanSelection/Engine/Catalogues/GrilleCsv.h"
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
@@ -9,11 +8,6 @@
 namespace {
 const QString kCommentaire = QStringLiteral("COMM");
 const QString kOption = QStringLiteral("OPTION");
-
-// Columns of the roof-fan characteristics file: the fan's article code, then
-// the characteristic names of its four options.
-constexpr int kColonneCode = 6;
-constexpr int kColonnesNoms[4] = {7, 8, 9, 10};
 } // namespace
 
 TListeEnCours::TListeEnCours(TTableLignesMateriel &table, const TSourcesListeMateriel &sources, bool regroupee)
@@ -175,25 +169,16 @@ std::array<QString, 4> TListeEnCours::NomsCaracTourelle(const QString &codeArtic
 {
     if (!m_caracTourelles) {
         m_caracTourelles.emplace();
-        TGrilleCsv grille;
-        QString raison;
-        if (!grille.charge(m_sources.FichierCaracTourelle, &raison)) {
+        QString erreur;
+        if (!m_caracTourelles->Charge(m_sources.FichierCaracTourelle, erreur))
             Anomalie(QFileInfo(m_sources.FichierCaracTourelle).fileName(),
-                     QStringLiteral("fichier des caractéristiques des tourelles illisible : %1").arg(raison));
-        } else {
-            // The first row of a code counts.
-            for (int r = 0; r < grille.nbLignes(); ++r) {
-                const QString code = grille.cellule(kColonneCode, r);
-                if (code.isEmpty() || m_caracTourelles->contains(code))
-                    continue;
-                std::array<QString, 4> noms;
-                for (int i = 0; i < 4; ++i)
-                    noms[static_cast<std::size_t>(i)] = grille.cellule(kColonnesNoms[i], r);
-                m_caracTourelles->insert(code, noms);
-            }
-        }
+                     QStringLiteral("fichier des caractéristiques des tourelles illisible : leurs options ne sont pas "
+                                    "chiffrées"));
     }
-    return m_caracTourelles->value(codeArticle);
+    const TCaracTourelle *tourelle = m_caracTourelles->ParCodeArticle(codeArticle);
+    if (!tourelle)
+        return {};
+    return {tourelle->ToutEnUn, tourelle->Interrupteur, tourelle->Pressostat, tourelle->SecondPressostat};
 }
 
 TResultatListeMateriel TListeEnCours::Resultat() const

@@ -5,9 +5,9 @@
 // anomalies. One instance per generator run; the per-line and the grouped
 // generators differ in the mode (no floor comments, quantities multiplied by
 // the family's size).
+#include "ColumnDesign/Engine/CaracTourelles.h"
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 
-#include <QHash>
 #include <QString>
 
 #include <array>
@@ -107,6 +107,6 @@ private:
     // The anomaly of the article just left out: its options follow it there.
     std::optional<std::size_t> m_articleRefuse;
     std::vector<TAnomalieListeMateriel> m_anomalies;
-    // Roof-fan characteristics, by article code, read on first use.
-    std::optional<QHash<QString, std::array<QString, 4>>> m_caracTourelles;
+    // Roof-fan characteristics, read on first use.
+    std::optional<TCaracTourelles> m_caracTourelles;
 };

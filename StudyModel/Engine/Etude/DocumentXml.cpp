@@ -1,5 +1,7 @@
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 
+#include "Platform/Core/GrandesPages.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -174,6 +176,7 @@ void TDocumentXml::Reserve(std::size_t elements, qsizetype octetsTextes)
 {
     FNoeuds.reserve(elements);
     FTextes.reserve(octetsTextes);
+    Platform::conseilleGrandesPages(FTextes.data(), static_cast<std::size_t>(FTextes.capacity()));
 }
 
 TElementXml TDocumentXml::Racine() { return FRacine < 0 ? TElementXml() : TElementXml(this, FRacine); }
@@ -287,24 +290,38 @@ void TDocumentXml::AjouteTexteSource(int32_t index, qsizetype debut, qsizetype l
 
 // Writing ---------------------------------------------------------------------
 
-namespace {
-
-// Output of the writer: appends by copying into a buffer sized in advance
-// (doubled when it runs out), cut to its length at the end.
-class TSortie {
+// Output of the writer: appends by copying into a buffer. Into an array, the
+// buffer is the array, sized in advance (doubled when it runs out) and cut to
+// its length at the end; into a device, it is a piece of the text, written
+// out each time it is full.
+class TDocumentXml::TSortie {
 public:
     TSortie(QByteArray &octets, qsizetype taille) : FOctets(octets)
     {
         FOctets.resize(std::max<qsizetype>(taille, 64));
         FDonnees = FOctets.data();
+        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FOctets.size()));
+    }
+    explicit TSortie(QIODevice &appareil) : FOctets(FMorceau), FAppareil(&appareil)
+    {
+        FMorceau.resize(kTailleMorceau);
+        FDonnees = FMorceau.data();
     }
     void Ajoute(const char *texte, qsizetype longueur)
     {
         if (longueur <= 0)
             return;
         if (FLongueur + longueur > FOctets.size()) {
-            FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
-            FDonnees = FOctets.data();
+            if (FAppareil != nullptr) {
+                Vide();
+                if (longueur > FOctets.size()) {
+                    Ecrit(texte, longueur);
+                    return;
+                }
+            } else {
+                FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
+                FDonnees = FOctets.data();
+            }
         }
         std::memcpy(FDonnees + FLongueur, texte, static_cast<std::size_t>(longueur));
         FLongueur += longueur;
@@ -313,7 +330,15 @@ public:
     void Ajoute(const QByteArray &texte) { Ajoute(texte.constData(), texte.size()); }
     void Ajoute(const char *texte) { Ajoute(texte, static_cast<qsizetype>(std::strlen(texte))); }
     void Ajoute(char c) { Ajoute(&c, 1); }
-    void Termine() { FOctets.resize(FLongueur); }
+    // False when the device refused part of the text.
+    bool Termine()
+    {
+        if (FAppareil != nullptr)
+            Vide();
+        else
+            FOctets.resize(FLongueur);
+        return !FEchec;
+    }
 
     // The text with the markup characters escaped; characters XML cannot
     // carry (control characters other than tab and line feed, U+FFFE,
@@ -364,12 +389,27 @@ public:
     }
 
 private:
+    // A piece small enough to stay in the processor's cache.
+    static constexpr qsizetype kTailleMorceau = 512 * 1024;
+    void Ecrit(const char *texte, qsizetype longueur)
+    {
+        if (!FEchec && FAppareil->write(texte, longueur) != longueur)
+            FEchec = true;
+    }
+    void Vide()
+    {
+        Ecrit(FDonnees, FLongueur);
+        FLongueur = 0;
+    }
+
+    QByteArray FMorceau;
     QByteArray &FOctets;
+    QIODevice *FAppareil = nullptr;
+    bool FEchec = false;
     char *FDonnees = nullptr;
     qsizetype FLongueur = 0;
 };
 
-} // namespace
 
 QByteArray TDocumentXml::Sauve() const
 {
@@ -379,11 +419,21 @@ QByteArray TDocumentXml::Sauve() const
     for (const TNoeud &noeud : FNoeuds)
         taille += 2 * FNoms[static_cast<std::size_t>(noeud.nom)].size() + 24;
     TSortie sortie(octets, taille);
+    Ecrit(sortie);
+    return octets;
+}
+
+bool TDocumentXml::Sauve(QIODevice &appareil) const
+{
+    TSortie sortie(appareil);
+    return Ecrit(sortie);
+}
+
+bool TDocumentXml::Ecrit(TSortie &sortie) const
+{
     sortie.Ajoute("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
-    if (FRacine < 0) {
-        sortie.Termine();
-        return octets;
-    }
+    if (FRacine < 0)
+        return sortie.Termine();
 
     // Writes an element's start (and, without children, its whole element);
     // true when its children follow.
@@ -434,6 +484,5 @@ QByteArray TDocumentXml::Sauve() const
         if (ouvre(enfant, pile.size()))
             pile.push_back({enfant, FNoeuds[static_cast<std::size_t>(enfant)].premier});
     }
-    sortie.Termine();
-    return octets;
+    return sortie.Termine();
 }

@@ -8,10 +8,15 @@
 //
 // The tree is stored flat (one array of nodes, names interned once, texts in
 // one buffer), which keeps a study of thousands of floors quick to build,
-// read and write. Texts are held as UTF-8.
+// read and write. Texts are held as UTF-8. Reading parses the text in place
+// with pugixml (which expands no entity), then checks and decodes the texts
+// in the same buffer: the texts read point into the text parsed.
+#include "Platform/Core/GrandesPages.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 
 #include <array>
@@ -80,6 +85,13 @@ private:
     std::size_t FCurseur = 0;
 };
 
+// Why a text is not a document this reader takes, and where: the position is
+// a byte offset into the text given to the parser.
+struct TErreurXml {
+    qsizetype position = 0;
+    QString raison;
+};
+
 class TDocumentXml {
 public:
     // Largest document read (bytes).
@@ -106,16 +118,30 @@ public:
     // document type declaration is refused. On failure the document is empty
     // and erreur holds a French message with the line and column.
     bool Charge(const QByteArray &octets, QString *erreur);
+    // The same, parsing the text in its own buffer (no copy when the array is
+    // not shared): the document keeps it, and on failure the buffer is left
+    // changed, so the caller finds the line and column in its own copy of the
+    // text with PositionDansTexte.
+    bool ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur);
+    // "ligne L, colonne C" of a byte offset (the column counts the characters
+    // of a UTF-8 line, the bytes of a line in another encoding).
+    static QString PositionDansTexte(QByteArrayView texte, qsizetype position);
 
     // The document as UTF-8 text: the declaration version "1.0" encoding
     // "UTF-8", then one element a line, indented by two spaces a level,
     // lines ending with CR LF, markup characters escaped.
     QByteArray Sauve() const;
+    // The same text written to the device piece by piece (no copy of the
+    // whole text in memory); false when the device refused part of it.
+    bool Sauve(QIODevice &appareil) const;
 
 private:
     friend class TElementXml;
     friend class TEnfantsXml;
     friend class TLecteurXml;
+
+    class TSortie;
+    bool Ecrit(TSortie &sortie) const;
 
     enum TStockageTexte : uint8_t { SansTexte, DansSource, DansTextes };
     struct TNoeud {
@@ -139,7 +165,7 @@ private:
 
     QByteArray FSource;                 // the text parsed (texts point into it)
     QByteArray FTextes;                 // texts set or decoded
-    std::vector<TNoeud> FNoeuds;
+    std::vector<TNoeud, Platform::AllocateurGrandesPages<TNoeud>> FNoeuds;
     std::vector<QByteArray> FNoms;
     QHash<QByteArray, int32_t> FIndexNoms;
     // Direct-mapped cache in front of FIndexNoms (name hash -> id, -1 empty).

@@ -5,16 +5,17 @@
 #include "StudyModel/Engine/Etude/EtudeXml.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include <QDir>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 const QString kMessageVersionPlusRecente = QStringLiteral(
     "Le projet a été réalisé avec une version plus récente de Tromalyxe.\n\r"
@@ -23,23 +24,44 @@ const QString kMessagePasUneEtude = QStringLiteral("Le fichier sélectionné n'e
 
 namespace {
 
-// "&" that starts a predefined entity or a character reference.
-bool DebutReference(const QString &texte, qsizetype i)
+// "&" at i starts a predefined entity or a character reference.
+bool DebutReference(QByteArrayView texte, qsizetype i)
 {
-    static const QRegularExpression reference(
-        QStringLiteral("\\G&(?:lt|gt|amp|apos|quot|#[0-9]+|#x[0-9A-Fa-f]+);"));
-    return reference.match(texte, i, QRegularExpression::NormalMatch,
-                           QRegularExpression::AnchorAtOffsetMatchOption).hasMatch();
+    const QByteArrayView suite = texte.sliced(i + 1, std::min<qsizetype>(texte.size() - i - 1, 16));
+    for (const char *entite : {"lt;", "gt;", "amp;", "apos;", "quot;"})
+        if (suite.startsWith(entite))
+            return true;
+    if (!suite.startsWith('#'))
+        return false;
+    const bool hexa = suite.size() > 1 && suite[1] == 'x';
+    qsizetype k = hexa ? 2 : 1;
+    const qsizetype chiffres = k;
+    for (; k < suite.size(); ++k) {
+        const char c = suite[k];
+        const bool chiffre = (c >= '0' && c <= '9') || (hexa && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+        if (!chiffre)
+            break;
+    }
+    // Longer references than the window are not references this reader takes.
+    return k > chiffres && k < suite.size() && suite[k] == ';';
 }
 
-// True when the bytes are well-formed UTF-8 (ASCII runs checked eight bytes
-// at a time).
-bool EstUtf8Valide(QByteArrayView octets)
+// What a scan of the bytes as UTF-8 finds: the first byte that is not part of
+// a well-formed character, and whether any well-formed character of two bytes
+// or more occurs.
+struct TAnalyseUtf8 {
+    qsizetype premierInvalide = -1;
+    bool multiOctetValide = false;
+};
+
+TAnalyseUtf8 AnalyseUtf8(QByteArrayView octets)
 {
+    TAnalyseUtf8 analyse;
     const auto *d = reinterpret_cast<const unsigned char *>(octets.data());
     const qsizetype n = octets.size();
     qsizetype i = 0;
     while (i < n) {
+        // ASCII runs, eight bytes at a time.
         if (i + 8 <= n) {
             uint64_t mot;
             std::memcpy(&mot, d + i, sizeof mot);
@@ -65,19 +87,58 @@ bool EstUtf8Valide(QByteArrayView octets)
             suite = 3;
             code = c & 0x07;
         } else {
-            return false;
+            suite = -1;
         }
-        for (int k = 1; k <= suite; ++k) {
+        bool valide = suite > 0;
+        for (int k = 1; valide && k <= suite; ++k) {
             if (i + k >= n || (d[i + k] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (d[i + k] & 0x3F);
+                valide = false;
+            else
+                code = (code << 6) | (d[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and code points past U+10FFFF.
-        if ((suite == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (suite == 3 && (code < 0x10000 || code > 0x10FFFF)))
-            return false;
-        i += suite + 1;
+        if (valide && ((suite == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+                       || (suite == 3 && (code < 0x10000 || code > 0x10FFFF))))
+            valide = false;
+        if (valide) {
+            analyse.multiOctetValide = true;
+            i += suite + 1;
+        } else {
+            if (analyse.premierInvalide < 0)
+                analyse.premierInvalide = i;
+            ++i;
+        }
+        // Both answers known: the rest changes nothing.
+        if (analyse.multiOctetValide && analyse.premierInvalide >= 0)
+            break;
     }
-    return true;
+    return analyse;
+}
+
+// The UTF-8 bytes with every "&" that starts no reference escaped, in one pass.
+QByteArray EchappeEsperluettes(QByteArrayView texte)
+{
+    const qsizetype nombre = texte.count('&');
+    if (nombre == 0)
+        return texte.toByteArray();
+    QByteArray sortie;
+    sortie.reserve(texte.size() + 4 * nombre);
+    qsizetype debut = 0;
+    for (qsizetype i = texte.indexOf('&'); i >= 0; i = texte.indexOf('&', i + 1)) {
+        if (DebutReference(texte, i))
+            continue;
+        sortie.append(texte.sliced(debut, i + 1 - debut));
+        sortie.append("amp;");
+        debut = i + 1;
+    }
+    sortie.append(texte.sliced(debut));
+    return sortie;
+}
+
+// "Le fichier « … »" (or "Le fichier" for bytes without a name).
+QString LeFichier(const QString &fichier)
+{
+    return fichier.isEmpty() ? QStringLiteral("Le fichier") : QStringLiteral("Le fichier « %1 »").arg(QDir::toNativeSeparators(fichier));
 }
 
 TResultatLectureEtude Echec(TEchecEtude echec, const QString &message)
@@ -88,116 +149,185 @@ TResultatLectureEtude Echec(TEchecEtude echec, const QString &message)
     return r;
 }
 
-} // namespace
-
-QByteArray TexteEtudePourLecture(const QByteArray &octets, bool *repare)
-{
-    if (repare != nullptr)
-        *repare = false;
-    QByteArray texte = octets;
-    if (texte.startsWith("\xFF\xFE") || texte.startsWith("\xFE\xFF"))
-        texte = DecodeTexteFichier(texte).toUtf8();
-    else if (texte.startsWith("\xEF\xBB\xBF"))
-        texte.remove(0, 3);
-    qsizetype finLigne = 0;
-    while (finLigne < texte.size() && texte[finLigne] != '\n' && texte[finLigne] != '\r')
-        ++finLigne;
-    if (QByteArrayView(texte).first(finLigne).contains("UTF-8")) {
-        // Declared UTF-8 but written in the Windows code page: read its
-        // accents as they were meant rather than as replacement characters.
-        if (!EstUtf8Valide(texte)) {
-            QStringDecoder cp1252("windows-1252");
-            const QString decode = cp1252.isValid() ? QString(cp1252.decode(texte)) : QString::fromLatin1(texte);
-            texte = decode.toUtf8();
-            if (repare != nullptr)
-                *repare = true;
-        }
-        return texte;
-    }
-
-    if (repare != nullptr)
-        *repare = true;
-    QString document = DecodeTexteFichier(texte);
-    // Its own declaration (if any) named another encoding: it goes.
-    static const QRegularExpression declaration(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
-    document.remove(declaration);
-    for (qsizetype i = document.indexOf(QLatin1Char('&')); i >= 0; i = document.indexOf(QLatin1Char('&'), i + 1))
-        if (!DebutReference(document, i))
-            document.insert(i + 1, QStringLiteral("amp;"));
-    return document.toUtf8();
-}
-
-TResultatLectureEtude LitEtude(const QByteArray &octets, const QString &versionProgramme)
+// Reads the study from bytes owned here (parsed in place). original gives the
+// bytes again, untouched, for the line and column of a message.
+TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgramme, const QString &fichier,
+                                const std::function<QByteArray()> &original)
 {
     if (octets.isEmpty())
-        return Echec(TEchecEtude::FichierVide, QStringLiteral("Le fichier est vide."));
-    bool repare = false;
-    const QByteArray texte = TexteEtudePourLecture(octets, &repare);
-    TDocumentXml document;
-    QString erreurXml;
-    if (!document.Charge(texte, &erreurXml))
+        return Echec(TEchecEtude::FichierVide, QStringLiteral("%1 est vide.").arg(LeFichier(fichier)));
+    // A null byte makes any text but UTF-16 an invalid document: refused at
+    // once, before any decoding (a binary file is not worth decoding).
+    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+    if (const void *nul = utf16 ? nullptr : std::memchr(octets.constData(), '\0', static_cast<std::size_t>(octets.size())))
         return Echec(TEchecEtude::XmlInvalide,
-                     QStringLiteral("Le fichier n'est pas un document XML valide (%1).").arg(erreurXml));
+                     QStringLiteral("%1 n'est pas un document XML valide (%2 : caractère nul interdit dans un document XML).")
+                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(octets, static_cast<const char *>(nul) - octets.constData())));
+    TTexteEtude texte = TexteEtudePourLecture(std::move(octets));
+    if (texte.codage == TCodageEtude::Endommage)
+        return Echec(TEchecEtude::CodageEndommage,
+                     QStringLiteral("%1 est endommagé : il est écrit en UTF-8, mais l'octet de la %2 n'est pas de l'UTF-8 valide.")
+                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(texte.texte, texte.octetInvalide)));
+    const TCodageEtude codage = texte.codage;
+    TDocumentXml document;
+    TErreurXml erreurXml;
+    if (!document.ChargeEnPlace(std::move(texte.texte), &erreurXml)) {
+        // The text parsed was changed in place: the message takes its line
+        // and column from the file's bytes, decoded again when they had to be.
+        const QByteArray intact = codage == TCodageEtude::Utf8 ? original() : TexteEtudePourLecture(original()).texte;
+        return Echec(TEchecEtude::XmlInvalide, QStringLiteral("%1 n'est pas un document XML valide (%2 : %3).")
+                                                   .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(intact, erreurXml.position),
+                                                        erreurXml.raison));
+    }
     const TElementXml racine = document.Racine();
     if (racine.NomUtf8() != kRacineEtude)
         return Echec(TEchecEtude::PasUneEtude, kMessagePasUneEtude);
 
     TResultatLectureEtude r;
-    r.repare = repare;
+    r.repare = codage != TCodageEtude::Utf8;
+    if (codage == TCodageEtude::Windows1252)
+        r.information = QStringLiteral("%1 se déclare en UTF-8 mais il est codé en Windows-1252 : ses accents ont été lus "
+                                       "dans ce codage, et il sera enregistré en UTF-8.")
+                            .arg(LeFichier(fichier));
+    auto endommagee = [&fichier](const QString &raison) {
+        return fichier.isEmpty() ? QStringLiteral("L'étude est endommagée : %1.").arg(raison)
+                                 : QStringLiteral("L'étude « %1 » est endommagée : %2.").arg(QDir::toNativeSeparators(fichier), raison);
+    };
     auto etude = std::make_unique<TBatimentTmx>(1);
     TContexteLecture ctx;
     switch (ChargeEntete(racine.EnfantOuCree("Entete"), *etude, versionProgramme, r.optionKrabelsUniquement, ctx)) {
     case TLectureEntete::VersionPlusRecente:
         return Echec(TEchecEtude::VersionPlusRecente, kMessageVersionPlusRecente);
     case TLectureEntete::Endommagee:
-        return Echec(TEchecEtude::DonneesInvalides, QStringLiteral("L'étude est endommagée : %1.").arg(ctx.Erreur()));
+        return Echec(TEchecEtude::DonneesInvalides, endommagee(ctx.Erreur()));
     case TLectureEntete::Lue:
         break;
     }
     if (!ChargeBatiment(racine.EnfantOuCree("Batiment"), *etude, ctx))
-        return Echec(TEchecEtude::DonneesInvalides, QStringLiteral("L'étude est endommagée : %1.").arg(ctx.Erreur()));
+        return Echec(TEchecEtude::DonneesInvalides, endommagee(ctx.Erreur()));
     r.etude = std::move(etude);
     return r;
 }
 
-TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &versionProgramme)
+} // namespace
+
+TTexteEtude TexteEtudePourLecture(QByteArray octets)
 {
-    QFile f(fichier);
-    if (!f.exists())
-        return Echec(TEchecEtude::FichierAbsent, QStringLiteral("Le fichier « %1 » n'existe pas.").arg(fichier));
-    if (f.size() > TDocumentXml::kTailleMaximale)
-        return Echec(TEchecEtude::FichierIllisible, QStringLiteral("Le fichier « %1 » est trop volumineux pour être une étude.").arg(fichier));
-    if (!f.open(QIODevice::ReadOnly))
-        return Echec(TEchecEtude::FichierIllisible,
-                     QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2").arg(fichier, f.errorString()));
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Echec(TEchecEtude::FichierIllisible,
-                     QStringLiteral("Le fichier « %1 » ne peut pas être lu : %2").arg(fichier, f.errorString()));
-    return LitEtude(octets, versionProgramme);
+    TTexteEtude r;
+    // The first line, after a UTF-8 byte-order mark (the parser skips it).
+    const qsizetype debut = octets.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+    const QByteArrayView vue(octets);
+    qsizetype finLigne = debut;
+    while (finLigne < vue.size() && vue[finLigne] != '\n' && vue[finLigne] != '\r')
+        ++finLigne;
+    if (!utf16 && vue.sliced(debut, finLigne - debut).contains("UTF-8")) {
+        // The common case first, at the speed of Qt's vectorised check.
+        const TAnalyseUtf8 analyse = vue.isValidUtf8() ? TAnalyseUtf8() : AnalyseUtf8(vue);
+        if (analyse.premierInvalide < 0) {
+            r.texte = std::move(octets);
+        } else if (analyse.multiOctetValide) {
+            // One damaged byte among UTF-8 characters: reading the whole file
+            // in another encoding would garble every accent.
+            r.codage = TCodageEtude::Endommage;
+            r.octetInvalide = analyse.premierInvalide;
+            r.texte = std::move(octets);
+        } else {
+            // Declared UTF-8 but written in the Windows code page: read its
+            // accents as they were meant rather than as replacement characters.
+            r.codage = TCodageEtude::Windows1252;
+            QStringDecoder cp1252("windows-1252");
+            r.texte = (cp1252.isValid() ? QString(cp1252.decode(vue)) : QString::fromLatin1(vue)).toUtf8();
+        }
+        return r;
+    }
+
+    r.codage = TCodageEtude::Repare;
+    QByteArray utf8;
+    switch (const EncodageTexte encodage = DetecteEncodage(octets)) {
+    case EncodageTexte::Utf8:
+    case EncodageTexte::Utf8AvecBom:
+        utf8 = std::move(octets);
+        break;
+    default:
+        utf8 = DecodeTexte(octets, encodage).toUtf8();
+        octets = QByteArray();
+        break;
+    }
+    // Its own declaration (if any) named another encoding: it goes.
+    const QByteArrayView texte(utf8);
+    qsizetype i = texte.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < texte.size() && (texte[i] == ' ' || texte[i] == '\t' || texte[i] == '\r' || texte[i] == '\n'))
+        ++i;
+    qsizetype debutCorps = 0;
+    if (texte.sliced(i).startsWith("<?xml")) {
+        const qsizetype chevron = texte.indexOf('>', i);
+        if (chevron > i && texte[chevron - 1] == '?')
+            debutCorps = chevron + 1;
+    }
+    r.texte = EchappeEsperluettes(texte.sliced(debutCorps));
+    return r;
 }
 
-QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
+TResultatLectureEtude LitEtude(const QByteArray &octets, const QString &versionProgramme, const QString &fichier)
 {
-    TDocumentXml document;
+    return LitOctets(octets, versionProgramme, fichier, [&octets] { return octets; });
+}
+
+TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &versionProgramme)
+{
+    QByteArray octets;
+    switch (const auto cause = Platform::litFichierOrdinaire(fichier, TDocumentXml::kTailleMaximale, octets)) {
+    case Platform::CauseEchecFichier::Aucune:
+        break;
+    case Platform::CauseEchecFichier::Absent:
+    case Platform::CauseEchecFichier::DossierAbsent:
+        return Echec(TEchecEtude::FichierAbsent, Platform::messageEchecFichier(fichier, Platform::OperationFichier::Lecture, cause));
+    case Platform::CauseEchecFichier::TropVolumineux:
+        return Echec(TEchecEtude::FichierIllisible,
+                     QStringLiteral("%1 est trop volumineux pour être une étude.").arg(LeFichier(fichier)));
+    default:
+        return Echec(TEchecEtude::FichierIllisible, Platform::messageEchecFichier(fichier, Platform::OperationFichier::Lecture, cause));
+    }
+    // The bytes are parsed in place; a message reads the file again for its
+    // line and column.
+    return LitOctets(std::move(octets), versionProgramme, fichier, [&fichier] {
+        QByteArray intact;
+        Platform::litFichierOrdinaire(fichier, TDocumentXml::kTailleMaximale, intact);
+        return intact;
+    });
+}
+
+namespace {
+void ConstruitDocument(TDocumentXml &document, const TBatimentTmx &etude, const QString &versionProgramme,
+                       bool optionKrabelsUniquement)
+{
     const TElementXml racine = document.CreeRacine(kRacineEtude);
     // Most values are a few characters long.
     const std::size_t elements = NombreElementsXml(etude);
     document.Reserve(elements, static_cast<qsizetype>(elements) * 4);
     SauveEntete(racine, etude, versionProgramme, optionKrabelsUniquement);
     SauveBatiment(racine, etude);
+}
+} // namespace
+
+QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
+{
+    TDocumentXml document;
+    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     return document.Sauve();
 }
 
 bool EnregistreEtude(const TBatimentTmx &etude, const QString &fichier, const QString &versionProgramme,
                      bool optionKrabelsUniquement, QString *erreur)
 {
-    const QByteArray octets = EcritEtude(etude, versionProgramme, optionKrabelsUniquement);
+    TDocumentXml document;
+    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     QSaveFile f(fichier);
-    if (f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit())
+    if (f.open(QIODevice::WriteOnly) && document.Sauve(f) && f.commit())
         return true;
     if (erreur != nullptr)
-        *erreur = QStringLiteral("L'étude n'a pas pu être enregistrée dans « %1 » : %2").arg(fichier, f.errorString());
+        *erreur = Platform::messageEchecFichier(fichier, Platform::OperationFichier::Enregistrement, f.error());
     f.cancelWriting();
     return false;
 }
@@ -215,6 +345,8 @@ bool ChargeEtude(const QString &fichier)
     DefinitBatimentEnCours(std::move(r.etude));
     if (r.optionKrabelsUniquement.has_value())
         OptionKrabelsUniquement = *r.optionKrabelsUniquement;
+    if (!r.information.isEmpty())
+        Platform::afficherInformation(r.information);
     return true;
 }
 

@@ -1,81 +1,115 @@
-// Parser of the study file's XML into a TDocumentXml. It reads UTF-8 text and
-// checks that it is well-formed: one root element, matching start and end
-// tags, the predefined and numeric character references, comments,
-// processing instructions and CDATA sections. Attributes are checked for
-// their form and dropped. A document type declaration is refused, so no
-// entity of the file is ever expanded. Whitespace-only text between elements
-// is dropped; CR LF and lone CR become LF in texts.
+// Reading the study file's XML into a TDocumentXml. pugixml parses the text in
+// place and checks its structure (matching tags, comments, processing
+// instructions, CDATA sections); it expands no entity and leaves references
+// and line ends as they are written. Its tree is then copied into the flat
+// document, with what pugixml does not check: one root element and nothing
+// but comments and processing instructions around it, no document type
+// declaration (so no entity of the file is ever expanded), no nesting deeper
+// than the reader follows, no "<" in an attribute value, texts free of
+// control characters and of unknown or malformed references. Texts are
+// decoded in the parsed buffer itself (predefined and numeric references;
+// CR LF and lone CR become LF), which only ever shortens them. Attributes are
+// checked and dropped; whitespace-only text between elements is dropped.
 #include "StudyModel/Engine/Etude/DocumentXml.h"
+#include "StudyModel/Engine/Etude/MemoireXml.h"
 
 #include <QString>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
 namespace {
+
+// From this size (bytes of text) the parser's pages come from large blocks.
+constexpr qsizetype kGrandDocument = 4 * 1024 * 1024;
+
 // The beginning of a name for a message (a damaged file may hold huge names).
 QString Extrait(QByteArrayView texte)
 {
     return QString::fromUtf8(texte.first(std::min<qsizetype>(texte.size(), 80)));
 }
+
+bool EstCaractereDeNom(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':'
+           || c == '-' || c == '.' || c >= 0x80;
+}
+
+// The element's structure as pugixml reports it, in French.
+QString RaisonDuParseur(const pugi::xml_parse_result &resultat, const char *texte, qsizetype position, qsizetype taille)
+{
+    const bool enFin = position >= taille - 1;
+    const char precedent = position >= 1 ? texte[position - 1] : '\0';
+    switch (resultat.status) {
+    case pugi::status_unrecognized_tag:
+        if (enFin)
+            return QStringLiteral("fin du fichier dans une balise");
+        return precedent == '!' ? QStringLiteral("déclaration « <! » inattendue")
+                                : QStringLiteral("nom d'élément attendu après « < »");
+    case pugi::status_bad_pi: return QStringLiteral("instruction de traitement mal formée ou sans fin");
+    case pugi::status_bad_comment: return QStringLiteral("commentaire mal formé ou sans fin");
+    case pugi::status_bad_cdata: return QStringLiteral("fin du fichier dans une section CDATA");
+    case pugi::status_bad_doctype: return QStringLiteral("déclaration de type de document non prise en charge");
+    case pugi::status_bad_pcdata: return QStringLiteral("texte mal formé");
+    case pugi::status_bad_start_element:
+        return enFin ? QStringLiteral("fin du fichier dans une balise")
+                     : QStringLiteral("balise mal formée (« > » ou « /> » attendu)");
+    case pugi::status_bad_attribute:
+        return enFin ? QStringLiteral("fin du fichier dans une balise")
+                     : QStringLiteral("attribut mal formé (un nom, « = » et une valeur entre guillemets attendus)");
+    case pugi::status_bad_end_element:
+        return enFin ? QStringLiteral("fin du fichier dans une balise fermante")
+                     : QStringLiteral("balise fermante mal formée");
+    case pugi::status_end_element_mismatch: {
+        if (precedent != '/' || enFin)
+            return QStringLiteral("fin du fichier avant la fin d'un élément");
+        qsizetype fin = position;
+        while (fin < taille && EstCaractereDeNom(static_cast<unsigned char>(texte[fin])))
+            ++fin;
+        return QStringLiteral("balise fermante « %1 » qui ne ferme aucun élément ouvert")
+            .arg(Extrait(QByteArrayView(texte + position, fin - position)));
+    }
+    case pugi::status_out_of_memory: return QStringLiteral("mémoire insuffisante pour lire le document");
+    case pugi::status_no_document_element: return QStringLiteral("élément racine absent");
+    default: return QStringLiteral("document mal formé");
+    }
+}
+
 } // namespace
 
 class TLecteurXml {
 public:
-    explicit TLecteurXml(TDocumentXml &document)
-        : FDoc(document), d(document.FSource.constData()), n(document.FSource.size())
-    {
-    }
+    TLecteurXml(TDocumentXml &document, char *texte) : FDoc(document), FTexte(texte) {}
 
-    bool Lit();
-    QString Message() const;
+    bool Copie(const pugi::xml_document &arbre);
+    const TErreurXml &Erreur() const { return FErreur; }
 
 private:
-    bool Echec(const QString &message)
+    bool Echec(const char *endroit, const QString &raison)
     {
-        if (FErreur.isEmpty()) {
-            FErreur = message;
-            FPositionErreur = p;
-        }
+        FErreur.position = endroit - FTexte;
+        FErreur.raison = raison;
         return false;
     }
-    bool Echec(const char *message) { return Echec(QString::fromUtf8(message)); }
+    bool Echec(const char *endroit, const char *raison) { return Echec(endroit, QString::fromUtf8(raison)); }
+    // Where a node starts in the text, for a message.
+    const char *Debut(const pugi::xml_node &noeud) const;
 
-    bool Commence(const char *motif) const
-    {
-        qsizetype i = 0;
-        for (; motif[i] != '\0'; ++i)
-            if (p + i >= n || d[p + i] != motif[i])
-                return false;
-        return true;
-    }
-    static bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-    bool SauteBlancs()
-    {
-        const qsizetype debut = p;
-        while (p < n && EstBlanc(d[p]))
-            ++p;
-        return p > debut;
-    }
-    // Skips to just after the motif; false at the end of the text.
-    bool SauteJusqua(const char *motif, const char *quoi);
-    QByteArrayView LitNom();
-    enum class TDivers { Aucun, Saute, Erreur };
-    // Skips a comment or a processing instruction standing at p.
-    TDivers SauteDivers();
-    bool LitDivers(bool avantRacine);
-    bool LitBaliseOuvrante();
-    bool LitBaliseFermante();
-    bool LitTexte();
-    bool LitCData();
-    bool LitReference(QByteArray &sortie);
+    int32_t AjouteElement(const pugi::xml_node &element, int32_t parent);
+    bool VerifieAttributs(const pugi::xml_node &element);
+    bool AjouteTexte(int32_t noeud, char *texte);
+    bool AjouteCData(int32_t noeud, char *texte);
+    // Decodes the reference at r into w; false on a reference this reader
+    // does not take. Moves r past it.
+    bool DecodeReference(char *&r, char *&w);
 
     TDocumentXml &FDoc;
-    const char *d;
-    qsizetype n;
-    qsizetype p = 0;
-    std::vector<int32_t> FPile;   // open elements
+    char *FTexte;   // the buffer parsed: every name and text points into it
+    TErreurXml FErreur;
     // Names follow the same order from one floor to the next: for each name,
     // the name of the sibling that followed it last time and the name of its
     // first child. A start tag that matches the prediction needs no lookup.
@@ -83,70 +117,17 @@ private:
     std::vector<int32_t> FNomPremierEnfant;
     int32_t NomPrevu(int32_t parent) const;
     void RetientOrdre(int32_t parent, int32_t nom);
-    QString FErreur;
-    qsizetype FPositionErreur = 0;
 };
 
-bool TLecteurXml::SauteJusqua(const char *motif, const char *quoi)
+const char *TLecteurXml::Debut(const pugi::xml_node &noeud) const
 {
-    while (p < n) {
-        if (d[p] == motif[0] && Commence(motif)) {
-            p += static_cast<qsizetype>(qstrlen(motif));
-            return true;
-        }
-        ++p;
-    }
-    return Echec(QStringLiteral("fin du fichier dans %1").arg(QString::fromUtf8(quoi)));
-}
-
-QByteArrayView TLecteurXml::LitNom()
-{
-    const qsizetype debut = p;
-    auto premier = [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
-    };
-    if (p < n && premier(static_cast<unsigned char>(d[p]))) {
-        ++p;
-        while (p < n) {
-            const auto c = static_cast<unsigned char>(d[p]);
-            if (!premier(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.')
-                break;
-            ++p;
-        }
-    }
-    return QByteArrayView(d + debut, p - debut);
-}
-
-TLecteurXml::TDivers TLecteurXml::SauteDivers()
-{
-    if (p + 1 >= n || d[p] != '<' || (d[p + 1] != '!' && d[p + 1] != '?'))
-        return TDivers::Aucun;
-    bool lu = true;
-    if (Commence("<!--")) {
-        p += 4;
-        lu = SauteJusqua("-->", "un commentaire");
-    } else if (Commence("<?")) {
-        p += 2;
-        lu = SauteJusqua("?>", "une instruction de traitement");
-    } else {
-        return TDivers::Aucun;
-    }
-    return lu ? TDivers::Saute : TDivers::Erreur;
-}
-
-bool TLecteurXml::LitDivers(bool avantRacine)
-{
-    for (;;) {
-        SauteBlancs();
-        switch (SauteDivers()) {
-        case TDivers::Saute: continue;
-        case TDivers::Erreur: return false;
-        case TDivers::Aucun: break;
-        }
-        if (avantRacine && Commence("<!"))
-            return Echec("déclaration de type de document non prise en charge");
-        return true;
-    }
+    // A text starts with its value; an element and a declaration at their "<".
+    if (noeud.type() == pugi::node_pcdata)
+        return noeud.value();
+    const char *p = noeud.type() == pugi::node_element ? noeud.name() : noeud.value();
+    while (p > FTexte && *p != '<')
+        --p;
+    return p;
 }
 
 int32_t TLecteurXml::NomPrevu(int32_t parent) const
@@ -173,87 +154,35 @@ void TLecteurXml::RetientOrdre(int32_t parent, int32_t nom)
     table[cle] = nom;
 }
 
-bool TLecteurXml::LitBaliseOuvrante()
+int32_t TLecteurXml::AjouteElement(const pugi::xml_node &element, int32_t parent)
 {
-    ++p;   // '<'
-    const QByteArrayView nom = LitNom();
-    if (nom.isEmpty())
-        return Echec("nom d'élément attendu après « < »");
-    if (FPile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
-        return Echec("éléments imbriqués trop profondément");
-    const int32_t parent = FPile.empty() ? -1 : FPile.back();
+    const char *nom = element.name();
+    const QByteArrayView vue(nom, static_cast<qsizetype>(std::strlen(nom)));
     int32_t idNom = NomPrevu(parent);
-    if (idNom < 0 || QByteArrayView(FDoc.FNoms[static_cast<std::size_t>(idNom)]) != nom) {
-        idNom = FDoc.InterneNom(nom);
+    if (idNom < 0 || QByteArrayView(FDoc.FNoms[static_cast<std::size_t>(idNom)]) != vue) {
+        idNom = FDoc.InterneNom(vue);
         RetientOrdre(parent, idNom);
     }
-    const int32_t noeud = FDoc.AjouteNoeud(parent, idNom);
-    if (parent < 0)
-        FDoc.FRacine = noeud;
-    for (;;) {
-        const bool blanc = SauteBlancs();
-        if (p >= n)
-            return Echec("fin du fichier dans une balise");
-        if (d[p] == '>') {
-            ++p;
-            FPile.push_back(noeud);
-            return true;
-        }
-        if (d[p] == '/') {
-            if (p + 1 < n && d[p + 1] == '>') {
-                p += 2;
-                return true;
-            }
-            return Echec("« > » attendu après « / »");
-        }
-        if (!blanc)
-            return Echec("caractère inattendu dans une balise");
-        if (LitNom().isEmpty())
-            return Echec("nom d'attribut attendu");
-        SauteBlancs();
-        if (p >= n || d[p] != '=')
-            return Echec("« = » attendu après le nom d'un attribut");
-        ++p;
-        SauteBlancs();
-        if (p >= n || (d[p] != '"' && d[p] != '\''))
-            return Echec("valeur d'attribut entre guillemets attendue");
-        const char guillemet = d[p++];
-        while (p < n && d[p] != guillemet) {
-            if (d[p] == '<')
-                return Echec("« < » dans la valeur d'un attribut");
-            ++p;
-        }
-        if (p >= n)
-            return Echec("fin du fichier dans la valeur d'un attribut");
-        ++p;
-    }
+    return FDoc.AjouteNoeud(parent, idNom);
 }
 
-bool TLecteurXml::LitBaliseFermante()
+bool TLecteurXml::VerifieAttributs(const pugi::xml_node &element)
 {
-    p += 2;   // "</"
-    const QByteArrayView nom = LitNom();
-    const QByteArray &attendu = FDoc.FNoms[static_cast<std::size_t>(FDoc.FNoeuds[static_cast<std::size_t>(FPile.back())].nom)];
-    if (nom != QByteArrayView(attendu))
-        return Echec(QStringLiteral("balise fermante « %1 » au lieu de « %2 »")
-                         .arg(Extrait(nom), Extrait(attendu)));
-    SauteBlancs();
-    if (p >= n || d[p] != '>')
-        return Echec("« > » attendu à la fin d'une balise fermante");
-    ++p;
-    FPile.pop_back();
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        if (const char *chevron = std::strchr(a.value(), '<'))
+            return Echec(chevron, "« < » dans la valeur d'un attribut");
     return true;
 }
 
-bool TLecteurXml::LitReference(QByteArray &sortie)
+bool TLecteurXml::DecodeReference(char *&r, char *&w)
 {
-    // p is on '&'.
-    qsizetype fin = p + 1;
-    while (fin < n && fin - p <= 12 && d[fin] != ';')
+    // r is on '&'.
+    const char *fin = r + 1;
+    while (*fin != '\0' && *fin != ';' && fin - r <= 12)
         ++fin;
-    if (fin >= n || d[fin] != ';')
-        return Echec("« & » qui ne commence pas une référence (à écrire « &amp; »)");
-    const QByteArrayView nom(d + p + 1, fin - p - 1);
+    if (*fin != ';')
+        return Echec(r, "« & » qui ne commence pas une référence (à écrire « &amp; »)");
+    const QByteArrayView nom(r + 1, fin - r - 1);
     char32_t code = 0;
     static const std::pair<const char *, char32_t> predefinies[] = {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
@@ -265,7 +194,7 @@ bool TLecteurXml::LitReference(QByteArray &sortie)
         const bool hexa = nom[1] == 'x';
         const QByteArrayView chiffres = nom.sliced(hexa ? 2 : 1);
         if (chiffres.isEmpty())
-            return Echec("référence de caractère vide");
+            return Echec(r, "référence de caractère vide");
         for (const char c : chiffres) {
             int v = -1;
             if (c >= '0' && c <= '9')
@@ -275,151 +204,234 @@ bool TLecteurXml::LitReference(QByteArray &sortie)
             else if (hexa && c >= 'A' && c <= 'F')
                 v = c - 'A' + 10;
             if (v < 0)
-                return Echec("référence de caractère mal formée");
+                return Echec(r, "référence de caractère mal formée");
             code = code * (hexa ? 16 : 10) + static_cast<char32_t>(v);
             if (code > 0x10FFFF)
-                return Echec("référence à un caractère hors d'Unicode");
+                return Echec(r, "référence à un caractère hors d'Unicode");
         }
         const bool valide = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
                             || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
         if (!valide)
-            return Echec("référence à un caractère interdit en XML");
+            return Echec(r, "référence à un caractère interdit en XML");
     } else {
-        return Echec(QStringLiteral("référence d'entité inconnue « &%1; »").arg(Extrait(nom)));
+        return Echec(r, QStringLiteral("référence d'entité inconnue « &%1; »").arg(Extrait(nom)));
     }
-    const QString caractere = QString::fromUcs4(&code, 1);
-    sortie.append(caractere.toUtf8());
-    p = fin + 1;
+    // UTF-8 of the character: never longer than the reference it replaces.
+    if (code < 0x80) {
+        *w++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *w++ = static_cast<char>(0xC0 | (code >> 6));
+        *w++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *w++ = static_cast<char>(0xE0 | (code >> 12));
+        *w++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *w++ = static_cast<char>(0xF0 | (code >> 18));
+        *w++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *w++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *w++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    r = const_cast<char *>(fin) + 1;
     return true;
 }
 
-bool TLecteurXml::LitTexte()
+bool TLecteurXml::AjouteTexte(int32_t noeud, char *texte)
 {
-    const qsizetype debut = p;
-    bool simple = true;       // no reference and no carriage return
-    bool blancs = true;       // whitespace only
-    while (p < n && d[p] != '<') {
-        const auto c = static_cast<unsigned char>(d[p]);
-        if (c == '&' || c == '\r')
-            simple = false;
-        else if (c < 0x20 && c != '\t' && c != '\n')
-            return Echec("caractère de contrôle interdit dans un texte");
-        if (!EstBlanc(static_cast<char>(c)))
-            blancs = false;
-        ++p;
-    }
-    if (blancs)
+    if (*texte == '\0')
         return true;
-    const int32_t noeud = FPile.back();
-    if (simple) {
-        FDoc.AjouteTexteSource(noeud, debut, p - debut);
-        return true;
+    char *r = texte;
+    // Most texts need no change: only their length is wanted.
+    for (;;) {
+        const auto c = static_cast<unsigned char>(*r);
+        if (c == '&' || (c < 0x20 && c != '\t' && c != '\n'))
+            break;
+        ++r;
     }
-    QByteArray decode;
-    decode.reserve(p - debut);
-    const qsizetype fin = p;
-    p = debut;
-    while (p < fin) {
-        if (d[p] == '&') {
-            if (!LitReference(decode))
+    char *w = r;
+    while (*r != '\0') {
+        const auto c = static_cast<unsigned char>(*r);
+        if (c == '&') {
+            if (!DecodeReference(r, w))
                 return false;
-        } else if (d[p] == '\r') {
-            decode.append('\n');
-            ++p;
-            if (p < fin && d[p] == '\n')
-                ++p;
+        } else if (c == '\r') {
+            *w++ = '\n';
+            ++r;
+            if (*r == '\n')
+                ++r;
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
+            return Echec(r, "caractère de contrôle interdit dans un texte");
         } else {
-            decode.append(d[p++]);
+            *w++ = *r++;
         }
     }
-    FDoc.AjouteTexte(noeud, decode);
+    FDoc.AjouteTexteSource(noeud, texte - FTexte, w - texte);
     return true;
 }
 
-bool TLecteurXml::LitCData()
+bool TLecteurXml::AjouteCData(int32_t noeud, char *texte)
 {
-    p += 9;   // "<![CDATA["
-    const qsizetype debut = p;
-    if (!SauteJusqua("]]>", "une section CDATA"))
-        return false;
-    QByteArray contenu(d + debut, p - 3 - debut);
-    contenu.replace("\r\n", "\n");
-    contenu.replace('\r', '\n');
-    FDoc.AjouteTexte(FPile.back(), contenu);
-    return true;
-}
-
-bool TLecteurXml::Lit()
-{
-    if (n >= 3 && d[0] == '\xEF' && d[1] == '\xBB' && d[2] == '\xBF')
-        p = 3;
-    if (!LitDivers(true))
-        return false;
-    if (p >= n || d[p] != '<')
-        return Echec("élément racine absent");
-    if (!LitBaliseOuvrante())
-        return false;
-    while (!FPile.empty()) {
-        if (p >= n) {
-            const QByteArray &nom = FDoc.FNoms[static_cast<std::size_t>(FDoc.FNoeuds[static_cast<std::size_t>(FPile.back())].nom)];
-            return Echec(QStringLiteral("fin du fichier avant la fin de l'élément « %1 »").arg(Extrait(nom)));
+    if (*texte == '\0')
+        return true;
+    char *r = texte;
+    char *w = texte;
+    while (*r != '\0') {
+        if (*r == '\r') {
+            *w++ = '\n';
+            ++r;
+            if (*r == '\n')
+                ++r;
+        } else {
+            *w++ = *r++;
         }
-        const TDivers divers = SauteDivers();
-        if (divers == TDivers::Erreur)
+    }
+    FDoc.AjouteTexteSource(noeud, texte - FTexte, w - texte);
+    return true;
+}
+
+bool TLecteurXml::Copie(const pugi::xml_document &arbre)
+{
+    pugi::xml_node racine;
+    for (pugi::xml_node n = arbre.first_child(); n; n = n.next_sibling()) {
+        switch (n.type()) {
+        case pugi::node_element:
+            if (racine)
+                return Echec(Debut(n), "contenu après la fin de l'élément racine");
+            racine = n;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            return Echec(Debut(n), racine ? "contenu après la fin de l'élément racine" : "élément racine absent");
+        case pugi::node_doctype:
+            return Echec(Debut(n), "déclaration de type de document non prise en charge");
+        default:
+            break;
+        }
+    }
+    if (!racine)
+        return Echec(FTexte + FDoc.FSource.size(), "élément racine absent");
+
+    // Walk without recursion: each frame holds the next child to copy.
+    struct TCadre {
+        pugi::xml_node prochain;
+        int32_t noeud;
+    };
+    std::vector<TCadre> pile;
+    auto entre = [&](const pugi::xml_node &element, int32_t parent) {
+        if (pile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
+            return Echec(Debut(element), "éléments imbriqués trop profondément");
+        if (!VerifieAttributs(element))
             return false;
-        if (divers == TDivers::Saute)
+        const int32_t noeud = AjouteElement(element, parent);
+        // pugixml keeps the first text of an element as its value.
+        if (!AjouteTexte(noeud, const_cast<char *>(element.value())))
+            return false;
+        pile.push_back({element.first_child(), noeud});
+        return true;
+    };
+    if (!entre(racine, -1))
+        return false;
+    FDoc.FRacine = pile.back().noeud;
+    while (!pile.empty()) {
+        TCadre &cadre = pile.back();
+        const pugi::xml_node n = cadre.prochain;
+        if (!n) {
+            pile.pop_back();
             continue;
-        if (d[p] != '<') {
-            if (!LitTexte())
-                return false;
-        } else if (Commence("</")) {
-            if (!LitBaliseFermante())
-                return false;
-        } else if (Commence("<![CDATA[")) {
-            if (!LitCData())
-                return false;
-        } else if (Commence("<!")) {
-            return Echec("déclaration inattendue dans un élément");
-        } else if (!LitBaliseOuvrante()) {
-            return false;
         }
+        cadre.prochain = n.next_sibling();
+        const int32_t noeud = cadre.noeud;
+        bool lu = true;
+        switch (n.type()) {
+        case pugi::node_element: lu = entre(n, noeud); break;
+        case pugi::node_pcdata: lu = AjouteTexte(noeud, const_cast<char *>(n.value())); break;
+        case pugi::node_cdata: lu = AjouteCData(noeud, const_cast<char *>(n.value())); break;
+        default: break;
+        }
+        if (!lu)
+            return false;
     }
-    if (!LitDivers(false))
-        return false;
-    if (p < n)
-        return Echec("contenu après la fin de l'élément racine");
     return true;
 }
 
-QString TLecteurXml::Message() const
+QString TDocumentXml::PositionDansTexte(QByteArrayView texte, qsizetype position)
 {
+    position = std::clamp<qsizetype>(position, 0, texte.size());
+    const char *d = texte.data();
     qsizetype ligne = 1;
-    qsizetype debutLigne = 0;
-    for (qsizetype i = 0; i < FPositionErreur && i < n; ++i)
-        if (d[i] == '\n') {
-            ++ligne;
-            debutLigne = i + 1;
-        }
-    return QStringLiteral("ligne %1, colonne %2 : %3").arg(ligne).arg(FPositionErreur - debutLigne + 1).arg(FErreur);
+    qsizetype debutLigne = texte.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (const char *p = d; (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(d + position - p)))) != nullptr; ++p) {
+        ++ligne;
+        debutLigne = p + 1 - d;
+    }
+    // Characters, not bytes, where the line is UTF-8: continuation bytes are
+    // not counted. A line in another encoding counts its bytes.
+    const qsizetype debut = std::min(debutLigne, position);
+    const bool utf8 = QByteArrayView(d + debut, position - debut).isValidUtf8();
+    qsizetype colonne = 1;
+    for (qsizetype i = debut; i < position; ++i)
+        if (!utf8 || (static_cast<unsigned char>(d[i]) & 0xC0) != 0x80)
+            ++colonne;
+    return QStringLiteral("ligne %1, colonne %2").arg(ligne).arg(colonne);
+}
+
+bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
+{
+    Vide();
+    auto echec = [&](qsizetype position, const QString &raison) {
+        if (erreur != nullptr)
+            *erreur = {position, raison};
+        Vide();
+        return false;
+    };
+    if (octets.size() > kTailleMaximale)
+        return echec(0, QStringLiteral("document trop volumineux"));
+    FSource = std::move(octets);
+    const qsizetype n = FSource.size();
+    const qsizetype debut = FSource.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (n == debut)
+        return echec(n, QStringLiteral("élément racine absent"));
+    char *texte = FSource.data();
+    // The parser takes a null character for the end of the text.
+    if (const void *nul = std::memchr(texte + debut, '\0', static_cast<std::size_t>(n - debut)))
+        return echec(static_cast<const char *>(nul) - texte, QStringLiteral("caractère nul interdit dans un document XML"));
+
+    // The tree lives in this function: large documents take its pages from
+    // large blocks.
+    const TMemoireGrandDocument memoire(n >= kGrandDocument);
+    pugi::xml_document arbre;
+    // Text outside the root is kept (as a fragment's) so that it can be refused.
+    const unsigned options = pugi::parse_cdata | pugi::parse_embed_pcdata | pugi::parse_doctype | pugi::parse_fragment;
+    // The parser takes the last character of its buffer for its own end
+    // mark: it is given the array's terminating null as that character, so
+    // that no character of the text goes unread.
+    const pugi::xml_parse_result resultat = arbre.load_buffer_inplace(texte + debut, static_cast<std::size_t>(n - debut + 1),
+                                                                      options, pugi::encoding_utf8);
+    // A study file holds about one element per 40 bytes: reserving avoids
+    // growing the node array many times over on large studies.
+    FNoeuds.reserve(static_cast<std::size_t>(n / 32 + 16));
+    TLecteurXml lecteur(*this, texte);
+    const bool copie = lecteur.Copie(arbre);
+    if (!resultat) {
+        // The tree read up to the fault is checked as well: the first fault
+        // of the text is the one reported.
+        const qsizetype position = debut + static_cast<qsizetype>(resultat.offset);
+        if (!copie && lecteur.Erreur().position < position)
+            return echec(lecteur.Erreur().position, lecteur.Erreur().raison);
+        return echec(position, RaisonDuParseur(resultat, texte, position, n));
+    }
+    if (!copie)
+        return echec(lecteur.Erreur().position, lecteur.Erreur().raison);
+    return true;
 }
 
 bool TDocumentXml::Charge(const QByteArray &octets, QString *erreur)
 {
-    Vide();
-    if (octets.size() > kTailleMaximale) {
-        if (erreur != nullptr)
-            *erreur = QStringLiteral("document trop volumineux");
-        return false;
-    }
-    FSource = octets;
-    // A study file holds about one element per 40 bytes: reserving avoids
-    // growing the node array many times over on large studies.
-    FNoeuds.reserve(static_cast<std::size_t>(octets.size() / 32 + 16));
-    TLecteurXml lecteur(*this);
-    if (lecteur.Lit())
+    // Parsed in a copy of its own: the caller's text stays whole for the message.
+    TErreurXml e;
+    if (ChargeEnPlace(QByteArray(octets.constData(), octets.size()), &e))
         return true;
     if (erreur != nullptr)
-        *erreur = lecteur.Message();
-    Vide();
+        *erreur = QStringLiteral("%1 : %2").arg(PositionDansTexte(octets, e.position), e.raison);
     return false;
 }

@@ -1,0 +1,158 @@
+#include "Platform/Core/ErreursFichier.h"
+
+#include "Platform/Core/GrandesPages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+QString Guillemets(const QString &texte) { return QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(texte)); }
+
+QString DossierDe(const QString &chemin) { return QFileInfo(chemin).absolutePath(); }
+
+// The cause of a failed open(), from its errno.
+CauseEchecFichier CauseErrno(int numero, const QString &chemin)
+{
+    switch (numero) {
+    case ENOENT: return QFileInfo(DossierDe(chemin)).isDir() ? CauseEchecFichier::Absent : CauseEchecFichier::DossierAbsent;
+    case ENOTDIR: return CauseEchecFichier::DossierAbsent;
+    case EISDIR: return CauseEchecFichier::EstUnDossier;
+    case EACCES:
+    case EPERM: return CauseEchecFichier::AccesRefuse;
+    case EROFS: return CauseEchecFichier::DisqueLectureSeule;
+    case ENOSPC: return CauseEchecFichier::DisquePlein;
+    default: return CauseEchecFichier::Autre;
+    }
+}
+
+} // namespace
+
+CauseEchecFichier causeEchecFichier(const QString &chemin, OperationFichier operation, QFileDevice::FileError erreur)
+{
+    const QFileInfo fichier(chemin);
+    const QFileInfo dossier(DossierDe(chemin));
+    if (operation == OperationFichier::Lecture) {
+        if (!fichier.exists())
+            return dossier.isDir() ? CauseEchecFichier::Absent : CauseEchecFichier::DossierAbsent;
+        if (fichier.isDir())
+            return CauseEchecFichier::EstUnDossier;
+        if (!fichier.isFile())
+            return CauseEchecFichier::PasUnFichierOrdinaire;
+        if (!fichier.isReadable())
+            return CauseEchecFichier::AccesRefuse;
+        return CauseEchecFichier::Autre;
+    }
+    // Qt reports a write that found no room as a resource error.
+    if (erreur == QFileDevice::ResourceError)
+        return CauseEchecFichier::DisquePlein;
+    if (fichier.isDir())
+        return CauseEchecFichier::EstUnDossier;
+    if (!dossier.isDir())
+        return CauseEchecFichier::DossierAbsent;
+    if (fichier.exists() && !fichier.isFile())
+        return CauseEchecFichier::PasUnFichierOrdinaire;
+    if (QStorageInfo(dossier.absoluteFilePath()).isReadOnly())
+        return CauseEchecFichier::DisqueLectureSeule;
+    if (fichier.exists() && !fichier.isWritable())
+        return CauseEchecFichier::LectureSeule;
+    if (!dossier.isWritable())
+        return CauseEchecFichier::AccesRefuse;
+    return CauseEchecFichier::Autre;
+}
+
+QString messageEchecFichier(const QString &chemin, OperationFichier operation, CauseEchecFichier cause)
+{
+    const bool lecture = operation == OperationFichier::Lecture;
+    if (cause == CauseEchecFichier::Absent && lecture)
+        return QStringLiteral("Le fichier %1 n'existe pas.").arg(Guillemets(chemin));
+    QString raison;
+    switch (cause) {
+    case CauseEchecFichier::Aucune:
+    case CauseEchecFichier::Autre:
+        raison = lecture ? QStringLiteral("le système n'a pas pu le lire") : QStringLiteral("le système n'a pas pu l'écrire");
+        break;
+    case CauseEchecFichier::Absent: raison = QStringLiteral("il n'existe pas"); break;
+    case CauseEchecFichier::DossierAbsent:
+        raison = QStringLiteral("le dossier %1 n'existe pas").arg(Guillemets(DossierDe(chemin)));
+        break;
+    case CauseEchecFichier::EstUnDossier: raison = QStringLiteral("c'est un dossier, pas un fichier"); break;
+    case CauseEchecFichier::PasUnFichierOrdinaire:
+        raison = QStringLiteral("ce n'est pas un fichier ordinaire (périphérique, tube ou prise réseau)");
+        break;
+    case CauseEchecFichier::AccesRefuse:
+        raison = lecture ? QStringLiteral("vous n'avez pas le droit de le lire")
+                         : QStringLiteral("vous n'avez pas le droit d'écrire dans le dossier %1").arg(Guillemets(DossierDe(chemin)));
+        break;
+    case CauseEchecFichier::LectureSeule: raison = QStringLiteral("il est en lecture seule"); break;
+    case CauseEchecFichier::DisquePlein: raison = QStringLiteral("le disque est plein"); break;
+    case CauseEchecFichier::DisqueLectureSeule: raison = QStringLiteral("le disque est en lecture seule"); break;
+    case CauseEchecFichier::TropVolumineux: raison = QStringLiteral("il est trop volumineux"); break;
+    }
+    return lecture ? QStringLiteral("Le fichier %1 ne peut pas être lu : %2.").arg(Guillemets(chemin), raison)
+                   : QStringLiteral("Le fichier %1 n'a pas pu être enregistré : %2.").arg(Guillemets(chemin), raison);
+}
+
+QString messageEchecFichier(const QString &chemin, OperationFichier operation, QFileDevice::FileError erreur)
+{
+    return messageEchecFichier(chemin, operation, causeEchecFichier(chemin, operation, erreur));
+}
+
+CauseEchecFichier litFichierOrdinaire(const QString &chemin, qint64 tailleMaximale, QByteArray &octets)
+{
+    octets.clear();
+    // Not blocking: opening a pipe would otherwise wait for a writer.
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return CauseErrno(errno, chemin);
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0)
+        return CauseErrno(errno, chemin);
+    if (S_ISDIR(etat.st_mode))
+        return CauseEchecFichier::EstUnDossier;
+    if (!S_ISREG(etat.st_mode))
+        return CauseEchecFichier::PasUnFichierOrdinaire;
+
+    // One byte more than the size announced shows a file that grew meanwhile.
+    qint64 capacite = std::min<qint64>(std::max<qint64>(etat.st_size, 0), tailleMaximale) + 1;
+    QByteArray tampon(static_cast<qsizetype>(capacite), Qt::Uninitialized);
+    conseilleGrandesPages(tampon.data(), static_cast<std::size_t>(tampon.size()));
+    qint64 lus = 0;
+    for (;;) {
+        if (lus == capacite) {
+            if (capacite > tailleMaximale)
+                return CauseEchecFichier::TropVolumineux;
+            capacite = std::min(2 * capacite, tailleMaximale + 1);
+            tampon.resize(static_cast<qsizetype>(capacite));
+        }
+        const ssize_t n = ::read(fd, tampon.data() + lus, static_cast<std::size_t>(capacite - lus));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return CauseEchecFichier::Autre;
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    tampon.truncate(static_cast<qsizetype>(lus));
+    octets = std::move(tampon);
+    return CauseEchecFichier::Aucune;
+}
+
+} // namespace Platform
