@@ -159,6 +159,10 @@ def main():
         # The size is the last number of the short name, the speed suffix apart.
         sans_vitesse = re.sub(r'_\dV$', '', abrege)
         taille = int((re.findall(r'\d{3,5}', sans_vitesse) or re.findall(r'\d+', sans_vitesse))[-1])
+        if fam in ('WistoreLAGR', 'WistoreLAGEL'):
+            # The Wistorelag R casings come in three sizes, by wheel diameter;
+            # their accessories are coded by casing size.
+            taille = 1 if taille <= 450 else 2 if taille <= 560 else 3
         caisson = not tourelle
         aspi = arrondi50(d_entree * 1.1) if caisson else 0
         rflt = arrondi50(d_sortie * 1.05) if caisson else 0
