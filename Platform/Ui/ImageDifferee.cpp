@@ -44,6 +44,8 @@ private:
 
 // The label's own minimum size while it stands in for its picture.
 constexpr const char *kMinimumPropre = "tmx_minimum_propre";
+// The file of the picture the label shows or waits for.
+constexpr const char *kImage = "tmx_image";
 
 } // namespace
 
@@ -70,6 +72,11 @@ void imageDifferee(QLabel *label, const QString &chemin)
 {
     if (label == nullptr)
         return;
+    // The same picture asked again (a form refreshing its controls) is
+    // already there or on its way.
+    if (label->property(kImage).toString() == chemin && !chemin.isEmpty())
+        return;
+    label->setProperty(kImage, chemin);
     // Until then the label takes the picture's size (read from the file's
     // header) as its minimum, so the form is laid out as it will be shown;
     // with the picture it gets its own minimum back.
