@@ -251,3 +251,8 @@ bool LanceProgrammeEtAttend(const QString &programme, const QStringList &argumen
 {
     return Platform::lancerProgrammeEtAttendre(programme, arguments);
 }
+
+bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs)
+{
+    return Platform::lancerProgrammeEtAttendre(programme, arguments, delaiMs);
+}

@@ -16,10 +16,17 @@ bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;
 std::vector<TEtageStock> ListeEtagesStock;
 
+namespace {
+uint64_t g_numeroBatiment = 0;
+} // namespace
+
+uint64_t NumeroBatimentEnCours() { return g_numeroBatiment; }
+
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude)
 {
     LibereBatiment();
     BatimentEnCours = etude.release();
+    ++g_numeroBatiment;
 }
 
 void LibereBatiment()
@@ -28,6 +35,7 @@ void LibereBatiment()
         return;
     TBatimentTmx *etude = BatimentEnCours;
     BatimentEnCours = nullptr;
+    ++g_numeroBatiment;
     // The lists destroy their conduits, floors, networks and components.
     delete etude;
 }
