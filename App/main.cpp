@@ -6,6 +6,7 @@
 #include "Demarrage.h"
 #include "SuiviSplash.h"
 
+#include "CloudServices/Forms/FrmChiffrageRapide.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -94,6 +95,8 @@ struct TFormulaires {
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table. 29. Fan module, results. 30. Print
         // options. 31. Quote form of the project page.
+        new TFrm_ChiffrageRapide(CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()),
+                                 frmPrincipale.get());
     }
 };
 
