@@ -5,10 +5,13 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Engine/Devis/FichierDevis.h"
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 
 #include <QApplication>
@@ -32,6 +35,24 @@ using Platform::MessageKind;
 
 namespace {
 TFrm_ChiffrageRapide *g_forme = nullptr;
+
+// The questions and messages of the binary quote files, through the form's screens.
+class TDemandeurDevis : public TDemandeurGestionProjet {
+public:
+    explicit TDemandeurDevis(TEchangesChaineDevis &echanges) : m_echanges(echanges) {}
+    Platform::Answer Question(const QString &texte) override { return m_echanges.Question(texte); }
+    Platform::Answer QuestionOuiNon(const QString &texte) override
+    {
+        return m_echanges.Question(texte) == Platform::Answer::Yes ? Platform::Answer::Yes : Platform::Answer::No;
+    }
+    void Message(Platform::MessageKind genre, const QString &texte) override { m_echanges.Message(genre, texte); }
+    QString FichierAOuvrir(const QString &) override { return {}; }
+    QString FichierAEnregistrer(const QString &, const QString &) override { return {}; }
+    std::optional<QString> Saisie(const QString &, const QString &, const QString &) override { return {}; }
+
+private:
+    TEchangesChaineDevis &m_echanges;
+};
 } // namespace
 
 TFrm_ChiffrageRapide *Frm_ChiffrageRapide() { return g_forme; }
@@ -126,6 +147,13 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
     setWindowTitle(QStringLiteral("Création du devis"));
     construit();
 
+    // The per-line material list of the current study; a list with anomalies
+    // or cut short is not quoted.
+    m_generateur = [](QString &motif) {
+        const TResultatListeMateriel liste = CreationListeMateriel();
+        motif = liste.TexteAnomalies();
+        return liste.Complete();
+    };
     m_echanges.Question = [](const QString &texte) {
         return Platform::poserQuestion(QStringLiteral("Création du devis"), texte);
     };
@@ -317,6 +345,78 @@ void TFrm_ChiffrageRapide::Crationdudevis1Click()
     show();
     raise();
     activateWindow();
+
+    const OptionsDevis options = m_options ? m_options() : OptionsDevis{};
+    if (options.Resultat == 6)
+        DevisBinaires(options);
+    else if (options.Resultat == 1)
+        DevisNuage(options);
+}
+
+bool TFrm_ChiffrageRapide::GenereListe(int option)
+{
+    QString motif;
+    bool complete = true;
+    if (option == 0) {
+        if (!m_generateur) {
+            m_echanges.Message(MessageKind::Information,
+                               QStringLiteral("La liste de matériel n'est pas disponible dans cette version : le "
+                                              "devis ne peut pas être demandé."));
+            return false;
+        }
+        complete = m_generateur(motif);
+    } else if (option == 1) {
+        const TResultatListeMateriel liste = CreationListeMaterielOption2();
+        complete = liste.Complete();
+        motif = liste.TexteAnomalies();
+    }
+    if (!complete)
+        m_echanges.Message(MessageKind::Warning, QStringLiteral("Le devis n'a pas été demandé : la liste de matériel "
+                                                                "de l'étude n'est pas complète.\n\n")
+                                                     + motif);
+    return complete;
+}
+
+void TFrm_ChiffrageRapide::DevisBinaires(const OptionsDevis &options)
+{
+    TBatimentTmx &etude = *BatimentEnCours;
+    etude.RepSauvegardeDevis = options.Dossier;
+    if (!GenereListe(options.Option))
+        return;
+    // A folder written on another machine falls back to the projects folder.
+    const QString dossier = !options.Dossier.isEmpty() && QFileInfo(options.Dossier).isDir() ? options.Dossier
+                                                                                          : GetRepertoireMesProjets();
+    const QString convertisseur =
+        m_convertisseur.isEmpty() ? GetRepertoireExe() + QStringLiteral("Wespardin") : m_convertisseur;
+    TDemandeurDevis demandeur(m_echanges);
+    CreerDevisBinaires(
+        etude, LignesMateriel(), dossier, convertisseur, demandeur,
+        [](const QString &p, const QStringList &a, int delai) { return LanceProgrammeEtAttend(p, a, delai); },
+        [this] { MarqueModifie(); });
+}
+
+void TFrm_ChiffrageRapide::DevisNuage(const OptionsDevis &options)
+{
+    if (m_chaine->EstEnCours()) {
+        m_echanges.Message(MessageKind::Information, QStringLiteral("Une demande au serveur de devis est déjà en cours : "
+                                                                    "attendez sa fin avant d'en lancer une autre."));
+        return;
+    }
+    if (!GenereListe(options.Option))
+        return;
+    auto projet = ProjetDepuisLignesMateriel(LignesMateriel());
+    if (projet->ListeArticlesWsKelvoCloud.empty()) {
+        m_echanges.Message(MessageKind::Information, QStringLiteral("La liste de matériel de l'étude ne contient "
+                                                                    "aucun article : il n'y a rien à chiffrer."));
+        return;
+    }
+    RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, false);
+    auto client = std::make_unique<TClient>();
+    client->assign(ClientCourant());
+    auto logiciel = std::make_unique<TLogiciel>();
+    logiciel->assign(LogicielCourant());
+    m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(-1, -1, QString(), std::move(projet), std::move(client),
+                                                         std::move(logiciel));
 }
 
 void TFrm_ChiffrageRapide::showEvent(QShowEvent *event)
@@ -433,19 +533,8 @@ void TFrm_ChiffrageRapide::CreerProjetCloud()
         m_echanges.Message(MessageKind::Information, QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer."));
         return;
     }
-    if (!m_generateur) {
-        m_echanges.Message(MessageKind::Information,
-                QStringLiteral("La liste de matériel n'est pas disponible dans cette version : le devis ne peut "
-                               "pas être demandé."));
+    if (!GenereListe(0))
         return;
-    }
-    QString motif;
-    if (!m_generateur(motif)) {
-        m_echanges.Message(MessageKind::Warning, QStringLiteral("Le devis n'a pas été demandé : la liste de matériel de l'étude "
-                                                     "n'est pas complète.\n\n")
-                                          + motif);
-        return;
-    }
     auto projet = ProjetDepuisLignesMateriel(LignesMateriel());
     if (projet->ListeArticlesWsKelvoCloud.empty()) {
         m_echanges.Message(MessageKind::Information, QStringLiteral("La liste de matériel de l'étude ne contient aucun article : "

@@ -36,6 +36,20 @@ public:
     ~TFrm_ChiffrageRapide() override;
 
     void definitGenerateurListe(GenerateurListe generateur) { m_generateur = std::move(generateur); }
+
+    // What the quote options dialog answered: its result (6 Yes: binary quote
+    // files converted by Wespardin; 1 OK: the project priced and saved on the
+    // server; anything else: nothing more), its option (0 one article per
+    // line, 1 identical floors grouped) and its folder. The program never
+    // shows that dialog, so its result stays 0.
+    struct OptionsDevis {
+        int Resultat = 0;
+        int Option = 0;
+        QString Dossier;
+    };
+    void definitOptionsDevis(std::function<OptionsDevis()> options) { m_options = std::move(options); }
+    // Runs the quote converter (tests); Wespardin of the program's folder by default.
+    void definitConvertisseur(QString programme) { m_convertisseur = std::move(programme); }
     // Replaces the screens the chain uses (tests); the connection too when given.
     TEchangesChaineDevis &echanges() { return m_echanges; }
 
@@ -59,6 +73,12 @@ protected:
 private:
     void construit();
     void CreerProjetCloud();
+    // The two roads after the options dialog.
+    void DevisBinaires(const OptionsDevis &options);
+    void DevisNuage(const OptionsDevis &options);
+    // The material list by the dialog's option; false, after saying why, when
+    // it cannot be quoted.
+    bool GenereListe(int option);
     void AfficheChargement();
     void MasqueChargement();
     std::unique_ptr<TConnexionKelvoCloud> Connexion();
@@ -69,6 +89,8 @@ private:
 
     QString m_cheminPreferences;
     GenerateurListe m_generateur;
+    std::function<OptionsDevis()> m_options;
+    QString m_convertisseur;
     TEchangesChaineDevis m_echanges;
     std::unique_ptr<TChaineDevisServeur> m_chaine;
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,4 +167,31 @@ TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
     EXPECT_FALSE(forme->isVisible());
     EXPECT_EQ(messages.size(), 1);
+}
+
+// The two roads behind the quote options dialog, which the program never
+// shows: priced and saved on the server, or binary quote files.
+TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
+{
+    QTemporaryDir devis;
+    int resultat = 1;
+    forme->definitOptionsDevis([&] { return TFrm_ChiffrageRapide::OptionsDevis{resultat, 0, devis.path()}; });
+    forme->definitConvertisseur(devis.filePath(QStringLiteral("absent")));
+
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ouverts.isEmpty());
+    ASSERT_GT(BatimentEnCours->IndexProjetQuote, 0u);
+    EXPECT_TRUE(banc.Serveur.Projets.contains(static_cast<int>(BatimentEnCours->IndexProjetQuote)));
+    EXPECT_TRUE(BatimentEnCours->RepSauvegardeDevis.isEmpty());
+
+    // Binary files: the folder is kept in the study; with no converter the
+    // quote fails, said once, and no binary file is left behind.
+    resultat = 6;
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur lors de la génération du devis.")});
+    EXPECT_TRUE(QDir(devis.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(BatimentEnCours->DevisCreePourLeProjet);
 }

@@ -4,13 +4,19 @@
 // study as it was.
 #include "ProjectQuote/Engine/Devis/ChaineDevisServeur.h"
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
+#include "ListeMaterielSupport.h"
+#include "CloudServices/Engine/JsonKelvoCloud.h"
+#include "Platform/VersionInfo.h"
 #include "ServeurDevis/BancServeurDevis.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -292,8 +298,9 @@ TEST_F(ChaineDevis, DocumentOuvertCourrielEtRefus)
         ASSERT_TRUE(AttendFin(chaine));
         EXPECT_TRUE(ecrans.ouverts.isEmpty());
         EXPECT_EQ(ecrans.messages.size(), envoye ? 0 : 1);
-        if (!envoye)
+        if (!envoye) {
             EXPECT_TRUE(ecrans.messages[0].contains(destinataires));
+        }
         EXPECT_EQ(banc.Serveur.Courriels.contains(destinataires), envoye);
     }
     // Kind 1 with an empty address: nothing opened, nothing stored, said once.
@@ -419,4 +426,50 @@ TEST_F(ChaineDevis, UneSeuleChaineEtEtudeRemplaceePendantLAppel)
     EXPECT_EQ(BatimentEnCours->IndexProjetQuote, 5u);
     EXPECT_EQ(ecrans.modifies, 0);
     EXPECT_FALSE(ecrans.chargementVisible);
+}
+
+// A shipped sample, its material list as the program makes it, priced,
+// printed (the document is fetched as the viewer would) and exported.
+TEST_F(ChaineDevis, ExempleLivreChiffreImprimeEtExporte)
+{
+    TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")),
+                                               QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.etude);
+    DefinitBatimentEnCours(std::move(lu.etude));
+    TTableLignesMateriel table;
+    const TResultatListeMateriel liste =
+        CreationListeMateriel(*BatimentEnCours, ListeSupport::SourcesLivrees().sources(), table);
+    ASSERT_TRUE(liste.Complete()) << liste.TexteAnomalies().toStdString();
+    auto projet = ProjetDepuisLignesMateriel(table);
+    ASSERT_GT(projet->ListeArticlesWsKelvoCloud.size(), 5u);
+    RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, true);
+    const std::size_t articles = projet->ListeArticlesWsKelvoCloud.size();
+
+    TChaineDevisServeur chaine(Echanges());
+    ASSERT_TRUE(chaine.checkStatusTrobanikQuotePourLeProjetEnCours(1, 1, {}, std::move(projet),
+                                                                  std::make_unique<TClient>(),
+                                                                  std::make_unique<TLogiciel>()));
+    ASSERT_TRUE(AttendFin(chaine));
+    EXPECT_TRUE(ecrans.messages.isEmpty()) << ecrans.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(ecrans.ouverts.size(), 1);
+    const QByteArray document = banc.Serveur.Documents.value(ecrans.ouverts[0].path());
+    EXPECT_TRUE(document.startsWith("%PDF"));
+    const auto enregistre = ProjetWsKelvoCloudDepuisJson(
+        QJsonDocument::fromJson(banc.Serveur.Projets[static_cast<int>(BatimentEnCours->IndexProjetQuote)].Json).object());
+    ASSERT_TRUE(enregistre);
+    EXPECT_EQ(enregistre->ListeArticlesWsKelvoCloud.size(), articles);
+    EXPECT_GT(enregistre->FTotal, 0);
+
+    QTemporaryDir dossier;
+    ecrans = Ecrans{};
+    ecrans.fichierExport = dossier.filePath(QStringLiteral("Bemtrask_Tilleuls.csv"));
+    TChaineDevisServeur exportation(Echanges());
+    auto deNouveau = ProjetDepuisLignesMateriel(table);
+    ASSERT_TRUE(exportation.getChiffrageKelvoCloud(std::move(deNouveau), std::make_unique<TClient>(),
+                                                   std::make_unique<TLogiciel>()));
+    ASSERT_TRUE(AttendFin(exportation));
+    EXPECT_TRUE(ecrans.messages.isEmpty());
+    QFile csv(ecrans.fichierExport);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_GT(csv.readAll().count('\n'), static_cast<qsizetype>(articles) - 1);
 }

@@ -1,6 +1,7 @@
 #include "ProjectQuote/Engine/Devis/FichierDevis.h"
 
 #include "ProjectQuote/Engine/GestionProjet.h"
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
@@ -205,11 +206,7 @@ TResultatDevisBinaires CreerDevisBinaires(TBatimentTmx &etude, const TTableLigne
 {
     TResultatDevisBinaires resultat;
     const auto fichiers = DecoupeListeDevis(table);
-    int lignes = 0;
-    for (int i = 1; i <= TTableLignesMateriel::NombreLignes; ++i)
-        if (!table.Ligne(i)->DesignationLigne.EstVide())
-            lignes = i;
-    const bool numerotes = lignes >= kSeuilFichierDevis;
+    const bool numerotes = CombienDeLignesDansDevis(table) >= kSeuilFichierDevis;
     bool echec = false;
     QString dernierEcrit;
     for (std::size_t k = 0; k < fichiers.size(); ++k) {

@@ -15,6 +15,7 @@ QString FichierEtudeLigneDeCommande;
 bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;
 std::vector<TEtageStock> ListeEtagesStock;
+int32_t PositionEtageStock = 0;
 
 namespace {
 uint64_t g_numeroBatiment = 0;
@@ -141,4 +142,5 @@ void FinalisationStructureEtude()
     VentilateurSelectionne = TEnr_Vent_Selec{};
     FichierEtudeLigneDeCommande.clear();
     ListeEtagesStock.clear();
+    PositionEtageStock = 0;
 }
