@@ -397,12 +397,27 @@ void TFrm_ChiffrageRapide::DevisBinaires(const OptionsDevis &options)
 
 void TFrm_ChiffrageRapide::DevisNuage(const OptionsDevis &options)
 {
+    EnvoieProjet(options.Option, false, [this](auto projet, auto client, auto logiciel) {
+        m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(-1, -1, QString(), std::move(projet), std::move(client),
+                                                             std::move(logiciel));
+    });
+}
+
+void TFrm_ChiffrageRapide::EnvoieProjet(int option, bool adresses, const Envoi &envoi)
+{
+    if (BatimentEnCours == nullptr)
+        return;
     if (m_chaine->EstEnCours()) {
         m_echanges.Message(MessageKind::Information, QStringLiteral("Une demande au serveur de devis est déjà en cours : "
                                                                     "attendez sa fin avant d'en lancer une autre."));
         return;
     }
-    if (!GenereListe(options.Option))
+    if (BatimentEnCours->Count() == 0) {
+        m_echanges.Message(MessageKind::Information,
+                           QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer."));
+        return;
+    }
+    if (!GenereListe(option))
         return;
     auto projet = ProjetDepuisLignesMateriel(LignesMateriel());
     if (projet->ListeArticlesWsKelvoCloud.empty()) {
@@ -410,13 +425,12 @@ void TFrm_ChiffrageRapide::DevisNuage(const OptionsDevis &options)
                                                                     "aucun article : il n'y a rien à chiffrer."));
         return;
     }
-    RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, false);
+    RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, adresses);
     auto client = std::make_unique<TClient>();
     client->assign(ClientCourant());
     auto logiciel = std::make_unique<TLogiciel>();
     logiciel->assign(LogicielCourant());
-    m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(-1, -1, QString(), std::move(projet), std::move(client),
-                                                         std::move(logiciel));
+    envoi(std::move(projet), std::move(client), std::move(logiciel));
 }
 
 void TFrm_ChiffrageRapide::showEvent(QShowEvent *event)
@@ -522,36 +536,14 @@ void TFrm_ChiffrageRapide::BoutonDevisClick(QPushButton *bouton)
 
 void TFrm_ChiffrageRapide::CreerProjetCloud()
 {
-    if (BatimentEnCours == nullptr)
-        return;
-    if (m_chaine->EstEnCours()) {
-        m_echanges.Message(MessageKind::Information, QStringLiteral("Une demande au serveur de devis est déjà en cours : "
-                                                         "attendez sa fin avant d'en lancer une autre."));
-        return;
-    }
-    if (BatimentEnCours->Count() == 0) {
-        m_echanges.Message(MessageKind::Information, QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer."));
-        return;
-    }
-    if (!GenereListe(0))
-        return;
-    auto projet = ProjetDepuisLignesMateriel(LignesMateriel());
-    if (projet->ListeArticlesWsKelvoCloud.empty()) {
-        m_echanges.Message(MessageKind::Information, QStringLiteral("La liste de matériel de l'étude ne contient aucun article : "
-                                                         "il n'y a rien à chiffrer."));
-        return;
-    }
-    RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, true);
-    auto client = std::make_unique<TClient>();
-    client->assign(ClientCourant());
-    auto logiciel = std::make_unique<TLogiciel>();
-    logiciel->assign(LogicielCourant());
-    if (fIsExportPourBemtrask)
-        m_chaine->getChiffrageKelvoCloud(std::move(projet), std::move(client), std::move(logiciel));
-    else
-        m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(fTypePublication, fTypeImpression,
-                                                             m_EditDestinataires->text(), std::move(projet),
-                                                             std::move(client), std::move(logiciel));
+    EnvoieProjet(0, true, [this](auto projet, auto client, auto logiciel) {
+        if (fIsExportPourBemtrask)
+            m_chaine->getChiffrageKelvoCloud(std::move(projet), std::move(client), std::move(logiciel));
+        else
+            m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(fTypePublication, fTypeImpression,
+                                                                 m_EditDestinataires->text(), std::move(projet),
+                                                                 std::move(client), std::move(logiciel));
+    });
 }
 
 // Overlay, connection, study ------------------------------------------------------------

@@ -76,6 +76,14 @@ private:
     // The two roads after the options dialog.
     void DevisBinaires(const OptionsDevis &options);
     void DevisNuage(const OptionsDevis &options);
+    // The material list by that option read as a quote project (with the
+    // header's addresses or not), handed with copies of the user's customer
+    // and software records to envoi; nothing goes, after saying why, when a
+    // chain runs, the study has no conduit, the list is incomplete or holds
+    // no article.
+    using Envoi = std::function<void(std::unique_ptr<TProjetWsKelvoCloud>, std::unique_ptr<TClient>,
+                                     std::unique_ptr<TLogiciel>)>;
+    void EnvoieProjet(int option, bool adresses, const Envoi &envoi);
     // The material list by the dialog's option; false, after saying why, when
     // it cannot be quoted.
     bool GenereListe(int option);

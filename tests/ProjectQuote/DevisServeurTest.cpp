@@ -338,6 +338,15 @@ TEST_F(ChaineDevis, ExportCsvEnregistre)
     ASSERT_TRUE(AttendFin(annulee));
     EXPECT_EQ(banc.Serveur.Requetes.size(), requetes + 2);
     EXPECT_FALSE(ecrans.chargementVisible);
+
+    // A file that cannot be written: said, and nothing left half-written.
+    ecrans = Ecrans{};
+    ecrans.fichierExport = dossier.filePath(QStringLiteral("absent/export.csv"));
+    TChaineDevisServeur bloquee(Echanges());
+    ASSERT_TRUE(bloquee.getChiffrageKelvoCloud(Projet(), std::make_unique<TClient>(), std::make_unique<TLogiciel>()));
+    ASSERT_TRUE(AttendFin(bloquee));
+    EXPECT_EQ(ecrans.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(ecrans.fichierExport));
 }
 
 TEST_F(ChaineDevis, ChaquePanneDonneUnMessageEtLaisseLEtudeIntacte)
