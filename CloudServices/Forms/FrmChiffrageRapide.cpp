@@ -372,7 +372,8 @@ bool TFrm_ChiffrageRapide::GenereListe(int option)
     }
     if (!complete)
         m_echanges.Message(MessageKind::Warning, QStringLiteral("Le devis n'a pas été demandé : la liste de matériel "
-                                                                "de l'étude n'est pas complète.\n\n")
+                                                                "de l'étude n'est pas complète. Corrigez les "
+                                                                "articles et options en cause, puis recommencez.\n\n")
                                                      + motif);
     return complete;
 }
@@ -605,7 +606,16 @@ void TFrm_ChiffrageRapide::Message(MessageKind genre, const QString &texte)
 {
     switch (genre) {
     case MessageKind::Error: Platform::afficherErreur(texte); break;
-    case MessageKind::Warning: Platform::afficherAvertissement(texte); break;
+    case MessageKind::Warning: {
+        // A long list (the anomalies of a material list) goes into the box's
+        // details, so that the box fits the screen.
+        const qsizetype coupure = texte.indexOf(QLatin1String("\n\n"));
+        if (texte.count(QLatin1Char('\n')) > 12 && coupure > 0)
+            Platform::afficherAvertissement(texte.left(coupure), texte.mid(coupure + 2));
+        else
+            Platform::afficherAvertissement(texte);
+        break;
+    }
     default: Platform::afficherInformation(texte); break;
     }
 }
