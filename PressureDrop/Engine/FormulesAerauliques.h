@@ -8,7 +8,9 @@
 
 // Friction factor by the Colebrook law, found by a decimal grid search: the
 // largest value of the grid refined down to steps of 1e-9 at which the
-// Colebrook residual is still positive. Not rounded.
+// Colebrook residual is still positive. Not rounded. The recent results are
+// kept per thread, so a recompute that meets the same section and flow again
+// does not search again.
 long double CoefficientFrottementColebrook(long double k, long double Re);
 
 long double PDCLineaireRectangulaire(long double Q, long double a, long double b, long double L);
@@ -18,6 +20,12 @@ long double PDCLineaireCirculaire(long double Q, long double D, long double L);
 long double PDCCoudeRectangulaire(long double Q, long double angle, long double a, long double b);
 long double PDCCoudeCirculaire(long double Q, long double angle, long double D);
 long double PDCCoudeRectangulaireAubes(long double Q, long double a, long double b);
+
+// Elbow factors: the roughness factor of a relative roughness k (1.5 from
+// 0.001 up, 1 + 500 k below, 1 at 0, 0 for a negative k) and the angle
+// factor A x B (45 degrees 1.87 x 0.17, 90 degrees 1.2 x 0.99, else 0).
+long double FacteurRugositeCoude(long double k);
+long double FacteurAngleCoude(long double angle);
 
 // Coefficient A of the side inlet by the area ratio R of inlet to duct.
 long double CoefficientJonctionLaterale(long double R);
