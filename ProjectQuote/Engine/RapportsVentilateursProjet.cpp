@@ -153,8 +153,7 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
                 THypotheses h;
                 TSaisie saisie;
                 prepareDuty(e, colonne->TypeColonne, h, saisie);
-                int niveauErreur = 0;
-                if (!TBaseZelbor::GetValidationVentilo(*copie, h, niveauErreur) || !copie->IsToujoursEnVente())
+                if (!p.valider || !p.valider(*copie, h))
                     continue;
                 copie->CurrentTypeVentilateur = e.typeVentilation;
                 TBaseZelbor temporaire;
@@ -233,6 +232,10 @@ TParametresRapportsVentilateurs ParametresRapportsVentilateursProgramme()
     p.ecrireRapport = [](const TBaseZelbor &ventilateurs, const TSaisie &saisie, const QString &fichier,
                          bool refoulement) {
         return ImprimeRapportVentilateurs(ventilateurs, saisie, 1, fichier, refoulement);
+    };
+    p.valider = [](TBaseVentilateur &ventilateur, THypotheses &h) {
+        int niveauErreur = 0;
+        return TBaseZelbor::GetValidationVentilo(ventilateur, h, niveauErreur) && ventilateur.IsToujoursEnVente();
     };
     p.ouvrir = [](const QString &fichier) { OuvrirDocument(fichier); };
     p.maintenant = [] { return QDateTime::currentDateTime(); };

@@ -18,6 +18,7 @@ class TBaseZelbor;
 class TBatimentTmx;
 class TColonne;
 class TEtage;
+class THypotheses;
 class TSaisie;
 
 // Which conduits the command takes.
@@ -31,6 +32,9 @@ struct TParametresRapportsVentilateurs {
     std::function<QString(const TBaseZelbor &ventilateurs, const TSaisie &saisie, const QString &fichier,
                           bool refoulementRaccorde)>
         ecrireRapport;
+    // The fan copy meets its duty and is on sale (the catalogue's validation
+    // unless replaced).
+    std::function<bool(TBaseVentilateur &ventilateur, THypotheses &h)> valider;
     std::function<void(const QString &fichier)> ouvrir;  // opens the merged file
     std::function<QDateTime()> maintenant;              // the time stamps
     std::function<int(const TColonne &)> etatColonne;   // 1: flows valid (the project page's state)
