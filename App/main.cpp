@@ -27,6 +27,8 @@
 #include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
+#include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "ProjectQuote/Forms/RapportsVentilateursProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -83,6 +85,7 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
+        new Tfrm_list_mat(frmPrincipale.get());
         // 10. Project page (page 1).
         new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
@@ -98,7 +101,9 @@ struct TFormulaires {
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
-        // projects folder, which creates it. 19. Update check, owner of the
+        // projects folder, which creates it.
+        new TfrmCreationDevis(frmPrincipale.get());
+        // 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
         // 21. Curve copy dialog.
         new TCopyForm(frmPrincipale.get());
