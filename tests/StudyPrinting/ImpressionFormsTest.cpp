@@ -96,7 +96,14 @@ TEST_F(FormesImpression, DialogueDOptionsEnregistreLaReponse)
 {
     // "Valider" untouched: a simple print.
     options->impressionConduits();
-    Repond([](TfrmOptionsImpression &) {}, "btValider");
+    Repond(
+        [](TfrmOptionsImpression &d) {
+            // Kept for a look when asked.
+            const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS");
+            if (!garde.isEmpty())
+                d.grab().save(garde + QStringLiteral("/options_conduits.png"));
+        },
+        "btValider");
     EXPECT_EQ(options->exec(), QDialog::Accepted);
     EXPECT_EQ(OptionsImpression().TypeImpression, TypeImpressionSimple);
 

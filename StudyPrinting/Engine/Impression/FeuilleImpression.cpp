@@ -68,7 +68,8 @@ TFeuilleImpression::TFeuilleImpression()
     l.push_back(Forme("QRShape02", G::Rectangle, QRect(0, 0, 427, 125)));
     l.push_back(Forme("QRShape01", G::Barre, QRect(0, 0, 427, 29), bleu));
     l.push_back(Libelle("QRlbTitre1", QRect(9, 4, 319, 21), 16, Qt::white, AlignementFeuille::Centre));
-    l.push_back(Libelle("QRlbDate", QRect(327, 6, 97, 18), 12, Qt::white));
+    // Set against the right edge, clear of a long site name.
+    l.push_back(Libelle("QRlbDate", QRect(327, 6, 97, 18), 12, Qt::white, AlignementFeuille::Droite));
     for (int i = 0; i < 3; ++i)
         l.push_back(Libelle(QStringLiteral("QRlbProjet%1").arg(i + 1), QRect(9, 31 + 20 * i, 407, 17)));
     // Technical data.
