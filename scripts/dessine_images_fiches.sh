@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Draws the pictures of the detailed order sheet into Images/, each at the
+# size of its frame on the sheet: the reservation in the wall (high and low
+# shutters), the top views with the depth, the front views of the shutters
+# with their overall sizes, the three mountings in the duct, and the sheet's
+# logo. The sheet writes its dimensions at fixed places over the pictures: the
+# dimension lines are drawn right under (or beside) those places, so each
+# value reads on its line. Same style as the other technical pictures:
+# blue-grey lines on white, light fills, one orange accent. Needs ImageMagick
+# and the DejaVu fonts.
+set -euo pipefail
+cd "$(dirname "$0")/../Images"
+
+LIGNE='#1f3553'; FOND='#dfe7f2'; MUR='#c3cedc'; VOLET='#2f5d8a'; ACCENT='#e2742b'; TEXTE='#1f3553'
+POLICE=DejaVu-Sans
+
+# Dimension lines with their end ticks, as -draw arguments.
+cote_h() { # x1 x2 y
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$3 $2,$3' -draw 'line $1,$(($3-5)) $1,$(($3+5))' -draw 'line $2,$(($3-5)) $2,$(($3+5))'"
+}
+cote_v() { # x y1 y2
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$2 $1,$3' -draw 'line $(($1-5)),$2 $(($1+5)),$2' -draw 'line $(($1-5)),$3 $(($1+5)),$3'"
+}
+dessine() { # file width height draw-arguments...
+  local fichier=$1 l=$2 h=$3; shift 3
+  eval convert -size "${l}x${h}" xc:white "$@" -quality 92 "'$fichier'"
+}
+
+# Reservation of a high shutter in the wall, frame 348 x 348: ceiling and
+# floor, the reservation, its height, width, distance to the ceiling, height
+# above the floor, and the ceiling height.
+dessine Resa_VH.JPG 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 60,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 40,20 320,20' -draw 'line 40,330 320,330'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 98,60 200,180'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 104,66 194,174'" \
+  "-fill '$ACCENT' -draw 'rectangle 104,170 194,174'" \
+  "$(cote_v 48 20 330)" "$(cote_v 94 60 180)" "$(cote_h 98 200 156)" "$(cote_v 218 20 60)" "$(cote_v 178 180 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+
+# Reservation of a low shutter.
+dessine Resa_VB.JPG 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 80,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 60,20 320,20' -draw 'line 60,330 320,330'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 118,120 218,200'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 124,126 212,194'" \
+  "-fill '$ACCENT' -draw 'rectangle 124,126 212,130'" \
+  "$(cote_v 72 20 330)" "$(cote_v 114 120 200)" "$(cote_h 118 218 204)" "$(cote_v 226 120 330)" "$(cote_v 170 200 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+
+# Top views, frame 353 x 309: the wall in section, the duct behind it and the
+# shutter's body in the wall; the depth is dimensioned where the sheet writes it.
+vue_dessus() { # file x1 x2 y-of-the-dimension leaves
+  local fichier=$1 x1=$2 x2=$3 y=$4 vantaux=$5
+  local lames="-fill '$VOLET' -stroke none -draw 'rectangle $((x1+4)),150 $((x2-4)),170'"
+  if [ "$vantaux" = 2 ]; then
+    lames="$lames -stroke white -strokewidth 2 -draw 'line $(((x1+x2)/2)),150 $(((x1+x2)/2)),170'"
+  fi
+  dessine "$fichier" 353 309 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 0,140 352,180'" \
+    "-fill '$FOND' -stroke '$LIGNE' -draw 'rectangle 40,180 312,300'" \
+    "-fill white -stroke '$LIGNE' -draw 'rectangle $x1,140 $x2,180'" "$lames" \
+    "-fill '$ACCENT' -stroke none -draw 'rectangle $x1,176 $x2,180'" \
+    "$(cote_h "$x1" "$x2" "$y")" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +150+250 'Conduit' -annotate +8+196 'Mur'"
+}
+vue_dessus ProfondeurKrabel1V.jpg 2 140 123 1
+vue_dessus ProfondeurKrabel2V.jpg 2 180 123 2
+vue_dessus V1VPGau.jpg 80 200 119 1
+vue_dessus V2vProf.jpg 30 300 143 2
+vue_dessus VMPgau.jpg 70 200 119 1
+vue_dessus VMPdro.jpg 30 160 119 1
+
+# Front views, frame 386 x 364: the frame of the shutter with its leaves or
+# grille, the overall width on the line under the X value, the overall height
+# on a line at the left edge (the Y value is written left of the picture) or
+# right of the picture (Dujamir).
+face() { # file left top right bottom y-of-width x-of-height leaves grille
+  local fichier=$1 g=$2 t=$3 d=$4 b=$5 yl=$6 xh=$7 vantaux=$8 grille=$9
+  local interieur="-fill '$VOLET' -stroke none -draw 'rectangle $((g+14)),$((t+14)) $((d-14)),$((b-14))'"
+  if [ "$vantaux" = 2 ]; then
+    interieur="$interieur -stroke white -strokewidth 2 -draw 'line $(((g+d)/2)),$((t+14)) $(((g+d)/2)),$((b-14))'"
+  fi
+  if [ "$grille" = 1 ]; then
+    local y lignes=""
+    for ((y = t + 24; y < b - 18; y += 12)); do
+      lignes="$lignes -draw 'line $((g+18)),$y $((d-18)),$y'"
+    done
+    interieur="$interieur -stroke '$FOND' -strokewidth 3 $lignes"
+  fi
+  dessine "$fichier" 386 364 \
+    "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle $g,$t $d,$b'" "$interieur" \
+    "-fill '$ACCENT' -stroke none -draw 'rectangle $(((g+d)/2-8)),$((b-10)) $(((g+d)/2+8)),$((b-6))'" \
+    "$(cote_h "$g" "$d" "$yl")" "$(cote_v "$xh" "$t" "$b")"
+}
+face MontageKrabel1vGrille.jpg 24 48 300 340 38 8 1 1
+face MontageKrabel1vGrilleAcier.jpg 24 58 300 340 48 8 1 1
+face MontageKrabel1vSansGrille.jpg 24 20 300 220 238 8 1 0
+face MontageKrabel2vGrille.jpg 24 26 340 340 16 8 2 1
+face MontageKrabel2vGrilleAcier.jpg 24 58 340 340 48 8 2 1
+face MontageKrabel2vSansGrille.jpg 24 26 340 340 16 8 2 0
+for f in VCF1VB VCFmB VCFMH Vcf1VH VPF1VhGF Vpf1Vh Vpf1VBGF VCF1VBGF Vcf1VHGF VMHgf VMbGf; do
+  face "$f.jpg" 60 30 290 265 283 330 1 0
+done
+for f in VCF2VB VCF2VH Vpf2VH VPF2VB VCF2VBgf Vcf2VHGF Vpf2VBgf Vpf2VHgf; do
+  face "$f.jpg" 60 30 290 265 283 330 2 0
+done
+
+# Mountings of the shutter in the duct, frame 144 x 113: the wall, the duct
+# and where the shutter's face stands.
+montage() { # file x-of-the-shutter-face caption
+  dessine "$1" 144 113 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 40,4 70,96'" \
+    "-fill '$FOND' -draw 'rectangle 70,4 140,96'" \
+    "-fill '$VOLET' -stroke none -draw 'rectangle $2,30 $(($2+22)),70'" \
+    "-fill '$ACCENT' -draw 'rectangle $2,30 $(($2+3)),70'" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 9 -gravity south -annotate +0+1 '$3'"
+}
+montage Tolmuz_arrasant.bmp 40 'Volet arasant'
+montage Tolmuz_intermediaire.bmp 54 'Volet intermédiaire'
+montage Tolmuz_penetrant.bmp 68 'Volet pénétrant'
+
+# The sheet's logo (110 x 20) and the table's footer logo.
+convert -size 110x20 xc:white -fill "$VOLET" -font DejaVu-Sans-Bold -pointsize 13 -gravity west -annotate +2+0 'KELVO' \
+  -fill "$ACCENT" -draw 'rectangle 58,13 106,15' KELVO_Logo_Fiche.png
+convert KELVO_Logo_Petit.png -background white -flatten KELVO_Logo_Petit.bmp
