@@ -74,6 +74,9 @@ TEST(ImpressionRendu, FichesDeLExempleEnPdf)
     const QString texte = RapportFixtures::VerifiePdf(pdf, &pages);
     EXPECT_EQ(pages, static_cast<int>(fiches.size()));
     EXPECT_TRUE(texte.contains(QStringLiteral("Vitesse = 6,6 m/s")));
+    // The first sheet (the Krabel of VH1): pictures, dimensions and texts in place.
+    TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
+                                      TestSupport::dataPath(QStringLiteral("impression/fiche_vh1.png")), 0.01, 3.0);
 }
 
 TEST(ImpressionRendu, TableauDeLEtudeEnPdf)
@@ -92,5 +95,8 @@ TEST(ImpressionRendu, TableauDeLEtudeEnPdf)
         const QString texte = RapportFixtures::VerifiePdf(pdf, &pages);
         EXPECT_EQ(pages, NombrePagesTableauEtude(t));
         EXPECT_TRUE(texte.contains(QStringLiteral("Etude Tromalyxe : Résidence Les Tilleuls")));
+        TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
+                                          TestSupport::dataPath(QStringLiteral("impression/tableau_%1.png").arg(type)),
+                                          0.01, 3.0);
     }
 }
