@@ -124,3 +124,48 @@ montage Tolmuz_penetrant.bmp 68 'Volet pénétrant'
 convert -size 110x20 xc:white -fill "$VOLET" -font DejaVu-Sans-Bold -pointsize 13 -gravity west -annotate +2+0 'KELVO' \
   -fill "$ACCENT" -draw 'rectangle 58,13 106,15' KELVO_Logo_Fiche.png
 convert KELVO_Logo_Petit.png -background white -flatten KELVO_Logo_Petit.bmp
+
+# Tunnel and ceiling shutters, frame 712 x 662. The sheet writes the sizes at
+# the ends of the leader lines (pictures "pied de colonne" and "dalle") or in
+# the cells of the size table (horizontal runs); the bottom strip stays free
+# for the sheet's note.
+LEADER() { # x-of-the-label y-under-it length target-x target-y
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$2 $(($1+$3)),$2' -draw 'line $1,$2 $4,$5' -fill '$LIGNE' -draw 'circle $4,$5 $(($4+3)),$5'"
+}
+TABLEAU_TAILLES() { # row captions...
+  local y=454 s="-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 150,454 560,480'"
+  s="$s -stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +444+472 'X (mm)' -annotate +508+472 'Y (mm)'"
+  local i=0
+  for legende in "$@"; do
+    local haut=$((480 + 28 * i))
+    s="$s -fill none -stroke '$LIGNE' -draw 'rectangle 150,$haut 560,$((haut + 28))' -stroke none -fill '$TEXTE' -annotate +158+$((haut + 19)) '$legende'"
+    i=$((i + 1))
+  done
+  echo "$s -stroke '$LIGNE' -draw 'line 436,454 436,$((480 + 28 * i))' -draw 'line 500,454 500,$((480 + 28 * i))'"
+}
+# A horizontal run under the ceiling, the tunnel shutter at its mouth.
+TRAINASSE="-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 40,40 672,80' \
+  -fill '$FOND' -draw 'rectangle 120,80 600,200' -fill '$MUR' -draw 'rectangle 120,200 600,230' \
+  -fill '$VOLET' -draw 'rectangle 560,230 600,330' -fill '$ACCENT' -stroke none -draw 'rectangle 560,326 600,330' \
+  -fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 40,80 120,420'"
+dessine Zobu_Trainasse.jpg 712 662 "$TRAINASSE" \
+  "$(TABLEAU_TAILLES 'Dimensions nominales' 'Hors tout du volet' 'Extérieur du conduit' 'Réservation')" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +130+60 'Plafond' -annotate +300+150 'Conduit en traînasse'"
+dessine Hovimat_Trainasse.jpg 712 662 "$TRAINASSE" \
+  "$(TABLEAU_TAILLES 'Dimensions utiles' 'Réservation')" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +130+60 'Plafond' -annotate +300+150 'Conduit en traînasse'"
+# The foot of the conduit through the slab, the shutter under it.
+dessine Zobu_PiedDeColonne.jpg 712 662 \
+  "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 120,20 260,300' -fill '$MUR' -draw 'rectangle 100,20 120,300' -draw 'rectangle 260,20 280,300'" \
+  "-fill '$MUR' -draw 'rectangle 20,300 460,340'" \
+  "-fill '$VOLET' -draw 'rectangle 110,340 270,372' -fill '$ACCENT' -stroke none -draw 'rectangle 110,368 270,372'" \
+  "$(LEADER 312 143 240 270 300)" "$(LEADER 312 194 240 280 340)" "$(LEADER 317 502 240 190 372)" \
+  "$(cote_v 548 340 420)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +30+296 'Dalle' -annotate +150+160 'Conduit'"
+# The ceiling shutter set in the slab.
+dessine Hovimat_Dalle.jpg 712 662 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 20,260 680,300'" \
+  "-fill '$FOND' -draw 'rectangle 160,60 400,260'" \
+  "-fill '$VOLET' -draw 'rectangle 150,300 410,330' -fill '$ACCENT' -stroke none -draw 'rectangle 150,326 410,330'" \
+  "$(LEADER 207 452 240 280 330)" "$(LEADER 207 482 240 150 300)" "$(cote_v 462 60 300)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +30+256 'Dalle' -annotate +230+160 'Conduit'"
