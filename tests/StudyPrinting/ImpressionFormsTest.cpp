@@ -17,7 +17,10 @@
 #include "StudyPrinting/Forms/OptionsImpression.h"
 #include "StudyPrinting/Forms/SortieImpression.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -270,4 +273,29 @@ TEST_F(FormesImpression, FicheDuModeVoletEtCommandesEnregistrees)
     fiches.reset();
     EXPECT_EQ(ImpressionFicheVolet(), nullptr);
     EXPECT_FALSE(CommandesGestionProjet().existe(CommandeGestionProjet::ImprimerTolmuz));
+}
+
+TEST_F(FormesImpression, ApercuOffreLEnregistrementEnPdf)
+{
+    // The program's own output: the preview, with its PDF button.
+    SortieImpressions() = precedente;
+    auto etude = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
+    bool vu = false;
+    QTimer::singleShot(200, [&vu] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *apercu = qobject_cast<QPrintPreviewDialog *>(w); apercu && apercu->isVisible()) {
+                vu = apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf")) != nullptr
+                    && apercu->windowTitle().contains(QStringLiteral("Impression détaillée"));
+                const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS");
+                if (!garde.isEmpty()) {
+                    apercu->resize(1100, 800);
+                    QApplication::processEvents();
+                    apercu->grab().save(garde + QStringLiteral("/apercu.png"));
+                }
+                apercu->reject();
+            }
+    });
+    Repond([](TfrmOptionsImpression &) {}, "btValider");
+    EXPECT_GT(fiches->ImprimeFichesColonne(etude.get(), 0), 0);
+    EXPECT_TRUE(vu);
 }
