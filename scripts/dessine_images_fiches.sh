@@ -169,3 +169,48 @@ dessine Hovimat_Dalle.jpg 712 662 \
   "-fill '$VOLET' -draw 'rectangle 150,300 410,330' -fill '$ACCENT' -stroke none -draw 'rectangle 150,326 410,330'" \
   "$(LEADER 207 452 240 280 330)" "$(LEADER 207 482 240 150 300)" "$(cote_v 462 60 300)" \
   "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +30+256 'Dalle' -annotate +230+160 'Conduit'"
+
+# Facade openings. Reservation in the facade, frame 348 x 348: the ceiling
+# height, the height available under the obstacle, the reservation's height
+# and width, the height of its top and of its sill above the floor.
+dessine Resa_brd.bmp 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 70,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 30,20 320,20' -draw 'line 30,330 320,330'" \
+  "-stroke '$LIGNE' -strokewidth 1 -fill none -draw 'stroke-dasharray 6 4 line 50,100 320,100'" \
+  "-fill white -stroke '$LIGNE' -draw 'rectangle 118,150 196,250'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 124,156 190,244'" \
+  "-stroke white -draw 'line 128,170 186,170' -draw 'line 128,190 186,190' -draw 'line 128,210 186,210' -draw 'line 128,230 186,230'" \
+  "$(cote_v 40 20 330)" "$(cote_v 58 100 330)" "$(cote_v 104 150 250)" "$(cote_h 118 196 232)" "$(cote_v 232 150 330)" "$(cote_v 216 250 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini' -annotate +240+96 'Obstacle'"
+# Mounting of an opening in the facade, frame 144 x 113.
+dessine ptap_brd.bmp 144 113 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 56,4 86,96'" \
+  "-fill '$VOLET' -draw 'rectangle 50,30 60,70' -fill '$FOND' -draw 'rectangle 86,34 130,66'" \
+  "-fill '$ACCENT' -stroke none -draw 'rectangle 50,30 53,70'" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 9 -gravity south -annotate +0+1 'Pose en tableau'"
+# Front views of the openings (frame 386 x 364).
+face qwa_brd.bmp 60 30 278 262 289 342 1 1
+face Brodimex.bmp 37 20 300 240 250 212 1 1
+face Fenlurk_Sans_Grille.bmp 85 20 300 235 244 270 1 0
+face FenlurkPanneau_Sans_Grille.bmp 85 20 300 235 244 270 1 0
+# With a legend (the sheet writes "X = ... mm" and "Y = ... mm" at the top
+# right): the view lower down, its sizes marked X and Y.
+legende() { # file
+  dessine "$1" 386 364 \
+    "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 60,140 300,340'" \
+    "-fill '$VOLET' -stroke none -draw 'rectangle 74,154 286,326'" \
+    "-stroke white -draw 'line 80,180 280,180' -draw 'line 80,210 280,210' -draw 'line 80,240 280,240' -draw 'line 80,270 280,270' -draw 'line 80,300 280,300'" \
+    "$(cote_h 60 300 128)" "$(cote_v 320 140 340)" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +176+122 'X' -annotate +328+244 'Y'"
+}
+for f in Fenlurk_Cote.bmp FenlurkPanneau_Cote.bmp Sepluk_Cote.bmp Sepluk_Cote_SansCC.bmp; do legende "$f"; done
+# Top views of the openings (frame 353 x 309): the facade in section, the
+# opening in it, outside at the top.
+dessus_ouvrant() { # file
+  dessine "$1" 353 309 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 0,130 352,180'" \
+    "-fill white -draw 'rectangle 110,130 240,180' -fill '$VOLET' -stroke none -draw 'rectangle 114,146 236,160'" \
+    "-fill '$ACCENT' -draw 'rectangle 114,160 236,163'" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +150+110 'Extérieur' -annotate +150+214 'Intérieur'"
+}
+for f in cote_brd.Bmp Fenlurk_Haut.bmp FenlurkPanneau_Haut.bmp Sepluk_Haut.bmp QWA_haut.bmp; do dessus_ouvrant "$f"; done
