@@ -197,6 +197,20 @@ TEST_F(RapportsVentilateurs, EchecsNommesEtPartiesGardees)
     EXPECT_TRUE(r.messages[0].texte.contains(QStringLiteral("catalogue illisible")));
     QFile::remove(r.fusion);
 
+    // The first part's name is taken (a folder: it cannot be written): the
+    // message, nothing written, nothing merged.
+    {
+        QTemporaryDir autre;
+        TParametresRapportsVentilateurs q = p;
+        q.dossier = autre.path() + QLatin1Char('/');
+        QDir().mkpath(q.dossier + QStringLiteral("Tromalyxe_1_2024_03_14_10_20_30.pdf"));
+        const auto bloque = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, q);
+        EXPECT_TRUE(bloque.parties.isEmpty());
+        EXPECT_TRUE(bloque.fusion.isEmpty());
+        ASSERT_EQ(bloque.messages.size(), 1u);
+        EXPECT_EQ(bloque.messages[0].texte, kMessageFichierVerrouille);
+    }
+
     // The merge cannot be written: it says why and the parts stay.
     echecs.clear();
     ecrits.clear();
