@@ -59,13 +59,10 @@ TfrmImpression::~TfrmImpression()
 
 bool TfrmImpression::demandeOptions(bool desenfumageNaturel)
 {
-    TfrmOptionsImpression *options = frmOptionsImpression();
-    if (!options)
+    bool passageLibreGrille = true;
+    if (!OptionsImpressionFiche(passageLibreGrille))
         return false;
-    options->impressionTolmuz();
-    if (options->exec() != QDialog::Accepted)
-        return false;
-    OptionsImpression().ImprimerPassageLibreGrille = options->checkPLGrille()->isChecked();
+    OptionsImpression().ImprimerPassageLibreGrille = passageLibreGrille;
     OptionsImpression().ImpressionDesenfumageNaturel = desenfumageNaturel;
     return true;
 }
