@@ -1,5 +1,7 @@
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
 
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
@@ -37,10 +39,20 @@ bool colonneRetenue(const TColonne &colonne, FiltreRapportsVentilateurs filtre)
 const QString kHorodatage = QStringLiteral("yyyy_MM_dd_hh_mm_ss");
 
 // The fan's duty for its report: a local set of hypotheses (the program's
-// own is left as it is) and the selection entry the report reads.
+// own is left as it is), prepared as the column page prepares its fan search
+// (smoke extraction, no casing filter, the fan row's speeds and ducted
+// discharge), then set to the fan row's duty; and the selection entry the
+// report reads.
 void prepareDuty(const TEtage &e, uint8_t typeColonne, THypotheses &h, TSaisie &saisie)
 {
-    h.Init();
+    TReglagesColonne reglages;
+    reglages.Refoulement = e.isRefoulementRaccorde;
+    const bool extraction = typeColonne == 0;
+    InitialiserHypothesesVentilateur(h, reglages, extraction ? 1 : 2, 1, e.CBVentilo2Vitesses ? 2 : 1,
+                                     extraction ? e.pressionExtMin : e.pressionSoufMin,
+                                     extraction ? e.qExtMin : e.qSoufMin,
+                                     extraction ? e.pressionExtMax : e.pressionSoufMax,
+                                     extraction ? e.qExtMax : e.qSoufMax);
     h.TypeVentilation = e.typeVentilation;
     h.QExtMax = e.qExtMax;
     h.PressionExtMax = e.pressionExtMax;
@@ -54,7 +66,7 @@ void prepareDuty(const TEtage &e, uint8_t typeColonne, THypotheses &h, TSaisie &
     h.Marche = 0;
     h.QExtConsoMax = h.QExtMax;
     h.QExtConsoMin = h.QExtMin;
-    if (typeColonne == 0)
+    if (extraction)
         h.IsDesenfumageExtraction = true;
     else
         h.IsDesenfumageSoufflage = true;
@@ -150,6 +162,8 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
                     continue;
                 auto copie = std::make_unique<TBaseVentilateur>();
                 copie->Assign(source);
+                // The copy takes the source curves too (Assign leaves them).
+                copie->CourbeSources = source->CourbeSources;
                 THypotheses h;
                 TSaisie saisie;
                 prepareDuty(e, colonne->TypeColonne, h, saisie);

@@ -141,6 +141,12 @@ TEST_F(RapportsVentilateurs, DeuxConduitsFusionnesEnUnFichier)
     // "Tous" takes the supply conduit too.
     const auto tous = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);
     EXPECT_EQ(tous.parties.size(), 3);
+
+    // The catalogue's own validation takes the sample's fan on its
+    // extraction duty (its copy carries the source curves).
+    p.valider = ParametresRapportsVentilateursProgramme().valider;
+    const auto valides = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, p);
+    EXPECT_EQ(valides.parties.size(), 2);
 }
 
 TEST_F(RapportsVentilateurs, ConduitsAValiderOuPassesSousSilence)
