@@ -141,7 +141,8 @@ TEST(RechercheTourelleLivree, ChaqueFamilleTrouveDesVentilateurs)
 }
 
 // Every fan type and speed the fan mode offers finds a fan for a common
-// duty on the shipped table; the adjustable Wistorelag fans carry their
+// duty on the shipped table, but the supply Zud range, which has single-speed
+// motors only; the adjustable Wistorelag fans carry their
 // damper curves, in order, and an opening within the damper's range.
 TEST(RechercheTourelleLivree, ChaqueTypeEtVitesseTrouveUnVentilateur)
 {
@@ -164,6 +165,10 @@ TEST(RechercheTourelleLivree, ChaqueTypeEtVitesseTrouveUnVentilateur)
             int nombre = 0;
             ASSERT_TRUE(RechercherVentilateurs(*table, p, *selection, nombre));
             const std::string cas = p.famille.toStdString() + (deuxVitesses ? " 2V" : " 1V");
+            if (!t.extraction && deuxVitesses) {
+                EXPECT_EQ(nombre, 0) << cas;
+                continue;
+            }
             EXPECT_GE(nombre, 1) << cas;
             for (int i = 1; i <= nombre; ++i) {
                 const TEnr_Vent_Selec &v = (*selection)[i];
