@@ -6,6 +6,8 @@
 #include "Demarrage.h"
 #include "SuiviSplash.h"
 
+#include "ColumnDesign/Forms/ModeCol.h"
+
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -15,6 +17,7 @@
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Forms/FrmModeVolet.h"
+#include "DesignDialogs/Forms/Scenario.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -66,10 +69,12 @@ struct TFormulaires {
         new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(),
                           CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), frmPrincipale.get());
         // 5. Column design page (page 2).
+        new TFrm_mode_col(*frmPrincipale);
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.
         ChargeTableVentilateursScenarios();
+        new Tfrm_scenario(frmPrincipale.get());
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
