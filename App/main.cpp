@@ -17,6 +17,12 @@
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Forms/FrmModeVolet.h"
+#include "DesignDialogs/Forms/CopyForm.h"
+#include "DesignDialogs/Forms/FicheVentilateurRapport.h"
+#include "DesignDialogs/Forms/ModeTourelle.h"
+#include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
+#include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Forms/PBTourelle.h"
 #include "DesignDialogs/Forms/Scenario.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
@@ -24,6 +30,8 @@
 #include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
+#include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
@@ -78,6 +86,7 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
+        new Tfrm_list_mat(frmPrincipale.get());
         // 10. Project page (page 1).
         new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
@@ -85,23 +94,32 @@ struct TFormulaires {
         // 14. Documentation list.
         // 15. Shutter mode (the start page's shutter tile).
         new TfrmModeVolet(nullptr, frmPrincipale.get());
-        // 16. Fan mode form. 17. Expert parameters.
+        // 16. Fan mode form.
+        new TfrmModeTourelle(frmPrincipale.get());
+        // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
-        // projects folder, which creates it. 19. Update check, owner of the
+        // projects folder, which creates it.
+        new TfrmCreationDevis(frmPrincipale.get());
+        // 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
         // 21. Curve copy dialog.
+        new TCopyForm(frmPrincipale.get());
         // 22. Duct-network editor, also the network calculator of the pages.
         frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
-        if (!FichierEtudeLigneDeCommande.isEmpty() && frm_menu() != nullptr)
-            frm_menu()->Image1Click();
+        new TfrmPBTourelle(frmPrincipale.get());
+        OuvreEtudeDeLaLigneDeCommande();
         // 24. Detailed print. 25. Missing-details window. 26. Documents
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
-        // the interface-text table. 29. Fan module, results. 30. Print
-        // options. 31. Quote form of the project page.
+        // the interface-text table.
+        new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
+        // 29. Fan module, results, with the data sheets they write.
+        new TfrmModuleVentilateurResultats(frmPrincipale.get());
+        EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
+        // 30. Print options. 31. Quote form of the project page.
     }
 };
 
@@ -123,7 +141,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
-    Platform::installerTraductionsQt(app);
+    Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

@@ -9,7 +9,7 @@ std::optional<QStringList> ChargeListeDepuisFichier(const QString &nomFichier, Q
     QFile f(nomFichier);
     if (!f.open(QIODevice::ReadOnly)) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible d'ouvrir le fichier \"%1\".").arg(nomFichier);
+            *erreur = QStringLiteral("Impossible d'ouvrir le fichier « %1 ».").arg(nomFichier);
         return std::nullopt;
     }
     const QByteArray octets = f.readAll();

@@ -15,6 +15,7 @@ QString FichierEtudeLigneDeCommande;
 bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;
 std::vector<TEtageStock> ListeEtagesStock;
+int32_t PositionEtageStock = 0;
 
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude)
 {
@@ -133,4 +134,5 @@ void FinalisationStructureEtude()
     VentilateurSelectionne = TEnr_Vent_Selec{};
     FichierEtudeLigneDeCommande.clear();
     ListeEtagesStock.clear();
+    PositionEtageStock = 0;
 }

@@ -36,12 +36,14 @@ extern bool VersionInterne;
 
 // One floor of the list handed to the detailed per-shutter print.
 struct TEtageStock {
-    int8_t FColonne = 0;       // index of the conduit in the current study
+    int32_t FColonne = 0;      // index of the conduit in the current study
     uint16_t FEtage = 0;       // index of the floor in that conduit
     uint32_t FQuantite = 0;    // identical shutters this entry stands for
     int32_t FNumFamille = 0;   // shutter family used to group the print
 };
 extern std::vector<TEtageStock> ListeEtagesStock;
+// Read position in ListeEtagesStock of the detailed print.
+extern int32_t PositionEtageStock;
 
 // Replaces the current study (the previous one is destroyed).
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude);
