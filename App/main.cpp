@@ -78,6 +78,7 @@ struct TFormulaires {
                           CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), frmPrincipale.get());
         // 5. Column design page (page 2).
         new TFrm_mode_col(*frmPrincipale);
+        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.

@@ -30,16 +30,11 @@ QString Item(const TOptionsInitCol &o, C liste, int indice)
 
 } // namespace
 
-int &PositionEtageStock()
-{
-    static int position = 0;
-    return position;
-}
 
 int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne)
 {
     ListeEtagesStock.clear();
-    PositionEtageStock() = 0;
+    PositionEtageStock = 0;
     const TColonne *colonne = etude.GetItem(indiceColonne);
     if (!colonne)
         return 0;
@@ -55,7 +50,7 @@ int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne)
 
 bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVoletModeVolet &fiche)
 {
-    int &position = PositionEtageStock();
+    int32_t &position = PositionEtageStock;
     const TColonne *colonne = nullptr;
     const TEtage *source = nullptr;
     if (position >= 0 && position < static_cast<int>(ListeEtagesStock.size())) {

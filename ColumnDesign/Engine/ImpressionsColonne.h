@@ -29,8 +29,6 @@ struct TContexteColonne;
 // shutters and openings of conduit `indiceColonne` of the study, in the
 // conduit's list order; the read position back to 0. The number of records.
 int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne);
-// The read position in ListeEtagesStock.
-int &PositionEtageStock();
 
 // The next record: a copy of the floor, its reference (its shutter mark, or
 // the conduit name and its level), the study and conduit names, and the

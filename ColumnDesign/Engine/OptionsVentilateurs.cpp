@@ -392,7 +392,7 @@ bool OptionsCaissonAccessibles(const TEtage *t, uint8_t typeColonne)
     return f == 8 || f == 9 || f == 14 || f == 15 || f == 17;
 }
 
-bool OptionConnexionsPossible(const QString &codeArticle)
+bool OptionConnexionsPageColonne(const QString &codeArticle)
 {
     static const QStringList codes = {QStringLiteral("11039270"), QStringLiteral("11039271"),
                                       QStringLiteral("11039272"), QStringLiteral("11039273"),
@@ -405,7 +405,7 @@ void PrepareOptionsCaisson(TControlesColonne &p, const TEtage &t)
     const QString libelle = t.Libelle();
     p.DefinitActif(P::cbPoulieVariable,
                    !libelle.contains(QLatin1String("225")) && !libelle.contains(QLatin1String("500")));
-    const bool connexions = OptionConnexionsPossible(t.CodeArticle);
+    const bool connexions = OptionConnexionsPageColonne(t.CodeArticle);
     p.DefinitActif(P::cbWistorelagRConn, connexions);
     if (!connexions)
         p.DefinitCoche(P::cbWistorelagRConn, false);

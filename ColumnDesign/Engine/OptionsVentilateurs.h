@@ -45,7 +45,7 @@ bool OptionsCaissonAccessibles(const TEtage *tourelle, uint8_t typeColonne);
 // pulley and the connections offered by the fan.
 void PrepareOptionsCaisson(TControlesColonne &page, const TEtage &tourelle);
 // The fans whose article codes offer the connection option.
-bool OptionConnexionsPossible(const QString &codeArticle);
+bool OptionConnexionsPageColonne(const QString &codeArticle);
 
 // Preferences ---------------------------------------------------------------
 // Acting on every fan row (number 0, nature 1) of the conduit.

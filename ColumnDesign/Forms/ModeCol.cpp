@@ -20,6 +20,11 @@
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
 #include "ColumnDesign/Forms/ZoomGraph.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/FicheVentilateur.h"
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "DesignDialogs/Engine/InitCol/DescripteursInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
@@ -179,7 +184,7 @@ void TFrm_mode_col::construit()
     m_grille->verticalHeader()->setDefaultSectionSize(kHauteurLigne);
     m_grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grille->setColumnWidth(0, 175);
-    m_grille->setColumnWidth(1, 110);
+    m_grille->setColumnWidth(1, 122);
     m_grille->setColumnWidth(2, 230);
     m_grille->horizontalHeader()->setStretchLastSection(true);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -298,6 +303,7 @@ void TFrm_mode_col::construit()
     m_pnKrabels->hide();
 
     m_zoom = new TfrmZoomGraph(this);
+    m_zoom->imprimer = [this] { btImprimerVentiloClick(false); };
     m_zoom->hide();
 }
 
@@ -439,7 +445,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
         TEtage *tourelle = LigneTourelle(*col);
         if (!tourelle)
             return;
-        TDimensionsSouche d = DimensionsSoucheDeTourelle(*tourelle);
+        const TDimensionsSouche d = dimensionsSouchePage();
         const TValidationSouche v = ValiderSouche(*col, *c.Grilles, d, static_cast<int>(p.DebitColonne),
                                                   static_cast<int>(p.PdcReseauVertical));
         if (!v.Avertissement.isEmpty())
@@ -482,8 +488,7 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     m_btImpTolmuz = Bouton(impressions, "bt_imp_tolmuz", QStringLiteral("Impression détaillée"));
     connect(m_btImpTolmuz, &QPushButton::clicked, this, &TFrm_mode_col::bt_imp_tolmuzClick);
     m_btFicheVentilateur = Bouton(impressions, "btImprimerVentilo", QStringLiteral("Voir la fiche ventilateur"));
-    m_btFicheVentilateur->setEnabled(false);
-    m_btFicheVentilateur->setToolTip(QStringLiteral("La fiche PDF du ventilateur n'est pas disponible dans cette version."));
+    connect(m_btFicheVentilateur, &QPushButton::clicked, this, [this] { btImprimerVentiloClick(true); });
     for (QPushButton *b : {imp, m_btImpTolmuz, m_btFicheVentilateur})
         il->addWidget(b);
     v->addWidget(impressions);
@@ -620,6 +625,12 @@ void TFrm_mode_col::Afficher()
     for (QPushButton *b : m_filtres)
         b->setVisible(!amenee);
 
+    if (const TListesTaillesSorties *t = TaillesSorties()) {
+        const std::pair<C, const QStringList *> listes[] = {{C::cbLargeurSG, &t->cbLargeurSG}, {C::cbHauteurSG, &t->cbHauteurSG},
+            {C::cbLargeurSP, &t->cbLargeurSP}, {C::cbHauteurSP, &t->cbHauteurSP}, {C::cbProfondeurSP, &t->cbProfondeurSP}};
+        for (const auto &[id, items] : listes)
+            page.DefinitItems(id, *items, items->isEmpty() ? -1 : 0);
+    }
     m_etat = TEtatSelection{};
     ajusteLignes();
     dessineTout();
@@ -632,6 +643,13 @@ void TFrm_mode_col::Afficher()
         SelectionnerEtage(derniere);
     }
     majBoutonsDebit();
+    // Commands served by other modules: off, with the reason, until they are there.
+    m_btFicheVentilateur->setEnabled(FicheVentilateur() != nullptr);
+    m_btFicheVentilateur->setToolTip(FicheVentilateur() ? QString() : kFicheIndisponible);
+    m_btImpTolmuz->setEnabled(static_cast<bool>(CommandeImpressionDetaillee()));
+    m_btImpTolmuz->setToolTip(CommandeImpressionDetaillee()
+                                  ? QString()
+                                  : QStringLiteral("L'impression détaillée n'est pas disponible dans cette version."));
     if (TEtage *tourelle = LigneTourelle(*col); PorteVentilateur(tourelle))
         RemplirOptionsVentilateur(page, *tourelle);
 }
@@ -696,7 +714,8 @@ void TFrm_mode_col::dessineLigne(int ligne)
     auto *image = new QTableWidgetItem;
     const QPixmap p(r.Image);
     if (!p.isNull())
-        image->setData(Qt::DecorationRole, p.scaled(110, 180, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_grille->setItem(ligne, 1, image);
     auto *produit = new QTableWidgetItem(r.HtmlProduit());
     produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -806,7 +825,7 @@ void TFrm_mode_col::SelectionnerEtage(int n)
     if (m_plan.RechercheVentilateurs)
         bt_valid_TourClick();
     if (m_plan.DimensionneSouche)
-        souche();
+        souche(true);
 }
 
 void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
@@ -1208,21 +1227,67 @@ void TFrm_mode_col::btDetailsCalculsClick()
         Platform::afficherErreur(MessageOuvertureRapportImpossible());
 }
 
-void TFrm_mode_col::souche()
+const TListesTaillesSorties *&TFrm_mode_col::TaillesSorties()
+{
+    static const TListesTaillesSorties *tailles = nullptr;
+    return tailles;
+}
+
+TDimensionsSouche TFrm_mode_col::dimensionsSouchePage() const
+{
+    const TControlesColonne &page = ControlesColonne();
+    TDimensionsSouche d;
+    d.Type = static_cast<TypeSouche>(std::clamp(page.Valeur(C::rgSelectionSouche), 0, 2));
+    if (d.Type == TypeSouche::KT514) {
+        d.Largeur = page.TexteListe(C::cbLargeurSP).toInt();
+        d.Hauteur = page.TexteListe(C::cbHauteurSP).toInt();
+        d.Profondeur = page.TexteListe(C::cbProfondeurSP).toInt();
+    } else {
+        d.Largeur = page.TexteListe(C::cbLargeurSG).toInt();
+        d.Hauteur = page.TexteListe(C::cbHauteurSG).toInt();
+    }
+    return d;
+}
+
+void TFrm_mode_col::souche(bool proposer)
 {
     TColonne *col = colonne();
     TContexteColonne &c = ContexteColonneEnCours();
-    if (!col || !c.Grilles)
+    if (!col || !c.Grilles || col->TypeColonne != 1)
         return;
     recalcul();
     const TPointDeFonctionnement p = PointDeFonctionnement(c);
     TEtage *tourelle = LigneTourelle(*col);
     if (!tourelle)
         return;
-    const TDimensionsSouche d = DimensionsSoucheDeTourelle(*tourelle);
-    const TResultatSouche r =
-        CalculerSouche(*col, d, static_cast<int>(p.DebitColonne), static_cast<int>(p.PdcReseauVertical));
+    TControlesColonne &page = ControlesColonne();
+    const int Q = static_cast<int>(p.DebitColonne);
+    const int N = static_cast<int>(p.PdcReseauVertical);
+    if (proposer && !tourelle->ComposantPose) {
+        // The smallest outlet of the kind chosen within 5 m/s.
+        const TListesTaillesSorties *tailles = TaillesSorties();
+        TDimensionsSouche proposition;
+        double vitesse = 0.0;
+        const auto type = static_cast<TypeSouche>(std::clamp(page.Valeur(C::rgSelectionSouche), 0, 2));
+        if (tailles
+            && DimensionnerSoucheGrille(*col, *c.Grilles, type, Q, tailles->cbLargeurSP, tailles->cbHauteurSP,
+                                        tailles->cbProfondeurSP, proposition, vitesse)) {
+            const bool kt = proposition.Type == TypeSouche::KT514;
+            ChoisitDimensionSouche(page, kt ? C::cbLargeurSP : C::cbLargeurSG, static_cast<uint32_t>(proposition.Largeur));
+            ChoisitDimensionSouche(page, kt ? C::cbHauteurSP : C::cbHauteurSG, static_cast<uint32_t>(proposition.Hauteur));
+            if (kt)
+                ChoisitDimensionSouche(page, C::cbProfondeurSP, static_cast<uint32_t>(proposition.Profondeur));
+        }
+    }
+    const bool kt = page.Valeur(C::rgSelectionSouche) == 0;
+    page.DefinitVisible(C::gbLT514, kt);
+    page.DefinitVisible(C::gbLH514, !kt);
+    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), Q, N);
+    const auto entier = [](double v) { return QString::number(static_cast<long long>(Arrondi(0, v))); };
+    page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
+    page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));
     m_lbSoucheVitesse->setText(r.TexteVitesse());
+    dessineLigne(0);
 }
 
 // Scenarios and prints ---------------------------------------------------------------------
@@ -1273,6 +1338,34 @@ void TFrm_mode_col::bt_impClick()
         const QSize taille = image.size().scaled(cible.size(), Qt::KeepAspectRatio);
         p.drawPixmap(QRect(cible.topLeft(), taille), image);
     });
+}
+
+void TFrm_mode_col::btImprimerVentiloClick(bool avecRaccordement)
+{
+    TContexteColonne &c = ContexteColonneEnCours();
+    TFicheVentilateur *fiche = FicheVentilateur();
+    if (!fiche || !c.ListeResultats || c.ListeResultats->Count() == 0)
+        return;
+    Platform::CurseurAttente attente;
+    // A sheet asked twice in the same second gets a name of its own.
+    const QString chemin = NomFichierLibre(fiche->NomFichierRapport());
+    TSaisie saisie;
+    const double pdc = avecRaccordement && c.VentilateurSelectionne
+        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
+        : 0.0;
+    SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
+    int indice = 0;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
+            indice = i + 1;
+    const QString erreur = fiche->ImprimerRapport(*c.ListeResultats, saisie, indice, chemin,
+                                                  c.Hypotheses && c.Hypotheses->isRefoulementRaccorde);
+    if (!erreur.isEmpty()) {
+        Platform::afficherErreur(erreur);
+        return;
+    }
+    if (!Platform::ouvrirDansShell(chemin))
+        Platform::afficherErreur(QStringLiteral("La fiche « %1 » a été écrite mais n'a pas pu être ouverte.").arg(chemin));
 }
 
 void TFrm_mode_col::bt_imp_tolmuzClick()

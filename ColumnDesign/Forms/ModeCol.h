@@ -26,6 +26,8 @@ class QTimer;
 class TColonne;
 class TEtage;
 class TfrmPrincipale;
+struct TListesTaillesSorties;
+struct TDimensionsSouche;
 class TWidgetsPageColonne;
 class TfrmZoomGraph;
 enum class TControleColonne : uint16_t;
@@ -64,11 +66,17 @@ public:
     void bt_impClick();
     void bt_imp_tolmuzClick();
     void GraphiqueClick();
+    // The fan data sheet of the fan list (PDF), opened once written.
+    // avecRaccordement: the pressures raised by the fan's network pressure
+    // drop (the page's button), or the duty's own (the enlarged curve).
+    void btImprimerVentiloClick(bool avecRaccordement = true);
     void CBNombreEtageChange();
 
     // The command behind "Impression détaillée": the detailed per-floor
     // print of another module registers it (unset: the button is disabled).
     static std::function<void()> &CommandeImpressionDetaillee();
+    // The outlet sizes of the exterior-grille catalogue (set by the program).
+    static const TListesTaillesSorties *&TaillesSorties();
 
     // TPartColonneInitCol
     void GetDonneesEtage(uint8_t pIndiceEtage) override;
@@ -118,7 +126,8 @@ private:
     void verifieVentilateur();
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
-    void souche();
+    void souche(bool proposer = false);
+    TDimensionsSouche dimensionsSouchePage() const;
 
     TfrmPrincipale &m_principale;
     TWidgetsPageColonne *m_widgets = nullptr;

@@ -229,8 +229,14 @@ void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonn
 {
     if (QLabel *l = Etiquette(id))
         grille->addWidget(l, ligne, colonne);
-    grille->addWidget(Widget(id), ligne, colonne + 1, Qt::AlignLeft);
-    Widget(id)->setProperty("tmxPlace", true);
+    QWidget *w = Widget(id);
+    if (auto *valeur = qobject_cast<QLabel *>(w)) {
+        // A value shown beside its caption: a number, right-aligned as the fields.
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setMinimumWidth(valeur->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    }
+    grille->addWidget(w, ligne, colonne + 1, Qt::AlignLeft);
+    w->setProperty("tmxPlace", true);
     MetAJour(static_cast<int>(id));
 }
 

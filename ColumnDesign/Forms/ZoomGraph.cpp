@@ -1,6 +1,7 @@
 #include "ColumnDesign/Forms/ZoomGraph.h"
 
 #include "ColumnDesign/Engine/TextesPageColonne.h"
+#include "DesignDialogs/Engine/FicheVentilateur.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/LabelCliquable.h"
 
@@ -44,8 +45,11 @@ TfrmZoomGraph::TfrmZoomGraph(QWidget *page) : QWidget(page)
     connect(bouton("lbCopier", QStringLiteral("Copier dans le presse-papier")), &QPushButton::clicked, this,
             &TfrmZoomGraph::CopierClick);
     auto *imprimer = bouton("lbImprimer", QStringLiteral("Imprimer la courbe et la page catalogue"));
-    imprimer->setEnabled(false);
-    imprimer->setToolTip(QStringLiteral("La fiche PDF du ventilateur n'est pas disponible dans cette version."));
+    connect(imprimer, &QPushButton::clicked, this, [this] {
+        if (this->imprimer)
+            this->imprimer();
+    });
+    m_imprimer = imprimer;
     connect(bouton("lbFermer", QStringLiteral("Fermer")), &QPushButton::clicked, this, &TfrmZoomGraph::FermerClick);
     boutons->addStretch();
     p->addLayout(boutons);
@@ -63,6 +67,9 @@ void TfrmZoomGraph::AfficherZoom(const QImage &courbe)
 {
     m_courbe = courbe;
     m_imgZoom->setPixmap(QPixmap::fromImage(courbe));
+    const bool fiche = FicheVentilateur() != nullptr;
+    m_imprimer->setEnabled(fiche);
+    m_imprimer->setToolTip(fiche ? QString() : kFicheIndisponible);
     if (parentWidget())
         setGeometry(parentWidget()->rect());
     show();

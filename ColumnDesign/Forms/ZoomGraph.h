@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 class TfrmZoomGraph : public QWidget {
@@ -18,11 +20,14 @@ public:
     void FermerClick() { FermerFond(); }
 
     QImage Courbe() const { return m_courbe; }
+    // "Imprimer la courbe et la page catalogue": the page's fan data sheet.
+    std::function<void()> imprimer;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QLabel *m_imgZoom = nullptr;
+    QWidget *m_imprimer = nullptr;
     QImage m_courbe;
 };

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +56,7 @@ struct Programme {
         principale = std::make_unique<TfrmPrincipale>(
             QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
         page = new TFrm_mode_col(*principale);
+        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         ChargeTableVentilateursScenarios();
         new Tfrm_scenario(principale.get());
         principale->resize(1280, 1024);
@@ -189,4 +191,61 @@ TEST(PageColonne, SaisiesNumeriquesRefusentLesLettres)
     pdc->selectAll();
     pdc->insert(QStringLiteral("abc"));   // as a paste does
     EXPECT_EQ(pdc->text(), QStringLiteral("80"));
+}
+
+TEST(PageColonne, SoucheDAmeneeProposeeEtEnregistree)
+{
+    Programme p;
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    ASSERT_NE(vb2, nullptr);
+    EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'amenée d'air : VB2"));
+    // The fan row reset, then selected: an outlet is proposed.
+    p.page->SelectionnerEtage(0);
+    p.page->miReinitEtageClick();
+    TEtage *tourelle = Etage(*vb2, 0);
+    ASSERT_NE(tourelle, nullptr);
+    EXPECT_FALSE(tourelle->ComposantPose);
+    p.page->SelectionnerEtage(0);
+    EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
+    Capture(p.principale.get(), QStringLiteral("colonne_souche"));
+    auto *valider = p.page->findChild<QPushButton *>(QStringLiteral("btValiderSouche"));
+    ASSERT_NE(valider, nullptr);
+    valider->click();
+    EXPECT_TRUE(tourelle->ComposantPose);
+    EXPECT_GE(tourelle->FormatVentil, 1);
+    EXPECT_LE(tourelle->FormatVentil, 3);
+    const QString vitesse = p.page->findChild<QLabel *>(QStringLiteral("lbVitesseSoucheTexte"))->text();
+    bool lu = false;
+    const double v = vitesse.section(QLatin1Char('='), 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lu);
+    EXPECT_TRUE(lu) << vitesse.toStdString();
+    EXPECT_LE(v, 5.0);
+}
+
+// Every conduit of the other sample study opens, shows one row a floor and
+// the fan row, and leaves again.
+TEST(PageColonne, EtudeBelvedereOuverte)
+{
+    Programme p;
+    TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+                                               QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.Reussi());
+    QStringList noms;
+    for (const TColonne *c : *lu.etude)
+        noms << c->NomColonne;
+    ASSERT_FALSE(noms.isEmpty());
+    for (const QString &nom : noms) {
+        TColonne *c = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), nom);
+        ASSERT_NE(c, nullptr) << nom.toStdString();
+        int etages = 0;
+        for (const TEtage *e : *c)
+            if (e->Nature != 1 && e->Nature != 2)
+                etages = std::max<int>(etages, e->NumEtage);
+        EXPECT_EQ(p.page->GrilleEtages()->rowCount(), etages + 1) << nom.toStdString();
+        if (nom == noms.front()) {
+            Capture(p.principale.get(), QStringLiteral("belvedere_") + nom);
+            p.page->SelectionnerEtage(0);
+            Capture(p.principale.get(), QStringLiteral("belvedere_") + nom + QStringLiteral("_ventilateur"));
+        }
+        p.page->Fermer();
+    }
 }

@@ -46,7 +46,7 @@ TEST(PageImpressions, EnregistrementsDeLImpressionDetaillee)
     ASSERT_TRUE(ReportData(etude, options, fiche));
     EXPECT_EQ(fiche.vRefClient, QStringLiteral("VH4-R+2"));
     EXPECT_FALSE(ReportData(etude, options, fiche));
-    EXPECT_EQ(PositionEtageStock(), 0);
+    EXPECT_EQ(PositionEtageStock, 0);
     ListeEtagesStock.clear();
 }
 
