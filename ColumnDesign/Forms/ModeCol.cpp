@@ -185,7 +185,7 @@ void TFrm_mode_col::construit()
     m_grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grille->setColumnWidth(0, 175);
     m_grille->setColumnWidth(1, 122);
-    m_grille->setColumnWidth(2, 230);
+    m_grille->setColumnWidth(2, 215);
     m_grille->horizontalHeader()->setStretchLastSection(true);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     racine->addWidget(m_grille, 1);
@@ -225,6 +225,8 @@ void TFrm_mode_col::construit()
     m_pnDimensions->setAutoFillBackground(true);
     auto *pn = new QVBoxLayout(m_pnDimensions);
     pn->setContentsMargins(2, 2, 2, 2);
+    // The shutter inputs: flow and velocity, then the search and the
+    // floor's options.
     auto *saisies = new QHBoxLayout;
     for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
         saisies->addWidget(m_widgets->Etiquette(id));
@@ -237,16 +239,18 @@ void TFrm_mode_col::construit()
     auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
     connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
     saisies->addWidget(btRech);
-    auto *btOptions = Bouton(m_pnDimensions, "AdvToolButton1", QStringLiteral("Options du volet pour cet étage"));
-    btOptions->setEnabled(false);
-    btOptions->setToolTip(QStringLiteral("Les options du volet se règlent dans « Options du conduit » de la page projet."));
-    saisies->addWidget(btOptions);
     saisies->addStretch();
     pn->addLayout(saisies);
     m_pager = new QTabWidget(m_pnDimensions);
     m_pager->setObjectName(QStringLiteral("adv_liste_dim_1V_2V"));
     m_pager->setDocumentMode(true);
     pn->addWidget(m_pager, 1);
+    auto *btOptions = new QToolButton(m_pager);
+    btOptions->setObjectName(QStringLiteral("AdvToolButton1"));
+    btOptions->setText(QStringLiteral("Options du volet pour cet étage"));
+    btOptions->setEnabled(false);
+    btOptions->setToolTip(QStringLiteral("Les options du volet se règlent dans « Options du conduit » de la page projet."));
+    m_pager->setCornerWidget(btOptions, Qt::TopRightCorner);
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto g = static_cast<TGrilleColonne>(i);
         const bool lh = g == TGrilleColonne::Krabel1V || g == TGrilleColonne::Krabel2V;
@@ -343,7 +347,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
 
     auto *img = new Platform::LabelCliquable(selection);
     img->setObjectName(caisson ? QStringLiteral("imgDebitPressionCaisson") : QStringLiteral("imgDebitPressionTourelle"));
-    img->setMinimumSize(200, 150);
+    img->setMinimumSize(260, 190);
     img->setAlignment(Qt::AlignCenter);
     img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
     img->setCursor(Qt::PointingHandCursor);
@@ -460,7 +464,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
 QWidget *TFrm_mode_col::construitColonneDroite()
 {
     auto *droite = new QWidget(this);
-    droite->setFixedWidth(230);
+    droite->setFixedWidth(265);
     auto *v = new QVBoxLayout(droite);
     v->setContentsMargins(0, 0, 0, 0);
 
@@ -859,7 +863,7 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
             m_pager->setCurrentIndex(index);
     }
     m_btValider->setText(plan.LegendeValider);
-    for (QWidget *w : m_pnDimensions->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget *w : m_pnDimensions->findChildren<QWidget *>()) {
         const QString nom = w->objectName();
         if (nom == QLatin1String("bt_rech") || nom == QLatin1String("AdvToolButton1") || nom == QLatin1String("lbUniteVitesse"))
             w->setVisible(plan.SaisiesVolet);
