@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 Tfrm_scenario *g_scenario = nullptr;
 }
@@ -101,8 +103,11 @@ void Tfrm_scenario::init_advstringgrid1()
     const int largeurs[] = {30, 180, 50, 50, 40, 40, 40, 50};
     m_grille->setColumnCount(static_cast<int>(entetes.size()));
     m_grille->setHorizontalHeaderLabels(entetes);
+    // The designed widths, widened where a header would be cut.
+    const QFontMetrics mesure(m_grille->horizontalHeader()->font());
     for (int c = 0; c < 8; ++c)
-        m_grille->setColumnWidth(c, largeurs[c]);
+        m_grille->setColumnWidth(c, std::max(largeurs[c], mesure.horizontalAdvance(entetes[c]) + 18));
+    m_grille->verticalHeader()->setDefaultSectionSize(mesure.height() + 8);
     m_grille->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
