@@ -334,26 +334,35 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     int ligne = 0;
     for (C id : champs)
         m_widgets->Place(duty, id, ligne++);
+    // Help pictures: vertical network, extra pressure drop, tolerable leak.
+    duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
+    duty->addWidget(aide(selection, caisson ? "Image7" : "Image2", 3), 2, 2);
+    duty->addWidget(aide(selection, caisson ? "Image11" : "Image10", 1), 4, 2);
     for (C id : caisson ? std::vector<C>{C::cbRefoulement, C::cb2VitessesCaissons, C::cbAucunTestPDCCaisson}
                         : std::vector<C>{C::cb2Vitesses, C::cbAucunTestPDC}) {
         duty->addWidget(m_widgets->Widget(id), ligne++, 0, 1, 2);
         m_widgets->Widget(id)->setProperty("tmxPlace", true);
     }
+    // "Pas de test sur PDC" and its help stay hidden: the option is off.
+    QWidget *aidePdc = aide(selection, caisson ? "Image9" : "Image5", 4);
+    aidePdc->hide();
+    duty->addWidget(aidePdc, ligne - 1, 2);
     if (caisson) {
         duty->addWidget(m_widgets->Widget(C::edRefoulement), ligne - 3, 2);
         m_widgets->Widget(C::edRefoulement)->setProperty("tmxPlace", true);
     }
-    sl->addLayout(duty, 0, 0);
+    sl->addLayout(duty, 0, 0, 1, 2);
 
     auto *img = new Platform::LabelCliquable(selection);
     img->setObjectName(caisson ? QStringLiteral("imgDebitPressionCaisson") : QStringLiteral("imgDebitPressionTourelle"));
-    img->setMinimumSize(260, 190);
+    img->setMinimumSize(200, 160);
+    img->setMaximumHeight(260);
     img->setAlignment(Qt::AlignCenter);
     img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
     img->setCursor(Qt::PointingHandCursor);
     connect(img, &Platform::LabelCliquable::clicked, this, &TFrm_mode_col::GraphiqueClick);
     (caisson ? m_imgCaisson : m_imgTourelle) = img;
-    sl->addWidget(img, 0, 1);
+    sl->addWidget(img, 1, 1, Qt::AlignTop);
 
     auto *grille = NouvelleGrille(selection, caisson ? QStringLiteral("sgCaisson") : QStringLiteral("Adv_tourelle"),
                                   {QStringLiteral("Désignation"), QStringLiteral("P.courbe"), QStringLiteral("P.sélect")});
@@ -364,7 +373,9 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     connect(grille, &QTableWidget::cellClicked, this, [this](int l, int) { ClicVentilateur(l + 1); });
     connect(grille, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ChoisitVentilateur(l + 1); });
     (caisson ? m_sgCaisson : m_advTourelle) = grille;
-    sl->addWidget(grille, 1, 0, 1, 2);
+    sl->addWidget(grille, 1, 0);
+    sl->setColumnStretch(0, 1);
+    sl->setColumnStretch(1, 1);
     sl->setRowStretch(1, 1);
 
     auto *boutons = new QHBoxLayout;
@@ -380,6 +391,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
             boutons->addWidget(b);
         }
     }
+    boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
     auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
     connect(scenarii, &QPushButton::clicked, this, &TFrm_mode_col::bt_visu_scenarioClick);
     boutons->addWidget(scenarii);
@@ -522,6 +534,30 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     });
     v->addWidget(m_gbEtagesEcran);
 
+    m_pnAide = new QGroupBox(droite);
+    m_pnAide->setObjectName(QStringLiteral("pnAide"));
+    auto *al = new QGridLayout(m_pnAide);
+    m_lbNomDescription = new QLabel(m_pnAide);
+    m_lbNomDescription->setObjectName(QStringLiteral("lbNomDescription"));
+    QFont titre = m_lbNomDescription->font();
+    titre.setBold(true);
+    m_lbNomDescription->setFont(titre);
+    m_lbNomDescription->setWordWrap(true);
+    auto *fermeAide = new QToolButton(m_pnAide);
+    fermeAide->setObjectName(QStringLiteral("imgClosePnAide"));
+    fermeAide->setText(QStringLiteral("×"));
+    fermeAide->setToolTip(QStringLiteral("Fermer l'aide"));
+    connect(fermeAide, &QToolButton::clicked, this, &TFrm_mode_col::imgClosePnAideClick);
+    m_lbDescriptionAide = new QLabel(m_pnAide);
+    m_lbDescriptionAide->setObjectName(QStringLiteral("lbDescriptionAide"));
+    m_lbDescriptionAide->setWordWrap(true);
+    m_lbDescriptionAide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    al->addWidget(m_lbNomDescription, 0, 0);
+    al->addWidget(fermeAide, 0, 1, Qt::AlignTop);
+    al->addWidget(m_lbDescriptionAide, 1, 0, 1, 2);
+    m_pnAide->hide();
+    v->addWidget(m_pnAide);
+
     m_lbScenario = new QLabel(droite);
     m_lbScenario->setObjectName(QStringLiteral("lbScenarioDefavorise"));
     m_lbScenario->setWordWrap(true);
@@ -534,6 +570,29 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     v->addWidget(m_btValider);
     return droite;
 }
+
+QWidget *TFrm_mode_col::aide(QWidget *parent, const char *nom, int sujet)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setText(QStringLiteral("?"));
+    b->setToolTip(AideColonne(sujet).Titre);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, sujet] { Image10Click(sujet); });
+    return b;
+}
+
+void TFrm_mode_col::Image10Click(int sujet)
+{
+    const TAide a = AideColonne(sujet);
+    if (a.Titre.isEmpty())
+        return;
+    m_lbNomDescription->setText(a.Titre);
+    m_lbDescriptionAide->setText(QString(a.Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_pnAide->show();
+}
+
+void TFrm_mode_col::imgClosePnAideClick() { m_pnAide->hide(); }
 
 // State ------------------------------------------------------------------------------
 
@@ -582,6 +641,7 @@ void TFrm_mode_col::Afficher()
     });
     m_grille->clearContents();
     m_grille->setRowCount(0);
+    m_pnAide->hide();
     for (C id : {C::cbAucunTestPDC, C::cbAucunTestPDCCaisson}) {
         page.DefinitCoche(id, false);
         page.DefinitVisible(id, false);

@@ -71,6 +71,9 @@ public:
     // drop (the page's button), or the duty's own (the enlarged curve).
     void btImprimerVentiloClick(bool avecRaccordement = true);
     void CBNombreEtageChange();
+    // A help picture clicked: its topic (1 to 5) in the help panel.
+    void Image10Click(int sujet);
+    void imgClosePnAideClick();
 
     // The command behind "Impression détaillée": the detailed per-floor
     // print of another module registers it (unset: the button is disabled).
@@ -157,6 +160,10 @@ private:
     QComboBox *m_cbNombreEtage = nullptr;
     QGroupBox *m_gbEtagesEcran = nullptr;
     QLabel *m_lbScenario = nullptr;
+    QWidget *m_pnAide = nullptr;
+    QLabel *m_lbNomDescription = nullptr;
+    QLabel *m_lbDescriptionAide = nullptr;
+    QWidget *aide(QWidget *parent, const char *nom, int sujet);
 
     bool m_premierAffichage = true;
     bool m_rafraichissement = false;   // RafraichissementEnCours

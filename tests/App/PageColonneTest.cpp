@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -159,6 +160,13 @@ TEST(PageColonne, ConduitOuvertConcuEtValide)
     EXPECT_TRUE(TexteLigne(g, 8, 2).contains(QStringLiteral("Débit réel théorique")));
     EXPECT_TRUE(p.page->findChild<QPushButton *>(QStringLiteral("btDetailsCalculs"))->isEnabled());
     Capture(p.principale.get(), QStringLiteral("colonne_ventilateur"));
+    // The help of the tolerable leak.
+    p.page->findChild<QToolButton *>(QStringLiteral("Image10"))->click();
+    EXPECT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnAide"))->isVisible());
+    EXPECT_EQ(p.page->findChild<QLabel *>(QStringLiteral("lbNomDescription"))->text(),
+              QStringLiteral("Débit  de fuite tolérable"));
+    Capture(p.principale.get(), QStringLiteral("colonne_aide"));
+    p.page->imgClosePnAideClick();
     p.page->GraphiqueClick();
     Capture(p.principale.get(), QStringLiteral("colonne_zoom"));
     p.page->findChild<QWidget *>(QStringLiteral("frmZoomGraph"))->hide();
