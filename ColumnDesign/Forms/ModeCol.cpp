@@ -1,5 +1,6 @@
 #include "ColumnDesign/Forms/ModeCol.h"
 
+#include "ColumnDesign/Engine/CalculsEtage.h"
 #include "ColumnDesign/Engine/CaracTourelles.h"
 #include "ColumnDesign/Engine/ChoixTaille.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
@@ -37,6 +38,7 @@
 #include "Platform/Ui/LabelCliquable.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
+#include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -48,6 +50,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLocale>
+#include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScopeGuard>
@@ -207,17 +210,28 @@ void TFrm_mode_col::construit()
         if (m_pnDimensions->isVisible())
             placePanneau();
     });
-    m_grille->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto action = [this](const QString &texte, const char *nom, void (TFrm_mode_col::*slot)()) {
-        auto *a = new QAction(texte, m_grille);
-        a->setObjectName(QLatin1String(nom));
-        connect(a, &QAction::triggered, this, slot);
-        m_grille->addAction(a);
-        return a;
-    };
-    action(QStringLiteral("Supprimer l'étage en cours"), "btSupprimerEtage", &TFrm_mode_col::btSupprimerEtageClick);
-    action(QStringLiteral("Insérer un étage"), "miInsererEtage", &TFrm_mode_col::miInsererEtageClick);
-    action(QStringLiteral("Réinitialiser l'étage en cours"), "miReinitEtage", &TFrm_mode_col::miReinitEtageClick);
+    // Floor popup: the floor list edits for a floor, the reset alone for
+    // the fan row.
+    m_grille->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        const int ligne = m_grille->rowAt(position.y());
+        if (ligne < 0 || !colonne())
+            return;
+        SelectionnerEtage(ligne);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupEtage"));
+        if (m_etat.NumEtageEnCours > 0) {
+            QAction *options = menu.addAction(QStringLiteral("Option de l'étage"));
+            options->setEnabled(false);
+            options->setToolTip(QStringLiteral("Les options de l'étage se règlent depuis la page projet."));
+            menu.setToolTipsVisible(true);
+            menu.addSeparator();
+            menu.addAction(QStringLiteral("Supprimer l'étage en cours"), this, &TFrm_mode_col::btSupprimerEtageClick);
+            menu.addAction(QStringLiteral("Insérer un étage"), this, &TFrm_mode_col::miInsererEtageClick);
+        }
+        menu.addAction(QStringLiteral("Réinitialiser l'étage en cours"), this, &TFrm_mode_col::miReinitEtageClick);
+        menu.exec(m_grille->viewport()->mapToGlobal(position));
+    });
 
     // Product panel over the selected row.
     m_pnDimensions = new QWidget(m_grille->viewport());
@@ -390,6 +404,17 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
             m_filtres[static_cast<std::size_t>(i)] = b;
             boutons->addWidget(b);
         }
+    }
+    if (caisson) {
+        auto *raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
+        connect(raccordement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(4); });
+        auto *refoulement = Bouton(selection, "AdvGlowButton7", QStringLiteral("Réseau de refoulement"));
+        connect(refoulement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(5); });
+        auto *reseaux = new QHBoxLayout;
+        reseaux->addWidget(raccordement);
+        reseaux->addWidget(refoulement);
+        reseaux->addStretch();
+        sl->addLayout(reseaux, 3, 0, 1, 2);
     }
     boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
     auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
@@ -1351,6 +1376,26 @@ void TFrm_mode_col::souche(bool proposer)
     page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
     page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));
     m_lbSoucheVitesse->setText(r.TexteVitesse());
+    dessineLigne(0);
+}
+
+void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
+{
+    TColonne *col = colonne();
+    TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+    if (!tourelle)
+        return;
+    if (!tourelle->ComposantPose || !EstCaissonAvecReseaux(tourelle->FormatVentil)) {
+        Platform::afficherInformation(MessageReseauSansCaisson());
+        return;
+    }
+    TfrmRaccordement *editeur = frmRaccordement();
+    if (!editeur)
+        return;
+    // Cancelled or validated, the conduit is computed again.
+    (void)editeur->EditeReseau(mode == 5 ? tourelle->ReseauRefoulement : tourelle->ReseauRaccordement, mode);
+    recalcul();
+    bt_valid_TourClick();
     dessineLigne(0);
 }
 

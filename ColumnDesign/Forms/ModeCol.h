@@ -63,6 +63,8 @@ public:
     void btAjouterEtageClick();
     void miReinitEtageClick();
     void bt_visu_scenarioClick();
+    // "Réseau de raccordement" (4) and "Réseau de refoulement" (5) of the fan row.
+    void EditeReseauTourelle(uint8_t mode);
     void bt_impClick();
     void bt_imp_tolmuzClick();
     void GraphiqueClick();
