@@ -724,6 +724,9 @@ void TFrm_mode_col::Afficher()
     ajusteLignes();
     dessineTout();
     CBNombreEtageChange();
+    // The column update that chooses every shutter again is not run here:
+    // its searches read the set-up dialog's current options, not each
+    // floor's, and would replace the products the study holds.
     if (m_grille->rowCount() > 1) {
         const int derniere = m_grille->rowCount() - 1;
         m_placement = true;
@@ -884,6 +887,48 @@ void TFrm_mode_col::placePanneau()
         m_pnKrabels->show();
     } else {
         m_pnKrabels->hide();
+    }
+}
+
+void TFrm_mode_col::SpeedButton_maj_colClick()
+{
+    TControlesColonne &page = ControlesColonne();
+    TColonne *col = colonne();
+    if (!col || page.Texte(C::ed_dimX) == QLatin1String("0") || page.Texte(C::Ed_dimY) == QLatin1String("0"))
+        return;
+    ajusteLignes();
+    col->LargeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::ed_dimX)));
+    col->ProfondeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::Ed_dimY)));
+    for (TEtage *e : *col)
+        if (m_dimensionsConduitModifiees && (e->Nature == 0 || e->Nature == 3 || e->Nature == 5)) {
+            e->LargeurConduit = col->LargeurConduit;
+            e->ProfondeurConduit = col->ProfondeurConduit;
+        }
+    dessineTout();
+    // Every placed product chosen again from its new list, in list order.
+    std::vector<TEtage *> poses;
+    for (TEtage *e : *col)
+        if (e->ComposantPose && (e->Nature == 0 || e->Nature == 1 || e->Nature == 3 || e->Nature == 5))
+            poses.push_back(e);
+    for (TEtage *e : poses) {
+        if (e->Nature == 1) {
+            SelectionnerEtage(0);
+            continue;
+        }
+        const QString X = QString::number(e->DimensionX), Y = QString::number(e->DimensionY);
+        TGrilleColonne g{};
+        if (!GrilleDeLEtage(*e, g))
+            continue;
+        m_etat.DimXVoletEnCours.clear();
+        m_etat.DimYVoletEnCours.clear();
+        SelectionnerEtage(e->NumEtage);
+        int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+        if (ligne == 0) {
+            ligne = 1;
+            e->AutoChange = 1;
+        }
+        ChoisitTaille(g, ligne);
+        dessineLigne(e->NumEtage);
     }
 }
 
@@ -1052,7 +1097,12 @@ void TFrm_mode_col::afficheResultats()
                 etage = e;
         const TReselection r = ReselectionTaille(gc, m_resultats[static_cast<std::size_t>(actif)], etage, m_etat);
         if (r.Desinstalle && etage) {
-            etage->ComposantPose = false;
+            // Opening the page never loses a placed product: while it is
+            // being filled the floor keeps it and is flagged as changed.
+            if (m_affichage)
+                etage->AutoChange = 1;
+            else
+                etage->ComposantPose = false;
             dessineLigne(m_etat.NumEtageEnCours);
         }
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(actif)];

@@ -73,6 +73,9 @@ public:
     // drop (the page's button), or the duty's own (the enlarged curve).
     void btImprimerVentiloClick(bool avecRaccordement = true);
     void CBNombreEtageChange();
+    // "Maj colonne": the conduit section into the floors, every placed
+    // shutter searched and chosen again (flagged when its size is gone).
+    void SpeedButton_maj_colClick();
     // A help picture clicked: its topic (1 to 5) in the help panel.
     void Image10Click(int sujet);
     void imgClosePnAideClick();

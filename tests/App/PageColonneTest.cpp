@@ -121,6 +121,23 @@ TEST(PageColonne, ConduitOuvertConcuEtValide)
     ASSERT_NE(vh1, nullptr);
 
     EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'extraction : VH1"));
+    // Opening the page keeps every product the file places, even one whose
+    // size the searches no longer offer (it is flagged instead).
+    {
+        TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")),
+                                                   QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi());
+        for (TColonne *c : *lu.etude)
+            if (c->NomColonne == QStringLiteral("VH1"))
+                for (TEtage *e : *c)
+                    if (e->Nature != 2 && e->ComposantPose) {
+                        const TEtage *ouvert = Etage(*vh1, e->NumEtage);
+                        ASSERT_NE(ouvert, nullptr);
+                        EXPECT_TRUE(ouvert->ComposantPose) << e->NumEtage;
+                        EXPECT_EQ(ouvert->DimensionX, e->DimensionX) << e->NumEtage;
+                        EXPECT_EQ(ouvert->CodeArticle, e->CodeArticle) << e->NumEtage;
+                    }
+    }
     Platform::Grille *g = p.page->GrilleEtages();
     ASSERT_EQ(g->rowCount(), 9);
     EXPECT_TRUE(TexteLigne(g, 0, 0).contains(QStringLiteral("Terrasse")));
