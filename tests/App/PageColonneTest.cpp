@@ -274,3 +274,32 @@ TEST(PageColonne, EtudeBelvedereOuverte)
         p.page->Fermer();
     }
 }
+
+// Without a defaults row the floor list cannot grow: no grid row is added and
+// the user is told why; a conduit without floors shows an empty page.
+TEST(PageColonne, ConduitSansDefautsNiEtages)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    for (int i = vh1->Count() - 1; i >= 0; --i)
+        if (vh1->GetItem(i)->Nature == 2)
+            vh1->Delete(i);
+    const int lignes = p.page->GrilleEtages()->rowCount();
+    p.messages.clear();
+    p.page->btAjouterEtageClick();
+    EXPECT_EQ(p.page->GrilleEtages()->rowCount(), lignes);
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_TRUE(p.messages.front().contains(QStringLiteral("VH1")));
+
+    // A conduit emptied of its floors.
+    vh1->Clear();
+    p.page->Afficher();
+    for (int r = 0; r < p.page->GrilleEtages()->rowCount(); ++r)
+        EXPECT_TRUE(TexteLigne(p.page->GrilleEtages(), r, 2).isEmpty()) << r;
+    p.page->SelectionnerEtage(0);
+    p.page->bt_rechClick();
+    p.page->bt_valid_TourClick();
+    p.page->Fermer();
+    EXPECT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+}
