@@ -33,6 +33,7 @@
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
+#include "ProjectQuote/Forms/RapportsVentilateursProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -40,6 +41,9 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
+#include "StudyPrinting/Forms/Impression.h"
+#include "StudyPrinting/Forms/ImpressionEtude.h"
+#include "StudyPrinting/Forms/OptionsImpression.h"
 
 #include <QApplication>
 
@@ -92,6 +96,8 @@ struct TFormulaires {
         new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
+        new TFrmImpressionEtude(frmPrincipale.get());
+        EnregistreRapportsVentilateursProjet();
         // 14. Documentation list.
         // 15. Shutter mode (the start page's shutter tile).
         new TfrmModeVolet(nullptr, frmPrincipale.get());
@@ -113,14 +119,18 @@ struct TFormulaires {
         // opens the project page before the window is first shown.
         new TfrmPBTourelle(frmPrincipale.get());
         OuvreEtudeDeLaLigneDeCommande();
-        // 24. Detailed print. 25. Missing-details window. 26. Documents
+        // 24. Detailed print.
+        new TfrmImpression(frmPrincipale.get());
+        // 25. Missing-details window. 26. Documents
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table.
         new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
         // 29. Fan module, results, with the data sheets they write.
         new TfrmModuleVentilateurResultats(frmPrincipale.get());
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
-        // 30. Print options. 31. Quote form of the project page.
+        // 30. Print options.
+        new TfrmOptionsImpression(frmPrincipale.get());
+        // 31. Quote form of the project page.
     }
 };
 
