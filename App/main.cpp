@@ -121,6 +121,7 @@ struct TFormulaires {
         OuvreEtudeDeLaLigneDeCommande();
         // 24. Detailed print.
         new TfrmImpression(frmPrincipale.get());
+        TFrm_mode_col::CommandeImpressionDetaillee() = &ImprimeFichesColonneEnCours;
         // 25. Missing-details window. 26. Documents
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table.
