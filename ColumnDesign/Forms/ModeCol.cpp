@@ -82,6 +82,8 @@ TFrm_mode_col *g_page = nullptr;
 TCaracTourelles g_caracTourelles;
 
 constexpr int kHauteurLigne = 200;
+// Width the product panel needs for its inputs and result grids.
+constexpr int kLargeurPanneau = 470;
 
 Platform::Grille *NouvelleGrille(QWidget *parent, const QString &nom, const QStringList &entetes)
 {
@@ -839,6 +841,13 @@ void TFrm_mode_col::CBNombreEtageChange()
     // The rows share the grid's height, never lower than the product panel needs.
     const int hauteur = std::max(170, (m_grille->viewport()->height() - 2) / n);
     m_grille->verticalHeader()->setDefaultSectionSize(hauteur);
+    // The first three columns give room to the product panel on a narrow
+    // page, down to their smallest widths.
+    const int largeurs[] = {175, 122, 215};
+    const int minima[] = {152, 96, 170};
+    const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
+    for (int c = 0; c < 3; ++c)
+        m_grille->setColumnWidth(c, etroit ? minima[c] : largeurs[c]);
     placePanneau();
 }
 
@@ -870,7 +879,10 @@ void TFrm_mode_col::placePanneau()
         m_pnKrabels->hide();
         return;
     }
-    const int x = m_grille->columnViewportPosition(3);
+    // Over the last column; on a narrow page it reaches over the product
+    // column of its row rather than being cut.
+    const int x = std::max(m_grille->columnViewportPosition(1),
+                           std::min(m_grille->columnViewportPosition(3), m_grille->viewport()->width() - kLargeurPanneau));
     const int y = m_grille->rowViewportPosition(ligne);
     const int largeur = m_grille->viewport()->width() - x;
     const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount()) : 1;
