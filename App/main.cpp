@@ -6,8 +6,8 @@
 #include "Demarrage.h"
 #include "SuiviSplash.h"
 
+#include "CloudServices/Forms/FrmChiffrageRapide.h"
 #include "ColumnDesign/Forms/ModeCol.h"
-
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -132,6 +132,8 @@ struct TFormulaires {
         // 30. Print options.
         new TfrmOptionsImpression(frmPrincipale.get());
         // 31. Quote form of the project page.
+        new TFrm_ChiffrageRapide(CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()),
+                                 frmPrincipale.get());
     }
 };
 

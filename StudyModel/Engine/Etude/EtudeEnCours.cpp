@@ -17,10 +17,17 @@ bool VersionInterne = false;
 std::vector<TEtageStock> ListeEtagesStock;
 int32_t PositionEtageStock = 0;
 
+namespace {
+uint64_t g_numeroBatiment = 0;
+} // namespace
+
+uint64_t NumeroBatimentEnCours() { return g_numeroBatiment; }
+
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude)
 {
     LibereBatiment();
     BatimentEnCours = etude.release();
+    ++g_numeroBatiment;
 }
 
 void LibereBatiment()
@@ -29,6 +36,7 @@ void LibereBatiment()
         return;
     TBatimentTmx *etude = BatimentEnCours;
     BatimentEnCours = nullptr;
+    ++g_numeroBatiment;
     // The lists destroy their conduits, floors, networks and components.
     delete etude;
 }

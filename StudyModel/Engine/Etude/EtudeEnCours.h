@@ -50,6 +50,10 @@ void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude);
 // Destroys the current study and sets BatimentEnCours to nullptr; nothing
 // when there is none.
 void LibereBatiment();
+// A number that changes each time the current study is replaced or freed:
+// work started on one study (a server's answer) tells by it whether that
+// study is still the current one.
+uint64_t NumeroBatimentEnCours();
 
 // Index of the conduit with that number and type (the last one when two
 // match); 255 when there is no study or no such conduit.
