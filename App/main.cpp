@@ -7,6 +7,7 @@
 #include "SuiviSplash.h"
 
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
+#include "ColumnDesign/Forms/ModeCol.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -22,6 +23,7 @@
 #include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
 #include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
 #include "DesignDialogs/Forms/PBTourelle.h"
+#include "DesignDialogs/Forms/Scenario.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -79,10 +81,13 @@ struct TFormulaires {
         new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(),
                           CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), frmPrincipale.get());
         // 5. Column design page (page 2).
+        new TFrm_mode_col(*frmPrincipale);
+        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.
         ChargeTableVentilateursScenarios();
+        new Tfrm_scenario(frmPrincipale.get());
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
@@ -116,6 +121,7 @@ struct TFormulaires {
         OuvreEtudeDeLaLigneDeCommande();
         // 24. Detailed print.
         new TfrmImpression(frmPrincipale.get());
+        TFrm_mode_col::CommandeImpressionDetaillee() = &ImprimeFichesColonneEnCours;
         // 25. Missing-details window. 26. Documents
         // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table.
