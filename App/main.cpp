@@ -6,6 +6,14 @@
 #include "Demarrage.h"
 #include "SuiviSplash.h"
 
+#include "CloudServices/Forms/CommandesMenu.h"
+#include "CloudServices/Forms/FrmContact.h"
+#include "CloudServices/Forms/FrmDocs.h"
+#include "CloudServices/Forms/FrmDocumentation.h"
+#include "CloudServices/Forms/FrmDownload.h"
+#include "CloudServices/Forms/FrmProxy.h"
+#include "CloudServices/Forms/FrmSaisieSocieteMail.h"
+#include "CloudServices/Forms/FrmXMLMaj.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -22,6 +30,7 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
@@ -43,6 +52,7 @@ struct TFormulaires {
         frmPrincipale = std::make_unique<TfrmPrincipale>(
             arguments, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
         // 2. Proxy settings window.
+        new TfrmProxy(frmPrincipale.get());
         // 3. Start page (the main window's page 0 owns it).
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
         // 4. Conduit initialisation dialog.
@@ -57,19 +67,29 @@ struct TFormulaires {
         // 9. Material list.
         // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
+        new Tfrm_contact(frmPrincipale.get());
         // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
+        new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         // 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
+        new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
+        new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
         // 22. Duct-network editor, also the network calculator of the pages.
         frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
-        // 24. Detailed print. 25. Missing-details window. 26. Documents
-        // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
+        // 24. Detailed print. 25. Missing-details window.
+        new TfrmSaisieSocieteMail(frmPrincipale.get());
+        // 26. Documents window; the start page's commands of the update,
+        // proxy and documentation forms.
+        new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
+        if (Tfrm_menu *menu = frm_menu())
+            BrancheMenuServices(*menu);
+        // 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table. 29. Fan module, results. 30. Print
         // options. 31. Quote form of the project page.
     }
