@@ -1,5 +1,6 @@
 #include "Demarrage.h"
 
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "Platform/Core/Messages.h"
 
@@ -18,6 +19,7 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -57,6 +59,8 @@ struct TEtatDemarrage {
     // its first showing.
     std::unique_ptr<TJournalLectures> journal;
     TAvertissementDemarrage avertissement;
+    // A smoke-fan table read but too long for the table.
+    QString tableVentilateurs;
 };
 
 TEtatDemarrage &etat()
@@ -173,7 +177,9 @@ void FormShowPrincipale(TfrmPrincipale &principale)
     // The shutter catalogue (with each row's free-area rows), then the
     // exterior-grille catalogue, both from the data folder, before the first
     // page is shown.
-    const QStringList problemes = ChargeCataloguesAffichage(GetRepertoireDonnees());
+    QStringList problemes = ChargeCataloguesAffichage(GetRepertoireDonnees());
+    if (!etat().tableVentilateurs.isEmpty())
+        problemes << etat().tableVentilateurs;
 
     // Whatever is missing is told in one warning once the window and its
     // page are on screen, so a missing catalogue never holds up the start
@@ -221,6 +227,8 @@ TAvertissementDemarrage BilanCataloguesDemarrage(const TSys &sys, const QString 
         {r + TClumberaNew::FichierProduits(sys.CurrentLanguage), QStringLiteral("catalogue des produits"),
          ClumberaNew().produits.empty()},
         {d + kFichierTableAk, QStringLiteral("grilles de sortie de toiture"), TableAk.empty()},
+        {d + kFichierTableVentilateurs, QStringLiteral("ventilateurs de désenfumage"),
+         TableVentilateurs.at(TTableVentilateurs::Premier).FAbrege.isEmpty()},
         {d + QStringLiteral("Volets.csv"), QStringLiteral("catalogue des volets"), Lst_Volets().empty()},
         {d + QStringLiteral("Grilles Exterieures.csv"), QStringLiteral("catalogue des grilles extérieures"),
          Lst_Grilles().empty()},
@@ -268,6 +276,16 @@ TAvertissementDemarrage BilanCataloguesDemarrage(const TSys &sys, const QString 
                                  "Le détail nomme chaque fichier en cause. Remettez ces fichiers en place "
                                  "ou corrigez-les, puis relancez Tromalyxe.");
     return a;
+}
+
+void ChargeTableVentilateursScenarios()
+{
+    // A missing or unreadable file leaves the table empty, which the
+    // start-up warning tells; a file too long for it is told there as well.
+    QString avertissement;
+    etat().tableVentilateurs.clear();
+    if (ChargementDonneesVentilo(GetRepertoireDonnees() + kFichierTableVentilateurs, TableVentilateurs, avertissement))
+        etat().tableVentilateurs = avertissement;
 }
 
 void FormDestroyPrincipale(TfrmPrincipale &principale)

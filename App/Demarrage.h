@@ -19,6 +19,11 @@ void FormCreatePrincipale(TfrmPrincipale &principale);
 void FormShowPrincipale(TfrmPrincipale &principale);
 void FormDestroyPrincipale(TfrmPrincipale &principale);
 
+// The scenario form's creation: the smoke-fan table from the data folder; a
+// missing file or one of more fans than the table holds is told with the
+// other catalogues, once the main window is on screen.
+void ChargeTableVentilateursScenarios();
+
 struct TListesTaillesSorties;
 // Outlet sizes of the exterior-grille catalogue, filled at the first showing
 // of the main window; the column page fills its outlet lists from them.

@@ -22,10 +22,14 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "DesignDialogs/Forms/FrmModeVolet.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -41,6 +45,19 @@
 #include <memory>
 
 namespace {
+
+// The project page reaches the conduit set-up wizard and the expert
+// parameters through its commands; a new or opened study shows its own leak
+// rate in the expert parameters.
+void RaccordeDialoguesGestionProjet()
+{
+    TCommandesGestionProjet &commandes = CommandesGestionProjet();
+    if (AssistantConduitDisponible())
+        commandes.definitInitialisationConduit([](TColonne &, uint8_t) { return LanceAssistantConduit() == 1; });
+    if (FrmModeExpert() != nullptr)
+        commandes.definit(CommandeGestionProjet::ModeExpert, [] { FrmModeExpert()->Execute(); });
+    commandes.definit(CommandeGestionProjet::EtudeRemplacee, [] { ParametresExpert().Affiche(BatimentEnCours); });
+}
 
 // The forms of the program, created in this order.
 struct TFormulaires {
@@ -62,16 +79,22 @@ struct TFormulaires {
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
         // 7. Scenario form: loads the 500-row fan table.
+        ChargeTableVentilateursScenarios();
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
-        // 10. Project page (page 1). 11. Contact box. 12. Hidden loader of
+        // 10. Project page (page 1).
+        new Tfrm_gestion_projet(*frmPrincipale);
+        // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         new Tfrm_contact(frmPrincipale.get());
-        // 14. Documentation list. 15. Shutter mode. 16. Fan mode form.
+        // 14. Documentation list.
         new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
-        // 17. Expert parameters.
+        // 15. Shutter mode (the start page's shutter tile).
+        new TfrmModeVolet(nullptr, frmPrincipale.get());
+        // 16. Fan mode form. 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
+        RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
         // projects folder, which creates it. 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
@@ -82,10 +105,12 @@ struct TFormulaires {
         frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
+        if (!FichierEtudeLigneDeCommande.isEmpty() && frm_menu() != nullptr)
+            frm_menu()->Image1Click();
         // 24. Detailed print. 25. Missing-details window.
         new TfrmSaisieSocieteMail(frmPrincipale.get());
-        // 26. Documents window; the start page's commands of the update,
-        // proxy and documentation forms.
+        // 26. Documents window; the start page's and the project page's
+        // commands of the update, proxy, documentation and contact forms.
         new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         if (Tfrm_menu *menu = frm_menu())
             BrancheMenuServices(*menu);
@@ -113,6 +138,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
+    Platform::installerTraductionsQt(app);
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

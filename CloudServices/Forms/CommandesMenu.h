@@ -1,7 +1,8 @@
 #pragma once
-// The start page's commands on the update, proxy and documentation forms:
-// the update check of its button, "Configuration Internet", the documents
-// tile and the documentation list. A form that does not exist leaves its
+// The commands that the start page and the project page give to the update,
+// proxy, documentation and contact forms: the start page's update check,
+// "Configuration Internet", documents tile and documentation list; the
+// project page's "Docs" and "Contact". A form that does not exist leaves its
 // control disabled.
 class Tfrm_menu;
 

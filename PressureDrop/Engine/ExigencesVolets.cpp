@@ -183,3 +183,19 @@ int32_t LargeurGrilleFenlurkPanneau(int32_t v) { return HauteurGrilleFenlurkPann
 
 int32_t HauteurGrilleQZH(int32_t v) { return Borne(MultipleSuperieur(int64_t{v} + 1, 5)); }
 int32_t LargeurGrilleQZH(int32_t v) { return HauteurGrilleQZH(v); }
+
+bool DimensionSignaleeBrodimexa(int32_t X, int32_t Y)
+{
+    static constexpr int32_t kTailles[][2] = {{500, 520}, {600, 420}, {550, 520}, {600, 620}, {750, 520},
+                                             {650, 620}, {700, 720}, {800, 620}, {750, 720}};
+    for (const auto &t : kTailles)
+        if (t[0] == X && t[1] == Y)
+            return true;
+    return false;
+}
+
+bool DimensionSignaleeSepluk(int32_t X, int32_t Y)
+{
+    auto surLaTrame = [](int32_t v) { return v >= 475 && v <= 1350 && (v - 475) % 125 == 0; };
+    return surLaTrame(X) && surLaTrame(Y);
+}

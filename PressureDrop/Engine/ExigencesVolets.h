@@ -55,3 +55,10 @@ int32_t LargeurGrilleFenlurkPanneau(int32_t v);
 // Smallest multiple of 5 strictly above v.
 int32_t HauteurGrilleQZH(int32_t v);
 int32_t LargeurGrilleQZH(int32_t v);
+
+// Sizes (width X, height Y) that the result grids write in red and the
+// material lists order with their own frame articles: nine Brodimexa sizes,
+// and the Sepluk sizes whose width and height both lie on its 125 mm grid
+// from 475 to 1350.
+bool DimensionSignaleeBrodimexa(int32_t X, int32_t Y);
+bool DimensionSignaleeSepluk(int32_t X, int32_t Y);

@@ -45,8 +45,9 @@ long double PerteLineaire(long double V, long double Dh, long double L)
     return Arrondi(2, Div(lambda * (L / 1000.0L) * kRho * Carre(V), 2.0L * Dh));
 }
 
-// Roughness factor of the elbows.
-long double FacteurRugosite(long double k)
+} // namespace
+
+long double FacteurRugositeCoude(long double k)
 {
     if (k >= 0.001L)
         return 1.5L;
@@ -57,8 +58,7 @@ long double FacteurRugosite(long double k)
     return 0.0L;
 }
 
-// Angle factors A x B of the elbows: 45 and 90 degrees only.
-long double FacteurAngle(long double angle)
+long double FacteurAngleCoude(long double angle)
 {
     if (angle == 45.0L)
         return 0.17L * 1.87L;
@@ -66,8 +66,6 @@ long double FacteurAngle(long double angle)
         return 0.99L * 1.2L;
     return 0.0L;
 }
-
-} // namespace
 
 long double CoefficientJonctionLaterale(long double R)
 {
@@ -169,8 +167,8 @@ long double PDCCoudeRectangulaire(long double Q, long double angle, long double 
     const long double r = Div(a, b);
     const long double C = 0.0086L * r * r - 0.1194L * r + 1.1193L;
     const long double V = Vitesse(Q, SectionRectangulaire(a, b));
-    const long double kr = FacteurRugosite(Div(kRugosite, DhRectangulaire(a, b)));
-    return Arrondi(2, FacteurAngle(angle) * kr * C * PressionDynamique(V));
+    const long double kr = FacteurRugositeCoude(Div(kRugosite, DhRectangulaire(a, b)));
+    return Arrondi(2, FacteurAngleCoude(angle) * kr * C * PressionDynamique(V));
 }
 
 long double PDCCoudeCirculaire(long double Q, long double angle, long double D)
@@ -178,8 +176,8 @@ long double PDCCoudeCirculaire(long double Q, long double angle, long double D)
     if (Q == 0.0L || D == 0.0L)
         return 0.0L;
     const long double V = Vitesse(Q, SectionCirculaire(D));
-    const long double kr = FacteurRugosite(Div(kRugosite, D / 1000.0L));
-    return Arrondi(2, FacteurAngle(angle) * kr * PressionDynamique(V));
+    const long double kr = FacteurRugositeCoude(Div(kRugosite, D / 1000.0L));
+    return Arrondi(2, FacteurAngleCoude(angle) * kr * PressionDynamique(V));
 }
 
 long double PDCCoudeRectangulaireAubes(long double Q, long double a, long double b)

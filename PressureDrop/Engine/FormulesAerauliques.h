@@ -19,6 +19,12 @@ long double PDCCoudeRectangulaire(long double Q, long double angle, long double 
 long double PDCCoudeCirculaire(long double Q, long double angle, long double D);
 long double PDCCoudeRectangulaireAubes(long double Q, long double a, long double b);
 
+// Elbow factors: the roughness factor of a relative roughness k (1.5 from
+// 0.001 up, 1 + 500 k below, 1 at 0, 0 for a negative k) and the angle
+// factor A x B (45 degrees 1.87 x 0.17, 90 degrees 1.2 x 0.99, else 0).
+long double FacteurRugositeCoude(long double k);
+long double FacteurAngleCoude(long double angle);
+
 // Coefficient A of the side inlet by the area ratio R of inlet to duct.
 long double CoefficientJonctionLaterale(long double R);
 // Loss coefficient of a sudden expansion by the upstream Reynolds number and

@@ -16,17 +16,7 @@ double PdcScenarioStockee(double pdc)
 {
     if (!std::isfinite(pdc))
         return 0.0;
-    // Digits before the separator take the place of decimals, down to none.
-    const double absolu = std::fabs(pdc);
-    int entiers = absolu < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(absolu))) + 1;
-    int decimales = std::max(0, std::min(2, 6 - entiers));
-    double valeur = pdc;
-    if (entiers > 6) {
-        const double echelle = std::pow(10.0, entiers - 6);
-        valeur = std::nearbyint(pdc / echelle) * echelle;
-        decimales = 0;
-    }
-    return StrToFloatSansErreur(FormatNombre().fixe(decimales, valeur));
+    return StrToFloatSansErreur(FormatNombre().fixeSignificatif(2, 6, pdc));
 }
 
 bool EnregistreScenario(TTableScenarios &table, int32_t n, int32_t numEtage, int32_t code1, int32_t code2,

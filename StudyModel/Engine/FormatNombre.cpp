@@ -1,5 +1,6 @@
 #include "StudyModel/Engine/FormatNombre.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +43,29 @@ QString TFormatNombre::fixe(int decimales, double x) const
     if (decimales > 30)
         decimales = 30;
     return withSeparator(ecrit(x, std::chars_format::fixed, decimales), separateurDecimal);
+}
+
+QString TFormatNombre::fixeSignificatif(int decimales, int precision, double x) const
+{
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    if (precision < 1)
+        precision = 1;
+    const double absolu = std::fabs(x);
+    const int entiers = absolu < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(absolu))) + 1;
+    if (entiers > precision) {
+        const double echelle = std::pow(10.0, entiers - precision);
+        return fixe(0, std::nearbyint(x / echelle) * echelle);
+    }
+    const int arrondi = std::max(0, std::min(decimales, precision - entiers));
+    if (arrondi == decimales)
+        return fixe(decimales, x);
+    // Rounded once at the significant digits, then written with its decimals
+    // (read back by from_chars, which ignores the C library's locale).
+    const std::string arrondie = ecrit(x, std::chars_format::fixed, arrondi);
+    double valeur = 0.0;
+    std::from_chars(arrondie.data(), arrondie.data() + arrondie.size(), valeur);
+    return fixe(decimales, valeur);
 }
 
 QString TFormatNombre::general(double x, int precision) const

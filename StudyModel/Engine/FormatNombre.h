@@ -13,6 +13,14 @@ public:
     // "%.nf" with the decimal separator.
     QString fixe(int decimales, double x) const;
 
+    // Fixed notation with `decimales` decimals of the value rounded to
+    // `precision` significant digits: the digits before the separator take
+    // the place of decimals, the rest written as zeros (1234.567 with 2
+    // decimals and 5 digits gives "1234,60"); a value with more digits before
+    // the separator than the precision is rounded at that precision and
+    // written without decimals (1234567.8 with 6 digits gives "1234570").
+    QString fixeSignificatif(int decimales, int precision, double x) const;
+
     // General format: the shortest text of x rounded to `precision`
     // significant digits, without trailing zeros; scientific form
     // ("1,5E-6", "1E20": mantissa, 'E', '-' only for negative exponents, no

@@ -1,76 +1,20 @@
 #include "VentilationModels/Engine/MarshallingWs.h"
 
+#include "VentilationModels/Engine/ChampsJsonWs.h"
+
 #include <QJsonArray>
 
 #include <array>
-#include <limits>
-#include <variant>
 
 namespace {
 
-// One plain field of a class: its wire name and its member.
-template <class C>
-struct Champ
-{
-    const char *nom;
-    std::variant<int C::*, double C::*, bool C::*, QString C::*> membre;
-};
+using ChampsJsonWs::Champ;
+using ChampsJsonWs::ChampsDe;
+using ChampsJsonWs::EcritChamps;
+using ChampsJsonWs::Instance;
+using ChampsJsonWs::LitChamps;
 
-template <class C, std::size_t N>
-QJsonObject ecritChamps(const C &objet, const std::array<Champ<C>, N> &champs)
-{
-    QJsonObject json;
-    for (const Champ<C> &c : champs)
-        std::visit([&](auto m) { json.insert(QLatin1String(c.nom), QJsonValue(objet.*m)); }, c.membre);
-    return json;
-}
-
-int entier(const QJsonValue &v, int defaut)
-{
-    if (!v.isDouble())
-        return defaut;
-    const double d = v.toDouble();
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != double(int(d)))
-        return defaut;
-    return int(d);
-}
-
-template <class C, std::size_t N>
-void litChamps(C &objet, const std::array<Champ<C>, N> &champs, const QJsonObject &json)
-{
-    for (const Champ<C> &c : champs) {
-        const QJsonValue v = json.value(QLatin1String(c.nom));
-        std::visit(
-            [&](auto m) {
-                using T = std::remove_reference_t<decltype(objet.*m)>;
-                if constexpr (std::is_same_v<T, int>)
-                    objet.*m = entier(v, objet.*m);
-                else if constexpr (std::is_same_v<T, double>)
-                    objet.*m = v.isDouble() ? v.toDouble() : objet.*m;
-                else if constexpr (std::is_same_v<T, bool>)
-                    objet.*m = v.isBool() ? v.toBool() : objet.*m;
-                else
-                    objet.*m = v.isString() ? v.toString() : objet.*m;
-            },
-            c.membre);
-    }
-}
-
-QJsonObject instance(const char *classe, int &prochainId, const QJsonObject &champs)
-{
-    QJsonObject o;
-    o.insert(QLatin1String("type"), QLatin1String("u_globalWs.") + QLatin1String(classe));
-    o.insert(QLatin1String("id"), prochainId++);
-    o.insert(QLatin1String("fields"), champs);
-    return o;
-}
-
-// The "fields" of an instance; empty (and ok false) when the value is not one.
-QJsonObject champsDe(const QJsonValue &v, bool &ok)
-{
-    ok = v.isObject() && v.toObject().value(QLatin1String("fields")).isObject();
-    return ok ? v.toObject().value(QLatin1String("fields")).toObject() : QJsonObject();
-}
+constexpr const char *kUnite = "u_globalWs";
 
 using I = TIndicateursECSWsKelvoCloud;
 const auto kIndicateurs = std::to_array<Champ<I>>({
@@ -187,52 +131,51 @@ const auto kProjet = std::to_array<Champ<P>>({
 
 QJsonObject indicateursVersJson(const I &i, int &id)
 {
-    return instance("TIndicateursECSWsKelvoCloud", id, ecritChamps(i, kIndicateurs));
+    return Instance(kUnite, "TIndicateursECSWsKelvoCloud", id,
+                    [&](QJsonObject &champs) { EcritChamps(i, kIndicateurs, champs); });
 }
 
 QJsonObject logementVersJson(const L &l, int &id)
 {
-    QJsonObject o = instance("TLogementWsKelvoCloud", id, {});
-    QJsonObject champs = ecritChamps(l, kLogement);
-    champs.insert(QLatin1String("IndicateursECS"), indicateursVersJson(l.IndicateursECS, id));
-    champs.insert(QLatin1String("IndicateursECSZifa"), indicateursVersJson(l.IndicateursECSZifa, id));
-    o.insert(QLatin1String("fields"), champs);
-    return o;
+    return Instance(kUnite, "TLogementWsKelvoCloud", id, [&](QJsonObject &champs) {
+        EcritChamps(l, kLogement, champs);
+        champs.insert(QLatin1String("IndicateursECS"), indicateursVersJson(l.IndicateursECS, id));
+        champs.insert(QLatin1String("IndicateursECSZifa"), indicateursVersJson(l.IndicateursECSZifa, id));
+    });
 }
 
 QJsonObject assistantVersJson(const A &a, int &id)
 {
-    QJsonObject o = instance("TAssistantCollectifWsKelvoCloud", id, {});
-    QJsonObject champs = ecritChamps(a, kAssistant);
-    QJsonArray logements;
-    for (const auto &l : a.Logements)
-        logements.append(logementVersJson(*l, id));
-    champs.insert(QLatin1String("Logements"), logements);
-    o.insert(QLatin1String("fields"), champs);
-    return o;
+    return Instance(kUnite, "TAssistantCollectifWsKelvoCloud", id, [&](QJsonObject &champs) {
+        EcritChamps(a, kAssistant, champs);
+        QJsonArray logements;
+        for (const auto &l : a.Logements)
+            logements.append(logementVersJson(*l, id));
+        champs.insert(QLatin1String("Logements"), logements);
+    });
 }
 
 void indicateursDepuisJson(I &i, const QJsonValue &v)
 {
     bool ok = false;
-    const QJsonObject champs = champsDe(v, ok);
+    const QJsonObject champs = ChampsDe(v, ok);
     if (ok)
-        litChamps(i, kIndicateurs, champs);
+        LitChamps(i, kIndicateurs, champs);
 }
 
 void assistantDepuisJson(A &a, const QJsonValue &v)
 {
     bool ok = false;
-    const QJsonObject champs = champsDe(v, ok);
+    const QJsonObject champs = ChampsDe(v, ok);
     if (!ok)
         return;
-    litChamps(a, kAssistant, champs);
+    LitChamps(a, kAssistant, champs);
     for (const QJsonValue &lv : champs.value(QLatin1String("Logements")).toArray()) {
-        const QJsonObject lc = champsDe(lv, ok);
+        const QJsonObject lc = ChampsDe(lv, ok);
         if (!ok)
             continue;
         auto l = std::make_unique<L>();
-        litChamps(*l, kLogement, lc);
+        LitChamps(*l, kLogement, lc);
         indicateursDepuisJson(l->IndicateursECS, lc.value(QLatin1String("IndicateursECS")));
         indicateursDepuisJson(l->IndicateursECSZifa, lc.value(QLatin1String("IndicateursECSZifa")));
         a.Logements.push_back(std::move(l));
@@ -243,57 +186,35 @@ void assistantDepuisJson(A &a, const QJsonValue &v)
 
 QJsonObject VersJsonWs(const TSaisieWsKelvoCloud &saisie, int &prochainId)
 {
-    QJsonObject o = instance("TSaisieWsKelvoCloud", prochainId, {});
-    QJsonObject champs = ecritChamps(saisie, kSaisie);
-    champs.insert(QLatin1String("AssistantCol"), assistantVersJson(saisie.AssistantCol, prochainId));
-    o.insert(QLatin1String("fields"), champs);
-    return o;
+    return Instance(kUnite, "TSaisieWsKelvoCloud", prochainId, [&](QJsonObject &champs) {
+        EcritChamps(saisie, kSaisie, champs);
+        champs.insert(QLatin1String("AssistantCol"), assistantVersJson(saisie.AssistantCol, prochainId));
+    });
 }
 
 QJsonObject VersJsonWs(const TProjetCompletWs &projet, int &prochainId)
 {
-    QJsonObject o = instance("TProjetCompletWs", prochainId, {});
-    QJsonObject champs = ecritChamps(projet, kProjet);
-    champs.insert(QLatin1String("FSaisie"),
-                  projet.FSaisie ? QJsonValue(VersJsonWs(*projet.FSaisie, prochainId)) : QJsonValue());
-    o.insert(QLatin1String("fields"), champs);
-    return o;
-}
-
-QJsonObject VersJsonWs(const TSaisieWsKelvoCloud &saisie)
-{
-    int id = 1;
-    return VersJsonWs(saisie, id);
-}
-
-QJsonObject VersJsonWs(const TProjetCompletWs &projet)
-{
-    int id = 1;
-    return VersJsonWs(projet, id);
+    return Instance(kUnite, "TProjetCompletWs", prochainId, [&](QJsonObject &champs) {
+        EcritChamps(projet, kProjet, champs);
+        champs.insert(QLatin1String("FSaisie"),
+                      projet.FSaisie ? QJsonValue(VersJsonWs(*projet.FSaisie, prochainId)) : QJsonValue());
+    });
 }
 
 std::unique_ptr<TSaisieWsKelvoCloud> SaisieWsDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = champsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto s = std::make_unique<TSaisieWsKelvoCloud>();
-    litChamps(*s, kSaisie, champs);
-    assistantDepuisJson(s->AssistantCol, champs.value(QLatin1String("AssistantCol")));
-    return s;
+    return ChampsJsonWs::Nouveau<TSaisieWsKelvoCloud>(json, [](S &s, const QJsonObject &champs) {
+        LitChamps(s, kSaisie, champs);
+        assistantDepuisJson(s.AssistantCol, champs.value(QLatin1String("AssistantCol")));
+    });
 }
 
 std::unique_ptr<TProjetCompletWs> ProjetCompletWsDepuisJson(const QJsonValue &json)
 {
-    bool ok = false;
-    const QJsonObject champs = champsDe(json, ok);
-    if (!ok)
-        return nullptr;
-    auto p = std::make_unique<TProjetCompletWs>();
-    litChamps(*p, kProjet, champs);
-    // A saved project without its entry keeps an empty one.
-    if (auto s = SaisieWsDepuisJson(champs.value(QLatin1String("FSaisie"))))
-        p->FSaisie = std::move(s);
-    return p;
+    return ChampsJsonWs::Nouveau<TProjetCompletWs>(json, [](P &p, const QJsonObject &champs) {
+        LitChamps(p, kProjet, champs);
+        // A saved project without its entry keeps an empty one.
+        if (auto s = SaisieWsDepuisJson(champs.value(QLatin1String("FSaisie"))))
+            p.FSaisie = std::move(s);
+    });
 }

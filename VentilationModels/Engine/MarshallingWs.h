@@ -1,10 +1,8 @@
 #pragma once
 // JSON form of the ventilation study objects exchanged with the application
-// server: one JSON object per instance with "type" (the class name qualified
-// by its unit, "u_globalWs.TSaisieWsKelvoCloud"), "id" (the instance's number
-// within the message, from 1 in the order written) and "fields" (every
-// declared field under its name; owned objects nested the same way, lists as
-// arrays of such objects).
+// server (unit "u_globalWs"), through the field tables of ChampsJsonWs.h:
+// owned objects nested as instances, lists as arrays of instances.
+#include "VentilationModels/Engine/ChampsJsonWs.h"
 #include "VentilationModels/Engine/SaisieWs.h"
 
 #include <QJsonObject>
@@ -13,12 +11,9 @@
 #include <memory>
 
 // prochainId: the id of the next instance written in the message; it grows
-// by one per instance.
+// by one per instance. VersJsonWs(objet) alone writes a message of its own.
 QJsonObject VersJsonWs(const TSaisieWsKelvoCloud &saisie, int &prochainId);
 QJsonObject VersJsonWs(const TProjetCompletWs &projet, int &prochainId);
-// A message of its own (ids from 1).
-QJsonObject VersJsonWs(const TSaisieWsKelvoCloud &saisie);
-QJsonObject VersJsonWs(const TProjetCompletWs &projet);
 
 // New objects from the server's JSON: nullptr for a null or for anything but
 // an object holding "fields". A member that is missing or of another JSON

@@ -20,6 +20,7 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
 #include "StudyModel/Forms/Principale.h"
@@ -78,6 +79,9 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     EXPECT_NE(Projet(), nullptr);
     EXPECT_NE(RT2005(), nullptr);
     EXPECT_FALSE(TableAk.empty());
+    // The scenario form's creation fills the smoke-fan table.
+    ChargeTableVentilateursScenarios();
+    EXPECT_EQ(TableVentilateurs.at(1).FAbrege, QStringLiteral("GURBIX_400_1V"));
     // The shutter and grille catalogues wait for the first showing.
     EXPECT_TRUE(Lst_Volets().empty());
 
@@ -135,6 +139,7 @@ TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
     QElapsedTimer chrono;
     chrono.start();
     ChargeSingletonsDemarrage(sys, donnees);
+    TableVentilateurs.Vide(); // the smoke-fan table as a missing file leaves it
     const QStringList problemes = ChargeCataloguesAffichage(donnees);
     const TAvertissementDemarrage a = BilanCataloguesDemarrage(sys, donnees, journal.lectures(), problemes);
     EXPECT_LT(chrono.elapsed(), 1000);
@@ -150,6 +155,7 @@ TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
         "ezno_quobrins.csv » (ventilateurs hélicoïdes) : fichier introuvable.",
         "donneesElec.csv » (données électriques des moteurs) : fichier introuvable.",
         "KT514_Ak.csv » (grilles de sortie de toiture) : fichier introuvable.",
+        "ventilateur desenfumage.csv » (ventilateurs de désenfumage) : fichier introuvable.",
         "Volets.csv » (catalogue des volets) : aucune ligne de données.",
         "AT2018_HygroAMi.csv » (configurations des logements) : fichier introuvable.",
         "ezno_poidsMoteur.csv » : fichier introuvable.",

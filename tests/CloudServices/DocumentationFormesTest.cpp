@@ -12,6 +12,7 @@
 #include "CloudServices/Forms/FrmSaisieSocieteMail.h"
 #include "CloudServices/Forms/FrmXMLMaj.h"
 #include "FormesOutils.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "SiteMajTest.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -303,6 +304,7 @@ TEST(DocumentationFormes, DepuisLaPageDAccueil)
     auto *download = new TfrmDownload(&principale);
     auto *docs = new TfrmDocs(GetRepertoireDonnees(), documents, &principale);
     auto *documentation = new TfrmDocumentation(GetRepertoireDonnees(), documents, &principale);
+    auto *contact = new Tfrm_contact(&principale);
     (void)proxy;
     (void)download;
     auto *tuile = menu->findChild<QLabel *>("Image15");
@@ -313,6 +315,16 @@ TEST(DocumentationFormes, DepuisLaPageDAccueil)
     EXPECT_TRUE(tuile->isEnabled());
     EXPECT_TRUE(bouton->isEnabled());
     EXPECT_TRUE(menu->findChild<QPushButton *>("AdvGlowButton1")->isEnabled());
+    // The project page's "Docs" and "Contact" too.
+    bool contactVu = false;
+    PiloteModal([&] { EXPECT_TRUE(CommandesGestionProjet().execute(CommandeGestionProjet::Contact)); }, [&] {
+        if (contact->isVisible()) {
+            contactVu = true;
+            contact->accept();
+        }
+    });
+    EXPECT_TRUE(contactVu);
+    EXPECT_TRUE(CommandesGestionProjet().existe(CommandeGestionProjet::Documentation));
 
     // "Documents et tutoriels": the tiles of the shipped list; a PDF opens.
     QString ouvert;
@@ -355,4 +367,6 @@ TEST(DocumentationFormes, DepuisLaPageDAccueil)
     EXPECT_EQ(messages.textes, QStringList{"Votre version est à jour."});
     EXPECT_EQ(site.requetes, QStringList{"/logiciel/live.xml"});
     PreferencesMaj().PreferenceParDefaut();
+    CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, {});
+    CommandesGestionProjet().definit(CommandeGestionProjet::Contact, {});
 }

@@ -184,3 +184,21 @@ TEST(PressionExigences, LargeursMaxParGamme)
     EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 4, v), 810);
     EXPECT_EQ(LargeurMaxVoletFenlurk(1000, 2, v), 1000);
 }
+
+TEST(PressionExigences, DimensionsSignalees)
+{
+    struct Cas {
+        int32_t X, Y;
+        bool brodimexa, sepluk;
+    };
+    const Cas cas[] = {
+        {500, 520, true, false},  {750, 720, true, false},   {800, 620, true, false},
+        {520, 500, false, false}, {600, 600, false, true},   {600, 725, false, true},
+        {600, 700, false, false}, {475, 1350, false, true},  {475, 500, false, false},
+        {500, 475, false, false}, {350, 475, false, false},  {1475, 475, false, false},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(DimensionSignaleeBrodimexa(c.X, c.Y), c.brodimexa) << c.X << " x " << c.Y;
+        EXPECT_EQ(DimensionSignaleeSepluk(c.X, c.Y), c.sepluk) << c.X << " x " << c.Y;
+    }
+}

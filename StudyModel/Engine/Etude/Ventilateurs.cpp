@@ -7,9 +7,10 @@ TTableVentilateurs TableVentilateurs;
 TVentilateursSelectionnes VentilateursSelectionnes;
 TEnr_Vent_Selec VentilateurSelectionne;
 
-void InitVentilateurSelectionne()
+void InitVentilateurSelectionne() { InitVentilateurSelectionne(VentilateurSelectionne); }
+
+void InitVentilateurSelectionne(TEnr_Vent_Selec &v)
 {
-    TEnr_Vent_Selec &v = VentilateurSelectionne;
     v.FType.clear();
     v.FAlim.clear();
     v.FModele.clear();

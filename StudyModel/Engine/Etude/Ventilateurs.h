@@ -60,6 +60,8 @@ extern TEnr_Vent_Selec VentilateurSelectionne;
 // its abbreviation, plenum diameter, min/mean curves, size, curve values,
 // ratio, outlet sizes, poles, surfaces and SAP texts stay.
 void InitVentilateurSelectionne();
+// The same reset on a record of the caller's.
+void InitVentilateurSelectionne(TEnr_Vent_Selec &ventilateur);
 
 // a0 + a1·x + ... + a5·x⁵ summed in extended precision and rounded to single
 // precision; 0 when the evaluation overflows or is not a number.

@@ -1,0 +1,177 @@
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/CalculsEtage.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "ColumnDesign/Engine/StockageEtage.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "PressureDrop/Engine/CalculReseau.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <cmath>
+
+namespace {
+
+uint32_t Entier(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r <= 0.0)
+        return 0;
+    return r >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(r);
+}
+
+// Format of the fan row for the fan clicked on the page shown; -1 when the
+// page cannot store that fan.
+int FormatPourPage(const TContexteColonne &c, const TBaseVentilateur &v)
+{
+    if (c.Reglages.Page == PageVentilateur::Tourelle)
+        return (v.isGurbix() || v.isGurbixF400()) ? 0 : -1;
+    if (c.Reglages.Page != PageVentilateur::Caisson)
+        return -1;
+    if (v.isWistorelagR())
+        return 14;
+    if (v.isWistorelagREL())
+        return 15;
+    if (v.isWistorelagTA_TR())
+        return 16;
+    if (c.TypeColonne() == 1 && v.isMorbuliStandard())
+        return 17;
+    return -1;
+}
+
+// The chosen fan's connection: its inlet and outlet sizes on the fan row's
+// two networks, with the connection piece the options ask for.
+void RaccordeVentilateur(const TContexteColonne &c, TEtage &t, const TEnr_Vent_Selec &v, int format)
+{
+    const TReglagesColonne &r = c.Reglages;
+    TReseau &racc = t.ReseauRaccordement;
+    for (TComposant *bout : {&racc.Depart, &racc.Arrivee}) {
+        bout->Hauteur = static_cast<uint32_t>(std::max(0, v.H_Aspi));
+        bout->Largeur = static_cast<uint32_t>(std::max(0, v.L_Aspi));
+        bout->Diametre = v.DiametreEntree;
+        if (format == 14 || format == 15)
+            bout->Famille = r.TransfoRectCircAspi ? 1 : 0;
+        else if (format == 16)
+            bout->Famille = r.Aspiration ? r.IndiceAspiration : 0;
+        else if (format == 17)
+            bout->Famille = r.Raccordement ? r.IndiceRaccordement : 1;
+    }
+    VerificationTransformation(racc);
+    TReseau &refoul = t.ReseauRefoulement;
+    refoul.Depart.Hauteur = v.DiametreSortie;
+    refoul.Depart.Largeur = v.DiametreSortie;
+    refoul.Depart.Diametre = v.DiametreEntree;
+    if (format == 17)
+        refoul.Depart.Famille = r.Raccordement ? r.IndiceRaccordement : 1;
+    VerificationTransformation(refoul);
+}
+
+} // namespace
+
+TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &codeArticleTourelle)
+{
+    TResultatChoix resultat;
+    if (!c.Colonne)
+        return resultat;
+    const TEnr_Vent_Selec *selection = c.Selection->Ligne(ligne);
+    if (!selection || selection->FDesignation.isEmpty())
+        return resultat;
+    const TEnr_Vent_Selec choisi = *selection;
+    SelectionneLigneVentilateur(c, ligne);
+    TEtage *tourelle = TrouveTourelle(*c.Colonne);
+    const int format = c.VentilateurEnCours ? FormatPourPage(c, *c.VentilateurEnCours) : -1;
+    if (format >= 0 && tourelle) {
+        const TBaseVentilateur &v = *c.VentilateurEnCours;
+        const QString code = (format == 0 && !codeArticleTourelle.isEmpty()) ? codeArticleTourelle : v.CodeArticle1;
+        StockDonneesTourelle(*c.Colonne, tourelle->NumEtage, code, choisi.FDesignation, static_cast<uint8_t>(format),
+                             Entier(choisi.pres_min));
+        RaccordeVentilateur(c, *tourelle, choisi, format);
+        if (format >= 14 && format <= 16) {
+            tourelle->Taille = choisi.PTaille;
+            tourelle->Pole2V = choisi.Pole2V;
+            tourelle->SurfaceSortie = choisi.SurfaceSortie;
+            tourelle->SurfaceSortieAvecBride = choisi.SurfaceSortieAvecBride;
+            tourelle->wistorelagTATR_noCourbeSAP = choisi.NoCourbeSAP;
+            tourelle->wistorelagTATR_puissanceMoteurSAP = choisi.PuissanceMoteurSAP;
+        } else if (format == 0) {
+            tourelle->abrege = choisi.FAbrege;
+        }
+        tourelle->IndiceTableauGeneral = choisi.FIndiceTableauGeneral;
+        resultat.Enregistre = true;
+    }
+    EffaceDebitsReels(*c.Colonne);
+    resultat.Recherche = RechercheVentilateurs(c);
+    if (!resultat.Enregistre)
+        return resultat;
+    if (resultat.Recherche.LigneChoisie == 0) {
+        InitVentilateurSelectionne(*c.VentilateurSelectionne);
+        *c.VentilateurSelectionne = choisi;
+    }
+    resultat.Debits = CalculerDebitsAuxVolets(c);
+    return resultat;
+}
+
+TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
+{
+    TVerificationVentilateur resultat;
+    TEtage *t = c.Colonne ? TrouveTourelle(*c.Colonne) : nullptr;
+    if (!t)
+        return resultat;
+    if (t->FormatVentil == 1 || t->FormatVentil == 2 || t->FormatVentil == 3) {
+        const int N = static_cast<int>(std::nearbyint(c.Resume->PdcDefavorable()));
+        const int Q = static_cast<int>(std::nearbyint(c.Resume->DebitColonneMaxi()));
+        t->Pdc = std::nearbyint(CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), Q, N).PdcTotale);
+        return resultat;
+    }
+    TEnr_Vent_Selec &G = *c.VentilateurSelectionne;
+    const double Q = c.Resume->DebitDefavorable();
+    const double R = t->CBPasDeTestSurPDC ? 0.0 : c.Resume->PdcAffichee();
+    bool garde = false;
+    if (Q >= G.deb_min && Q <= G.deb_max) {
+        double Pa = ValeurPolynome5(G.a0, G.a1, G.a2, G.a3, G.a4, G.a5, Q);
+        double Pd = ValeurPolynome5(G.d0, G.d1, G.d2, G.d3, 0, 0, Q);
+        if (t->FormatVentil == 16) {
+            // Outlet term of a Wistorelag TA/TR: none when an area is missing.
+            Pd = 0.0;
+            if (t->SurfaceSortie > 0.0 && t->SurfaceSortieAvecBride > 0.0) {
+                const double Va = Q / 3600.0 / t->SurfaceSortie;
+                const double Vb = Q / 3600.0 / t->SurfaceSortieAvecBride;
+                Pd = (Va * Va - Vb * Vb) * 0.6;
+            }
+        }
+        const double Pe = ValeurPolynome5(G.e0, G.e1, G.e2, G.e3, 0, 0, Q);
+        if (EstCaissonAvecReseaux(t->FormatVentil)) {
+            if (t->CBRefoulement)
+                Pa = t->FormatVentil == 16 ? Pa + Pd : Pa - Pd + Pe;
+            TDiametresRaccordement diametres;
+            if (t->FormatVentil == 11) {
+                const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
+                if (t->CBMafruPlenumAspi)
+                    diametres.Raccordement = G.DiametrePlenum;
+                if (ligne)
+                    diametres.DepartRefoulement = ligne->DiametreSortie;
+            }
+            CalculPdcRaccordementCaisson(G, t->CBRefoulement, *t, c.Resume->DebitColonneMaxi(), c.TransfoPlenum(),
+                                         c.TypeColonne(), diametres);
+        }
+        const double N = static_cast<double>(G.PDCRaccordement);
+        if (Pa - N >= R) {
+            t->Pdc = std::nearbyint(Pa);
+            t->Debit = Entier(Q);
+            garde = true;
+        }
+    }
+    if (garde)
+        return resultat;
+    resultat.Supprime = t->ComposantPose;
+    if (t->ComposantPose)
+        resultat.Message = QStringLiteral("Le ventilateur va être supprimé car il ne correspond plus\naux données de "
+                                          "l'étude.\nVeuillez sélectionner un autre ventilateur.");
+    t->ComposantPose = false;
+    t->AutoChange = 0;
+    t->Debit = Entier(Q);
+    InitVentilateurSelectionne(G);
+    return resultat;
+}

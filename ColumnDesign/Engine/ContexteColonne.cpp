@@ -1,0 +1,52 @@
+#include "ColumnDesign/Engine/ContexteColonne.h"
+
+#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
+#include "PressureDrop/Engine/AccesEtages.h"
+#include "ColumnDesign/Engine/TablesColonne.h"
+#include "PressureDrop/Engine/MoteurColonne.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+
+void ReglagesDepuisTourelle(const TEtage &t, TReglagesColonne &r)
+{
+    r.PdcTourelle = static_cast<int>(t.PDCSup);
+    r.DeuxVitesses = t.CBVentilo2Vitesses;
+    r.PasDeTestSurPDC = t.CBPasDeTestSurPDC;
+    r.Refoulement = t.CBRefoulement;
+    r.TransfoRectCircAspi = t.CbWistorelagRTRANSFORECTCIRCASPI;
+    r.Aspiration = t.CbWistorelagTRaccordementAspi;
+    r.IndiceAspiration = t.IIWistorelagTRaccordementAspi;
+    r.PlenumAspiration = t.CBMafruPlenumAspi;
+    r.Raccordement = t.CbMorbuliRaccordement;
+    r.IndiceRaccordement = t.IIMorbuliRaccordement;
+}
+
+bool TContexteColonne::TransfoPlenum() const { return Etude ? Etude->TransfoPlenum : true; }
+
+uint8_t TContexteColonne::TypeColonne() const { return Colonne ? Colonne->TypeColonne : 0; }
+
+TContexteColonne &ContexteColonneEnCours()
+{
+    static TBaseZelbor resultats;
+    static TContexteColonne contexte = [] {
+        TContexteColonne c;
+        c.ListeResultats = &resultats;
+        return c;
+    }();
+    const TCataloguesColonne catalogues = CataloguesProgramme();
+    contexte.Colonne = ColonneEnCours();
+    contexte.Etude = BatimentEnCours;
+    contexte.Volets = catalogues.Volets;
+    contexte.Grilles = catalogues.Grilles;
+    contexte.Catalogue = catalogues.Catalogue;
+    contexte.TableVentilateurs = catalogues.TableVentilateurs;
+    contexte.Hypotheses = Hypotheses().get();
+    contexte.Elements = &ElementsColonne();
+    contexte.Moteur = &ContexteMoteurEnCours();
+    contexte.Scenarios = &TableScenarios();
+    contexte.Resume = &ResumeScenarios();
+    contexte.Selection = &VentilateursSelectionnes;
+    contexte.VentilateurSelectionne = &VentilateurSelectionne;
+    return contexte;
+}

@@ -1,0 +1,485 @@
+#include "ColumnDesign/Engine/DebitsReels.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/CalculsEtage.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "PressureDrop/Engine/CalculReseau.h"
+#include "PressureDrop/Engine/FormulesAerauliques.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kDebitMaxRecherche = 30000.0; // m3/h: the search gives up beyond
+constexpr int8_t kErreurDebit = -1;            // the byte 255: the fan does not carry the flow
+
+bool EstVolet(const TEtage &e)
+{
+    return e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureHovimat;
+}
+
+bool EstVoletPose(const TEtage &e) { return EstVolet(e) && e.ComposantPose; }
+
+double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// Trial leak of a floor for the pass.
+double &FuiteEssai(TEtage &e, bool petiteVitesse)
+{
+    return petiteVitesse ? e.DebitDeFuitePetiteVitesseTemp : e.DebitDeFuiteTemp;
+}
+double FuiteEssai(const TEtage &e, bool petiteVitesse)
+{
+    return petiteVitesse ? e.DebitDeFuitePetiteVitesseTemp : e.DebitDeFuiteTemp;
+}
+
+// Outlet term of a Wistorelag TA/TR with its discharge flange: none when an
+// outlet area is missing.
+double TermeSortie(const TEnr_Vent_Selec &v, double Q)
+{
+    if (v.SurfaceSortie <= 0.0 || v.SurfaceSortieAvecBride <= 0.0)
+        return 0.0;
+    const double Va = Q / 3600.0 / v.SurfaceSortie;
+    const double Vb = Q / 3600.0 / v.SurfaceSortieAvecBride;
+    return (Va * Va - Vb * Vb) * 0.6;
+}
+
+bool EstTypeWistorelag(const TEnr_Vent_Selec &v)
+{
+    return v.FType == QLatin1String("WistoreLAGR") || v.FType == QLatin1String("WistoreLAGEL")
+        || v.FType == QLatin1String("WistoreLAGTATR");
+}
+
+// The fan's pressure at flow Q on the curve of the pass. False when the
+// low-speed curve cannot be formed (a speed ratio with a zero divisor).
+bool PressionVentilateur(const TContexteColonne &c, const TEnr_Vent_Selec &G, bool petiteVitesse, double Q,
+                         double &Pf)
+{
+    const bool refoulement = c.TypeColonne() == 0 && c.Reglages.Page == PageVentilateur::Caisson
+        && c.Reglages.Refoulement;
+    const bool tatr = G.FType == QLatin1String("WistoreLAGTATR");
+    const double a2Refoulement = G.a2 - G.d2 + G.e2;
+    if (!petiteVitesse) {
+        if (refoulement && !tatr)
+            Pf = ValeurPolynome5(G.a0, G.a1, a2Refoulement, G.a3, G.a4, G.a5, Q);
+        else
+            Pf = ValeurPolynome5(G.a0, G.a1, G.a2, G.a3, G.a4, G.a5, Q);
+        if (refoulement && tatr)
+            Pf += TermeSortie(G, Q);
+        return true;
+    }
+    if (EstTypeWistorelag(G)) {
+        // Low speed of these fans: their high-speed curve by the fan laws,
+        // b0 / b1 being the ratio of the two motor speeds.
+        if (G.b1 == 0.0)
+            return false;
+        const double r = G.b0 / G.b1;
+        if (!std::isfinite(r) || r == 0.0)
+            return false;
+        const double a2 = (refoulement && !tatr) ? a2Refoulement : G.a2;
+        Pf = ValeurPolynome5(G.a0, G.a1, a2, G.a3, G.a4, G.a5, Q / r) * r * r;
+        if (refoulement && tatr)
+            Pf += TermeSortie(G, Q);
+        return true;
+    }
+    Pf = ValeurPolynome5(G.b0, G.b1, refoulement ? G.b2 - G.d2 + G.e2 : G.b2, G.b3, G.b4, G.b5, Q);
+    return true;
+}
+
+// One pass (high or low speed) over the scenarios of the summary.
+class TPasseDebits {
+public:
+    TPasseDebits(TContexteColonne &c, const TEnr_Vent_Selec &G, bool petiteVitesse)
+        : c(c), G(G), pv(petiteVitesse), colonne(*c.Colonne)
+    {
+        const bool extraction = colonne.TypeColonne == 0;
+        U = extraction ? c.Reglages.PdcTourelle : 0.0;
+        T = c.Reglages.Page == PageVentilateur::Caisson ? static_cast<double>(G.PDCRaccordement) : 0.0;
+        Dc = c.Resume->DebitTotalAffiche();
+        // Each closed shutter's path to the fan, at the design flow: its
+        // scenario's pressure drop less the fan's extra and its own shutter.
+        for (TEtage *v : colonne) {
+            if (!EstVoletPose(*v))
+                continue;
+            const TLigneRecapScenario *ligneV = c.Resume->LigneDeEtage(v->NumEtage);
+            const double D = (ligneV && !ligneV->Echec) ? ligneV->Pdc - U - v->Pdc : 0.0;
+            const double Kv = Dc != 0.0 ? Fini((T + D) / (Dc * Dc)) : 0.0;
+            Fermes.push_back({v, Kv});
+        }
+    }
+
+    bool Avertissement = false;
+
+    void Execute()
+    {
+        for (int i = 1; i <= c.Resume->NombreLignes(); ++i) {
+            const TLigneRecapScenario ligne = c.Resume->Ligne(i);
+            if (ligne.NumScenario == 0)
+                break;
+            if (ligne.Echec)
+                continue;
+            TEtage *feu = TrouveEtage(colonne, ligne.NumEtage);
+            if (!feu || !EstVoletPose(*feu))
+                continue;
+            const double Ps = ligne.Pdc;
+            const double E = c.Reglages.PdcTourelle;
+            if (Ps == E && Ps != -1.0 && E != -1.0)
+                continue;
+            if (Ps - U + T == 0.0)
+                continue;
+            const double F = ligne.DebitNominal;
+            if (F <= 0.0)
+                continue; // no design flow: nothing to find
+            Scenario(*feu, F);
+        }
+    }
+
+private:
+    uint32_t &Debit(TEtage &e) const { return pv ? e.DebitOptimisePetiteVitesse : e.DebitOptimise; }
+    int8_t &Erreur(TEtage &e) const { return pv ? e.ErreurDebitOptimisePetiteVitesse : e.ErreurDebitOptimise; }
+    double &FuiteMax(TEtage &e) const { return pv ? e.DebitDeFuitePetiteVitesse : e.DebitDeFuite; }
+
+    void Signale(TEtage &feu)
+    {
+        Erreur(feu) = kErreurDebit;
+        Avertissement = true;
+    }
+
+    // The leaks of the closed shutters at trial flow Q under the fan
+    // pressure Pf; returns their sum as the flows are counted.
+    double Fuites(const TEtage &feu, double Q, double Pf)
+    {
+        double O = 0.0;
+        for (const TFerme &f : Fermes) {
+            if (f.etage == &feu)
+                continue;
+            const double Y = std::max(0.0, Pf - Q * Q * f.Kv);
+            double &essai = FuiteEssai(*f.etage, pv);
+            essai = Fini(DebitDeFuiteVoletFerme(*f.etage, colonne.TypeColonne, Y, essai));
+            O += std::trunc(Arrondi(2, essai));
+        }
+        return O;
+    }
+
+    // One trial: the flow through the fire shutter and whether the path
+    // needs more than the fan gives. False when the fan curve cannot be read.
+    bool Essai(TEtage &feu, double Q, bool &depasse)
+    {
+        double Pf = 0.0;
+        if (!PressionVentilateur(c, G, pv, Q, Pf))
+            return false;
+        const double O = Fuites(feu, Q, Pf);
+        int32_t N = 0;
+        if (Q - O <= 0.0) {
+            N = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, 0.0);
+            Debit(feu) = 0;
+        } else {
+            N = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, Q - O);
+            Debit(feu) = DebitReseau(std::nearbyint(Q - O));
+        }
+        depasse = N > Pf;
+        return true;
+    }
+
+    void Conclut(TEtage &feu, uint32_t precedent)
+    {
+        Debit(feu) = DebitReseau(Arrondi(2, (static_cast<double>(Debit(feu)) + precedent) / 2.0));
+        if (Debit(feu) >= G.deb_max)
+            Signale(feu);
+        for (TEtage *v : colonne)
+            if (EstVoletPose(*v) && FuiteEssai(*v, pv) >= FuiteMax(*v))
+                FuiteMax(*v) = FuiteEssai(*v, pv);
+    }
+
+    // Trial k of a scenario is the flow Q0 + k S; the search stops at the
+    // first trial whose path needs more than the fan gives. As the trial
+    // grows the path needs more and the fan gives less, so that trial is
+    // found by doubling the stride from the last trial that passed, then
+    // halving between it and the first that did not: the trials evaluated
+    // last are the same two as one by one, with the same results, and a
+    // scenario of a hundred steps costs a dozen trials.
+    void Scenario(TEtage &feu, double F)
+    {
+        const double Q0 = pv ? 0.0 : 0.9 * F;
+        // A step of at least 1 m3/h, so that the search always moves on.
+        const double S = std::max(1.0, std::nearbyint(0.01 * (pv ? F : Q0)));
+        const int dernier = static_cast<int>(std::floor((kDebitMaxRecherche - Q0) / S));
+        bool erreur = false;
+        auto depasse = [&](int k) {
+            bool d = false;
+            if (!Essai(feu, Q0 + k * S, d))
+                erreur = true;
+            return d;
+        };
+        const bool premierDepasse = depasse(0);
+        if (erreur) {
+            Signale(feu);
+            return;
+        }
+        if (premierDepasse) {
+            if (Q0 > 0.0)
+                Descend(feu, Q0, S);
+            else
+                Conclut(feu, 0);
+            return;
+        }
+        int passe = 0;      // the last trial known to pass
+        int depassee = -1;  // the first trial known not to, -1 none yet
+        for (int pas = 1; depassee < 0;) {
+            const int k = std::min(passe + pas, dernier);
+            if (k <= passe)
+                break;
+            if (depasse(k))
+                depassee = k;
+            else
+                passe = k;
+            if (erreur) {
+                Signale(feu);
+                return;
+            }
+            pas *= 2;
+        }
+        if (depassee < 0) {
+            // No balance found within the range: the last trial stays,
+            // flagged as not carried by the fan.
+            if (passe > 0)
+                depasse(passe);
+            Signale(feu);
+            return;
+        }
+        while (depassee - passe > 1) {
+            const int milieu = passe + (depassee - passe) / 2;
+            if (depasse(milieu))
+                depassee = milieu;
+            else
+                passe = milieu;
+            if (erreur) {
+                Signale(feu);
+                return;
+            }
+        }
+        // The last two trials again, in order, as the step by step search
+        // leaves them.
+        depasse(depassee - 1);
+        const uint32_t P0 = Debit(feu);
+        depasse(depassee);
+        Conclut(feu, P0);
+    }
+
+    // The fan does not reach even the first trial: the balance lies below,
+    // searched downward with the same step.
+    void Descend(TEtage &feu, double Q, double S)
+    {
+        for (;;) {
+            const uint32_t P0 = Debit(feu);
+            Q -= S;
+            if (Q <= 0.0) {
+                Debit(feu) = 0;
+                Signale(feu);
+                return;
+            }
+            bool depasse = false;
+            if (!Essai(feu, Q, depasse)) {
+                Signale(feu);
+                return;
+            }
+            if (!depasse) {
+                Conclut(feu, P0);
+                return;
+            }
+        }
+    }
+
+    TContexteColonne &c;
+    const TEnr_Vent_Selec &G;
+    const bool pv;
+    TColonne &colonne;
+    double U = 0.0, T = 0.0, Dc = 0.0;
+    // The fitted shutters with the coefficient of their path: the pressure
+    // across a closed one is the fan's less Kv Q^2.
+    struct TFerme {
+        TEtage *etage;
+        double Kv;
+    };
+    std::vector<TFerme> Fermes;
+};
+
+} // namespace
+
+double DebitDeFuiteVoletFerme1000(const TEtage &etage, double dP)
+{
+    const double s = etage.Section / 100.0 * 200.0;
+    const double v = std::sqrt(dP * s * s / 1000.0);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double DebitDeFuiteVoletFerme1500(const TEtage &etage, double dP)
+{
+    const double s = etage.Section / 100.0 * 200.0;
+    const double v = std::sqrt(dP * s * s / 1500.0);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+double DebitDeFuiteVoletFerme(const TEtage &e, uint8_t typeColonne, double Y, double inchange)
+{
+    const double X = e.DimensionX;
+    const double Yd = e.DimensionY;
+    double fuite = inchange;
+    if (e.Nature == NatureVolet && e.FamilleVolet == 0) {
+        if (typeColonne == 0)
+            fuite = e.JointVisse ? (0.003 * X + 1.3) * std::pow(Y, 0.55) : (0.0032 * Yd + 4.1) * std::pow(Y, 0.65);
+        else {
+            const double base = (0.009 * X - 0.2) + 0.009 * Yd;
+            fuite = e.JointVisse ? 0.3 * base * std::pow(Y, 0.55) : base * std::pow(Y, 0.55);
+        }
+    } else if (e.Nature == NatureVolet && e.FamilleVolet == 1) {
+        fuite = DebitDeFuiteVoletFerme1000(e, Y);
+    } else if (e.Nature == NatureZobu) {
+        const double A = ((0.019 * X - 3) + 0.015 * Yd) * std::pow(Y, 0.55);
+        const double Z = (0.0192 * Y + 34.655) / 100.0;
+        fuite = e.JointVisse ? (A * Z + A) / 2.0 : A * Z + A;
+    } else if (e.Nature == NatureHovimat) {
+        fuite = DebitDeFuiteVoletFerme1500(e, Y);
+    }
+    return std::isfinite(fuite) ? fuite : 0.0;
+}
+
+int32_t CalculerPdcScenarioAuDebit(const TContexteColonne &c, int numFeu, bool pv, double Q)
+{
+    if (Q <= 0.0 || !c.Colonne)
+        return 0;
+    const TColonne &colonne = *c.Colonne;
+    const uint8_t type = colonne.TypeColonne;
+    const bool extraction = type == 0;
+    const TContexteReseau reseaux{type, c.Grilles};
+    long double P = 0.0L;
+    double W = Q;
+    LstXMLSousComposant brouillon; // the detail lines are not kept here
+    double fuitesDessous = 0.0;
+    for (const TEtage *e : colonne)
+        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
+            fuitesDessous += FuiteEssai(*e, pv);
+
+    for (int f = numFeu; f >= 1; --f) {
+        const TEtage *etage = TrouveEtage(colonne, f);
+        if (!etage)
+            continue;
+        const TEtage &e = *etage;
+        const bool feu = f == numFeu;
+        if (e.ComposantPose) {
+            if (e.Nature == NatureVolet && (e.FamilleVolet == 0 || e.FamilleVolet == 1)) {
+                if (feu) {
+                    P += PdcVoletOuvert(c, e, W);
+                    W += fuitesDessous;
+                } else {
+                    const double fuite = FuiteEssai(e, pv);
+                    P += PDCObstructionVolet(e.TypeMontage, e.EpaisseurVolet, e.EpaisseurConduit, e.EpaisseurManchon,
+                                             e.DimensionX, e.LargeurConduit, e.ProfondeurConduit,
+                                             static_cast<int32_t>(std::trunc(std::min(W, 2147483647.0))));
+                    P += extraction ? PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
+                                                           e.DimensionY, e.DimensionX)
+                                    : PDCConfluencePassage(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
+                                                           e.DimensionY, e.DimensionX);
+                    W += fuite;
+                }
+            } else if (e.Nature == NatureZobu || e.Nature == NatureHovimat) {
+                if (feu) {
+                    P += PdcVoletZobuOuvert(c, e, W, brouillon);
+                    W += fuitesDessous;
+                } else if (extraction) {
+                    const double fuite = FuiteEssai(e, pv);
+                    P += PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite, e.DimensionY,
+                                              e.DimensionX);
+                    W += fuite;
+                }
+            }
+        }
+        if (e.Devoiement)
+            P += PdcReseauCopie(e.ReseauDevoiement, W, reseaux, brouillon);
+        const bool piedDeColonne = (e.Nature == NatureZobu || e.Nature == NatureHovimat) && e.TypeMontage == 4;
+        if (!piedDeColonne)
+            P += PDCLineaireRectangulaire(W, e.LargeurConduit, e.ProfondeurConduit, e.HauteurSousPlafond);
+    }
+
+    const TEtage *tourelle = TrouveTourelle(colonne);
+    if (!tourelle)
+        return static_cast<int32_t>(std::trunc(Arrondi(0, P)));
+    if (EstCaissonAvecReseaux(tourelle->FormatVentil)) {
+        const TPdcRaccordementTourelle r = PdcRaccordementTourelle(c, *tourelle, W, brouillon, brouillon);
+        P += r.Entree + r.Raccordement + r.Refoulement;
+    }
+    const double total = std::trunc(Arrondi(0, P)) + tourelle->PDCSup;
+    return total > 2147483647.0 ? 2147483647 : static_cast<int32_t>(total);
+}
+
+QString TResultatDebitsReels::TexteAvertissement()
+{
+    return QStringLiteral("Certain des débits réels théoriques affichés ne sont pas supportés par le ventilateur "
+                          "actuel.\nIl est nécessaire d'ajouter de la perte de charge ou bien de changer de "
+                          "ventilateur.");
+}
+
+TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
+{
+    TResultatDebitsReels resultat;
+    if (!c.Colonne)
+        return resultat;
+    TColonne &colonne = *c.Colonne;
+    for (TEtage *e : colonne) {
+        if (!EstVoletPose(*e))
+            continue;
+        e->DebitDeFuite = e->DebitDeFuitePetiteVitesse = 0.0;
+        e->DebitDeFuiteTemp = e->DebitDeFuitePetiteVitesseTemp = 0.0;
+        e->DebitOptimise = e->DebitOptimisePetiteVitesse = 0;
+        e->ErreurDebitOptimise = e->ErreurDebitOptimisePetiteVitesse = 0;
+    }
+    for (TEtage *e : colonne) {
+        if (e->Nature != NatureTourelle)
+            continue;
+        e->abrege.clear();
+        e->typeVentilation = -1;
+        e->qExtMax = e->qExtMin = e->qSoufMax = e->qSoufMin = 0.0;
+        e->pressionExtMax = e->pressionExtMin = e->pressionSoufMax = e->pressionSoufMin = 0.0;
+        e->isRefoulementRaccorde = false;
+    }
+    TEtage *tourelle = TrouveTourelle(colonne);
+    if (!tourelle || !tourelle->ComposantPose || tourelle->AutoChange != 0 || tourelle->FormatVentil == 1
+        || tourelle->FormatVentil == 2 || tourelle->FormatVentil == 3)
+        return resultat;
+
+    // The fan used: the chosen fan's row of the fan table with its duty.
+    const TEnr_Vent_Selec G = *c.VentilateurSelectionne;
+    const bool petiteVitesse = tourelle->CBVentilo2Vitesses;
+    tourelle->abrege = G.FAbrege;
+    if (const THypotheses *h = c.Hypotheses) {
+        const double pdc = static_cast<double>(G.PDCRaccordement);
+        tourelle->typeVentilation = h->TypeVentilation;
+        tourelle->qExtMax = h->QExtMax;
+        tourelle->qExtMin = h->QExtMin;
+        tourelle->qSoufMax = h->QsoufMax;
+        tourelle->qSoufMin = h->QSoufMin;
+        tourelle->pressionExtMax = h->PressionExtMax + pdc;
+        tourelle->pressionExtMin = h->PressionExtMin + pdc;
+        tourelle->pressionSoufMax = h->PressionSoufMax + pdc;
+        tourelle->pressionSoufMin = h->PressionSoufMin + pdc;
+        tourelle->isRefoulementRaccorde = h->isRefoulementRaccorde;
+    }
+    resultat.Calcule = true;
+
+    if (c.Resume->Ligne(1).NumScenario != 0) {
+        TPasseDebits grandeVitesse(c, G, false);
+        grandeVitesse.Execute();
+        resultat.Avertissement = grandeVitesse.Avertissement;
+    }
+    if (petiteVitesse && !(G.b0 == 0.0 && G.b1 == 0.0)) {
+        TPasseDebits petite(c, G, true);
+        petite.Execute();
+        resultat.Avertissement = resultat.Avertissement || petite.Avertissement;
+    }
+    return resultat;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The HTML 4.01 Transitional document "Scenarii.html" of the calculation
+// details: title and navigation, the edition information and notice, the
+// conduit's curve, the chosen fan with its options, then one section per
+// scenario with its totals and its components. Written in UTF-8 (declared in
+// the document), every value escaped, the document closed; beside it the
+// style sheets "Scenarii.css" and "print.css" and the pictures
+// "KELVO_Logo_Petit.png" and "Up.png".
+#include "StudyModel/Engine/Etude/DetailsCalcul.h"
+
+#include <QString>
+#include <QStringList>
+
+class TEtage;
+
+inline const QString kFichierRapportScenarios = QStringLiteral("Scenarii.html");
+inline const QString kFichierCourbeRapport = QStringLiteral("courbeTx.bmp");
+
+struct TInfosRapport {
+    QString NomEtude;
+    QString NomConduit;
+    QString Date;      // the edition date, short format
+    QString Version;   // the program's version
+};
+
+struct TDossiersRapport {
+    QString Donnees;       // the style sheets
+    QString Images;        // the pictures
+    QString Utilisateur;   // where the report is written
+};
+
+enum class EtatRapport { Rien, Ecrit, AucunScenario, ErreurCopie, ErreurEcriture };
+
+struct TResultatRapport {
+    EtatRapport Etat = EtatRapport::Rien;
+    QString Chemin;    // the document written, to open
+    QString Message;   // to show (errors, no scenario)
+};
+
+// The message the page shows when the document cannot be opened.
+QString MessageOuvertureRapportImpossible();
+
+// The lines of the document (without line ends). tourelle: the fan row
+// whose selection block is written, null for none.
+QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const TInfosRapport &infos,
+                                        const TEtage *tourelle);
+
+// Copies the style sheets and pictures, then writes the document (CR LF line
+// ends) into the user folder. An empty scenario list writes and opens
+// nothing: it is told as such.
+TResultatRapport EcrireRapportDetailsCalculs(const LstXMLScenario &scenarios, const QString &nomFichier,
+                                             const TInfosRapport &infos, const TEtage *tourelle,
+                                             const TDossiersRapport &dossiers);

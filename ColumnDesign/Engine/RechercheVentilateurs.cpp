@@ -1,0 +1,299 @@
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/CalculsEtage.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "PressureDrop/Engine/CalculReseau.h"
+#include "PressureDrop/Engine/FormulesAerauliques.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <QHash>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+namespace {
+
+void ViderLigneSelection(TEnr_Vent_Selec &ligne)
+{
+    ligne = TEnr_Vent_Selec{};
+    ligne.FIndiceTableauGeneral = -1;
+}
+
+} // namespace
+
+void InitialiserHypothesesVentilateur(THypotheses &h, const TReglagesColonne &r, int typeVentilation, int modele,
+                                      int nombreVitesses, double Pmin, double Qmin, double Pmax, double Qmax)
+{
+    h.Init();
+    if (typeVentilation == 1) {
+        h.QExtMax = Qmax;
+        h.QExtMin = Qmin;
+        h.QExtConsoMax = h.QExtMax;
+        h.QExtConsoMin = h.QExtMin;
+        h.PressionExtMax = Pmax;
+        h.PressionExtMin = Pmin;
+        h.Technique = 5;
+        h.ModeleExt = modele;
+        h.C4 = 1;
+        h.IsDesenfumageExtraction = true;
+        h.IsDesenfumageSoufflage = false;
+    } else if (typeVentilation == 2) {
+        h.QsoufMax = Qmax;
+        h.QSoufMin = Qmin;
+        h.QSoufConsoMax = h.QsoufMax;
+        h.QSoufConsoMin = h.QSoufMin;
+        h.PressionSoufMax = Pmax;
+        h.PressionSoufMin = Pmin;
+        h.Technique = 6;
+        h.ModeleSouf = modele;
+        h.C4 = 0;
+        h.IsDesenfumageSoufflage = true;
+        h.IsDesenfumageExtraction = false;
+    }
+    h.TypeVentilation = typeVentilation;
+    h.TypeLocalExt = 5;
+    h.TypeLocalSouf = 5;
+    h.TypeMoteurDesenfumage = nombreVitesses;
+    h.Marche = 0;
+    h.TestDebitMax = false;
+    if (r.FiltreR) {
+        h.TailleBoitier = 2;
+        h.TypeEntrainement = 2;
+    } else if (r.FiltreEL) {
+        h.TailleBoitier = 1;
+        h.TypeEntrainement = 2;
+    } else if (r.FiltreTA) {
+        h.TailleBoitier = 1;
+        h.TypeEntrainement = 3;
+    } else if (r.FiltreTR) {
+        h.TailleBoitier = 1;
+        h.TypeEntrainement = 1;
+    }
+    h.isRefoulementRaccorde = r.Refoulement;
+}
+
+void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, const TEtage &pEtage,
+                                  double debitColonneMaxi, bool transfoPlenum, uint8_t typeColonne,
+                                  const TDiametresRaccordement &diametres)
+{
+    pVentilo.PDCRaccordement = 0;
+    pVentilo.PDCRefoulement = 0;
+    const TContexteReseau contexte{typeColonne, &Lst_Grilles()};
+    const double section = pEtage.LargeurConduit / 1000.0 * (pEtage.ProfondeurConduit / 1000.0);
+    const uint32_t diametreEntree = diametres.Raccordement ? diametres.Raccordement : pVentilo.DiametreEntree;
+    pVentilo.PDCRaccordement = PDCEntreeVentilateur(transfoPlenum, debitColonneMaxi, section, diametreEntree);
+    const uint32_t debit = DebitReseau(debitColonneMaxi);
+    LstXMLSousComposant brouillon;
+    pVentilo.PDCRaccordement += PdcReseauCopie(pEtage.ReseauRaccordement, debit, contexte, brouillon, [&](TReseau &r) {
+        if (diametres.Raccordement) {
+            r.Depart.Diametre = diametres.Raccordement;
+            r.Arrivee.Diametre = diametres.Raccordement;
+        }
+    });
+    if (pRefoulement) {
+        pVentilo.PDCRefoulement = PdcReseauCopie(pEtage.ReseauRefoulement, debit, contexte, brouillon, [&](TReseau &r) {
+            r.Depart.Hauteur = pVentilo.DiametreSortie;
+            r.Depart.Largeur = pVentilo.DiametreSortie;
+            r.Depart.Diametre = diametres.DepartRefoulement ? diametres.DepartRefoulement : pVentilo.DiametreEntree;
+        });
+        pVentilo.PDCRaccordement += pVentilo.PDCRefoulement;
+    }
+}
+
+void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
+{
+    for (TEnr_Vent_Selec &ligne : *c.Selection)
+        ViderLigneSelection(ligne);
+    c.ListeResultats->Clear();
+    c.VentilateurEnCours = nullptr;
+    if (!c.Catalogue || !c.Hypotheses || !c.TableVentilateurs)
+        return;
+    THypotheses &h = *c.Hypotheses;
+    const std::array<double, 4> pressions{h.PressionExtMin, h.PressionExtMax, h.PressionSoufMin,
+                                          h.PressionSoufMax};
+    auto remetPressions = [&] {
+        h.PressionExtMin = pressions[0];
+        h.PressionExtMax = pressions[1];
+        h.PressionSoufMin = pressions[2];
+        h.PressionSoufMax = pressions[3];
+    };
+    // Rows of the fan table by short name, in table order.
+    QHash<QString, std::vector<int>> lignesParAbrege;
+    for (int i = TTableVentilateurs::Premier; i <= TTableVentilateurs::Dernier; ++i)
+        if (const QString &abrege = c.TableVentilateurs->at(i).FAbrege; !abrege.isEmpty())
+            lignesParAbrege[abrege].push_back(i);
+
+    const double debitColonneMaxi = c.Resume->DebitColonneMaxi();
+    for (int i = 0; i < c.Catalogue->Count(); ++i) {
+        TBaseVentilateur &v = *c.Catalogue->Item(i);
+        remetPressions();
+        if (const auto it = lignesParAbrege.constFind(v.Abrege); it != lignesParAbrege.constEnd()) {
+            for (int ligne : *it)
+                CalculPdcRaccordementCaisson(c.TableVentilateurs->at(ligne), h.isRefoulementRaccorde, pEtage,
+                                             debitColonneMaxi, c.TransfoPlenum(), c.TypeColonne());
+            // The fan's own networks count once, whatever rows share its name.
+            const double pdc = static_cast<double>(c.TableVentilateurs->at(it->front()).PDCRaccordement);
+            h.PressionExtMin += pdc;
+            h.PressionExtMax += pdc;
+            h.PressionSoufMin += pdc;
+            h.PressionSoufMax += pdc;
+        }
+        int niveauErreur = 0;
+        if (TBaseZelbor::GetValidationVentilo(v, h, niveauErreur) && v.IsToujoursEnVente()) {
+            auto copie = std::make_unique<TBaseVentilateur>();
+            copie->Assign(&v);
+            copie->CurrentTypeVentilateur = h.TypeVentilation;
+            c.ListeResultats->Add(std::move(copie));
+        }
+    }
+    c.ListeResultats->SortVentilateursByPrixCroissant();
+
+    int suivante = TVentilateursSelectionnes::Premier;
+    for (int i = 0; i < c.ListeResultats->Count() && TVentilateursSelectionnes::Valide(suivante); ++i) {
+        const TBaseVentilateur &v = *c.ListeResultats->Item(i);
+        const auto it = lignesParAbrege.constFind(v.Abrege);
+        if (it == lignesParAbrege.constEnd())
+            continue; // a fan with no row of the fan table gets no line
+        TEnr_Vent_Selec &ligne = c.Selection->at(suivante++);
+        ligne = c.TableVentilateurs->at(it->front());
+        ligne.FIndiceTableauGeneral = it->front();
+        ligne.pres_min = v.PointPressionSurCourbeGv_AQmax;
+        ligne.NoCourbeSAP = v.NoCourbeSAP;
+        ligne.PuissanceMoteurSAP = v.PuissanceMoteurSAP;
+    }
+    remetPressions();
+}
+
+int NombreLignesVentilateurs(const TContexteColonne &c)
+{
+    int n = 0;
+    for (const TEnr_Vent_Selec &ligne : *c.Selection) {
+        if (ligne.FIndiceTableauGeneral < 1)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+int RetrouveVentilateurChoisi(TContexteColonne &c)
+{
+    TEtage *tourelle = c.Colonne ? TrouveTourelle(*c.Colonne) : nullptr;
+    if (!tourelle || !tourelle->ComposantPose)
+        return 0;
+    const int lignes = NombreLignesVentilateurs(c);
+    int trouvee = 0;
+    for (int i = 1; i <= lignes && !trouvee; ++i)
+        if (tourelle->IndiceTableauGeneral > 0 && c.Selection->at(i).FIndiceTableauGeneral == tourelle->IndiceTableauGeneral)
+            trouvee = i;
+    // A fan row stored without its table row: its short name.
+    for (int i = 1; i <= lignes && !trouvee; ++i)
+        if (tourelle->IndiceTableauGeneral < 1 && !tourelle->abrege.isEmpty()
+            && c.Selection->at(i).FAbrege == tourelle->abrege)
+            trouvee = i;
+    if (!trouvee)
+        return 0;
+    InitVentilateurSelectionne(*c.VentilateurSelectionne);
+    *c.VentilateurSelectionne = c.Selection->at(trouvee);
+    tourelle->AutoChange = 0;
+    return trouvee;
+}
+
+OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne)
+{
+    c.LigneVentilateur = ligne;
+    c.VentilateurEnCours = nullptr;
+    const TEnr_Vent_Selec *selection = c.Selection->Ligne(ligne);
+    if (!selection || selection->FAbrege.isEmpty())
+        return OptionsVentilateur::Aucune;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        if (c.ListeResultats->Item(i)->Abrege == selection->FAbrege) {
+            c.VentilateurEnCours = c.ListeResultats->Item(i);
+            break;
+        }
+    const TBaseVentilateur *v = c.VentilateurEnCours;
+    if (!v)
+        return OptionsVentilateur::Aucune;
+    if (v->isWistorelagR() || v->isWistorelagREL())
+        return OptionsVentilateur::WistorelagCaisson;
+    if (v->isWistorelagT())
+        return OptionsVentilateur::WistorelagT;
+    if (v->isMorbuliStandard())
+        return OptionsVentilateur::Morbuli;
+    if (v->isGurbix() || v->isGurbixF400())
+        return OptionsVentilateur::Gurbix;
+    return OptionsVentilateur::Aucune;
+}
+
+bool DeuxDebitsDistincts(const TColonne &colonne)
+{
+    std::set<uint32_t> debits;
+    int comptes = 0;
+    for (const TEtage *e : colonne) {
+        if (e->Nature == NatureTourelle || comptes >= 100)
+            continue;
+        ++comptes;
+        if (e->Debit != 0)
+            debits.insert(e->Debit);
+    }
+    return debits.size() == 2;
+}
+
+TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c)
+{
+    TPointDeFonctionnement p;
+    p.Debit = c.Resume->DebitDefavorable();
+    p.DebitColonne = c.Resume->DebitColonneMaxi();
+    p.PdcTotale = c.Resume->PdcDefavorable();
+    const double E = c.TypeColonne() == 0 ? c.Reglages.PdcTourelle : 0.0;
+    p.PdcReseauVertical = p.PdcTotale - E;
+    return p;
+}
+
+TResultatRecherche RechercheVentilateurs(TContexteColonne &c)
+{
+    TResultatRecherche r;
+    if (!c.Colonne)
+        return r;
+    for (TEnr_Vent_Selec &ligne : *c.Selection)
+        ViderLigneSelection(ligne);
+    c.ListeResultats->Clear();
+    c.VentilateurEnCours = nullptr;
+    r.Scenarios = CalculScenarios(c);
+    const TEtage *tourelle = TrouveTourelle(*c.Colonne);
+    if (!tourelle)
+        return r;
+    r.Effectuee = true;
+    r.DeuxVitessesPossible = DeuxDebitsDistincts(*c.Colonne);
+    // No scenario with a pressure drop: no duty, no fan.
+    if (r.Scenarios.ScenarioDefavorise == 0 || !c.Hypotheses)
+        return r;
+
+    const TColonne &colonne = *c.Colonne;
+    const double Qmax = c.Resume->DebitDefavorable();
+    const double Pmax = c.Reglages.PasDeTestSurPDC ? 0.0 : c.Resume->PdcDefavorable();
+    double Qmin = Qmax, Pmin = Pmax;
+    int vitesses = 1;
+    if (c.Reglages.DeuxVitesses) {
+        c.Resume->PointMinimumScenarios(colonne.DebitDeFuiteTolerable, colonne.TypeColonne, Qmin, Pmin);
+        vitesses = 2;
+    }
+    if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Tourelle)
+        InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 1, 4, vitesses, Pmin, Qmin, Pmax, Qmax);
+    else if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Caisson)
+        InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 1, 2, vitesses, Pmin, Qmin, Pmax, Qmax);
+    else if (colonne.TypeColonne == 1 && c.Reglages.Page != PageVentilateur::Autre)
+        InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 2, 2, vitesses, Pmin, Qmin, Pmax, Qmax);
+
+    RechercheVentilateur(c, *tourelle);
+    r.NombreLignes = NombreLignesVentilateurs(c);
+    if (r.NombreLignes == 0)
+        return r;
+    r.LigneChoisie = RetrouveVentilateurChoisi(c);
+    SelectionneLigneVentilateur(c, r.LigneChoisie ? r.LigneChoisie : 1);
+    return r;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Fan search of a conduit: the selection duty from the scenarios' duty
+// point, the validation of every catalogue fan against it (with the pressure
+// drop of the fan's own connection networks), the valid fans still on sale
+// copied and sorted by price, and their rows of the fan table as the lines of
+// the fan grid.
+#include "ColumnDesign/Engine/ScenariosColonne.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TColonne;
+class TEtage;
+class THypotheses;
+struct TContexteColonne;
+struct TEnr_Vent_Selec;
+struct TReglagesColonne;
+
+// Sets the selection duty: ventilation type 1 (extraction) or 2 (supply), the
+// casing model, the number of speeds, the two duty points and the box-fan
+// filters and discharge of the settings.
+void InitialiserHypothesesVentilateur(THypotheses &h, const TReglagesColonne &reglages, int typeVentilation,
+                                      int modele, int nombreVitesses, double Pmin, double Qmin, double Pmax,
+                                      double Qmax);
+
+// Diameters that replace the fan-table ones in a network calculation
+// (0: the fan-table value).
+struct TDiametresRaccordement {
+    uint32_t Raccordement = 0;    // both ends of the connection network
+    uint32_t DepartRefoulement = 0;
+};
+
+// Pressure drops of a fan's connection side into pVentilo: the fan inlet on
+// the floor's conduit section and the floor's connection network at the
+// conduit's largest flow, plus, with pRefoulement, the discharge network
+// started at the fan's outlet (kept apart in PDCRefoulement). Works on copies
+// of the floor's networks: the floor is left as it was.
+void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, const TEtage &pEtage,
+                                  double debitColonneMaxi, bool transfoPlenum, uint8_t typeColonne,
+                                  const TDiametresRaccordement &diametres = {});
+
+// The catalogue search for the duty in the context's Hypotheses: fills the
+// result list (copies sorted by increasing price) and the selection rows (at
+// most 100), the fan's network pressure drop counted once per fan. The four
+// duty pressures are put back at the end.
+void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage);
+
+// Option group the fan pages show for a fan.
+enum class OptionsVentilateur : uint8_t { Aucune, Gurbix, WistorelagCaisson, WistorelagT, Morbuli };
+
+struct TResultatRecherche {
+    bool Effectuee = false;          // false: no conduit or no fan row
+    TResultatScenarios Scenarios;
+    int NombreLignes = 0;            // lines of the fan grid
+    int LigneChoisie = 0;            // line of the fan already chosen; 0 none (line 1 is selected)
+    bool DeuxVitessesPossible = false;  // box-fan page: "Utiliser un ventilateur 2 vitesses" enabled
+};
+
+// The search road, run whenever the duty or a search filter changes:
+// scenarios and duty point, the selection duty of the page shown (extraction:
+// roof fans on the roof-fan page, box fans on the box-fan page; supply: box
+// fans; another page keeps the duty as it is), the catalogue search, the fan
+// already chosen found again, and the line of that fan (else line 1) clicked.
+// A conduit whose scenarios give no pressure drop lists no fan.
+TResultatRecherche RechercheVentilateurs(TContexteColonne &c);
+
+// Number of lines of the fan grid: the filled selection rows.
+int NombreLignesVentilateurs(const TContexteColonne &c);
+
+// The fan already chosen among the grid lines, found by its fan-table row
+// (else its short name): the line (0 none). When found, the chosen fan is set
+// to that line's row and the fan row's automatic-change flag is cleared.
+int RetrouveVentilateurChoisi(TContexteColonne &c);
+
+// Click on grid line `ligne` (1-based): remembers it and takes the result
+// fan of its row as the fan shown; returns the option group of that fan.
+OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne);
+
+// True when the floors other than the fan row carry exactly two distinct
+// non-zero design flows (a two-speed fan can then serve them).
+bool DeuxDebitsDistincts(const TColonne &colonne);
+
+// The duty point as the fan pages show it (whole numbers).
+struct TPointDeFonctionnement {
+    double Debit = 0.0;               // "Débit (m3/h)": the duty flow
+    double DebitColonne = 0.0;        // the outlet page's flow: the largest flow at the fan
+    double PdcTotale = 0.0;           // "Pdc Total(Pa):"
+    double PdcReseauVertical = 0.0;   // "Pdc réseau vertical (Pa) :": without the fan's extra pressure drop
+};
+TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c);

@@ -1,0 +1,117 @@
+// The column design roads on a 50-floor extraction conduit (an offset every
+// tenth floor) with the shipped fan catalogue and fan table: the scenarios
+// and duty point with the fan search and the check of the chosen fan (the
+// road run after every change of the page), and the real flows at the
+// shutters with the chosen fan.
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Engine/TablesColonne.h"
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "PressureDrop/Engine/LibellesComposants.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kSource = QStringLiteral(TMX_SOURCE_DIR "/");
+
+// A study of one conduit, the shipped catalogues and tables of its own.
+struct TBancColonne {
+    std::unique_ptr<TBatimentTmx> etude = std::make_unique<TBatimentTmx>(1);
+    QStringList libelles;
+    TLstVolets volets;
+    TLstGrilles grilles;
+    std::unique_ptr<TTableVentilateurs> table = std::make_unique<TTableVentilateurs>();
+    TBaseZelbor catalogue;
+    TTablesColonne tables;
+    TContexteColonne c;
+
+    TBancColonne()
+    {
+        const QString donnees = kSource + QStringLiteral("Donnees/");
+        const QString ressource = kSource + QStringLiteral("Ressource/");
+        ChargeLibellesComposants(donnees + QStringLiteral("Lib_comp.csv"), libelles);
+        Charge_Structure_Volet(volets, donnees);
+        Charge_Structure_Grilles_Exterieures(grilles, donnees);
+        QString message;
+        ChargementDonneesVentilo(donnees + kFichierTableVentilateurs, *table, message);
+        catalogue.LoadVentilateursFromCsv(ressource + QStringLiteral("Ventilateurs.csv"),
+                                          ressource + QStringLiteral("CourbesExternes/"),
+                                          ressource + QStringLiteral("EfficaciteExterneEN131417/"), 0, false);
+
+        auto colonne = std::make_unique<TColonne>(1, 0, etude.get());
+        colonne->Add(std::make_unique<TEtage>(0, NatureTourelle, 0));
+        for (int n = 1; n <= 50; ++n) {
+            auto e = std::make_unique<TEtage>(static_cast<int8_t>(n), NatureVolet, 0);
+            e->ComposantPose = true;
+            e->FamilleVolet = 0;
+            e->Debit = 3000 + 40 * (n % 7);
+            e->Pdc = 25.0;
+            e->LargeurConduit = 700;
+            e->ProfondeurConduit = 500;
+            e->HauteurSousPlafond = 2800;
+            e->DimensionX = 500;
+            e->DimensionY = 400;
+            e->Section = 16;
+            if (n % 10 == 0) {
+                e->Devoiement = true;
+                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
+                e->ReseauDevoiement.AjouteComposant(0, -1, QStringLiteral("1500"));
+                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
+            }
+            colonne->Add(std::move(e));
+        }
+        colonne->Add(std::make_unique<TEtage>(-1, NatureDefaut, 0));
+        TColonne *conduit = colonne.get();
+        etude->Add(std::move(colonne));
+        c = tables.Contexte(conduit, etude.get(), {&volets, &grilles, &catalogue, table.get(), &libelles});
+        c.Reglages.Page = PageVentilateur::Tourelle;
+
+        // The first fan of the list is chosen.
+        RechercheVentilateurs(c);
+        if (!ChoixVentilateur(c, 1).Enregistre)
+            throw std::runtime_error("aucun ventilateur pour le conduit de 50 étages");
+    }
+};
+
+TBancColonne &Banc()
+{
+    static TBancColonne banc;
+    return banc;
+}
+
+void BM_ColonneScenariosRechercheVerification(benchmark::State &state)
+{
+    TBancColonne &banc = Banc();
+    for (auto _ : state) {
+        const TResultatRecherche r = RechercheVentilateurs(banc.c);
+        benchmark::DoNotOptimize(r.NombreLignes);
+        benchmark::DoNotOptimize(VerifierVentilateurApresCalcul(banc.c).Supprime);
+    }
+    state.counters["scenarios"] = static_cast<double>(banc.tables.Resume.NombreLignes());
+    state.counters["ventilateurs"] = static_cast<double>(NombreLignesVentilateurs(banc.c));
+}
+BENCHMARK(BM_ColonneScenariosRechercheVerification)->Unit(benchmark::kMillisecond);
+
+void BM_ColonneDebitsReels(benchmark::State &state)
+{
+    TBancColonne &banc = Banc();
+    RechercheVentilateurs(banc.c);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculerDebitsAuxVolets(banc.c).Avertissement);
+    state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
+}
+BENCHMARK(BM_ColonneDebitsReels)->Unit(benchmark::kMillisecond);
+
+} // namespace

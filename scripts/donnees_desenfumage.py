@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the smoke-fan data files of the data folder from the fan catalogue.
+
+Donnees/ventilateur desenfumage.csv: one row per smoke fan that
+Ressource/Ventilateurs.csv loads (the axial fans, which have their own
+tables, left out), with the same pressure curve as the catalogue: a0..a2 of its first
+curve; the low speed of a two-speed fan as b0..b2 (its own curve), or, for the
+Wistorelag ranges, as the two motor speeds b0 (low) and b1 (high) whose ratio
+scales the high-speed curve by the fan laws. d is the dynamic pressure of the
+outlet, e the regain of a ducted discharge (30 % of it).
+
+Donnees/tourelle_carac.csv: one row per roof fan (Gurbix ranges) with its
+article code, the option lists it offers and the article codes of its kits.
+
+Run from the repository root: python3 scripts/donnees_desenfumage.py
+"""
+import csv
+import math
+import re
+
+CATALOGUE = 'Ressource/Ventilateurs.csv'
+TABLE = 'Donnees/ventilateur desenfumage.csv'
+CARAC = 'Donnees/tourelle_carac.csv'
+
+def nombre(texte):
+    return float(texte.replace(',', '.')) if texte not in ('', None) else 0.0
+
+
+def cellule(x):
+    """A number as the data files write it: decimal comma, no useless zeros."""
+    if isinstance(x, str):
+        return x
+    if x == int(x) and abs(x) < 1e15:
+        return str(int(x))
+    if abs(x) < 1e-3:
+        return ('%.6E' % x).replace('.', ',')
+    return repr(x).replace('.', ',')
+
+
+def courbes(r):
+    liste = []
+    for k in range(6):
+        b = 157 + 13 * k
+        if r[b] in ('-1', ''):
+            continue
+        liste.append({'libelle': r[b], 'qmin': int(r[b + 1]), 'qmax': int(r[b + 2]),
+                      'a': [r[b + 3], r[b + 4], r[b + 5]]})
+    return liste
+
+
+def famille(abrege):
+    if abrege.startswith('GURBIX'):
+        return 'Gurbix'
+    if abrege.startswith('WistoreLAG_R_EL_') or abrege.startswith('WistoreLAG_R2V_EL_'):
+        return 'WistoreLAGEL'
+    if abrege.startswith('WistoreLAG_R'):
+        return 'WistoreLAGR'
+    if abrege.startswith('WistoreLAG_T'):
+        return 'WistoreLAGTATR'
+    if abrege.startswith('MORBULI'):
+        return 'MORBULI'
+    if abrege.startswith('ZUMERAK'):
+        return 'ZUMERAK'
+    if abrege.startswith('MAFRU'):
+        return 'MAFRU'
+    if abrege.startswith('ZUD'):
+        return 'ZUD'
+    if abrege.startswith('NORBAXI'):
+        return 'NORBAXI'
+    return ''
+
+
+def arrondi50(x):
+    return int(math.ceil(x / 50.0) * 50)
+
+
+def vitesses_wistorelag(grande, basse):
+    """The two motor speeds (rpm) whose ratio turns the high-speed curve into
+    the low-speed one by the fan laws: P(q) = r^2 Pa(q / r), so r^2 is the
+    ratio of the shut-off pressures."""
+    r = math.sqrt(nombre(basse['a'][0]) / nombre(grande['a'][0]))
+    return int(round(1440 * r)), 1440
+
+
+def main():
+    lignes = list(csv.reader(open(CATALOGUE, encoding='utf-8'), delimiter=';'))
+    table = []
+    entete = ['FType', 'FAlim', 'FModele', 'FDesignation', 'FAbrege', 'deb_min', 'deb_max',
+              'a0', 'a1', 'a2', 'a3', 'a4', 'a5', 'b0', 'b1', 'b2', 'b3', 'b4', 'b5',
+              'd0', 'd1', 'd2', 'd3', 'e0', 'e1', 'e2', 'e3',
+              'Puissance (kW)', 'Vitesse (tr/mn)', 'Poles', 'Poids (kg)', 'Tension (V)', 'Frequence (Hz)', 'Classement',
+              'DiametreEntree', 'DiametreSortie', 'DiametrePlenum',
+              'minA0', 'minA1', 'minA2', 'minA3', 'minA4', 'minA5', 'moyA0', 'moyA1', 'moyA2', 'moyA3', 'moyA4', 'moyA5',
+              'PTaille', 'L_Rflt', 'H_Rflt', 'L_Aspi', 'H_Aspi', 'Pole2V', 'SurfaceSortie', 'SurfaceSortieAvecBride']
+    table.append(entete)
+    carac = [['Gamme', 'Vitesses', 'Taille', 'Designation', 'Abrege', 'Classement', 'CodeArticle', 'ToutEnUn',
+              'Interrupteur', 'Pressostat', 'SecondPressostat', 'Puissance', 'KitVertical', 'CadreASceller',
+              'AxePivot', 'ClapetAntiRetour', 'CadreSurConduit', 'SoucheTerrasse', 'SoucheToiture', 'KitParePluie']]
+    for r in lignes[2:]:
+        abrege, nom = r[0], r[1]
+        fam = famille(abrege)
+        if not fam or r[2] != '1' or (r[93] != '1' and r[109] != '1'):
+            continue
+        cs = courbes(r)
+        if not cs:
+            continue
+        grande = cs[0]
+        d_entree = int(nombre(r[23])) or int(nombre(r[22]))
+        d_sortie = int(nombre(r[24]))
+        surface = nombre(r[20])
+        surface_bride = nombre(r[21])
+        tourelle = r[135].startswith('TOURELLE')
+        deux_vitesses = r[147] == '2V_DESENFUMAGE'
+        # Low speed.
+        b = ['0'] * 6
+        vitesse = 1440
+        poles = 4
+        if deux_vitesses:
+            basse = [c for c in cs[1:] if c['libelle'] not in ('Volet 0 %', 'Volet 50 %')][-1]
+            if fam.startswith('WistoreLAG'):
+                bas, haut = vitesses_wistorelag(grande, basse)
+                b[0], b[1] = str(bas), str(haut)
+            else:
+                b[0:3] = basse['a']
+        elif fam == 'Gurbix':
+            vitesse, poles = 960 if d_entree >= 630 else 1440, 6 if d_entree >= 630 else 4
+        # Dynamic pressure of the outlet and regain of a ducted discharge.
+        s = surface if surface > 0 else math.pi / 4 * (d_sortie / 1000.0) ** 2
+        d2 = 0.6 / (3600.0 ** 2 * s ** 2) if s > 0 else 0.0
+        e2 = 0.3 * d2
+        # Adjustable damper curves (Wistorelag T): closed and half open.
+        minA = ['0'] * 6
+        moyA = ['0'] * 6
+        for c in cs:
+            if c['libelle'] == 'Volet 0 %':
+                minA[0:3] = c['a']
+            elif c['libelle'] == 'Volet 50 %':
+                moyA[0:3] = c['a']
+        puissance = r[44].replace(' kW', '').replace('.', ',')
+        taille = int((re.findall(r'\d{3,5}', abrege) or re.findall(r'\d+', abrege))[-1])
+        caisson = not tourelle
+        aspi = arrondi50(d_entree * 1.1) if caisson else 0
+        rflt = arrondi50(d_sortie * 1.05) if caisson else 0
+        plenum = arrondi50(d_entree * 1.25) if fam == 'MAFRU' else 0
+        classement = 'F400' if ('F400' in abrege or fam in ('Gurbix', 'WistoreLAGTATR', 'ZUMERAK')) else 'F200'
+        ligne = [fam, 'Tri 400 V', 'Tourelle' if tourelle else 'Caisson', nom, abrege, str(grande['qmin']),
+                 str(grande['qmax'])]
+        ligne += grande['a'] + ['0', '0', '0']
+        ligne += b
+        ligne += ['0', '0', cellule(d2), '0', '0', '0', cellule(e2), '0']
+        ligne += [puissance, str(vitesse), str(poles), r[126], '400', '50', classement]
+        ligne += [str(d_entree), str(d_sortie), str(plenum)]
+        ligne += minA + moyA
+        ligne += [str(taille), str(rflt), str(rflt), str(aspi), str(aspi), r[42], cellule(surface),
+                  cellule(surface_bride)]
+        table.append(ligne)
+        if fam == 'Gurbix':
+            f400 = abrege.startswith('GURBIXF400')
+            # The catalogue's article code, else its manufacturing code.
+            code = r[131] or r[132]
+            if deux_vitesses:
+                tout = 'FEKLO2' if r[42] == 'BI' else 'GIWRA2'
+            else:
+                tout = 'SOBU2' if d_entree >= 630 else 'SOBU1'
+            souche = {400: '11021085', 450: '11021086', 500: '11021086', 560: '11021087', 630: '11021087',
+                      710: '11021088', 800: '11021088'}.get(d_entree, '11021085')
+            n = d_entree // 10
+            carac.append(['GURBIX F400' if f400 else 'GURBIX', '2V' if deux_vitesses else '1V', str(d_entree), nom,
+                          abrege, 'F400 120' if f400 else 'F400 90', code, tout,
+                          'XAMO2' if deux_vitesses else 'XAMO1', 'RUDO2' if deux_vitesses else 'RUDO1',
+                          'RUDO22' if deux_vitesses else 'RUDO12', puissance,
+                          '110212%02d' % (n - 30), '110213%02d' % (n - 30),
+                          '' if f400 else '110214%02d' % (n - 30), '110215%02d' % (n - 30),
+                          '110216%02d' % (n - 30), '110217%02d' % (n - 30), souche,
+                          '' if f400 else '110219%02d' % (n - 30)])
+    with open(TABLE, 'w', encoding='utf-8', newline='') as f:
+        for ligne in table:
+            f.write(';'.join(ligne) + '\r\n')
+    with open(CARAC, 'w', encoding='utf-8', newline='') as f:
+        for ligne in carac:
+            f.write(';'.join(ligne) + '\r\n')
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,172 @@
+// The shipped sample studies computed end to end: the extraction conduits
+// keep their fans, get their real flows and their calculation report; the
+// supply conduits get their outlets.
+#include "ColonneFixtures.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace ColonneFixtures;
+
+namespace {
+
+std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
+{
+    TResultatLectureEtude lecture =
+        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));
+    if (!lecture.Reussi())
+        throw std::runtime_error(lecture.message.toStdString());
+    return std::move(lecture.etude);
+}
+
+// A bench on conduit `indice` of a sample, its settings taken from its fan
+// row as the column page binds them.
+std::unique_ptr<TBanc> BancExemple(std::unique_ptr<TBatimentTmx> etude, int indice)
+{
+    auto banc = std::make_unique<TBanc>(std::move(etude), indice, true);
+    TReglagesColonne &r = banc->c.Reglages;
+    const TEtage &t = banc->tourelle();
+    ReglagesDepuisTourelle(t, r);
+    r.Page = (t.FormatVentil == 0 || t.FormatVentil == 12) ? PageVentilateur::Tourelle : PageVentilateur::Caisson;
+    r.TauxFuite = banc->etude->TauxDeFuite;
+    r.LargeurConduit = static_cast<int>(banc->colonne().LargeurConduit);
+    r.ProfondeurConduit = static_cast<int>(banc->colonne().ProfondeurConduit);
+    return banc;
+}
+
+std::unique_ptr<TBanc> BancTilleuls(const QString &nom)
+{
+    auto etude = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
+    for (int i = 0; i < etude->Count(); ++i)
+        if (etude->GetItem(i)->NomColonne == nom)
+            return BancExemple(std::move(etude), i);
+    throw std::runtime_error("conduit absent de l'exemple");
+}
+
+bool EstVoletPose(const TEtage &e)
+{
+    return (e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureHovimat) && e.ComposantPose;
+}
+
+TDossiersRapport Dossiers(const QTemporaryDir &utilisateur)
+{
+    return {TestSupport::sourcePath(QStringLiteral("Donnees/")), TestSupport::sourcePath(QStringLiteral("Images/")),
+            utilisateur.path() + QLatin1Char('/')};
+}
+
+} // namespace
+
+TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
+{
+    struct Cas {
+        const char *nom;
+        double pdc, debit;
+        std::vector<uint32_t> debitsReels; // floors 1..n
+    };
+    const Cas cas[] = {
+        {"VH1", 275.35, 6480, {7386, 7329, 6233, 6179, 7481, 6125, 6409, 6018}},
+        {"VH2", 310.0, 9430, {9168, 8846, 8743, 8549, 8238, 8140, 8051, 7748, 7757, 7661, 7565, 8834}}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto banc = BancTilleuls(QLatin1String(c.nom));
+        const QString abrege = banc->tourelle().abrege;
+        const TResultatRecherche recherche = RechercheVentilateurs(banc->c);
+        EXPECT_TRUE(recherche.Scenarios.Echecs.isEmpty());
+        EXPECT_EQ(recherche.Scenarios.NombreScenarios, static_cast<int>(c.debitsReels.size()));
+        EXPECT_NEAR(banc->resume.PdcDefavorable(), c.pdc, 0.5);
+        EXPECT_DOUBLE_EQ(banc->resume.DebitDefavorable(), c.debit);
+        // The fan the study holds is among the fans found, and fits.
+        ASSERT_GT(recherche.LigneChoisie, 0);
+        EXPECT_EQ(banc->choisi.FAbrege, abrege);
+        const TVerificationVentilateur verification = VerifierVentilateurApresCalcul(banc->c);
+        EXPECT_FALSE(verification.Supprime) << verification.Message.toStdString();
+        EXPECT_TRUE(banc->tourelle().ComposantPose);
+        const TResultatDebitsReels debits = CalculerDebitsAuxVolets(banc->c);
+        EXPECT_TRUE(debits.Calcule);
+        EXPECT_FALSE(debits.Avertissement);
+        for (int n = 1; n <= static_cast<int>(c.debitsReels.size()); ++n) {
+            const TEtage &e = banc->etage(n);
+            ASSERT_TRUE(EstVoletPose(e)) << n;
+            EXPECT_NEAR(e.DebitOptimise, c.debitsReels[static_cast<std::size_t>(n - 1)], 0.01 * e.DebitOptimise) << n;
+            EXPECT_GT(e.DebitOptimise, 0.9 * e.Debit) << n;
+            EXPECT_GT(e.DebitDeFuite, 0.0) << n;
+            EXPECT_EQ(e.ErreurDebitOptimise, 0) << n;
+        }
+        QTemporaryDir utilisateur;
+        const TResultatRapport rapport = DetailsCalculs(banc->c, Dossiers(utilisateur), InfosRapport(banc->c));
+        EXPECT_EQ(rapport.Etat, EtatRapport::Ecrit) << rapport.Message.toStdString();
+        EXPECT_TRUE(QFile::exists(utilisateur.filePath(kFichierCourbeRapport)));
+    }
+}
+
+TEST(ColonneExemples, SortiesDesConduitsDAmenee)
+{
+    // VB1, a conduit of facade openings: no shutter, no flow to carry, no
+    // outlet to size.
+    auto vb1 = BancTilleuls(QStringLiteral("VB1"));
+    EXPECT_EQ(vb1->tourelle().FormatVentil, 7);
+    const TResultatScenarios scenarios = CalculScenarios(vb1->c);
+    EXPECT_GT(scenarios.NombreScenarios, 0);
+    EXPECT_TRUE(scenarios.Echecs.isEmpty());
+    EXPECT_EQ(scenarios.ScenarioDefavorise, 0);
+    EXPECT_DOUBLE_EQ(vb1->resume.DebitColonneMaxi(), 0.0);
+
+    // VB2 under two KH 514 of 600 x 400: the outlet at the conduit's
+    // largest flow on its pressure drop.
+    auto vb2 = BancTilleuls(QStringLiteral("VB2"));
+    ASSERT_EQ(vb2->tourelle().FormatVentil, 2);
+    ASSERT_TRUE(CalculScenarios(vb2->c).Echecs.isEmpty());
+    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 44.57, 0.05);
+    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 5280);
+    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 5280, 45);
+    EXPECT_TRUE(souche.DimensionDisponible);
+    EXPECT_NEAR(souche.Vitesse, 5.04, 0.005);
+    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 165);
+    EXPECT_TRUE(souche.ExigencesRespectees());
+    VerifierVentilateurApresCalcul(vb2->c);
+    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 210.0);
+    EXPECT_TRUE(vb2->tourelle().ComposantPose);
+    TDimensionsSouche proposition;
+    double vitesse = 0;
+    vb2->tourelle().ComposantPose = false;
+    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 5280, {}, {}, {},
+                                         proposition, vitesse));
+    EXPECT_LE(vitesse, 5.0);
+}
+
+TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
+{
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        for (int i = 0; i < nombre; ++i) {
+            auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+            SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
+            const TResultatRecherche r = RechercheVentilateurs(banc->c);
+            EXPECT_TRUE(r.Effectuee);
+            EXPECT_TRUE(r.Scenarios.Echecs.isEmpty()) << r.Scenarios.Echecs.join(QLatin1Char('\n')).toStdString();
+            VerifierVentilateurApresCalcul(banc->c);
+            CalculerDebitsAuxVolets(banc->c);
+            for (const TEtage *e : banc->colonne()) {
+                if (EstVoletPose(*e)) {
+                    EXPECT_LE(e->DebitOptimise, 30000u) << e->NumEtage;
+                }
+            }
+            QTemporaryDir utilisateur;
+            const TResultatRapport rapport = DetailsCalculs(banc->c, Dossiers(utilisateur), InfosRapport(banc->c));
+            EXPECT_NE(rapport.Etat, EtatRapport::ErreurCopie);
+            EXPECT_NE(rapport.Etat, EtatRapport::ErreurEcriture);
+        }
+    }
+}

@@ -1,0 +1,285 @@
+// Fan search on the shipped catalogue and fan table, the choice of a fan,
+// and its check after a recalculation.
+#include "ColonneFixtures.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
+
+#include <gtest/gtest.h>
+
+using namespace ColonneFixtures;
+
+namespace {
+
+// The short names of the fan grid's lines, in order.
+QStringList Lignes(const TBanc &banc)
+{
+    QStringList l;
+    for (int i = 1; i <= NombreLignesVentilateurs(banc.c); ++i)
+        l << banc.selection->at(i).FAbrege;
+    return l;
+}
+
+// An extraction conduit of three floors with a duty near 6000 m3/h.
+std::unique_ptr<TBanc> BancExtraction(PageVentilateur page)
+{
+    auto banc = std::make_unique<TBanc>(Colonne(3, 5000), true);
+    for (TEtage *e : banc->colonne())
+        e->Pdc = e->Nature == NatureVolet ? 30.0 : 0.0;
+    banc->c.Reglages.Page = page;
+    return banc;
+}
+
+} // namespace
+
+TEST(ColonneVentilateurs, DuteeDeLaRechercheEtFiltresDesCaissons)
+{
+    struct Cas {
+        bool R, EL, TA, TR;
+        int taille, entrainement;
+        const char *gamme;
+    };
+    for (const Cas cas : {Cas{true, false, false, false, 2, 2, "WistoreLAG_R_"},
+                          Cas{false, true, false, false, 1, 2, "WistoreLAG_R_EL_"},
+                          Cas{false, false, true, false, 1, 3, "WistoreLAG_TA_"},
+                          Cas{false, false, false, true, 1, 1, "WistoreLAG_TR_"},
+                          Cas{true, false, true, false, 2, 2, "WistoreLAG_R_"}}) {
+        auto banc = BancExtraction(PageVentilateur::Caisson);
+        TReglagesColonne &r = banc->c.Reglages;
+        r.FiltreR = cas.R;
+        r.FiltreEL = cas.EL;
+        r.FiltreTA = cas.TA;
+        r.FiltreTR = cas.TR;
+        const TResultatRecherche res = RechercheVentilateurs(banc->c);
+        EXPECT_EQ(banc->hypotheses.TailleBoitier, cas.taille);
+        EXPECT_EQ(banc->hypotheses.TypeEntrainement, cas.entrainement);
+        ASSERT_GT(res.NombreLignes, 0) << cas.gamme;
+        for (const QString &abrege : Lignes(*banc))
+            EXPECT_TRUE(abrege.startsWith(QLatin1String(cas.gamme))) << abrege.toStdString();
+    }
+
+    auto banc = BancExtraction(PageVentilateur::Tourelle);
+    banc->c.Reglages.PasDeTestSurPDC = true;
+    RechercheVentilateurs(banc->c);
+    const THypotheses &h = banc->hypotheses;
+    EXPECT_EQ(h.TypeVentilation, 1);
+    EXPECT_EQ(h.ModeleExt, 4);
+    EXPECT_EQ(h.Technique, 5);
+    EXPECT_EQ(h.TypeMoteurDesenfumage, 1);
+    EXPECT_DOUBLE_EQ(h.QExtMax, banc->resume.DebitDefavorable());
+    EXPECT_DOUBLE_EQ(h.PressionExtMax, 0.0); // "Pas de test sur PDC", and put back after the search
+    EXPECT_FALSE(h.TestDebitMax);
+    for (const QString &abrege : Lignes(*banc))
+        EXPECT_TRUE(abrege.startsWith(QLatin1String("GURBIX"))) << abrege.toStdString();
+
+    // A supply conduit searches box fans on the supply side.
+    auto soufflage = std::make_unique<TBanc>(Colonne(3, 5000, 1), true);
+    soufflage->c.Reglages.Page = PageVentilateur::Caisson;
+    RechercheVentilateurs(soufflage->c);
+    EXPECT_EQ(soufflage->hypotheses.TypeVentilation, 2);
+    EXPECT_EQ(soufflage->hypotheses.ModeleSouf, 2);
+    EXPECT_DOUBLE_EQ(soufflage->hypotheses.QsoufMax, soufflage->resume.DebitColonneMaxi());
+}
+
+TEST(ColonneVentilateurs, ListeParPrixCroissantEtLignesDeLaTable)
+{
+    auto banc = BancExtraction(PageVentilateur::Caisson);
+    banc->c.Reglages.FiltreTA = true;
+    // Equal prices keep the order the exchange sort gives them: a cheaper
+    // fan further down is exchanged with the first of the pair.
+    TBaseZelbor &catalogue = CatalogueLivre();
+    struct Prix {
+        const char *abrege;
+        int prix;
+    };
+    const Prix prix[] = {{"WistoreLAG_TA_400_4_A_1V", 3000}, {"WistoreLAG_TA_400_4_B_1V", 3000},
+                         {"WistoreLAG_TA_500_4_A_1V", 1000}, {"WistoreLAG_TA_500_4_B_1V", 5000}};
+    std::vector<int> avant;
+    for (const Prix &p : prix) {
+        TBaseVentilateur *v = catalogue.GetVentilateurByAbrege(QLatin1String(p.abrege));
+        ASSERT_NE(v, nullptr);
+        avant.push_back(v->Prix);
+        v->Prix = p.prix;
+    }
+    RechercheVentilateurs(banc->c);
+    for (std::size_t i = 0; i < std::size(prix); ++i)
+        catalogue.GetVentilateurByAbrege(QLatin1String(prix[i].abrege))->Prix = avant[i];
+    EXPECT_EQ(Lignes(*banc), (QStringList{QStringLiteral("WistoreLAG_TA_500_4_A_1V"),
+                                          QStringLiteral("WistoreLAG_TA_400_4_B_1V"),
+                                          QStringLiteral("WistoreLAG_TA_400_4_A_1V"),
+                                          QStringLiteral("WistoreLAG_TA_500_4_B_1V")}));
+    // Each line is the fan's row of the fan table with the duty values.
+    const TEnr_Vent_Selec &premiere = banc->selection->at(1);
+    EXPECT_EQ(banc->table->at(premiere.FIndiceTableauGeneral).FAbrege, premiere.FAbrege);
+    EXPECT_GT(premiere.pres_min, banc->resume.PdcDefavorable());
+    EXPECT_EQ(premiere.NoCourbeSAP, QStringLiteral("C-WTA500A"));
+    EXPECT_GT(premiere.PDCRaccordement, 0.0L);
+    EXPECT_EQ(banc->resultats.Count(), 4);
+
+    // A fan of the catalogue without a row of the fan table is a result
+    // without a line; the others move up.
+    const int ligne = premiere.FIndiceTableauGeneral;
+    banc->table->at(ligne) = TEnr_Vent_Selec{};
+    RechercheVentilateurs(banc->c);
+    EXPECT_EQ(Lignes(*banc).size(), 3);
+    EXPECT_EQ(banc->resultats.Count(), 4);
+    EXPECT_EQ(Lignes(*banc).front(), QStringLiteral("WistoreLAG_TA_400_4_A_1V"));
+}
+
+TEST(ColonneVentilateurs, PdcDesReseauxComptesUneFoisEtCentLignesAuPlus)
+{
+    // 120 copies of one roof fan, each with two rows of the same short name.
+    auto banc = BancExtraction(PageVentilateur::Tourelle);
+    TBaseZelbor copies;
+    const TBaseVentilateur &modele = *CatalogueLivre().GetVentilateurByAbrege(QStringLiteral("GURBIX_630_1V"));
+    const TEnr_Vent_Selec ligneModele = TableLivree().at(TrouveIndiceTableauGeneral(TableLivree(), modele.Nom));
+    banc->table->Vide();
+    for (int i = 0; i < 120; ++i) {
+        auto v = std::make_unique<TBaseVentilateur>();
+        v->Assign(&modele);
+        v->CourbeSources = modele.CourbeSources;
+        v->Abrege = QStringLiteral("COPIE_%1").arg(i);
+        copies.Add(std::move(v));
+        for (int k = 1; k <= 2 && 2 * i + k <= 240; ++k) {
+            TEnr_Vent_Selec &l = banc->table->at(2 * i + k);
+            l = ligneModele;
+            l.FAbrege = QStringLiteral("COPIE_%1").arg(i);
+        }
+    }
+    banc->c.Catalogue = &copies;
+    RechercheVentilateurs(banc->c);
+    EXPECT_EQ(banc->resultats.Count(), 120);
+    EXPECT_EQ(NombreLignesVentilateurs(banc->c), 100);
+    EXPECT_EQ(banc->selection->at(100).FAbrege, QStringLiteral("COPIE_99"));
+    // The duty pressure the fans were validated against: the conduit's plus
+    // one fan's networks, not two.
+    const double reseaux = static_cast<double>(banc->table->at(1).PDCRaccordement);
+    EXPECT_GT(reseaux, 0.0);
+    EXPECT_DOUBLE_EQ(banc->table->at(2).PDCRaccordement, reseaux);
+    const TBaseVentilateur &valide = *banc->resultats.Item(0);
+    EXPECT_NEAR(valide.PointPressionUser_AQmax, banc->resume.PdcDefavorable() + reseaux, 0.5);
+}
+
+TEST(ColonneVentilateurs, SansPdcAucunVentilateur)
+{
+    auto banc = std::make_unique<TBanc>(Colonne(2, 5000), true);
+    for (TEtage *e : banc->colonne()) {
+        e->ComposantPose = false;
+        e->HauteurSousPlafond = 0;
+    }
+    banc->c.Reglages.PdcTourelle = 0;
+    banc->selection->at(1).FAbrege = QStringLiteral("ANCIEN");
+    banc->selection->at(1).FIndiceTableauGeneral = 3;
+    const TResultatRecherche r = RechercheVentilateurs(banc->c);
+    EXPECT_TRUE(r.Effectuee);
+    EXPECT_EQ(r.NombreLignes, 0);
+    EXPECT_EQ(NombreLignesVentilateurs(banc->c), 0);
+    EXPECT_EQ(banc->resultats.Count(), 0);
+}
+
+TEST(ColonneVentilateurs, ChoixRetrouveParLaLigneDeLaTableEtDebitsCalcules)
+{
+    auto banc = BancExtraction(PageVentilateur::Tourelle);
+    TResultatRecherche r = RechercheVentilateurs(banc->c);
+    ASSERT_GE(r.NombreLignes, 2);
+    EXPECT_EQ(r.LigneChoisie, 0);
+    // A fan of the other page cannot be stored on the roof-fan page.
+    banc->c.Reglages.Page = PageVentilateur::Caisson;
+    EXPECT_FALSE(ChoixVentilateur(banc->c, 2).Enregistre);
+    EXPECT_FALSE(banc->tourelle().ComposantPose);
+    banc->c.Reglages.Page = PageVentilateur::Tourelle;
+    RechercheVentilateurs(banc->c);
+    const TEnr_Vent_Selec deuxieme = banc->selection->at(2);
+    const TResultatChoix choix = ChoixVentilateur(banc->c, 2, QStringLiteral("CODE-CARAC"));
+    ASSERT_TRUE(choix.Enregistre);
+    TEtage &t = banc->tourelle();
+    EXPECT_TRUE(t.ComposantPose);
+    EXPECT_EQ(t.FormatVentil, 0);
+    EXPECT_EQ(t.CodeArticle, QStringLiteral("CODE-CARAC"));
+    EXPECT_EQ(t.IndiceTableauGeneral, deuxieme.FIndiceTableauGeneral);
+    EXPECT_EQ(t.abrege, deuxieme.FAbrege);
+    EXPECT_EQ(t.Libelle(), deuxieme.FDesignation);
+    EXPECT_EQ(choix.Recherche.LigneChoisie, 2);
+    EXPECT_EQ(banc->choisi.FAbrege, deuxieme.FAbrege);
+    EXPECT_TRUE(choix.Debits.Calcule);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_GT(banc->etage(n).DebitOptimise, 0u) << n;
+
+    // Found again by its fan-table row, whatever its label says.
+    t.SetLibelle(banc->selection->at(1).FDesignation);
+    banc->choisi = TEnr_Vent_Selec{};
+    r = RechercheVentilateurs(banc->c);
+    EXPECT_EQ(r.LigneChoisie, 2);
+    EXPECT_EQ(banc->choisi.FAbrege, deuxieme.FAbrege);
+    EXPECT_EQ(banc->c.VentilateurEnCours->Abrege, deuxieme.FAbrege);
+}
+
+TEST(ColonneVentilateurs, ChoixDUnCaissonRaccordeSesReseaux)
+{
+    auto banc = BancExtraction(PageVentilateur::Caisson);
+    banc->c.Reglages.FiltreTA = true;
+    banc->c.Reglages.IndiceAspiration = 1;
+    RechercheVentilateurs(banc->c);
+    ASSERT_GE(NombreLignesVentilateurs(banc->c), 1);
+    const TEnr_Vent_Selec ligne = banc->selection->at(1);
+    ASSERT_TRUE(ChoixVentilateur(banc->c, 1).Enregistre);
+    const TEtage &t = banc->tourelle();
+    EXPECT_EQ(t.FormatVentil, 16);
+    EXPECT_EQ(t.ReseauRaccordement.Depart.Diametre, ligne.DiametreEntree);
+    EXPECT_EQ(t.ReseauRaccordement.Arrivee.Largeur, static_cast<uint32_t>(ligne.L_Aspi));
+    EXPECT_EQ(t.ReseauRaccordement.Depart.Famille, 1);
+    EXPECT_EQ(t.ReseauRefoulement.Depart.Hauteur, ligne.DiametreSortie);
+    EXPECT_DOUBLE_EQ(t.SurfaceSortie, ligne.SurfaceSortie);
+    EXPECT_EQ(t.wistorelagTATR_noCourbeSAP, ligne.NoCourbeSAP);
+    EXPECT_FALSE(t.CodeArticle.isEmpty());
+
+    // The fan inlet and networks count in the path's need; a study saved
+    // without the fan's table row finds it by the fan's short name.
+    const int32_t avecLigne = CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000);
+    TEtage &fan = banc->tourelle();
+    fan.IndiceTableauGeneral = -1;
+    EXPECT_EQ(CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000), avecLigne);
+    fan.abrege.clear();
+    EXPECT_LT(CalculerPdcScenarioAuDebit(banc->c, 1, false, 5000), avecLigne);
+}
+
+TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
+{
+    auto banc = std::make_unique<TBanc>(Colonne(1, 1000));
+    TEtage &t = banc->tourelle();
+    t.ComposantPose = true;
+    t.FormatVentil = 0;
+    TEnr_Vent_Selec &G = banc->choisi;
+    struct Cas {
+        double debit;
+        double pdc;       // worst scenario
+        bool sansTest;    // "Pas de test sur PDC"
+        bool garde;
+    };
+    for (const Cas cas : {Cas{999, 100, false, false}, Cas{1000, 100, false, true}, Cas{5000, 100, false, true},
+                          Cas{5001, 100, false, false}, Cas{3000, 400, false, true}, Cas{3000, 400.01, false, false},
+                          Cas{3000, 9000, true, true}}) {
+        G = TEnr_Vent_Selec{};
+        G.deb_min = 1000;
+        G.deb_max = 5000;
+        G.a0 = 500; // flat curve: 500 Pa at any flow
+        G.PDCRaccordement = 100;
+        t.ComposantPose = true;
+        t.CBPasDeTestSurPDC = cas.sansTest;
+        banc->resume.EffaceRecapScenarios();
+        banc->resume.AjouteLigneRecapScenario(1, 1, cas.pdc, cas.debit, cas.debit);
+        banc->resume.DetermineScenarioDefavorise(0, 1);
+        const TVerificationVentilateur v = VerifierVentilateurApresCalcul(banc->c);
+        EXPECT_EQ(v.Supprime, !cas.garde) << cas.debit << " " << cas.pdc;
+        EXPECT_EQ(t.ComposantPose, cas.garde) << cas.debit << " " << cas.pdc;
+        EXPECT_EQ(t.Debit, static_cast<uint32_t>(cas.debit));
+        if (cas.garde) {
+            EXPECT_DOUBLE_EQ(t.Pdc, 500.0);
+        } else {
+            EXPECT_TRUE(v.Message.startsWith(QStringLiteral("Le ventilateur va être supprimé")));
+            EXPECT_EQ(G.FIndiceTableauGeneral, -1);
+        }
+    }
+}

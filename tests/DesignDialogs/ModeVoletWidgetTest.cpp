@@ -1,0 +1,286 @@
+// The shutter selection mode driven as a user would, from the start page's
+// shutter tile, on the shipped catalogue: each page searched with its
+// defaults, a size chosen and its sheet handed to the print, the number
+// inputs' keys, and a second opening. With TMX_CAPTURES set to a folder,
+// each page with its results is also saved there as PNG.
+#include "DesignDialogs/Engine/ModeVolet/ModeVolet.h"
+#include "DesignDialogs/Forms/FrmModeVolet.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/Grille.h"
+#include "StudyModel/Engine/Etude/Etage.h"
+#include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/Principale.h"
+#include "common/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The detailed print as the print forms implement it: records what it gets.
+struct TImpressionEssai : IImpressionFicheVolet {
+    int options = 0;
+    bool valide = true;
+    std::vector<TFicheVoletModeVolet> fiches;
+    bool OptionsImpressionFiche(bool &passageLibreGrille) override
+    {
+        ++options;
+        passageLibreGrille = false;
+        return valide;
+    }
+    void ApercuFiche(const TFicheVoletModeVolet &fiche) override { fiches.push_back(fiche); }
+};
+
+template <typename T>
+T *Controle(QWidget &w, const QString &nom)
+{
+    T *c = w.findChild<T *>(nom);
+    EXPECT_NE(c, nullptr) << nom.toStdString();
+    return c;
+}
+
+void Clic(QWidget &w, const QString &nom)
+{
+    auto *b = Controle<QAbstractButton>(w, nom);
+    const bool radio = qobject_cast<QRadioButton *>(b) != nullptr;
+    QTest::mouseClick(b, Qt::LeftButton, {}, radio ? QPoint(8, b->height() / 2) : b->rect().center());
+}
+
+void Onglet(QWidget &w, const QString &pager, int onglet)
+{
+    QTabBar *barre = Controle<QTabWidget>(w, pager)->tabBar();
+    QApplication::processEvents();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglet).center());
+}
+
+void Tape(QWidget &w, const QString &nom, const QString &texte)
+{
+    auto *e = Controle<QLineEdit>(w, nom);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texte);
+}
+
+// Rows of a result grid that hold sizes (none for "Pas de résultats").
+int Lignes(QWidget &w, const QString &grille)
+{
+    auto *g = Controle<Platform::Grille>(w, grille);
+    return g->columnSpan(0, 0) > 1 || g->cellule(0, 0).isEmpty() ? 0 : g->rowCount();
+}
+
+void ClicLigne(QWidget &w, const QString &grille, int ligne)
+{
+    auto *g = Controle<Platform::Grille>(w, grille);
+    QApplication::processEvents();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(ligne, 1)).center());
+}
+
+void Capture(QWidget &w, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    QTest::qWait(100);
+    w.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+}
+
+void Execute(QDialog &d, std::function<void()> ouvre, std::function<void()> pilote)
+{
+    QTimer::singleShot(0, &d, [&d, pilote] {
+        pilote();
+        d.reject();
+    });
+    QTimer::singleShot(30000, &d, [&d] {
+        if (d.isVisible())
+            d.done(99);
+    });
+    ouvre();
+}
+
+class ModeVoletEcran : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
+            messages.append(t);
+            return Platform::Answer::Ok;
+        });
+        ASSERT_TRUE(Charge_Structure_Volet(TestSupport::sourcePath(QStringLiteral("Donnees"))));
+        principale = std::make_unique<TfrmPrincipale>(QStringList{});
+        menu = new Tfrm_menu(*principale, dossier.filePath(QStringLiteral("prefs.dat")));
+        frm = new TfrmModeVolet(nullptr, principale.get());
+        DefinitImpressionFicheVolet(&impression);
+    }
+    void TearDown() override
+    {
+        DefinitImpressionFicheVolet(nullptr);
+        principale.reset();
+        Lst_Volets().clear();
+        Platform::setMessageHandler(precedent);
+    }
+
+    QTemporaryDir dossier;
+    QStringList messages;
+    Platform::MessageHandler precedent;
+    TImpressionEssai impression;
+    std::unique_ptr<TfrmPrincipale> principale;
+    Tfrm_menu *menu = nullptr;
+    TfrmModeVolet *frm = nullptr;
+};
+
+TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
+{
+    auto *tuile = principale->findChild<QWidget *>(QStringLiteral("Image5"));
+    ASSERT_NE(tuile, nullptr);
+    ASSERT_TRUE(tuile->isEnabled());
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { QTest::mouseClick(tuile, Qt::LeftButton); }, [&] {
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Tromalyxe : Mode Volet"));
+        EXPECT_EQ(Controle<QTabWidget>(f, QStringLiteral("AdvOfficePager1"))->currentIndex(), PageMvKrabel);
+        EXPECT_TRUE(Controle<QRadioButton>(f, QStringLiteral("rbExtractionKrabel"))->isChecked());
+        EXPECT_EQ(Controle<QLabel>(f, QStringLiteral("lbPassageLibreKrabel"))->text(), QStringLiteral("12,5"));
+        auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
+        EXPECT_FALSE(imprimer->isEnabled());
+        EXPECT_FALSE(imprimer->toolTip().isEmpty());
+
+        // End to end: 3600 m3/h through a Krabel shutter of a 600 x 600 duct,
+        // a one-leaf size chosen, its sheet handed to the print.
+        Tape(f, QStringLiteral("ed_l"), QStringLiteral("600"));
+        Tape(f, QStringLiteral("ed_h"), QStringLiteral("600"));
+        Tape(f, QStringLiteral("edDebitKrabel"), QStringLiteral("3600"));
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        const int lignes = Lignes(f, QStringLiteral("adv_liste_dim_1V"));
+        ASSERT_GT(lignes, 0);
+        EXPECT_EQ(Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"))->horizontalHeaderItem(0)->text(),
+                  QStringLiteral("L"));
+        ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
+        EXPECT_TRUE(imprimer->isEnabled());
+        Capture(f, QStringLiteral("mode_volet_krabel"));
+        Onglet(f, QStringLiteral("PagerKrabel"), 1);
+        Capture(f, QStringLiteral("mode_volet_krabel_options"));
+        Onglet(f, QStringLiteral("PagerKrabel"), 0);
+        EXPECT_TRUE(imprimer->isEnabled()); // an inner tab changes no input
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        ASSERT_EQ(impression.fiches.size(), 1u);
+        const TFicheVoletModeVolet &fiche = impression.fiches.front();
+        EXPECT_EQ(fiche.etage->FamilleVolet, 1);
+        EXPECT_EQ(fiche.etage->NombreVantail, 1);
+        EXPECT_EQ(fiche.etage->Debit, 3600u);
+        EXPECT_EQ(fiche.etage->LargeurConduit, 600u);
+        EXPECT_FALSE(fiche.ImprimerPassageLibreGrille);
+        EXPECT_EQ(fiche.vDeclencheurKrabel, QStringLiteral("VDS 24VCC KRABEL T"));
+        impression.valide = false; // the options dialog cancelled: nothing printed
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        EXPECT_EQ(impression.fiches.size(), 1u);
+
+        // A digit typed in a flow disables printing; a letter is ignored;
+        // Enter searches.
+        auto *debit = Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"));
+        QTest::keyClick(debit, Qt::Key_5);
+        EXPECT_FALSE(imprimer->isEnabled());
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        QTest::keyClick(debit, Qt::Key_Backspace);
+        QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
+        QTest::keyClicks(debit, QStringLiteral("a."));
+        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
+
+        // Tunnel page: at the foot of a 600 x 600 duct the largest ceiling
+        // shutter is chosen by the search.
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvZobu);
+        EXPECT_FALSE(Controle<QTabWidget>(f, QStringLiteral("adv_liste_dim_1V_2V"))->isTabVisible(Onglet1V));
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        const int hovimat = Lignes(f, QStringLiteral("sgHovimat"));
+        EXPECT_GT(hovimat, 0);
+        EXPECT_EQ(Controle<Platform::Grille>(f, QStringLiteral("sgHovimat"))->currentRow(), hovimat - 1);
+        EXPECT_TRUE(imprimer->isEnabled());
+        Capture(f, QStringLiteral("mode_volet_tunnel"));
+
+        // Openings: each product on its own tab.
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvOuvrant);
+        EXPECT_FALSE(Controle<QLineEdit>(f, QStringLiteral("ed_l"))->isVisible());
+        auto *ouvrants = Controle<QComboBox>(f, QStringLiteral("cbOuvrants"));
+        const char *grilles[] = {"sgFenlurk", "sgFenlurkPanneau", "sgSepluk"};
+        const char *captures[] = {"mode_volet_fenlurk", "mode_volet_fenlurk_panneau", "mode_volet_sepluk"};
+        for (int i = 0; i < 3; ++i) {
+            ouvrants->setCurrentIndex(i);
+            emit ouvrants->activated(i);
+            Clic(f, QStringLiteral("AdvGlowButton1"));
+            EXPECT_GT(Lignes(f, QLatin1String(grilles[i])), 0) << grilles[i];
+            Capture(f, QLatin1String(captures[i]));
+        }
+        ClicLigne(f, QStringLiteral("sgSepluk"), 0);
+        EXPECT_TRUE(imprimer->isEnabled());
+        Onglet(f, QStringLiteral("PagerOuvrant"), 1);
+        Capture(f, QStringLiteral("mode_volet_ouvrant_options"));
+
+        // Dujamir: the old-range notice on each entry.
+        const int avant = static_cast<int>(messages.size());
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
+        ASSERT_EQ(messages.size(), avant + 1);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Dujamir : Ancienne gamme NON CE")));
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        Capture(f, QStringLiteral("mode_volet_dujamir"));
+        Clic(f, QStringLiteral("cbSoufflage"));
+        EXPECT_TRUE(Controle<QRadioButton>(f, QStringLiteral("rb_cf_3"))->isChecked());
+        EXPECT_EQ(Controle<QLineEdit>(f, QStringLiteral("edDecalageV"))->text(), QStringLiteral("100"));
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        Onglet(f, QStringLiteral("PagerDujamir"), 1);
+        Capture(f, QStringLiteral("mode_volet_dujamir_options"));
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvKrabel);
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
+        EXPECT_EQ(messages.size(), avant + 2);
+        Tape(f, QStringLiteral("edRefCli"), QStringLiteral("Local VH2"));
+    });
+    EXPECT_EQ(frm->Mode().MonEtage(), nullptr);
+
+    // A second opening starts again on the Krabel page in extraction, with
+    // the reference kept and a fresh floor.
+    Execute(f, [&] { QTest::mouseClick(principale->findChild<QWidget *>(QStringLiteral("Label3")), Qt::LeftButton); },
+            [&] {
+                EXPECT_EQ(Controle<QTabWidget>(f, QStringLiteral("AdvOfficePager1"))->currentIndex(), PageMvKrabel);
+                EXPECT_TRUE(Controle<QRadioButton>(f, QStringLiteral("rbExtractionKrabel"))->isChecked());
+                EXPECT_EQ(Controle<QLineEdit>(f, QStringLiteral("edRefCli"))->text(), QStringLiteral("Local VH2"));
+                EXPECT_EQ(Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"))->text(), QStringLiteral("3600"));
+                EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+                ASSERT_NE(f.Mode().MonEtage(), nullptr);
+                EXPECT_FALSE(f.Mode().MonEtage()->ComposantPose);
+                EXPECT_FALSE(Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"))->isEnabled());
+                Capture(f, QStringLiteral("mode_volet_ouverture"));
+            });
+}
+
+TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)
+{
+    DefinitImpressionFicheVolet(nullptr);
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
+        auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
+        EXPECT_FALSE(imprimer->isEnabled());
+        EXPECT_TRUE(imprimer->toolTip().contains(QStringLiteral("pas encore disponible")));
+    });
+}
+
+} // namespace
