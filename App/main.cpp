@@ -23,6 +23,12 @@
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Forms/FrmModeVolet.h"
+#include "DesignDialogs/Forms/CopyForm.h"
+#include "DesignDialogs/Forms/FicheVentilateurRapport.h"
+#include "DesignDialogs/Forms/ModeTourelle.h"
+#include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
+#include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Forms/PBTourelle.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -92,7 +98,9 @@ struct TFormulaires {
         new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         // 15. Shutter mode (the start page's shutter tile).
         new TfrmModeVolet(nullptr, frmPrincipale.get());
-        // 16. Fan mode form. 17. Expert parameters.
+        // 16. Fan mode form.
+        new TfrmModeTourelle(frmPrincipale.get());
+        // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
@@ -101,12 +109,13 @@ struct TFormulaires {
         new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
         new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
+        new TCopyForm(frmPrincipale.get());
         // 22. Duct-network editor, also the network calculator of the pages.
         frmRaccordement();
         // 23. Fan warning form: with a study file on the command line, it
         // opens the project page before the window is first shown.
-        if (!FichierEtudeLigneDeCommande.isEmpty() && frm_menu() != nullptr)
-            frm_menu()->Image1Click();
+        new TfrmPBTourelle(frmPrincipale.get());
+        OuvreEtudeDeLaLigneDeCommande();
         // 24. Detailed print. 25. Missing-details window.
         new TfrmSaisieSocieteMail(frmPrincipale.get());
         // 26. Documents window; the start page's and the project page's
@@ -115,8 +124,12 @@ struct TFormulaires {
         if (Tfrm_menu *menu = frm_menu())
             BrancheMenuServices(*menu);
         // 27. Enlarged fan curve. 28. Fan module, first page: fills
-        // the interface-text table. 29. Fan module, results. 30. Print
-        // options. 31. Quote form of the project page.
+        // the interface-text table.
+        new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
+        // 29. Fan module, results, with the data sheets they write.
+        new TfrmModuleVentilateurResultats(frmPrincipale.get());
+        EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
+        // 30. Print options. 31. Quote form of the project page.
     }
 };
 
@@ -138,7 +151,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
-    Platform::installerTraductionsQt(app);
+    Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();

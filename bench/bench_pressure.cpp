@@ -157,7 +157,11 @@ int32_t ConstitueBranche(TTableElementsColonne &t, const TColonne &colonne, int 
 }
 
 // Every fire scenario of the conduit: one full recompute per iteration.
-void BM_PressionScenarios50Etages(benchmark::State &state)
+// With `debitsNouveaux`, every recompute starts from fire-floor flows never
+// computed before (as when the user types a new flow), so no friction factor
+// is known from an earlier recompute; otherwise the same conduit is computed
+// again (as when an unrelated field changes).
+void scenarios50Etages(benchmark::State &state, bool debitsNouveaux)
 {
     auto colonne = Colonne50Etages();
     TContexteMoteurColonne ctx;
@@ -165,7 +169,13 @@ void BM_PressionScenarios50Etages(benchmark::State &state)
     ctx.Colonne = colonne.get();
     TTableElementsColonne table;
     TTableScenarios scenarios;
+    double debit = 6000;
     for (auto _ : state) {
+        if (debitsNouveaux) {
+            debit += 1;
+            for (TEtage *e : *colonne)
+                e->Debit = debit;
+        }
         DebuteCalculScenarios(scenarios);
         for (int feu = 1; feu <= 50; ++feu) {
             const int32_t debitBranche = ConstitueBranche(table, *colonne, feu);
@@ -177,6 +187,10 @@ void BM_PressionScenarios50Etages(benchmark::State &state)
         benchmark::DoNotOptimize(scenarios.Ligne(50)->PdcTotale);
     }
 }
+
+void BM_PressionScenarios50Etages(benchmark::State &state) { scenarios50Etages(state, false); }
+void BM_PressionScenarios50EtagesDebitsNouveaux(benchmark::State &state) { scenarios50Etages(state, true); }
 BENCHMARK(BM_PressionScenarios50Etages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressionScenarios50EtagesDebitsNouveaux)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -134,66 +134,94 @@ BENCHMARK(BM_Ventilateurs_LectureSimpleEchantillon)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Ventilateurs_ChargementAgrandi)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ventilateurs_LectureSimpleAgrandie)->Unit(benchmark::kMillisecond);
 
-// 5000 fans from the sample fans: flows scaled by s and pressures by t
-// (P'(Q) = t·P(Q/s)), powers by s·t.
+// The smoke duty of the column page's fan search, with the casing model.
+void dutyFumees(THypotheses &h, int modele)
+{
+    h.Init();
+    h.QExtMax = h.QExtMin = h.QExtConsoMax = h.QExtConsoMin = 12000;
+    h.PressionExtMax = h.PressionExtMin = 300;
+    h.Technique = 5;
+    h.ModeleExt = modele;
+    h.C4 = 1;
+    h.IsDesenfumageExtraction = true;
+    h.TypeMoteurDesenfumage = 1;
+    h.Marche = 0;
+    h.TestDebitMax = false;
+}
+
+// A fan made from a sample fan by the affinity laws: flows scaled by s and
+// pressures by t (P'(Q) = t·P(Q/s)), powers by s·t; the i-th of a series.
+std::unique_ptr<TBaseVentilateur> ventilateurAffine(const TBaseVentilateur &modele, int i)
+{
+    auto v = std::make_unique<TBaseVentilateur>();
+    v->Assign(&modele);
+    v->Abrege += QStringLiteral("_%1").arg(i);
+    const double s = 0.6 + 0.8 * ((i * 37) % 101) / 100.0;
+    const double t = 0.7 + 0.6 * ((i * 53) % 97) / 96.0;
+    v->Prix = static_cast<int>(modele.Prix * s * t);
+    for (TCourbeDebitPressionConso &courbe : v->Courbes) {
+        for (TCourbe *k : {&courbe.CourbeDebitPression, &courbe.CourbeDebitConso}) {
+            k->DebitMin = static_cast<int>(k->DebitMin * s);
+            k->DebitMax = static_cast<int>(k->DebitMax * s);
+            k->DebitMaxNominal = static_cast<int>(k->DebitMaxNominal * s);
+            for (TCoefDroite &p : k->CoefsDroite)
+                p.X *= s;
+        }
+        double *a = &courbe.CourbeDebitPression.CoefCourbe.a0;
+        for (int d = 0; d < 6; ++d)
+            a[d] *= t / std::pow(s, d);
+        double *w = &courbe.CourbeDebitConso.CoefCourbe.a0;
+        double *wmax = &courbe.CourbeDebitConso.CoefMaxCourbe.a0;
+        for (int d = 0; d < 6; ++d) {
+            w[d] *= s * t / std::pow(s, d);
+            wmax[d] *= s * t / std::pow(s, d);
+        }
+    }
+    v->AssignCourbeSourcesFromCourbes();
+    return v;
+}
+
+// 5000 fans from the sample fans, in turn; with `modeleValide`, only those
+// that the smoke duty of that casing model accepts, until 5000 are found.
+TBaseZelbor *cinqMille(int modeleValide)
+{
+    TBaseZelbor echantillon;
+    chargeCatalogue(echantillon, ressourceSource());
+    auto *c = new TBaseZelbor;
+    THypotheses h;
+    for (int i = 0; c->Count() < 5000 && i < 1000000; ++i) {
+        auto v = ventilateurAffine(*echantillon.Item(i % echantillon.Count()), i);
+        if (modeleValide >= 0) {
+            dutyFumees(h, modeleValide);
+            int niveau = 0;
+            if (!TBaseZelbor::GetValidationVentilo(*v, h, niveau) || !v->IsToujoursEnVente())
+                continue;
+        }
+        c->Add(std::move(v));
+    }
+    return c;
+}
+
 TBaseZelbor &cinqMilleVentilateurs()
 {
-    static TBaseZelbor *catalogue = [] {
-        TBaseZelbor echantillon;
-        chargeCatalogue(echantillon, ressourceSource());
-        auto *c = new TBaseZelbor;
-        for (int i = 0; i < 5000; ++i) {
-            const TBaseVentilateur &modele = *echantillon.Item(i % echantillon.Count());
-            auto v = std::make_unique<TBaseVentilateur>();
-            v->Assign(&modele);
-            v->Abrege += QStringLiteral("_%1").arg(i);
-            const double s = 0.6 + 0.8 * ((i * 37) % 101) / 100.0;
-            const double t = 0.7 + 0.6 * ((i * 53) % 97) / 96.0;
-            v->Prix = static_cast<int>(modele.Prix * s * t);
-            for (TCourbeDebitPressionConso &courbe : v->Courbes) {
-                for (TCourbe *k : {&courbe.CourbeDebitPression, &courbe.CourbeDebitConso}) {
-                    k->DebitMin = static_cast<int>(k->DebitMin * s);
-                    k->DebitMax = static_cast<int>(k->DebitMax * s);
-                    k->DebitMaxNominal = static_cast<int>(k->DebitMaxNominal * s);
-                    for (TCoefDroite &p : k->CoefsDroite)
-                        p.X *= s;
-                }
-                double *a = &courbe.CourbeDebitPression.CoefCourbe.a0;
-                for (int d = 0; d < 6; ++d)
-                    a[d] *= t / std::pow(s, d);
-                double *w = &courbe.CourbeDebitConso.CoefCourbe.a0;
-                double *wmax = &courbe.CourbeDebitConso.CoefMaxCourbe.a0;
-                for (int d = 0; d < 6; ++d) {
-                    w[d] *= s * t / std::pow(s, d);
-                    wmax[d] *= s * t / std::pow(s, d);
-                }
-            }
-            v->AssignCourbeSourcesFromCourbes();
-            c->Add(std::move(v));
-        }
-        return c;
-    }();
+    static TBaseZelbor *catalogue = cinqMille(-1);
+    return *catalogue;
+}
+
+TBaseZelbor &cinqMilleVentilateursValides()
+{
+    static TBaseZelbor *catalogue = cinqMille(2);
     return *catalogue;
 }
 
 // One full search of the column page: reset the duty, validate every fan,
 // copy the valid ones into the result list, sort it by price.
-void BM_Ventilateurs_Selection5000(benchmark::State &state)
+void selection(benchmark::State &state, TBaseZelbor &catalogue, int modele)
 {
-    TBaseZelbor &catalogue = cinqMilleVentilateurs();
     THypotheses h;
     int valides = 0;
     for (auto _ : state) {
-        h.Init();
-        h.QExtMax = h.QExtMin = h.QExtConsoMax = h.QExtConsoMin = 12000;
-        h.PressionExtMax = h.PressionExtMin = 300;
-        h.Technique = 5;
-        h.ModeleExt = static_cast<int>(state.range(0));
-        h.C4 = 1;
-        h.IsDesenfumageExtraction = true;
-        h.TypeMoteurDesenfumage = 1;
-        h.Marche = 0;
-        h.TestDebitMax = false;
+        dutyFumees(h, modele);
         TBaseZelbor resultats;
         for (const auto &v : catalogue.ventilateurs) {
             int niveau = 0;
@@ -212,6 +240,43 @@ void BM_Ventilateurs_Selection5000(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * catalogue.Count());
 }
 
+void BM_Ventilateurs_Selection5000(benchmark::State &state)
+{
+    selection(state, cinqMilleVentilateurs(), static_cast<int>(state.range(0)));
+}
+
+// The budget's case: all 5000 fans pass, so the copy and the sort work on 5000.
+void BM_Ventilateurs_Selection5000Valides(benchmark::State &state)
+{
+    selection(state, cinqMilleVentilateursValides(), 2);
+}
+
 BENCHMARK(BM_Ventilateurs_Selection5000)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ventilateurs_Selection5000Valides)->Unit(benchmark::kMillisecond);
+
+// The ranking alone: the 5000 valid fans sorted by price from the order the
+// validation gives them (prices of the series repeat: many ties).
+void BM_Ventilateurs_TriPrix5000(benchmark::State &state)
+{
+    TBaseZelbor &catalogue = cinqMilleVentilateursValides();
+    std::vector<TBaseVentilateur *> ordreInitial;
+    for (const auto &v : catalogue.ventilateurs)
+        ordreInitial.push_back(v.get());
+    TBaseZelbor liste;
+    for (auto _ : state) {
+        state.PauseTiming();
+        liste.ventilateurs.clear();
+        for (TBaseVentilateur *v : ordreInitial)
+            liste.ventilateurs.emplace_back(v); // borrowed: released below
+        state.ResumeTiming();
+        liste.SortVentilateursByPrixCroissant();
+        benchmark::DoNotOptimize(liste.Item(0));
+        state.PauseTiming();
+        for (auto &v : liste.ventilateurs)
+            (void)v.release();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Ventilateurs_TriPrix5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

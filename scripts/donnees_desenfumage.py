@@ -60,7 +60,7 @@ def famille(abrege):
     if abrege.startswith('MORBULI'):
         return 'MORBULI'
     if abrege.startswith('ZUMERAK'):
-        return 'ZUMERAK'
+        return 'Zumerak'
     if abrege.startswith('MAFRU'):
         return 'MAFRU'
     if abrege.startswith('ZUD'):
@@ -142,7 +142,7 @@ def main():
         aspi = arrondi50(d_entree * 1.1) if caisson else 0
         rflt = arrondi50(d_sortie * 1.05) if caisson else 0
         plenum = arrondi50(d_entree * 1.25) if fam == 'MAFRU' else 0
-        classement = 'F400' if ('F400' in abrege or fam in ('Gurbix', 'WistoreLAGTATR', 'ZUMERAK')) else 'F200'
+        classement = 'F400' if ('F400' in abrege or fam in ('Gurbix', 'WistoreLAGTATR', 'Zumerak')) else 'F200'
         ligne = [fam, 'Tri 400 V', 'Tourelle' if tourelle else 'Caisson', nom, abrege, str(grande['qmin']),
                  str(grande['qmax'])]
         ligne += grande['a'] + ['0', '0', '0']

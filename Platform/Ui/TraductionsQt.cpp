@@ -2,21 +2,23 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace Platform {
 
-bool installerTraductionsQt(QCoreApplication &application)
+QTranslator *installerTraductionsQt()
 {
-    // Owned by the application: it lives as long as the texts are shown.
-    auto *traduction = new QTranslator(&application);
-    if (!traduction->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traduction;
-        return false;
+    static QTranslator *installe = nullptr;
+    if (installe)
+        return installe;
+    auto *traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traducteur)) {
+        delete traducteur;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(traduction);
+    installe = traducteur;
+    return installe;
 }
 
 } // namespace Platform

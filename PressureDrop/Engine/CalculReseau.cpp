@@ -262,6 +262,44 @@ long double CalculPDCReseauRaccordement(TReseau &pReseau, bool pDetails, int32_t
     return CalculPDCReseauRaccordement(pReseau, pDetails, pLarg, pProf, pSousComposants, ContexteReseauEnCours());
 }
 
+QString ComposantIlisible(const TReseau &pReseau)
+{
+    for (int i = 0; i < pReseau.Liste.Count(); ++i) {
+        const TComposant &c = *pReseau.Liste.GetItem(i);
+        QString nature, defaut;
+        if (c.Nature == 0) {
+            nature = QStringLiteral("Linéaire");
+            int longueur = 0;
+            if (!EssaieStrToInt(c.Caracteristique, longueur))
+                defaut = QStringLiteral("sa longueur « %1 » n'est pas un nombre entier de millimètres");
+            else if (longueur < 0)
+                defaut = QStringLiteral("sa longueur « %1 » est négative");
+        } else if (c.Nature == 3) {
+            nature = QStringLiteral("Spécial");
+            double K = 0.0;
+            if (!EssaieStrToFloat(c.Caracteristique, K))
+                defaut = QStringLiteral("son coefficient K « %1 » n'est pas un nombre");
+            else if (K < 0.0)
+                defaut = QStringLiteral("son coefficient K « %1 » est négatif");
+        }
+        if (!defaut.isEmpty())
+            return QStringLiteral("Le composant %1 du réseau (« %2 ») ne peut pas être calculé : %3. Corrigez-le "
+                                  "dans la gestion des raccordements.")
+                .arg(i + 1)
+                .arg(nature, defaut.arg(c.Caracteristique));
+    }
+    return QString();
+}
+
+TResultatReseau CalculeReseau(TReseau &pReseau, bool pDetails, int32_t pLarg, int32_t pProf,
+                              LstXMLSousComposant &pSousComposants, const TContexteReseau &contexte)
+{
+    TResultatReseau resultat;
+    resultat.Pdc = CalculPDCReseauRaccordement(pReseau, pDetails, pLarg, pProf, pSousComposants, contexte);
+    resultat.Erreur = ComposantIlisible(pReseau);
+    return resultat;
+}
+
 double CalculPDCVoletTunnel(int32_t X, int32_t Y, uint8_t mode, LstXMLSousComposant &lignes, uint8_t position,
                             bool pDetails, TReseau &reseauGrille, TReseau &reseauConduit, int32_t P, int32_t L,
                             uint8_t codeGrille, double v, double Q, double DY, double DX,

@@ -12,6 +12,8 @@
 #include "StudyModel/Engine/Etude/DetailsCalcul.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 
+#include <QString>
+
 #include <cstdint>
 
 // What the outlets of a network read besides the network: the column type
@@ -35,6 +37,24 @@ long double CalculPDCReseauRaccordement(TReseau &pReseau, bool pDetails, int32_t
                                         LstXMLSousComposant &pSousComposants, const TContexteReseau &contexte);
 long double CalculPDCReseauRaccordement(TReseau &pReseau, bool pDetails, int32_t pLarg, int32_t pProf,
                                         LstXMLSousComposant &pSousComposants);
+
+// The first component whose text the calculation cannot read (a straight
+// duct's length that is not a whole number of millimetres of the 32-bit
+// range, or negative; a special component's K that is not a number, or
+// negative), as a French sentence naming it by its row and kind; empty when
+// every component reads. Such a component would otherwise count 0 Pa.
+QString ComposantIlisible(const TReseau &pReseau);
+
+// The network calculation with its verdict: Pdc as CalculPDCReseauRaccordement
+// gives it; Erreur, when not empty, the component it cannot read
+// (ComposantIlisible), which the caller shows instead of using Pdc.
+struct TResultatReseau {
+    long double Pdc = 0.0L;
+    QString Erreur;
+    bool Reussi() const { return Erreur.isEmpty(); }
+};
+TResultatReseau CalculeReseau(TReseau &pReseau, bool pDetails, int32_t pLarg, int32_t pProf,
+                              LstXMLSousComposant &pSousComposants, const TContexteReseau &contexte);
 
 // The imposed change of the departure's width, and the change into the arrival (Pa, 2 decimals).
 long double PDCDepartArrivee(const TReseau &pReseau, int32_t pLarg, int32_t pProf);

@@ -8,7 +8,9 @@
 
 // Friction factor by the Colebrook law, found by a decimal grid search: the
 // largest value of the grid refined down to steps of 1e-9 at which the
-// Colebrook residual is still positive. Not rounded.
+// Colebrook residual is still positive. Not rounded. The recent results are
+// kept per thread, so a recompute that meets the same section and flow again
+// does not search again.
 long double CoefficientFrottementColebrook(long double k, long double Re);
 
 long double PDCLineaireRectangulaire(long double Q, long double a, long double b, long double L);

@@ -1,5 +1,7 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/Validateurs.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
@@ -17,13 +19,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace {
 
@@ -48,6 +48,19 @@ const char *const kNatures[] = {"Linéaire", "Coude", "Transformation", "Spécia
 enum Page { PageLineaire = 0, PageCoude = 1, PageTransfo = 2, PageSpecial = 3, PageRejet = 4 };
 
 QString Texte(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// Real ranges of the entries: a straight duct up to 100 m, duct and outlet
+// sizes up to 5 m, a loss coefficient K (Pa per (m3/h)^2) up to 1.
+constexpr int kLongueurMax = 100000;
+constexpr int kDimensionMax = 5000;
+constexpr double kCoefficientKMax = 1.0;
+constexpr int kDecimalesK = 12;
+
+// The whole number of a field, when it reads within [minimum, maximum].
+bool EntierDans(const QString &texte, int minimum, int maximum, int &valeur)
+{
+    return EssaieStrToInt(texte, valeur) && valeur >= minimum && valeur <= maximum;
+}
 
 } // namespace
 
@@ -161,13 +174,14 @@ TfrmRaccordement::TfrmRaccordement(QWidget *parent)
     resize(960, 520);
 }
 
-QLineEdit *TfrmRaccordement::ChampNumerique(const QString &nom, bool decimal)
+QLineEdit *TfrmRaccordement::ChampNumerique(const QString &nom, QValidator *validateur)
 {
     auto *champ = new QLineEdit(QStringLiteral("0"), this);
     champ->setObjectName(nom);
-    // Digits only (the K field also "," and "."); an emptied field reads "0".
-    champ->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(decimal ? QStringLiteral("[0-9.,]*") : QStringLiteral("[0-9]*")), champ));
+    // Typed and pasted text goes through the field's range; an emptied field
+    // reads "0".
+    validateur->setParent(champ);
+    champ->setValidator(validateur);
     champ->setAlignment(Qt::AlignRight);
     champ->setMaximumWidth(120);
     connect(champ, &QLineEdit::textEdited, champ, [champ](const QString &t) {
@@ -233,7 +247,7 @@ QWidget *LigneChamp(QWidget *parent, const QString &titre, QWidget *champ)
 QWidget *TfrmRaccordement::CreePageLineaire()
 {
     auto *f = new QFormLayout;
-    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"), false);
+    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"), new Platform::ValidateurEntier(0, kLongueurMax));
     f->addRow(QStringLiteral("Longueur du linéaire (en mm) :"), edLongueurLineaire);
     return Page(this, QStringLiteral("pgLineaire"), f, CreeBoutonsPage(PageLineaire),
                 QStringLiteral("Conduit droit dans la section qui le précède."));
@@ -264,14 +278,14 @@ QWidget *TfrmRaccordement::CreePageTransfo()
     rbRC->setObjectName(QStringLiteral("rbRC"));
     rbCR = new QRadioButton(QStringLiteral("Transformation Rectangulaire"), this);
     rbCR->setObjectName(QStringLiteral("rbCR"));
-    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"), false);
+    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"), new Platform::ValidateurEntier(0, kDimensionMax));
     edTransHCR = new QSpinBox(this);
     edTransHCR->setObjectName(QStringLiteral("edTransHCR"));
-    edTransHCR->setRange(0, std::numeric_limits<int>::max());
+    edTransHCR->setRange(0, kDimensionMax);
     edTransHCR->setSingleStep(10);
     edTransHCR->setAlignment(Qt::AlignRight);
     edTransHCR->setMaximumWidth(120);
-    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"), false);
+    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"), new Platform::ValidateurEntier(0, kDimensionMax));
     QWidget *diametre = LigneChamp(this, QStringLiteral("Diamètre"), edTransDRC);
     QWidget *hauteur = LigneChamp(this, QStringLiteral("Hauteur"), edTransHCR);
     QWidget *largeur = LigneChamp(this, QStringLiteral("Largeur"), edTransLCR);
@@ -290,7 +304,7 @@ QWidget *TfrmRaccordement::CreePageTransfo()
 QWidget *TfrmRaccordement::CreePageSpecial()
 {
     auto *f = new QFormLayout;
-    edK = ChampNumerique(QStringLiteral("edK"), true);
+    edK = ChampNumerique(QStringLiteral("edK"), new Platform::ValidateurDecimal(0.0, kCoefficientKMax, kDecimalesK));
     f->addRow(QStringLiteral("Coefficient K pour la pièce :"), edK);
     return Page(this, QStringLiteral("pgSpecial"), f, CreeBoutonsPage(PageSpecial),
                 QStringLiteral("Pièce connue par son coefficient de perte de charge : ΔP = K × Q²."));
@@ -317,6 +331,7 @@ QWidget *TfrmRaccordement::CreePageRejet()
     QWidget *h = liste(QStringLiteral("cbRejHauteur"), QStringLiteral("Hauteur"), cbRejHauteur, false);
     QWidget *l = liste(QStringLiteral("cbRejLargeur"), QStringLiteral("Largeur"), cbRejLargeur, false);
     QWidget *d = liste(QStringLiteral("cbRejDiametre"), QStringLiteral("Diamètre"), cbRejDiametre, true);
+    cbRejDiametre->setValidator(new Platform::ValidateurEntier(0, kDimensionMax, cbRejDiametre));
     f->addSpacing(6);
     f->addWidget(h);
     f->addWidget(l);
@@ -615,7 +630,7 @@ void TfrmRaccordement::AfficherComposant(int index)
             edTransDRC->setText(QString::number(c->Diametre));
         } else if (k == QLatin1String("1")) {
             rbCR->setChecked(true);
-            edTransHCR->setValue(static_cast<int>(std::min<uint32_t>(c->Hauteur, std::numeric_limits<int>::max())));
+            edTransHCR->setValue(static_cast<int>(std::min<uint32_t>(c->Hauteur, kDimensionMax)));
             edTransLCR->setText(QString::number(c->Largeur));
         }
         break;
@@ -740,9 +755,63 @@ void TfrmRaccordement::ActiveBoutons(bool actifs)
     }
 }
 
+bool TfrmRaccordement::ChampsValides(int page) const
+{
+    QString refus;
+    int valeur = 0;
+    const QString plage = QStringLiteral("un nombre entier de 1 à %1 mm").arg(kDimensionMax);
+    switch (page) {
+    case PageLineaire:
+        if (!EntierDans(edLongueurLineaire->text(), 1, kLongueurMax, valeur))
+            refus = QStringLiteral("La longueur du linéaire doit être un nombre entier de 1 à %1 mm.").arg(kLongueurMax);
+        break;
+    case PageTransfo:
+        if (rbRC->isChecked()) {
+            if (!EntierDans(edTransDRC->text(), 1, kDimensionMax, valeur))
+                refus = QStringLiteral("Le diamètre de la transformation circulaire doit être %1.").arg(plage);
+        } else if (edTransHCR->value() < 1) {
+            refus = QStringLiteral("La hauteur de la transformation rectangulaire doit être %1.").arg(plage);
+        } else if (!EntierDans(edTransLCR->text(), 1, kDimensionMax, valeur)) {
+            refus = QStringLiteral("La largeur de la transformation rectangulaire doit être %1.").arg(plage);
+        }
+        break;
+    case PageSpecial: {
+        double K = 0.0;
+        if (!edK->hasAcceptableInput() || !EssaieStrToFloat(edK->text(), K))
+            refus = QStringLiteral("Le coefficient K pour la pièce doit être un nombre de 0 à 1, avec une virgule ou "
+                                   "un point décimal et %1 décimales au plus.")
+                        .arg(kDecimalesK);
+        break;
+    }
+    case PageRejet:
+        for (std::size_t i = 0; i < kSorties.size(); ++i) {
+            if (!rbRejets[i]->isChecked())
+                continue;
+            const QString sortie = Texte(kSorties[i].legende);
+            if (kSorties[i].famille == 0) {
+                if (!EntierDans(cbRejHauteur->currentText(), 1, kDimensionMax, valeur)
+                    || !EntierDans(cbRejLargeur->currentText(), 1, kDimensionMax, valeur))
+                    refus = QStringLiteral("Choisissez la hauteur et la largeur de la sortie « %1 » dans leurs listes.")
+                                .arg(sortie);
+            } else if (!EntierDans(cbRejDiametre->currentText(), 1, kDimensionMax, valeur)) {
+                refus = QStringLiteral("Le diamètre de la sortie « %1 » doit être %2.").arg(sortie, plage);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    if (refus.isEmpty())
+        return true;
+    Platform::afficherAvertissement(refus);
+    return false;
+}
+
 void TfrmRaccordement::btAjouterClick()
 {
     if (Reseau.Depart.Famille == -1)
+        return;
+    if (!ChampsValides(pgComposants->currentIndex()))
         return;
     AjouteComposant(pgComposants->currentIndex(), false, LigneSelectionnee() - 1);
     AfficheComposants();
@@ -752,6 +821,8 @@ void TfrmRaccordement::btAjouterClick()
 
 void TfrmRaccordement::btModifier1Click()
 {
+    if (!ChampsValides(pgComposants->currentIndex()))
+        return;
     AjouteComposant(pgComposants->currentIndex(), true, LigneSelectionnee() - 1);
     AfficheComposants();
     MasqueSelection();

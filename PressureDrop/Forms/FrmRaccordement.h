@@ -22,6 +22,7 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
+class QValidator;
 class QAction;
 
 class TfrmRaccordement : public QDialog {
@@ -82,7 +83,10 @@ private:
     QWidget *CreePageSpecial();
     QWidget *CreePageRejet();
     QWidget *CreeBoutonsPage(int page);
-    QLineEdit *ChampNumerique(const QString &nom, bool decimal);
+    QLineEdit *ChampNumerique(const QString &nom, QValidator *validateur);
+    // The fields of the page read within their ranges, with the sizes that a
+    // section needs; otherwise a message names the field and why.
+    bool ChampsValides(int page) const;
 
     const TLstGrilles *m_grilles;
     bool m_selectionAffichee = false;

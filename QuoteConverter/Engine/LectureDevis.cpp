@@ -2,6 +2,7 @@
 
 #include "QuoteConverter/Engine/TexteDevis.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -84,6 +85,50 @@ bool LitDevis(QIODevice &pSource, tabdevis &pTable)
         return false;
     }
     return true;
+}
+
+QString DefautFichierDevis(QIODevice &pSource, const QString &pNom)
+{
+    using namespace DispositionEnrDevis;
+    const QString nom = QDir::toNativeSeparators(pNom);
+    if (!pSource.isOpen() && !pSource.open(QIODevice::ReadOnly))
+        return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(nom);
+    const qint64 taille = pSource.size();
+    constexpr qint64 tailleEntetes = 3 * TailleEnr;
+    if (taille < tailleEntetes)
+        return QStringLiteral("Le fichier %1 n'est pas un devis complet : il fait %2 octets, moins que les trois "
+                              "en-têtes d'un devis (%3 octets).")
+            .arg(nom)
+            .arg(taille)
+            .arg(tailleEntetes);
+    if (!pSource.seek(0))
+        return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(nom);
+    long double version = 0;
+    for (int n = 1; n <= 3; ++n) {
+        TamponEnrDevis tampon{};
+        if (pSource.read(reinterpret_cast<char *>(tampon.data()), TailleEnr) != TailleEnr)
+            return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(nom);
+        const TenrdevisSAP entete = DecodeEnrDevis(tampon);
+        if (entete.CodDevis != QByteArray("header") + QByteArray::number(n))
+            return QStringLiteral("Le fichier %1 n'est pas un devis : son enregistrement %2 n'est pas l'en-tête "
+                                  "« header%2 » d'un devis.")
+                .arg(nom)
+                .arg(n);
+        if (n == 1)
+            version = VersionDevis(entete);
+    }
+    if (taille % TailleEnr != 0)
+        return QStringLiteral("Le fichier %1 n'est pas un devis complet : sa taille (%2 octets) n'est pas un nombre "
+                              "entier d'enregistrements de %3 octets ; il a sans doute été tronqué.")
+            .arg(nom)
+            .arg(taille)
+            .arg(TailleEnr);
+    if (version >= 5 && taille < tailleEntetes + TailleBlocVersion5)
+        return QStringLiteral("Le fichier %1 n'est pas un devis complet : le bloc de %2 octets qui suit les en-têtes "
+                              "d'un devis de version 5 ou plus est tronqué.")
+            .arg(nom)
+            .arg(TailleBlocVersion5);
+    return QString();
 }
 
 bool OuvertureOldGrumalet(const QString &pFichier, tabdevis &pTable)

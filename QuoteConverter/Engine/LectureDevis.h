@@ -23,3 +23,11 @@ bool OuvertureOldGrumalet(const QString &pFichier, tabdevis &pTable);
 
 // The same from a device; opened for reading here when it is not open yet.
 bool LitDevis(QIODevice &pSource, tabdevis &pTable);
+
+// Why pSource does not hold a whole binary quote file, as a sentence naming
+// pNom; empty when it does. A whole file is the three headers of a quote
+// (codes "header1", "header2" and "header3"), the 2048-byte block from
+// version 5 on, then whole 256-byte records: a file cut short, or one that is
+// not a quote, must not become a partial quote. pSource is read from its
+// start, opened for reading here when it is not open yet.
+QString DefautFichierDevis(QIODevice &pSource, const QString &pNom);

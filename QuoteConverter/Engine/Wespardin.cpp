@@ -5,6 +5,7 @@
 #include "QuoteConverter/Engine/u_DevToDostramekin.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -28,6 +29,12 @@ bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet)
                                    .arg(QDir::toNativeSeparators(pFichier))
                                    .toStdString());
     SupprimeDevisXml(NomFichierXmlDevis(pFichier));
+    {
+        QFile fichier(pFichier);
+        const QString defaut = DefautFichierDevis(fichier, pFichier);
+        if (!defaut.isEmpty())
+            throw EConversionDevis(defaut.toStdString());
+    }
     if (!OuvertureOldGrumalet(pFichier, tabsai_dev()))
         return false;
     return DevToDostramekin(tabsai_dev(), pFichier, pNomDuProjet, false);

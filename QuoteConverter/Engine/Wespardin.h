@@ -13,7 +13,9 @@ tabdevis &tabsai_dev();
 // Converts the binary quote file pFichier into its XML quote for the project
 // pNomDuProjet. A missing file does nothing; otherwise the XML quote of an
 // earlier run is removed first (EConversionDevis when it cannot be), so that
-// the XML file exists afterwards exactly when this conversion succeeded.
+// the XML file exists afterwards exactly when this conversion succeeded. A
+// file that is not a whole binary quote file gives no quote:
+// EConversionDevis with the reason.
 bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet);
 
 // Runs the program on its arguments (without the program's name): with

@@ -121,6 +121,8 @@ bool lireNombreStrict(QStringView texte, double &out)
 }
 } // namespace
 
+bool EssaieStrToFloat(QStringView texte, double &valeur) { return lireNombreStrict(texte, valeur); }
+
 double StrToFloatSansErreur(QStringView texte)
 {
     double v = 0.0;

@@ -40,6 +40,9 @@ inline bool EssaieStrToInt(const QString &texte, int &valeur) { return EssaieStr
 // (so "1.234,5" gives 0).
 double StrToFloatSansErreur(QStringView texte);
 inline double StrToFloatSansErreur(const QString &texte) { return StrToFloatSansErreur(QStringView(texte)); }
+// The same reading; False (and the value unchanged) when the text is not a number.
+bool EssaieStrToFloat(QStringView texte, double &valeur);
+inline bool EssaieStrToFloat(const QString &texte, double &valeur) { return EssaieStrToFloat(QStringView(texte), valeur); }
 // A number gives True when not 0; "True"/"False" in any case; else False.
 bool StrToBoolSansErreur(const QString &texte);
 // Each of / \ : * ? " < > | becomes '_'.

@@ -119,7 +119,7 @@ TEST(VentilateurCatalogueEchantillon, FlagsReadAsTheSampleIntends)
     } const familles[] = {
         {"WistoreLAG_R_450_4P", 2, 2, 2},       {"WistoreLAG_R_EL_560_4P", 2, 1, 2},
         {"WistoreLAG_TA_500_4_A_1V", 2, 1, 3}, {"WistoreLAG_TR_630_4_B_1V", 2, 1, 1},
-        {"GURBIXF400_500_1V", 6, 0, 0},         {"GURBIXF400_630_1V", 7, 0, 0},
+        {"GURBIXF400_500_1V", 6, 0, 2},         {"GURBIXF400_630_1V", 7, 0, 2},
     };
     for (const Famille &f : familles) {
         const TBaseVentilateur &v = fan(f.abrege);
@@ -184,11 +184,11 @@ TEST(VentilateurCatalogueEchantillon, CompanionFilesResolve)
     ASSERT_EQ(courbes.size(), 3u);
     EXPECT_LT(courbes[0].Debit, courbes[1].Debit);
     EXPECT_LT(courbes[1].Debit, courbes[2].Debit);
-    // Smoke envelopes: the TA 500 4 one-speed group holds two fans.
+    // Smoke envelopes: the TA 500 4 groups hold two fans each, A and B.
     const auto &enveloppe = fan("WistoreLAG_TA_500_4_B_1V").EnveloppeDesenfumage;
     EXPECT_EQ(enveloppe.ModeleTATR, QStringLiteral("5004"));
     EXPECT_EQ(enveloppe.CourbeSource.SegmentGVs.size(), 2u);
-    EXPECT_EQ(fan("WistoreLAG_TA_500_4_A_2V").EnveloppeDesenfumage.CourbeSource.SegmentGVs.size(), 1u);
+    EXPECT_EQ(fan("WistoreLAG_TA_500_4_A_2V").EnveloppeDesenfumage.CourbeSource.SegmentGVs.size(), 2u);
 }
 
 TEST(VentilateurCatalogueEchantillon, TypicalSmokeDutiesFindSeveralFans)

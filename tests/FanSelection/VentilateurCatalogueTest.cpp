@@ -630,8 +630,9 @@ TEST(VentilateurCatalogue, MissingOrDamagedCompanionFilesLeaveTheRestLoaded)
     Dossier d;
     TBaseZelbor c;
     d.charge(c, {Ligne(QStringLiteral("A")).pression(0, QStringLiteral("GV"), 100, 1000, 300, -1e-4)});
+    static const char octets[] = "\x00\xff\xfe;;\x01\x02\r\n\x80\x81;\n;;;;;;;;";
     const QString dechets = TestSupport::writeFile(d.chemin(QStringLiteral("dechets.csv")),
-                                                   QByteArray("\x00\xff\xfe;;\x01\x02\r\n\x80\x81;\n;;;;;;;;", 24));
+                                                   QByteArray(octets, sizeof octets - 1));
     c.LoadVentilateursSimpleFluxFromCsv(d.chemin(QStringLiteral("absent.csv")), 0);
     c.LoadVentilateursSimpleFluxFromCsv(dechets, 0);
     c.LoadVentilateursDoubleFluxFromCsv(dechets, dechets, 0);

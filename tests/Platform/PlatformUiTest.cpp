@@ -5,6 +5,8 @@
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/TraductionsQt.h"
+#include "Platform/Ui/Validateurs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -127,3 +130,57 @@ TEST(PlatformUiImpression, PdfEcritOuRefuse)
 }
 
 } // namespace
+
+TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
+{
+    QMessageBox boite;
+    boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    ASSERT_EQ(boite.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+    QTranslator *traducteur = Platform::installerTraductionsQt();
+    ASSERT_NE(traducteur, nullptr) << "qt6-translations-l10n is in the install list";
+    EXPECT_EQ(Platform::installerTraductionsQt(), traducteur) << "installed once";
+    QMessageBox traduite;
+    traduite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(traduite.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(traduite.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
+    // Qt's own error texts, which end the program's file messages.
+    QTemporaryDir dossier;
+    QFile fichier(dossier.path());
+    EXPECT_FALSE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fichier.errorString(), QStringLiteral("le fichier à ouvrir est un répertoire"));
+    QCoreApplication::removeTranslator(traducteur);
+}
+
+TEST(PlatformUiValidateurs, ChiffresSeulementDansLaPlage)
+{
+    using S = QValidator::State;
+    const Platform::ValidateurEntier entier(1, 5000);
+    const struct {
+        const char *texte;
+        S etat;
+    } entiers[] = {
+        {"", S::Intermediate}, {"0", S::Intermediate}, {"1", S::Acceptable},  {"5000", S::Acceptable},
+        {"0050", S::Acceptable}, {"5001", S::Invalid}, {"2147483648", S::Invalid}, {"-1", S::Invalid},
+        {"+5", S::Invalid},    {"1,500", S::Invalid},  {"1 500", S::Invalid}, {"12a", S::Invalid},
+    };
+    for (const auto &c : entiers) {
+        QString t = QString::fromLatin1(c.texte);
+        int position = 0;
+        EXPECT_EQ(entier.validate(t, position), c.etat) << c.texte;
+    }
+    const Platform::ValidateurDecimal decimal(0.0, 1.0, 5);
+    const struct {
+        const char *texte;
+        S etat;
+    } decimaux[] = {
+        {"0,00002", S::Acceptable}, {"0.5", S::Acceptable},   {"1", S::Acceptable},       {"0", S::Acceptable},
+        {"1..5", S::Invalid},       {"1,5,2", S::Invalid},    {"1,5", S::Invalid},        {"0,000001", S::Invalid},
+        {"-0,1", S::Invalid},       {"1e-5", S::Invalid},     {",5", S::Intermediate},    {"0,", S::Intermediate},
+        {"", S::Intermediate},
+    };
+    for (const auto &c : decimaux) {
+        QString t = QString::fromLatin1(c.texte);
+        int position = 0;
+        EXPECT_EQ(decimal.validate(t, position), c.etat) << c.texte;
+    }
+}

@@ -204,3 +204,55 @@ TEST(PressionReseau, VoletsTunnelEtPlafond)
                                            Contexte()),
                      0.0); // no such size: K = 0
 }
+
+TEST(PressionReseau, ComposantIlisibleSignaleAuLieuDeCompterZero)
+{
+    // A valid straight duct and special component, then the text under test
+    // on the third component.
+    const struct {
+        int nature;
+        const char *texte;
+        const char *defaut; // empty: the component reads
+    } cas[] = {
+        {0, "2147483648", "sa longueur « 2147483648 » n'est pas un nombre entier de millimètres"},
+        {0, "1,5", "sa longueur « 1,5 » n'est pas un nombre entier de millimètres"},
+        {0, "", "sa longueur «  » n'est pas un nombre entier de millimètres"},
+        {0, "-20", "sa longueur « -20 » est négative"},
+        {3, "1..5", "son coefficient K « 1..5 » n'est pas un nombre"},
+        {3, "1,5,2", "son coefficient K « 1,5,2 » n'est pas un nombre"},
+        {3, "-0,1", "son coefficient K « -0,1 » est négatif"},
+        {0, "2147483647", ""},
+        {0, "0", ""},
+        {3, "0,00002", ""},
+        {3, "0.5", ""},
+    };
+    for (const auto &c : cas) {
+        TReseau r;
+        r.Debit = 1000;
+        Rectangle(r.Depart, 300, 500);
+        r.Arrivee = r.Depart;
+        r.AjouteComposant(0, 0, QStringLiteral("1500"));
+        r.AjouteComposant(3, 0, QStringLiteral("0,00002"));
+        r.AjouteComposant(c.nature, 0, QString::fromUtf8(c.texte));
+        LstXMLSousComposant lignes, lignesSeules;
+        const TResultatReseau resultat = CalculeReseau(r, false, -1, -1, lignes, Contexte());
+        // The total is the one the calculation always gave.
+        EXPECT_EQ(resultat.Pdc, CalculPDCReseauRaccordement(r, false, -1, -1, lignesSeules, Contexte())) << c.texte;
+        EXPECT_EQ(lignes.size(), lignesSeules.size()) << c.texte;
+        const QString nature = c.nature == 0 ? QStringLiteral("Linéaire") : QStringLiteral("Spécial");
+        const QString attendu = *c.defaut == '\0'
+            ? QString()
+            : QStringLiteral("Le composant 3 du réseau (« %1 ») ne peut pas être calculé : %2. Corrigez-le dans la "
+                             "gestion des raccordements.")
+                  .arg(nature, QString::fromUtf8(c.defaut));
+        EXPECT_EQ(resultat.Erreur, attendu) << c.texte;
+        EXPECT_EQ(resultat.Reussi(), attendu.isEmpty()) << c.texte;
+        EXPECT_EQ(ComposantIlisible(r), attendu) << c.texte;
+    }
+    // Kinds without a text to read (an elbow of unknown code, an empty inserted
+    // component) count 0 Pa, as they always did, without a verdict.
+    TReseau r;
+    r.AjouteComposant(1, 0, QStringLiteral("7"));
+    r.AjouteComposant(-1, -1, QString());
+    EXPECT_TRUE(ComposantIlisible(r).isEmpty());
+}

@@ -2,7 +2,11 @@
 // real dialog, then what the floor's network holds.
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
+#include "Platform/Core/Messages.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -210,6 +214,88 @@ TEST(PressionFrmRaccordement, CoudeInsertionEtModes)
         EXPECT_EQ(frm.Reseau.Liste.Count(), 0);
         Clic(frm, "btAnnuler");
     });
+}
+
+TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
+{
+    QStringList messages;
+    const auto ancien = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &texte) {
+        messages << texte;
+        return Platform::Answer::Ok;
+    });
+    TfrmRaccordement frm;
+    TLstGrilles grilles(1);
+    grilles[0].Designation = QStringLiteral("KM 512 Standard");
+    grilles[0].Dimensions.push_back({315, {315}, {0.05}, {QStringLiteral("A")}, {}});
+    frm.setGrilles(&grilles);
+    TReseau refoulement;
+    refoulement.Debit = 3000;
+    refoulement.Depart.Famille = 1;
+    refoulement.Depart.Diametre = 400;
+
+    Edite(frm, refoulement, 5, [&] {
+        auto *pages = Controle<QTabWidget>(frm, "pgComposants");
+        auto *longueur = Controle<QLineEdit>(frm, "edLongueurLineaire");
+        auto *K = Controle<QLineEdit>(frm, "edK");
+        auto *diametre = Controle<QLineEdit>(frm, "edTransDRC");
+        // Typed text: what lies outside the range is refused key by key.
+        const struct {
+            QLineEdit *champ;
+            const char *tape;
+            const char *lu;
+        } saisies[] = {
+            {longueur, "2147483648", "21474"}, {longueur, "1500.5", "15005"}, {K, "1..5", "1."},
+            {K, "1,5,2", "1,"},                {K, "0,00002", "0,00002"},     {diametre, "-250", "250"},
+            {diametre, "50000", "5000"},
+        };
+        for (const auto &s : saisies) {
+            Saisit(s.champ, QString::fromLatin1(s.tape));
+            EXPECT_EQ(s.champ->text(), QString::fromLatin1(s.lu)) << s.tape;
+        }
+        // Pasted text goes through the same range: refused whole.
+        for (const char *colle : {"2147483648", "1.5", "12 mm"}) {
+            longueur->setText(QStringLiteral("1500"));
+            longueur->selectAll();
+            QApplication::clipboard()->setText(QString::fromLatin1(colle));
+            longueur->paste();
+            EXPECT_EQ(longueur->text(), QStringLiteral("1500")) << colle;
+        }
+
+        // "Ajouter" refuses a value the calculation could not use, naming the field.
+        const struct {
+            int page;
+            std::function<void()> prepare;
+            const char *message;
+        } refus[] = {
+            {0, [&] { longueur->setText(QStringLiteral("0")); },
+             "La longueur du linéaire doit être un nombre entier de 1 à 100000 mm."},
+            {2, [&] { diametre->setText(QStringLiteral("0")); },
+             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5000 mm."},
+            {3, [&] { K->setText(QStringLiteral("1,")); },
+             "Le coefficient K pour la pièce doit être un nombre de 0 à 1, avec une virgule ou un point décimal et "
+             "12 décimales au plus."},
+            {4, [&] { Controle<QComboBox>(frm, "cbRejDiametre")->setCurrentText(QStringLiteral("0")); },
+             "Le diamètre de la sortie « KM 512 » doit être un nombre entier de 1 à 5000 mm."},
+        };
+        for (const auto &r : refus) {
+            pages->setCurrentIndex(r.page);
+            r.prepare();
+            messages.clear();
+            Clic(frm, QStringLiteral("btAjouter%1").arg(r.page + 1).toLatin1().constData());
+            EXPECT_EQ(messages, QStringList{QString::fromUtf8(r.message)}) << r.page;
+            EXPECT_EQ(frm.Reseau.Liste.Count(), 0) << r.page;
+        }
+        // Within range, the component is added without a word.
+        pages->setCurrentIndex(0);
+        Saisit(longueur, QStringLiteral("2500"));
+        messages.clear();
+        Clic(frm, "btAjouter1");
+        EXPECT_TRUE(messages.isEmpty());
+        ASSERT_EQ(frm.Reseau.Liste.Count(), 1);
+        EXPECT_EQ(frm.Reseau.Liste.GetItem(0)->Caracteristique, QStringLiteral("2500"));
+        Clic(frm, "btAnnuler");
+    });
+    Platform::setMessageHandler(ancien);
 }
 
 TEST(PressionFrmRaccordement, CaptureDEcran)

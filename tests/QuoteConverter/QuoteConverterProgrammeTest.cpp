@@ -135,3 +135,47 @@ TEST(QuoteConverterProgramme, XmlNameReplacesTheLastExtensionOfTheFileName)
     for (const auto &c : cas)
         EXPECT_EQ(NomFichierXmlDevis(c.dev), c.xml);
 }
+
+TEST(QuoteConverterProgramme, AFileThatIsNotAWholeQuoteGivesNoXmlAndItsReason)
+{
+    QTemporaryDir dossier;
+    const QByteArray tronque = contenu(TestSupport::dataPath("devis/tronque.DEV"));
+    ASSERT_EQ(tronque.size(), 1626);
+    const QByteArray version5 = entetes("5.0;05/03/2025");
+    const struct {
+        const char *nom;
+        QByteArray octets;
+        QString raison; // after the file's name
+    } cas[] = {
+        {"tronque.DEV", tronque,
+         " n'est pas un devis complet : sa taille (1626 octets) n'est pas un nombre entier d'enregistrements de 256 "
+         "octets ; il a sans doute été tronqué."},
+        {"vide.DEV", QByteArray(),
+         " n'est pas un devis complet : il fait 0 octets, moins que les trois en-têtes d'un devis (768 octets)."},
+        {"entetes.DEV", entetes().left(700),
+         " n'est pas un devis complet : il fait 700 octets, moins que les trois en-têtes d'un devis (768 octets)."},
+        {"autre.DEV", QByteArray(1024, 'x'),
+         " n'est pas un devis : son enregistrement 1 n'est pas l'en-tête « header1 » d'un devis."},
+        {"sans3.DEV", entetes().left(512) + article("1", "Ligne", 1).octets(),
+         " n'est pas un devis : son enregistrement 3 n'est pas l'en-tête « header3 » d'un devis."},
+        {"bloc.DEV", version5 + QByteArray(1024, '\0'),
+         " n'est pas un devis complet : le bloc de 2048 octets qui suit les en-têtes d'un devis de version 5 ou plus "
+         "est tronqué."},
+    };
+    for (const auto &c : cas) {
+        const QString dev = TestSupport::writeFile(dossier.filePath(c.nom), c.octets);
+        const QString xml = NomFichierXmlDevis(dev);
+        TestSupport::writeFile(xml, "<devis d'un essai précédent/>");
+        EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le fichier " + QDir::toNativeSeparators(dev) + c.raison
+                                                + "\n")
+            << c.nom;
+        EXPECT_FALSE(QFile::exists(xml)) << c.nom;
+        EXPECT_TRUE(QFile::exists(dev)) << c.nom;
+    }
+    // Whole files convert: headers only, and a version 5 file with its block.
+    for (const QByteArray &octets : {entetes(), version5 + QByteArray(2048, '\0') + article("8", "Bloc", 1).octets()}) {
+        const QString dev = TestSupport::writeFile(dossier.filePath("entier.DEV"), octets);
+        EXPECT_EQ(execute({dev, "Projet"}), QString());
+        EXPECT_TRUE(QFile::exists(dossier.filePath("entier.xml")));
+    }
+}

@@ -269,8 +269,12 @@ TEST(EtudeEtage, TableDesChampsCoherente)
                     } else {
                         EXPECT_EQ(v.texte, nullptr) << c.nom;
                         for (int x : {v.entier, v.entierAmenee}) {
-                            EXPECT_GE(x, static_cast<int>(std::numeric_limits<T>::min())) << c.nom;
-                            EXPECT_LE(static_cast<long long>(x), static_cast<long long>(std::numeric_limits<T>::max())) << c.nom;
+                            // Compared as long doubles, which hold every value of
+                            // every field type (a double's range does not fit a long long).
+                            EXPECT_GE(static_cast<long double>(x),
+                                      static_cast<long double>(std::numeric_limits<T>::lowest())) << c.nom;
+                            EXPECT_LE(static_cast<long double>(x),
+                                      static_cast<long double>(std::numeric_limits<T>::max())) << c.nom;
                         }
                     }
                 }

@@ -4,6 +4,7 @@
 #include "FanSelection/Engine/Quobrins/TablesQuobrins.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "FanSelection/Engine/Ventilateurs/NumeriqueVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/OrdreTriEchanges.h"
 
 #include <utility>
 
@@ -162,14 +163,23 @@ QStringList TBaseZelbor::GetListeFiltres() const
 
 // Sorts -------------------------------------------------------------------------------
 
+// The order of the exchange procedure (for each i and each later j,
+// exchange when the key at j is strictly smaller), equal keys included,
+// computed without its n^2 comparisons.
 template <typename Cle>
 void TBaseZelbor::trie(Cle cle)
 {
-    const std::size_t n = ventilateurs.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (cle(*ventilateurs[j]) < cle(*ventilateurs[i]))
-                std::swap(ventilateurs[i], ventilateurs[j]);
+    using TypeCle = std::decay_t<decltype(cle(std::declval<const TBaseVentilateur &>()))>;
+    std::vector<TypeCle> cles;
+    cles.reserve(ventilateurs.size());
+    for (const auto &v : ventilateurs)
+        cles.push_back(cle(*v));
+    const std::vector<std::size_t> ordre = OrdreTriEchanges::Ordre(cles);
+    std::vector<std::unique_ptr<TBaseVentilateur>> tries;
+    tries.reserve(ventilateurs.size());
+    for (std::size_t i : ordre)
+        tries.push_back(std::move(ventilateurs[i]));
+    ventilateurs = std::move(tries);
 }
 
 void TBaseZelbor::SortVentilateursByPrixCroissant()

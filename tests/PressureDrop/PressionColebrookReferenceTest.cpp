@@ -1,0 +1,126 @@
+// The friction-factor search against the straightforward grid search it
+// replaces (a fresh power of ten per step, every residual computed, no memo):
+// over a dense table of roughnesses and Reynolds numbers, and the degenerate
+// inputs, both give the same bits, on the first call and on a repeated one.
+#include "PressureDrop/Engine/CalculGarde.h"
+#include "PressureDrop/Engine/FormulesAerauliques.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace CalculGarde;
+
+long double ResiduReference(long double x, long double k, long double Re)
+{
+    const long double rx = Racine(x);
+    if (rx == 0.0L)
+        return 0.0L;
+    const long double argument = k / 3.71L + Div(2.51L, Re * rx);
+    if (!(argument > 0.0L) || !std::isfinite(argument))
+        return 0.0L;
+    return 1.0L / rx + 2.0L * Log10(argument);
+}
+
+long double ColebrookReference(long double k, long double Re)
+{
+    long double x = 1.0e-6L;
+    long double garde = x;
+    int p = 7;
+    for (int n = 0; n < 30 && ResiduReference(x, k, Re) > 0.0L; ++n) {
+        garde = x;
+        x *= 10.0L;
+        --p;
+    }
+    x = garde;
+    ++p;
+    long double pas = std::pow(0.1L, static_cast<long double>(p));
+    for (int n = 0; n < 1000 && p < 10; ++n) {
+        if (ResiduReference(x, k, Re) > 0.0L) {
+            garde = x;
+            x += pas;
+        } else {
+            x = garde;
+            ++p;
+            pas = std::pow(0.1L, static_cast<long double>(p));
+        }
+    }
+    return x;
+}
+
+// Same value and same representation (a sign of zero included).
+bool MemesBits(long double a, long double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+std::vector<std::pair<long double, long double>> TableDense()
+{
+    std::vector<std::pair<long double, long double>> cas;
+    // Roughness 1e-7 .. 1 and Reynolds 1e3 .. 1e9, 40 steps a decade each,
+    // plus values a duct of the program really meets (Dh of 100 mm to 2 m).
+    for (int i = 0; i <= 280; i += 3)
+        for (int j = 0; j <= 240; j += 2) {
+            const long double k = std::pow(10.0L, -7.0L + i / 40.0L);
+            const long double Re = std::pow(10.0L, 3.0L + j / 40.0L);
+            cas.emplace_back(k, Re);
+        }
+    for (long double Dh = 0.1L; Dh <= 2.0L; Dh += 0.0137L)
+        for (long double V = 0.3L; V <= 25.0L; V += 0.71L)
+            cas.emplace_back(0.001L / Dh, V * Dh / 1.5e-5L);
+    // Degenerate inputs: zero, negative, huge, infinite and not-a-number.
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double max = std::numeric_limits<long double>::max();
+    const long double min = std::numeric_limits<long double>::denorm_min();
+    for (long double k : {0.0L, -0.0L, -0.001L, 0.002L, 1.0L, 1.0e6L, max, min, inf, -inf, nan})
+        for (long double Re : {0.0L, -0.0L, -100.0L, 1.0L, 2000.1L, 1.0e5L, 1.0e30L, max, min, inf, -inf, nan})
+            cas.emplace_back(k, Re);
+    return cas;
+}
+
+} // namespace
+
+TEST(PressionColebrook, MemeResultatQueLaRechercheDeReference)
+{
+    const auto cas = TableDense();
+    ASSERT_GT(cas.size(), 13000u);
+    int differences = 0;
+    for (int passage = 0; passage < 2; ++passage) // the second pass meets the memo
+        for (const auto &[k, Re] : cas) {
+            const long double attendu = ColebrookReference(k, Re);
+            const long double obtenu = CoefficientFrottementColebrook(k, Re);
+            if (!MemesBits(obtenu, attendu) && ++differences <= 10)
+                ADD_FAILURE() << "k=" << static_cast<double>(k) << " Re=" << static_cast<double>(Re) << " : "
+                              << static_cast<double>(obtenu) << " au lieu de " << static_cast<double>(attendu);
+        }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(PressionColebrook, MemoireParFilEtSansCollisionDeResultats)
+{
+    // Inputs that share a memo slot, or differ only by the sign of zero,
+    // keep their own results; threads computing at once agree with the
+    // reference.
+    EXPECT_TRUE(MemesBits(CoefficientFrottementColebrook(0.0L, 1.0e6L), ColebrookReference(0.0L, 1.0e6L)));
+    EXPECT_TRUE(MemesBits(CoefficientFrottementColebrook(-0.0L, 1.0e6L), ColebrookReference(-0.0L, 1.0e6L)));
+    const auto cas = TableDense();
+    std::vector<std::thread> fils;
+    std::vector<int> erreurs(4, 0);
+    for (int f = 0; f < 4; ++f)
+        fils.emplace_back([&, f] {
+            for (std::size_t i = static_cast<std::size_t>(f); i < cas.size(); i += 7)
+                if (!MemesBits(CoefficientFrottementColebrook(cas[i].first, cas[i].second),
+                               ColebrookReference(cas[i].first, cas[i].second)))
+                    ++erreurs[static_cast<std::size_t>(f)];
+        });
+    for (std::thread &t : fils)
+        t.join();
+    EXPECT_EQ(erreurs, std::vector<int>(4, 0));
+}
