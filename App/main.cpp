@@ -7,6 +7,7 @@
 #include "SuiviSplash.h"
 
 #include "CloudServices/Forms/CommandesMenu.h"
+#include "CloudServices/Forms/FrmChiffrageRapide.h"
 #include "CloudServices/Forms/FrmContact.h"
 #include "CloudServices/Forms/FrmDocs.h"
 #include "CloudServices/Forms/FrmDocumentation.h"
@@ -35,7 +36,10 @@
 #include "Platform/Ui/TraductionsQt.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
+#include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
+#include "ProjectQuote/Forms/RapportsVentilateursProjet.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -44,6 +48,9 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
+#include "StudyPrinting/Forms/Impression.h"
+#include "StudyPrinting/Forms/ImpressionEtude.h"
+#include "StudyPrinting/Forms/OptionsImpression.h"
 
 #include <QApplication>
 
@@ -89,11 +96,14 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
+        new Tfrm_list_mat(frmPrincipale.get());
         // 10. Project page (page 1).
         new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         new Tfrm_contact(frmPrincipale.get());
+        new TFrmImpressionEtude(frmPrincipale.get());
+        EnregistreRapportsVentilateursProjet();
         // 14. Documentation list.
         new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         // 15. Shutter mode (the start page's shutter tile).
@@ -104,7 +114,9 @@ struct TFormulaires {
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
         // 18. Quote options dialog: asks for the
-        // projects folder, which creates it. 19. Update check, owner of the
+        // projects folder, which creates it.
+        new TfrmCreationDevis(frmPrincipale.get());
+        // 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
         new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
         new TfrmDownload(frmPrincipale.get());
@@ -116,7 +128,9 @@ struct TFormulaires {
         // opens the project page before the window is first shown.
         new TfrmPBTourelle(frmPrincipale.get());
         OuvreEtudeDeLaLigneDeCommande();
-        // 24. Detailed print. 25. Missing-details window.
+        // 24. Detailed print.
+        new TfrmImpression(frmPrincipale.get());
+        // 25. Missing-details window.
         new TfrmSaisieSocieteMail(frmPrincipale.get());
         // 26. Documents window; the start page's and the project page's
         // commands of the update, proxy, documentation and contact forms.
@@ -129,7 +143,11 @@ struct TFormulaires {
         // 29. Fan module, results, with the data sheets they write.
         new TfrmModuleVentilateurResultats(frmPrincipale.get());
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
-        // 30. Print options. 31. Quote form of the project page.
+        // 30. Print options.
+        new TfrmOptionsImpression(frmPrincipale.get());
+        // 31. Quote form of the project page.
+        new TFrm_ChiffrageRapide(CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()),
+                                 frmPrincipale.get());
     }
 };
 

@@ -414,6 +414,7 @@ QGroupBox *TfrmModeVolet::GroupeMontage(int page)
     manchon->setObjectName(krabel ? QStringLiteral("seManchonKrabel") : QStringLiteral("seManchon"));
     manchon->setSingleStep(10);
     manchon->setMaximumWidth(90);
+    manchon->setAlignment(Qt::AlignRight);
     connect(manchon, &QSpinBox::valueChanged, this, [this, &valeur](int v) {
         if (m_actualise)
             return;
@@ -1110,7 +1111,8 @@ void TfrmModeVolet::AfficheGrille(int onglet)
                 const QString bulle = m_mode->TexteBulle(onglet, ligne + 1);
                 for (int c = 0; c < 5; ++c) {
                     auto *item = new QTableWidgetItem(l.textes.value(c));
-                    item->setTextAlignment(c == 3 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+                    // Every cell is a number: right-aligned, the pressure drop centred.
+                    item->setTextAlignment(c == 3 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
                     item->setToolTip(bulle);
                     if (l.bande >= 0)
                         item->setBackground(CouleurBande(l.bande));

@@ -525,7 +525,10 @@ void TfrmModuleVentilateurHypotheses::AfficherPageResultats()
     const TEntreeModuleVentilateur e = Entree();
     const QString manque = ValeurManquante(e);
     if (!manque.isEmpty()) {
-        montreErreur(manque, StrToIntSansErreur(e.debitMax) <= 0 ? edDebitMax : edPdcReseau);
+        QLineEdit *fautif = StrToIntSansErreur(e.debitMax) <= 0 ? edDebitMax
+                            : ::GetPdcTotale(e) <= 0         ? edPdcReseau
+                                                             : edDebitMin;
+        montreErreur(manque, fautif);
         return;
     }
     lbErreur->clear();
