@@ -26,7 +26,9 @@ void Application()
     static int argc = 1;
     static char nom[] = "tmx_bench";
     static char *argv[] = {nom, nullptr};
-    static QCoreApplication application(argc, argv);
+    // Another benchmark of the run may have made it first.
+    if (!QCoreApplication::instance())
+        static QCoreApplication application(argc, argv);
 }
 
 QString CheminExemple() { return QStringLiteral(TMX_SOURCE_DIR "/Exemples/Residence_Les_Tilleuls.etx"); }

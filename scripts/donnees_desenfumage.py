@@ -7,7 +7,12 @@ tables, left out), with the same pressure curve as the catalogue: a0..a2 of its 
 curve; the low speed of a two-speed fan as b0..b2 (its own curve), or, for the
 Wistorelag ranges, as the two motor speeds b0 (low) and b1 (high) whose ratio
 scales the high-speed curve by the fan laws. d is the dynamic pressure of the
-outlet, e the regain of a ducted discharge (30 % of it).
+outlet, e the regain of a ducted discharge (30 % of it). minA and moyA are the
+curves of an adjustable damper, closed and half open: the catalogue's own
+"Volet 0 %" and "Volet 50 %" curves where it has them (Wistorelag T), else,
+for the Wistorelag R and R EL ranges, whose damper sits on the inlet too, the
+full-opening curve with the same shut-off and its quadratic term steepened as
+on the T ranges (x 29/17 closed, x 22/17 half open).
 
 Donnees/tourelle_carac.csv: one row per roof fan (Gurbix ranges) with its
 article code, the option lists it offers and the article codes of its kits.
@@ -82,6 +87,17 @@ def vitesses_wistorelag(grande, basse):
     return int(round(1440 * r)), 1440
 
 
+# Quadratic term of the closed and half-open damper curves against the open
+# one: the ratios of the Wistorelag T curves of the catalogue.
+RAIDEUR_FERME = 29.0 / 17.0
+RAIDEUR_MOITIE = 22.0 / 17.0
+
+
+def courbe_volet(grande, facteur):
+    a2 = nombre(grande["a"][2])
+    return [grande['a'][0], grande['a'][1], cellule(float('%.6E' % (a2 * facteur)))]
+
+
 def main():
     lignes = list(csv.reader(open(CATALOGUE, encoding='utf-8'), delimiter=';'))
     table = []
@@ -136,8 +152,17 @@ def main():
                 minA[0:3] = c['a']
             elif c['libelle'] == 'Volet 50 %':
                 moyA[0:3] = c['a']
+        if fam in ('WistoreLAGR', 'WistoreLAGEL') and minA[0] == '0':
+            minA[0:3] = courbe_volet(grande, RAIDEUR_FERME)
+            moyA[0:3] = courbe_volet(grande, RAIDEUR_MOITIE)
         puissance = r[44].replace(' kW', '').replace('.', ',')
-        taille = int((re.findall(r'\d{3,5}', abrege) or re.findall(r'\d+', abrege))[-1])
+        # The size is the last number of the short name, the speed suffix apart.
+        sans_vitesse = re.sub(r'_\dV$', '', abrege)
+        taille = int((re.findall(r'\d{3,5}', sans_vitesse) or re.findall(r'\d+', sans_vitesse))[-1])
+        if fam in ('WistoreLAGR', 'WistoreLAGEL'):
+            # The Wistorelag R casings come in three sizes, by wheel diameter;
+            # their accessories are coded by casing size.
+            taille = 1 if taille <= 450 else 2 if taille <= 560 else 3
         caisson = not tourelle
         aspi = arrondi50(d_entree * 1.1) if caisson else 0
         rflt = arrondi50(d_sortie * 1.05) if caisson else 0

@@ -21,16 +21,6 @@ QString CelluleRetour()
         .arg(retour);
 }
 
-QString Avis()
-{
-    return QStringLiteral(
-        "Les éventuels schémas de principe ou calculs de dimensionnement, qui seraient remis par KELVO, le sont pour "
-        "faire des offres de prix estimatives, sur la base des éléments de projets théoriques qui lui ont été remis. "
-        "En aucun cas ils ne peuvent être considérés comme une étude de l'installation à réaliser, laquelle peut "
-        "nécessiter des adaptations au projet final et relève de la mission du maître d'œuvre ou le cas échéant de "
-        "l'entreprise spécialisée.");
-}
-
 // One option line of the fan block: a label alone, or a label and the text
 // chosen for it (written only when that text is not empty), or the chosen
 // text alone.
@@ -273,6 +263,18 @@ bool CopieRemplace(const QString &source, const QString &cible)
 
 } // namespace
 
+QStringList LignesAvisDimensionnement()
+{
+    return {QStringLiteral("Les éventuels schémas de principe ou calculs de dimensionnement, qui seraient remis par KELVO, "
+                           "le sont pour faire des offres de prix estimatives,"),
+            QStringLiteral("sur la base des éléments de projets théoriques qui lui ont été remis."),
+            QStringLiteral("En aucun cas ils ne peuvent être considérés comme une étude de l'installation à réaliser, "
+                           "laquelle peut nécessiter des adaptations au projet final et relève de la mission du maître "
+                           "d'œuvre ou le cas échéant de l'entreprise spécialisée.")};
+}
+
+QString AvisDimensionnement() { return LignesAvisDimensionnement().join(QLatin1Char(' ')); }
+
 QString MessageOuvertureRapportImpossible()
 {
     return QStringLiteral("Erreur lors de l'ouverture du répertoire destination.");
@@ -306,7 +308,7 @@ QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const T
     l << QStringLiteral("Date de l'édition : %1<br>").arg(H(infos.Date));
     l << QStringLiteral("<br>Conduit : <b>%1</b><br>").arg(H(infos.NomConduit));
     l << QStringLiteral("<br><i>Version de Tromalyxe : %1</i><br>").arg(H(infos.Version));
-    l << QStringLiteral("<br><i>%1</i><br><br>").arg(H(Avis()));
+    l << QStringLiteral("<br><i>%1</i><br><br>").arg(H(AvisDimensionnement()));
     l << QStringLiteral("<hr align=\"center\" width=\"80%\" size=\"5\"><br>");
     l << QStringLiteral("<table class=\"courbe\" id=\"courbe\" width=\"99%\" border=\"0\" cellspacing=\"0\" "
                         "cellpadding=\"0\">");

@@ -37,6 +37,11 @@ struct TResultatRapport {
     QString Message;   // to show (errors, no scenario)
 };
 
+// The maker's notice on sizing documents (the HTML reports and the prints),
+// in three parts that the prints write one per line.
+QStringList LignesAvisDimensionnement();
+QString AvisDimensionnement();
+
 // The message the page shows when the document cannot be opened.
 QString MessageOuvertureRapportImpossible();
 

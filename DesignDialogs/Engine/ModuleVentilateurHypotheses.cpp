@@ -56,6 +56,11 @@ QString ValeurManquante(const TEntreeModuleVentilateur &e)
     if (GetPdcTotale(e) <= 0)
         return QStringLiteral("La perte de charge totale est nulle : veuillez saisir la perte de charge du réseau "
                               "ou la perte de charge supplémentaire (Pa).");
+    // A two-speed fan is chosen on its low-speed point too: without a minimum
+    // flow no low-speed curve can reach it and nothing would be found.
+    if (MinimumsActifs(e.vitesse) && StrToIntSansErreur(e.debitMin) <= 0)
+        return QStringLiteral("Veuillez saisir le débit MIN au ventilateur (m³/h) : un ventilateur deux vitesses "
+                              "est choisi aussi sur son point de petite vitesse.");
     return {};
 }
 

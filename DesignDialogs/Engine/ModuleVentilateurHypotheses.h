@@ -55,8 +55,9 @@ bool MinimumsActifs(int vitesse);
 // The discharge pressure-drop edit is live exactly when the combo says "Oui".
 bool RefoulementActif(int refoulement);
 
-// Why the search cannot start: the maximum flow or the total pressure is 0
-// (named in French); empty when both are above 0.
+// Why the search cannot start: the maximum flow or the total pressure is 0,
+// or, for a two-speed fan, the minimum flow (named in French); empty when
+// the search can run.
 QString ValeurManquante(const TEntreeModuleVentilateur &e);
 
 // The selection duty of the page (reset first): flows raised by the leak

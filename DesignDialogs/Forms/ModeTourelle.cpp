@@ -374,7 +374,7 @@ void TfrmModeTourelle::AfficherVentilateurs()
         const TLigneTourelle &l = lignes[static_cast<size_t>(i)];
         Adv_tourelle->setItem(i, 0, new QTableWidgetItem(l.designation));
         auto *pMin = new QTableWidgetItem(l.pressionMin);
-        pMin->setTextAlignment(Qt::AlignCenter);
+        pMin->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Adv_tourelle->setItem(i, 1, pMin);
         auto *pMax = new QTableWidgetItem(l.pressionMax);
         pMax->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

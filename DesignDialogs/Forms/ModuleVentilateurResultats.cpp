@@ -45,7 +45,7 @@ const QColor kBande(242, 142, 159);      // other tabs, name strips of the cards
 const char kStyle[] = R"(
 #AdvSmoothPanel1 { background: #c0c0c0; }
 #pnColonneListe, #pnDetail { background: white; border-radius: 10px; }
-#lbTitreListe { color: #1d3f66; font-size: 13pt; font-weight: bold; }
+#lbTitreListe { color: #1d3f66; font-size: 12pt; font-weight: bold; }
 #pnListe { background: white; color: #5b6b7c; font-size: 11pt; }
 #lbNomVentilateur { color: #1d3f66; font-size: 15pt; font-weight: bold; }
 #pnImprimer { background: rgb(230, 30, 65); border-radius: 6px; }
@@ -53,7 +53,7 @@ const char kStyle[] = R"(
 #btImprimer { color: white; font-weight: bold; padding: 8px 16px; }
 QWidget[role="onglet"] { background: rgb(242, 142, 159); border-top-left-radius: 6px; border-top-right-radius: 6px; }
 QWidget[role="onglet"][actif="true"] { background: rgb(230, 30, 65); }
-QLabel[role="libelleOnglet"] { color: white; font-weight: bold; padding: 8px 14px; }
+QLabel[role="libelleOnglet"] { color: white; font-weight: bold; padding: 8px 8px; }
 #pnOnglets { background: white; border: 2px solid rgb(230, 30, 65); }
 #lbFicheIndisponible { color: #5b6b7c; font-size: 12pt; }
 QWidget[role="blocLien"] { background: #f4f7fb; border: 1px solid #d3dce7; border-radius: 10px; }
@@ -98,7 +98,7 @@ TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     auto *colonne = new QWidget(m_panneau);
     colonne->setObjectName(QStringLiteral("pnColonneListe"));
     colonne->setAttribute(Qt::WA_StyledBackground, true);
-    colonne->setFixedWidth(280);
+    colonne->setFixedWidth(250);
     auto *dispositionColonne = new QVBoxLayout(colonne);
     dispositionColonne->setContentsMargins(8, 10, 8, 8);
     auto *titreListe = new QLabel(QStringLiteral("Résultats de la recherche"), colonne);
@@ -127,7 +127,7 @@ TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     detail->setObjectName(QStringLiteral("pnDetail"));
     detail->setAttribute(Qt::WA_StyledBackground, true);
     auto *dispositionDetail = new QVBoxLayout(detail);
-    dispositionDetail->setContentsMargins(14, 12, 14, 14);
+    dispositionDetail->setContentsMargins(12, 12, 12, 12);
     dispositionDetail->setSpacing(8);
     auto *ligneNom = new QHBoxLayout();
     lbNomVentilateur = new QLabel(detail);

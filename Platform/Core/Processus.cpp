@@ -7,6 +7,11 @@ namespace Platform {
 
 bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments)
 {
+    return lancerProgrammeEtAttendre(programme, arguments, -1);
+}
+
+bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs)
+{
     QProcess process;
     process.setProgram(programme);
     process.setArguments(arguments);
@@ -15,8 +20,11 @@ bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &argu
     process.start();
     if (!process.waitForStarted(-1))
         return false;
-    process.waitForFinished(-1);
-    return true;
+    if (process.waitForFinished(delaiMs) || delaiMs < 0)
+        return true;
+    process.kill();
+    process.waitForFinished(5000);
+    return false;
 }
 
 } // namespace Platform

@@ -10,5 +10,8 @@ namespace Platform {
 // window of its own, and waits for its end without time limit.
 // True when the program could be started; its exit code is not judged.
 bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments);
+// The same with a limit: a program still running after delaiMs milliseconds
+// is stopped. True when it started and ended within the limit.
+bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs);
 
 } // namespace Platform

@@ -1,36 +1,71 @@
 #include "Platform/Ui/Impression.h"
 
+#include "Platform/Core/Messages.h"
+
+#include <QAction>
+#include <QFileDialog>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QToolBar>
 
 namespace Platform {
 namespace {
-void prepareImprimante(QPrinter &imprimante, const QString &titre)
+QPageLayout miseEnPageEffective(const QPageLayout &miseEnPage)
 {
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setPageOrientation(QPageLayout::Portrait);
+    if (miseEnPage.isValid())
+        return miseEnPage;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
+void prepareImprimante(QPrinter &imprimante, const QString &titre, const QPageLayout &miseEnPage)
+{
+    const QPageLayout mise = miseEnPageEffective(miseEnPage);
+    imprimante.setPageSize(mise.pageSize());
+    imprimante.setPageOrientation(mise.orientation());
+    if (miseEnPage.isValid())
+        imprimante.setPageMargins(mise.margins(), mise.units());
     imprimante.setDocName(titre);
 }
 } // namespace
 
-void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin)
+void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
+                           const QPageLayout &miseEnPage)
 {
     QPrinter imprimante(QPrinter::HighResolution);
-    prepareImprimante(imprimante, titre);
+    prepareImprimante(imprimante, titre, miseEnPage);
     QPrintPreviewDialog apercu(&imprimante, parent);
+    apercu.setObjectName(QStringLiteral("ApercuAvantImpression"));
     apercu.setWindowTitle(QStringLiteral("Aperçu avant impression - ") + titre);
     QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, &apercu, [&dessin](QPrinter *p) { dessin(*p); });
+    if (auto *barre = apercu.findChild<QToolBar *>()) {
+        barre->addSeparator();
+        QAction *pdf = barre->addAction(QStringLiteral("Enregistrer en PDF"));
+        pdf->setObjectName(QStringLiteral("actEnregistrerPdf"));
+        pdf->setToolTip(QStringLiteral("Enregistrer les pages dans un fichier PDF"));
+        QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &titre, &dessin, &miseEnPage] {
+            QString chemin = QFileDialog::getSaveFileName(&apercu, QStringLiteral("Enregistrer en PDF"),
+                                                          titre + QStringLiteral(".pdf"),
+                                                          QStringLiteral("Documents PDF (*.pdf)"));
+            if (chemin.isEmpty())
+                return;
+            if (!chemin.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+                chemin += QStringLiteral(".pdf");
+            QString erreur;
+            if (!ecrirePdf(chemin, titre, dessin, &erreur, miseEnPage))
+                afficherErreur(erreur);
+        });
+    }
     apercu.exec();
 }
 
-bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin)
+bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin, const QPageLayout &miseEnPage)
 {
     QPrinter imprimante(QPrinter::HighResolution);
-    prepareImprimante(imprimante, titre);
+    prepareImprimante(imprimante, titre, miseEnPage);
     QPrintDialog dialogue(&imprimante, parent);
     dialogue.setWindowTitle(QStringLiteral("Imprimer"));
     if (dialogue.exec() != QDialog::Accepted)
@@ -39,7 +74,8 @@ bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin)
     return true;
 }
 
-bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &dessin, QString *erreur)
+bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &dessin, QString *erreur,
+               const QPageLayout &miseEnPage)
 {
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
@@ -52,8 +88,7 @@ bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &d
         pdf.setTitle(titre);
         pdf.setCreator(QStringLiteral("Tromalyxe"));
         pdf.setResolution(300);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Portrait);
+        pdf.setPageLayout(miseEnPageEffective(miseEnPage));
         dessin(pdf);
     } // the writer finishes the file when it dies
     if (!fichier.commit()) {

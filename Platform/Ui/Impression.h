@@ -1,7 +1,9 @@
 #pragma once
 // Printing: a preview window before printing, the print dialog, and PDF files
 // written whole or not at all. The caller draws its pages on the device it is
-// given (QPainter; QPagedPaintDevice::newPage between pages).
+// given (QPainter; QPagedPaintDevice::newPage between pages), which is set to
+// the page layout it asked for (A4 portrait when none is given).
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
@@ -14,13 +16,17 @@ namespace Platform {
 
 using DessinPages = std::function<void(QPagedPaintDevice &)>;
 
-// Modal print preview (A4 portrait by default); the user prints from it.
-void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin);
+// Modal print preview; the user prints from it or saves the pages as a PDF
+// file ("Enregistrer en PDF", a file dialog; a failure is shown in a box).
+void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
+                           const QPageLayout &miseEnPage = QPageLayout());
 // Print dialog, then printing; False when the user cancels.
-bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin);
-// Writes the pages as a PDF file (A4 portrait, 300 dpi). False, with the
-// reason in `erreur`, when the file cannot be written; the previous file, if
-// any, is then left whole.
-bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &dessin, QString *erreur = nullptr);
+bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin,
+              const QPageLayout &miseEnPage = QPageLayout());
+// Writes the pages as a PDF file (300 dpi). False, with the reason in
+// `erreur`, when the file cannot be written; the previous file, if any, is
+// then left whole.
+bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &dessin, QString *erreur = nullptr,
+               const QPageLayout &miseEnPage = QPageLayout());
 
 } // namespace Platform

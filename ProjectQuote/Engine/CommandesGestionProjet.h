@@ -28,6 +28,9 @@ enum class CommandeGestionProjet {
     // Not a control: run after a new study is made or a study is opened, once
     // it is the current study (the expert parameters show its leak rate).
     EtudeRemplacee,
+    // Not a control: another form changed the study header (the quote form);
+    // the page shows it again.
+    EnteteModifie,
 };
 
 class TCommandesGestionProjet {

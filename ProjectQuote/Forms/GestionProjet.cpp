@@ -255,6 +255,7 @@ Tfrm_gestion_projet::Tfrm_gestion_projet(TfrmPrincipale &principale, QWidget *pa
     m_lyLoading->hide();
 
     m_abonnement = CommandesGestionProjet().abonne([this] { metAJourCommandes(); });
+    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [this] { SetDonneesEtude(); });
     rafraichit();
     m_principale.enregistrePage(TfrmPrincipale::kPageGestion, {this, [this] { Afficher(); }, [this] { Fermer(); }});
 }
@@ -262,8 +263,10 @@ Tfrm_gestion_projet::Tfrm_gestion_projet(TfrmPrincipale &principale, QWidget *pa
 Tfrm_gestion_projet::~Tfrm_gestion_projet()
 {
     CommandesGestionProjet().desabonne(m_abonnement);
-    if (g_gestionProjet == this)
+    if (g_gestionProjet == this) {
         g_gestionProjet = nullptr;
+        CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
+    }
 }
 
 void Tfrm_gestion_projet::definitDemandeur(TDemandeurGestionProjet *demandeur)

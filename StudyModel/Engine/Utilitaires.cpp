@@ -253,3 +253,8 @@ bool LanceProgrammeEtAttend(const QString &programme, const QStringList &argumen
 {
     return Platform::lancerProgrammeEtAttendre(programme, arguments);
 }
+
+bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs)
+{
+    return Platform::lancerProgrammeEtAttendre(programme, arguments, delaiMs);
+}

@@ -80,3 +80,6 @@ bool IsConnecteInternet();
 // Starts the program with its arguments (passed as a list, each one unchanged)
 // in the program's folder and waits for its end. True when it could be started.
 bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments);
+// The same, stopping the program after delaiMs milliseconds; true when it
+// started and ended within them.
+bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs);

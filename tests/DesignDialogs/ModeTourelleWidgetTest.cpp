@@ -2,6 +2,7 @@
 // user would; the start-up step of the warning's place with and without a
 // study on the command line.
 // With TMX_CAPTURES set to a folder, each screen is also saved there as PNG.
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "DesignDialogs/Forms/ModeTourelle.h"
 #include "DesignDialogs/Forms/PBTourelle.h"
@@ -10,6 +11,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/TestSupport.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -131,6 +133,8 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_EQ(forme->nb_tourelle_ok, 1);
     EXPECT_EQ(designation(0), QStringLiteral("Gurbix 500 1V"));
     EXPECT_EQ(grille()->item(0, 1)->text(), QStringLiteral("456"));
+    for (int c : {1, 2}) // the pressures read right-aligned
+        EXPECT_EQ(Qt::Alignment(grille()->item(0, c)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter) << c;
     EXPECT_TRUE(designation(1).isEmpty());
     EXPECT_EQ(grille()->rowCount(), 8);
     EXPECT_TRUE(Controle<QWidget>(*forme, QStringLiteral("PaintBox4"))->isVisible());
@@ -165,6 +169,29 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_FALSE(forme->isVisible());
     EXPECT_EQ(forme->Tourelle(), nullptr);
     EXPECT_EQ(RegistreGraphes().Count(), 0);
+}
+
+// On the shipped fan table every extraction family, the adjustable
+// Wistorelag ones included, lists fans for a common duty and charts the first.
+TEST_F(ModeTourelle, TableLivreeChaqueFamille)
+{
+    QString avertissement;
+    ASSERT_TRUE(ChargementDonneesVentilo(TestSupport::sourcePath(QStringLiteral("Donnees/ventilateur desenfumage.csv")),
+                                         *table, avertissement));
+    forme->resize(1100, 700);
+    forme->show();
+    QApplication::processEvents();
+    Tape(*forme, QStringLiteral("ed_deb_tourelle"), QStringLiteral("10000"));
+    Tape(*forme, QStringLiteral("edPdcReseau"), QStringLiteral("150"));
+    auto *familles = Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"));
+    for (int item = 0; item < familles->count(); ++item) {
+        familles->setCurrentIndex(item);
+        QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("edPdcReseau")), Qt::Key_Return);
+        EXPECT_GE(forme->nb_tourelle_ok, 1) << familles->itemText(item).toStdString();
+        EXPECT_FALSE(designation(0).isEmpty()) << familles->itemText(item).toStdString();
+        EXPECT_TRUE(Controle<QWidget>(*forme, QStringLiteral("PaintBox4"))->isVisible());
+    }
+    Capture(*forme, QStringLiteral("mode_ventilateur_wistorelag"));
 }
 
 // "Imprimer la sélection": the chart of the fan mode is the only one, so the

@@ -151,7 +151,7 @@ TEST(ModeVoletGrilles, TriBandesEtTailleSignalees)
         EXPECT_EQ(g.lignes[i].hauteur, hauteurs[i]);
         EXPECT_EQ(g.lignes[i].bande, bandes[i]);
     }
-    EXPECT_EQ(g.lignes[0].textes, (QStringList{"400", "300", "10", "12", "7,2"}));
+    EXPECT_EQ(g.lignes[0].textes, (QStringList{"400", "300", "10,00", "12", "7,2"}));
 
     // Past the fifteenth width the deepest blue stays.
     ListeResultatsVolets seize;

@@ -169,6 +169,13 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         ASSERT_GT(lignes, 0);
         EXPECT_EQ(Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"))->horizontalHeaderItem(0)->text(),
                   QStringLiteral("L"));
+        // Numbers right-aligned, the pressure drop centred.
+        const auto *grille1V = Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"));
+        for (int c = 0; c < 5; ++c) {
+            const Qt::Alignment attendu = c == 3 ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter);
+            for (int l = 0; l < lignes; ++l)
+                EXPECT_EQ(Qt::Alignment(grille1V->item(l, c)->textAlignment()), attendu) << l << " " << c;
+        }
         ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
         EXPECT_TRUE(imprimer->isEnabled());
         Capture(f, QStringLiteral("mode_volet_krabel"));

@@ -151,6 +151,16 @@ TEST(ModuleVentilateurHypotheses, NextSaysWhichValueIsMissing)
     TEntreeModuleVentilateur e = entree(QStringLiteral("10000"), QStringLiteral("0"));
     e.pdcSupp = QStringLiteral("0");
     EXPECT_TRUE(ValeurManquante(e).contains(QStringLiteral("perte de charge totale")));
+
+    // The minimum flow is asked for the two-speed choices only.
+    for (int vitesse : {kVitesse1V, kVitesse2V, kVitesse2VBI, kVitesse2VDAH}) {
+        TEntreeModuleVentilateur v = entree(QStringLiteral("10000"), QStringLiteral("150"));
+        v.vitesse = vitesse;
+        v.debitMin = QStringLiteral("0");
+        EXPECT_EQ(ValeurManquante(v).contains(QStringLiteral("débit MIN")), vitesse != kVitesse1V) << vitesse;
+        v.debitMin = QStringLiteral("4000");
+        EXPECT_TRUE(ValeurManquante(v).isEmpty()) << vitesse;
+    }
 }
 
 TEST(ModuleVentilateurTextes, EveryTextOfTheTableAndNoOther)

@@ -140,4 +140,49 @@ TEST(RechercheTourelleLivree, ChaqueFamilleTrouveDesVentilateurs)
     }
 }
 
+// Every fan type and speed the fan mode offers finds a fan for a common
+// duty on the shipped table, but the supply Zud range, which has single-speed
+// motors only; the adjustable Wistorelag fans carry their
+// damper curves, in order, and an opening within the damper's range.
+TEST(RechercheTourelleLivree, ChaqueTypeEtVitesseTrouveUnVentilateur)
+{
+    auto table = std::make_unique<TTableVentilateurs>();
+    QString avertissement;
+    ASSERT_TRUE(ChargementDonneesVentilo(TestSupport::sourcePath(QStringLiteral("Donnees/ventilateur desenfumage.csv")),
+                                         *table, avertissement));
+    auto selection = std::make_unique<TVentilateursSelectionnes>();
+    struct Type {
+        bool extraction;
+        int item;
+    } const types[] = {{true, 0}, {true, 1}, {true, 2}, {true, 3}, {true, 4}, {false, 0}};
+    for (const Type &t : types) {
+        for (const bool deuxVitesses : {false, true}) {
+            TParametresRechercheTourelle p;
+            p.famille = FamilleTourelle(t.extraction, t.item);
+            p.deuxVitesses = deuxVitesses;
+            p.debit = 10000;
+            p.pression = 230;
+            int nombre = 0;
+            ASSERT_TRUE(RechercherVentilateurs(*table, p, *selection, nombre));
+            const std::string cas = p.famille.toStdString() + (deuxVitesses ? " 2V" : " 1V");
+            if (!t.extraction && deuxVitesses) {
+                EXPECT_EQ(nombre, 0) << cas;
+                continue;
+            }
+            EXPECT_GE(nombre, 1) << cas;
+            for (int i = 1; i <= nombre; ++i) {
+                const TEnr_Vent_Selec &v = (*selection)[i];
+                EXPECT_EQ(v.b0 != 0, deuxVitesses) << cas << " " << v.FDesignation.toStdString();
+                if (FamilleWistorelagReglable(p.famille)) {
+                    // -1: the duty lies below the closed-damper curve.
+                    EXPECT_TRUE(v.RatioWistorelag == -1 || (v.RatioWistorelag >= 0 && v.RatioWistorelag <= 100))
+                        << cas << " " << v.FDesignation.toStdString() << " " << v.RatioWistorelag;
+                    EXPECT_LT(v.PCourbeMin, v.PCourbeMoy) << v.FDesignation.toStdString();
+                    EXPECT_LT(v.PCourbeMoy, v.PCourbeMax) << v.FDesignation.toStdString();
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -255,6 +255,20 @@ TEST_F(ModuleVentilateur, DepuisLaTuileJusquALaFicheEtRetour)
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("10000"));
 }
 
+// At the main window's own size the results page shows its list title, tab
+// titles and sheet button whole.
+TEST_F(ModuleVentilateur, OngletsEntiersALaTailleDeLaFenetre)
+{
+    principale->resize(principale->minimumSize());
+    ouvreEtCherche(QStringLiteral("10000"), QStringLiteral("150"));
+    ASSERT_EQ(hypotheses->FPageActuelle, 2);
+    QApplication::processEvents();
+    for (const char *nom : {"lbTitreListe", "btDebitPression", "btCaracTech", "btDownload", "btImprimer"}) {
+        const auto *l = Controle<QLabel>(*principale, QLatin1String(nom));
+        EXPECT_GE(l->width(), l->sizeHint().width()) << nom;
+    }
+}
+
 TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
 {
     clique(QStringLiteral("Image7"));

@@ -144,6 +144,25 @@ TEST(CatalogueCourbeToiture, Dessin)
     EXPECT_EQ(pixelsDeCouleur(image, QColor(1, 2, 3)), 400 * 300);
 }
 
+// The duty label stays whole inside the chart: near the right or top edge
+// it is moved back in; elsewhere it keeps its place.
+TEST(CatalogueCourbeToiture, LibelleDansLaZone)
+{
+    const QRectF zone(0, 0, 400, 300);
+    struct Cas {
+        QPointF origine, attendu;
+    } const cas[] = {
+        {{100, 150}, {100, 150}}, // room enough
+        {{350, 150}, {298, 150}}, // would end past the right edge: ends 2 px before it
+        {{100, 5}, {100, 12}},    // would cross the top: its top 2 px below it
+        {{350, 0}, {298, 12}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(PlaceLibelleDansZone(c.origine, 100, 10, zone), c.attendu) << c.origine.x() << " " << c.origine.y();
+    // A label wider than the zone starts at its left edge.
+    EXPECT_EQ(PlaceLibelleDansZone({50, 150}, 500, 10, zone).x(), 2.0);
+}
+
 TEST(CatalogueCourbeToiture, ListeDepuisUnFichier)
 {
     CatalogueFixtures::DossierTemporaire d;

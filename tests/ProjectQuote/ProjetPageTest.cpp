@@ -301,3 +301,21 @@ TEST(ProjetPage, BoitesDeMessageDUneSeuleLigneParSaut)
     Platform::setMessageHandler(avant);
     EXPECT_EQ(montres, (QStringList{"Titre :\n- VH2", "a\n\nb"}));
 }
+
+// The quote form writes the header straight into the study; when it closes,
+// the page shows it again, so its own edits never type older texts back.
+TEST(ProjetPage, EnteteModifieParUneAutreFenetre)
+{
+    Page p;
+    auto etude = std::make_unique<TBatimentTmx>(1);
+    etude->NomEtude = QStringLiteral("Tour Horizon");
+    DefinitBatimentEnCours(std::move(etude));
+    p.gestion->SetDonneesEtude();
+    BatimentEnCours->NomEtude = QStringLiteral("Tour Horizon B");
+    BatimentEnCours->Emetteur = QStringLiteral("Bureau d'études Arnal");
+    BatimentEnCours->Destinataire = QStringLiteral("SCI Horizon");
+    ASSERT_TRUE(CommandesGestionProjet().execute(CommandeGestionProjet::EnteteModifie));
+    EXPECT_EQ(p.controle<QLineEdit>("ed_nomE")->text(), QStringLiteral("Tour Horizon B"));
+    EXPECT_EQ(p.controle<QLineEdit>("Ed_emetE")->text(), QStringLiteral("Bureau d'études Arnal"));
+    EXPECT_EQ(p.controle<QLineEdit>("Ed_destE")->text(), QStringLiteral("SCI Horizon"));
+}

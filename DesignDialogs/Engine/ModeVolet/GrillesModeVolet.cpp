@@ -40,8 +40,10 @@ void RemplitModeleGrille(TModeleGrilleVolet &grille, const ListeResultatsVolets 
         l.section = Arrondi(2, r.Section);
         l.pdc = Arrondi(0, r.PDC);
         l.vitesse = Arrondi(1, r.Vitesse);
-        l.textes = {ArrondiEnTexte(0, r.Largeur), ArrondiEnTexte(0, r.Hauteur), ArrondiEnTexte(2, r.Section),
-                    ArrondiEnTexte(0, r.PDC), ArrondiEnTexte(1, r.Vitesse)};
+        // Each column keeps its number of decimals, trailing zeros included.
+        const TFormatNombre &format = FormatNombre();
+        l.textes = {format.fixe(0, l.largeur), format.fixe(0, l.hauteur), format.fixe(2, l.section),
+                    format.fixe(0, l.pdc), format.fixe(1, l.vitesse)};
         switch (grille.marquage) {
         case TMarquageGrille::Brodimexa: l.rouge = DimensionSignaleeBrodimexa(l.largeur, l.hauteur); break;
         case TMarquageGrille::Sepluk: l.rouge = DimensionSignaleeSepluk(l.largeur, l.hauteur); break;

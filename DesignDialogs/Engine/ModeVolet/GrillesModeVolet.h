@@ -66,7 +66,7 @@ QStringList EntetesGrilleVolet(bool lh);
 void VideModeleGrille(TModeleGrilleVolet &grille, bool lh);
 // Fills a grid from a result list: widths and heights to 0 decimals, free
 // area to 2, pressure drop to 0, velocity to 1, written with the decimal
-// separator; sorted by width, then height; bands or signalled sizes by the
+// separator and every decimal of the column ("10,00"); sorted by width, then height; bands or signalled sizes by the
 // grid's marking. An empty list gives the message "Pas de résultats"
 // followed by `motif` when there is one.
 void RemplitModeleGrille(TModeleGrilleVolet &grille, const ListeResultatsVolets &liste, const QString &motif);

@@ -107,6 +107,17 @@ TModeleCourbeToiture ModeleCourbeVentilateur(const TEnr_Vent_Selec &v, const Lst
     return m;
 }
 
+QPointF PlaceLibelleDansZone(const QPointF &origine, double largeur, double ascent, const QRectF &zone)
+{
+    constexpr double kMarge = 2.0;
+    QPointF p = origine;
+    if (p.x() + largeur > zone.right() - kMarge)
+        p.setX(std::max(zone.left() + kMarge, zone.right() - kMarge - largeur));
+    if (p.y() - ascent < zone.top() + kMarge)
+        p.setY(zone.top() + kMarge + ascent);
+    return p;
+}
+
 void DessineCourbeVentilateur(QPainter &painter, const QRect &zone, const TEnr_Vent_Selec &ventilateur,
                               const LstXMLScenario *scenarios, const QString &titre, double pdcSysteme,
                               double debit, bool raccordement1, bool raccordement2,
@@ -197,7 +208,9 @@ void DessineCourbeVentilateur(QPainter &painter, const QRect &zone, const TEnr_V
             painter.setFont(police);
         } else {
             painter.setPen(kNoir);
-            painter.drawText(versPixel(t.point.x(), t.point.y()), t.texte);
+            painter.drawText(PlaceLibelleDansZone(versPixel(t.point.x(), t.point.y()), fm.horizontalAdvance(t.texte),
+                                                  fm.ascent(), QRectF(zone)),
+                             t.texte);
         }
     }
     painter.setPen(kGris);

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -67,6 +68,11 @@ struct TContexteCourbeToiture {
 TModeleCourbeToiture ModeleCourbeVentilateur(const TEnr_Vent_Selec &ventilateur, const LstXMLScenario *scenarios, const QString &titre,
                                              double pdcSysteme, double debit, bool raccordement1, bool raccordement2,
                                              const TContexteCourbeToiture &contexte);
+
+// Where a label whose baseline starts at `origine` is written so that it
+// stays whole inside `zone`: moved left of its right edge and below its top
+// when it would cross them.
+QPointF PlaceLibelleDansZone(const QPointF &origine, double largeur, double ascent, const QRectF &zone);
 
 // Draws the chart into the rectangle (white background). Nothing is drawn
 // when all the pressure coefficients are 0. The unused flag of the chart's

@@ -2,9 +2,7 @@
 
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 
-namespace {
-// Fan formats whose discharge network is part of the product.
-bool RefoulementCompare(uint8_t formatVentil)
+bool FormatAvecReseaux(uint8_t formatVentil)
 {
     switch (formatVentil) {
     case 4: case 8: case 9: case 11: case 14: case 15: case 16: case 17:
@@ -13,7 +11,6 @@ bool RefoulementCompare(uint8_t formatVentil)
         return false;
     }
 }
-} // namespace
 
 bool EtagesIdentiques(const TEtage &a, const TEtage &b)
 {
@@ -27,7 +24,7 @@ bool EtagesIdentiques(const TEtage &a, const TEtage &b)
         return false;
     if (a.Nature == NatureOuvrant && (a.Image() != b.Image() || a.SmallImage() != b.SmallImage()))
         return false;
-    if (a.Nature == NatureTourelle && a.FormatVentil == b.FormatVentil && RefoulementCompare(a.FormatVentil)
+    if (a.Nature == NatureTourelle && a.FormatVentil == b.FormatVentil && FormatAvecReseaux(a.FormatVentil)
         && !ReseauxIdentiques(a.ReseauRefoulement, b.ReseauRefoulement))
         return false;
     return true;

@@ -15,11 +15,19 @@ QString FichierEtudeLigneDeCommande;
 bool OptionKrabelsUniquement = true;
 bool VersionInterne = false;
 std::vector<TEtageStock> ListeEtagesStock;
+int32_t PositionEtageStock = 0;
+
+namespace {
+uint64_t g_numeroBatiment = 0;
+} // namespace
+
+uint64_t NumeroBatimentEnCours() { return g_numeroBatiment; }
 
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude)
 {
     LibereBatiment();
     BatimentEnCours = etude.release();
+    ++g_numeroBatiment;
 }
 
 void LibereBatiment()
@@ -28,6 +36,7 @@ void LibereBatiment()
         return;
     TBatimentTmx *etude = BatimentEnCours;
     BatimentEnCours = nullptr;
+    ++g_numeroBatiment;
     // The lists destroy their conduits, floors, networks and components.
     delete etude;
 }
@@ -133,4 +142,5 @@ void FinalisationStructureEtude()
     VentilateurSelectionne = TEnr_Vent_Selec{};
     FichierEtudeLigneDeCommande.clear();
     ListeEtagesStock.clear();
+    PositionEtageStock = 0;
 }

@@ -36,18 +36,24 @@ extern bool VersionInterne;
 
 // One floor of the list handed to the detailed per-shutter print.
 struct TEtageStock {
-    int8_t FColonne = 0;       // index of the conduit in the current study
+    int32_t FColonne = 0;      // index of the conduit in the current study
     uint16_t FEtage = 0;       // index of the floor in that conduit
     uint32_t FQuantite = 0;    // identical shutters this entry stands for
     int32_t FNumFamille = 0;   // shutter family used to group the print
 };
 extern std::vector<TEtageStock> ListeEtagesStock;
+// Read position in ListeEtagesStock of the detailed print.
+extern int32_t PositionEtageStock;
 
 // Replaces the current study (the previous one is destroyed).
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude);
 // Destroys the current study and sets BatimentEnCours to nullptr; nothing
 // when there is none.
 void LibereBatiment();
+// A number that changes each time the current study is replaced or freed:
+// work started on one study (a server's answer) tells by it whether that
+// study is still the current one.
+uint64_t NumeroBatimentEnCours();
 
 // Index of the conduit with that number and type (the last one when two
 // match); 255 when there is no study or no such conduit.

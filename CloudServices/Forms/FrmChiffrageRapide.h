@@ -1,0 +1,121 @@
+#pragma once
+// The quote form "Création du devis", beside the main window: the sender,
+// addressee and project reference of the current study's header (every key
+// typed goes straight back into the header), how the quote is published (a
+// document opened, or mailed by the server to recipients) and which kind of
+// quote document, or an export of the priced quote for Bemtrask. Each request
+// has the material list generated, read as a quote project and handed to the
+// chain of server calls; a loading overlay covers the form while it runs.
+//
+// The form registers the project page's "Devis" command: the withdrawn-product
+// checks, then the form.
+#include "ProjectQuote/Engine/Devis/ChaineDevisServeur.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TAnimationChargement;
+
+class TFrm_ChiffrageRapide : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the program's quote line table with the current study's material
+    // list; false, with the French reason, when the list cannot be quoted
+    // (anomalies, truncated list).
+    using GenerateurListe = std::function<bool(QString &motif)>;
+
+    // cheminPreferences: "PreferenceUtilisateur.dat", which holds the
+    // server's settings.
+    explicit TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *parent = nullptr);
+    ~TFrm_ChiffrageRapide() override;
+
+    void definitGenerateurListe(GenerateurListe generateur) { m_generateur = std::move(generateur); }
+
+    // What the quote options dialog answered: its result (6 Yes: binary quote
+    // files converted by Wespardin; 1 OK: the project priced and saved on the
+    // server; anything else: nothing more), its option (0 one article per
+    // line, 1 identical floors grouped) and its folder. The program never
+    // shows that dialog, so its result stays 0.
+    struct OptionsDevis {
+        int Resultat = 0;
+        int Option = 0;
+        QString Dossier;
+    };
+    void definitOptionsDevis(std::function<OptionsDevis()> options) { m_options = std::move(options); }
+    // Runs the quote converter (tests); Wespardin of the program's folder by default.
+    void definitConvertisseur(QString programme) { m_convertisseur = std::move(programme); }
+    // Replaces the screens the chain uses (tests); the connection too when given.
+    TEchangesChaineDevis &echanges() { return m_echanges; }
+
+    // The project page's "Devis".
+    void Crationdudevis1Click();
+
+    void InitialiserSaisies();
+    void EditKeyUp();
+    void radioEditerOuParMailClick();
+    void BoutonDevisClick(QPushButton *bouton);
+    void PbFermerClick();
+
+    bool chargementVisible() const;
+    const TChaineDevisServeur &chaine() const { return *m_chaine; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void construit();
+    void CreerProjetCloud();
+    // The two roads after the options dialog.
+    void DevisBinaires(const OptionsDevis &options);
+    void DevisNuage(const OptionsDevis &options);
+    // The material list by that option read as a quote project (with the
+    // header's addresses or not), handed with copies of the user's customer
+    // and software records to envoi; nothing goes, after saying why, when a
+    // chain runs, the study has no conduit, the list is incomplete or holds
+    // no article.
+    using Envoi = std::function<void(std::unique_ptr<TProjetWsKelvoCloud>, std::unique_ptr<TClient>,
+                                     std::unique_ptr<TLogiciel>)>;
+    void EnvoieProjet(int option, bool adresses, const Envoi &envoi);
+    // The material list by the dialog's option; false, after saying why, when
+    // it cannot be quoted.
+    bool GenereListe(int option);
+    void AfficheChargement();
+    void MasqueChargement();
+    std::unique_ptr<TConnexionKelvoCloud> Connexion();
+    // The password dialog; false when cancelled.
+    bool DemandeMotDePasse(const QString &raison);
+    void MarqueModifie();
+    void Message(Platform::MessageKind genre, const QString &texte);
+
+    QString m_cheminPreferences;
+    GenerateurListe m_generateur;
+    std::function<OptionsDevis()> m_options;
+    QString m_convertisseur;
+    TEchangesChaineDevis m_echanges;
+    std::unique_ptr<TChaineDevisServeur> m_chaine;
+
+    int fTypePublication = -1;
+    int fTypeImpression = -1;
+    bool fIsExportPourBemtrask = false;
+
+    QLineEdit *m_EditNomExpediteur = nullptr, *m_EditEmailExpediteur = nullptr, *m_EditTelephoneExpediteur = nullptr;
+    QLineEdit *m_EditRefProjet = nullptr;
+    QLineEdit *m_EditNom = nullptr, *m_EditSociete = nullptr, *m_EditAdresse = nullptr, *m_EditCP = nullptr,
+              *m_EditVille = nullptr, *m_EditPays = nullptr, *m_EditEmail = nullptr, *m_EditTelephone = nullptr;
+    QRadioButton *m_radioEditer = nullptr, *m_radioEnvoyerParMail = nullptr;
+    QLabel *m_Label1 = nullptr;
+    QLineEdit *m_EditDestinataires = nullptr;
+    QWidget *m_lyLoading = nullptr;
+    TAnimationChargement *m_AniLoading = nullptr;
+};
+
+// The form of the run (nullptr outside its life).
+TFrm_ChiffrageRapide *Frm_ChiffrageRapide();

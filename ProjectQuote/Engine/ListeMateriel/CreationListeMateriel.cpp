@@ -1,0 +1,132 @@
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
+#include "ProjectQuote/Engine/ListeMateriel/ListeEnCours.h"
+#include "ProjectQuote/Engine/ListeMateriel/OptionsListeMateriel.h"
+#include "ProjectQuote/Engine/ListeMateriel/ReglesFamilles.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
+QString TAnomalieListeMateriel::Texte() const
+{
+    QString lieu = Colonne;
+    if (!Etage.isEmpty())
+        lieu += (lieu.isEmpty() ? QString() : QStringLiteral(", ")) + Etage;
+    QString texte = (lieu.isEmpty() ? QString() : lieu + QStringLiteral(" : ")) + Designation;
+    if (!Motif.isEmpty())
+        texte += QStringLiteral(" (") + Motif + QLatin1Char(')');
+    if (!Options.isEmpty())
+        texte += QStringLiteral(", avec ses options ") + Options.join(QStringLiteral(", "));
+    return texte;
+}
+
+QString TResultatListeMateriel::TexteAnomalies() const
+{
+    QStringList lignes;
+    if (Tronquee)
+        lignes << QStringLiteral("La liste de matériel dépasse les %1 lignes du devis : elle est incomplète.")
+                      .arg(TTableLignesMateriel::NombreLignes);
+    if (!Anomalies.empty()) {
+        lignes << QStringLiteral("Articles et options qui ne peuvent pas être chiffrés :");
+        for (const TAnomalieListeMateriel &a : Anomalies)
+            lignes << QStringLiteral("- ") + a.Texte();
+    }
+    return lignes.join(QLatin1Char('\n'));
+}
+
+// The rows of one floor, by nature and product range.
+void ListeEtage(TListeEnCours &liste, TEtage &etage)
+{
+    if (!etage.ComposantPose)
+        return;
+    switch (etage.Nature) {
+    case NatureTourelle: ListeVentilateur(liste, etage); break;
+    case NatureZobu:
+    case NatureHovimat: ListeZobuHovimat(liste, etage); break;
+    case NatureOuvrant: ListeOuvrant(liste, etage); break;
+    case NatureVolet: ListeVolet(liste, etage); break;
+    default: break;
+    }
+}
+
+namespace {
+
+// The comment that heads a placed floor in the per-line list.
+QString EnteteEtage(const TColonne &colonne, const TEtage &etage)
+{
+    if (!etage.Denomination.isEmpty())
+        return etage.Denomination;
+    return TListeEnCours::LieuEtage(colonne, etage);
+}
+
+} // namespace
+
+TResultatListeMateriel CreationListeMateriel(TBatimentTmx &etude, const TSourcesListeMateriel &sources,
+                                             TTableLignesMateriel &table)
+{
+    InitialiseListeMateriel(table);
+    TListeEnCours liste(table, sources, false);
+    for (TColonne *colonne : etude) {
+        liste.Commentaire(colonne->NomColonne);
+        for (TEtage *etage : *colonne) {
+            liste.DefinitEtage(*colonne, *etage);
+            if (etage->ComposantPose)
+                liste.Commentaire(EnteteEtage(*colonne, *etage));
+            if (etage->Nature == NatureVolet)
+                liste.LongueurJoint += PerimetreJoint(liste, *etage);
+            ListeEtage(liste, *etage);
+        }
+    }
+    ListeKitsJoint(liste);
+    return liste.Resultat();
+}
+
+int CombienDeLignesDansDevis(const TTableLignesMateriel &table)
+{
+    for (int i = TTableLignesMateriel::NombreLignes; i >= 1; --i)
+        if (!table.Ligne(i)->DesignationLigne.EstVide())
+            return i;
+    return 0;
+}
+
+namespace {
+
+// The program's sources: the screens' texts as they stand, the loaded
+// catalogues and the data folder.
+template <typename F>
+TResultatListeMateriel AvecSourcesProgramme(F &&genere)
+{
+    const TOptionsListeMateriel options = OptionsListeMateriel(OptionsInitCol());
+    const TSourcesListeMateriel sources{options, RechCaracValeur(), Lst_Volets(), Lst_Grilles(),
+                                        GetRepertoireDonnees() + QStringLiteral("tourelle_carac.csv")};
+    return genere(sources);
+}
+
+} // namespace
+
+TResultatListeMateriel CreationListeMateriel()
+{
+    if (!BatimentEnCours) {
+        InitialiseListeMateriel();
+        return {};
+    }
+    return AvecSourcesProgramme([](const TSourcesListeMateriel &sources) {
+        return CreationListeMateriel(*BatimentEnCours, sources, LignesMateriel());
+    });
+}
+
+TResultatListeMateriel CreationListeMaterielOption2()
+{
+    PositionEtageStock = 0;
+    if (!BatimentEnCours) {
+        ListeEtagesStock.clear();
+        InitialiseListeMateriel();
+        return {};
+    }
+    return AvecSourcesProgramme([](const TSourcesListeMateriel &sources) {
+        return CreationListeMaterielOption2(*BatimentEnCours, sources, LignesMateriel(), ListeEtagesStock);
+    });
+}
+
+int CombienDeLignesDansDevis() { return CombienDeLignesDansDevis(LignesMateriel()); }

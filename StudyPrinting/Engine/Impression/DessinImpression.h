@@ -1,0 +1,35 @@
+#pragma once
+// Drawing the study prints on a page device (printer, PDF writer, preview):
+// the detailed sheet's band mapped onto an A4 landscape page, and the pages
+// of the study table. Both take the page layout they are drawn for, so the
+// caller prepares its device with it; "Arial" is drawn with the program's
+// shipped font.
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+class TFeuilleImpression;
+class TTableauEtude;
+
+// A4 landscape with 10 mm margins: the sheets and the study table.
+QPageLayout MiseEnPageImpressions();
+
+// Draws the printable items of the sheet, the band scaled (aspect kept) and
+// centred into `cible` (painter units). A picture that cannot be read leaves
+// its frame empty.
+void DessineFeuille(QPainter &painter, const TFeuilleImpression &feuille, const QRectF &cible);
+
+// Prints sheets, one per page, while `suivante` fills the next one (false:
+// no sheet left); the page number is written on each. The number of pages.
+int ImprimeFeuilles(QPagedPaintDevice &device, const std::function<bool(TFeuilleImpression &)> &suivante);
+
+// Pages of the table: one per block of 16 columns by 8 rows, down the rows
+// first, then across.
+int NombrePagesTableauEtude(const TTableauEtude &tableau);
+// Prints the table on the device, its title at the top of each page and
+// "Page n/N" at the bottom right.
+void ImprimeTableauEtude(QPagedPaintDevice &device, const TTableauEtude &tableau);

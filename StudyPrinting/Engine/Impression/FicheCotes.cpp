@@ -1,0 +1,550 @@
+// The detailed sheet's drawings: each picture is shipped with its dimension
+// lines, and the values are written on labels moved over them.
+#include "PressureDrop/Engine/ExigencesVolets.h"
+#include "StudyModel/Engine/FormatNombre.h"
+#include "StudyPrinting/Engine/Impression/RemplissageFiche.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kCote = QStringLiteral("QRlbCote");
+const QString kCouloir = QStringLiteral("(Ne doit pas être utilisé pour le désenfumage d'un couloir)");
+const QString kNota = QStringLiteral("Nota : Schéma simplifié au niveau des réseaux amont et aval du volet tunnel.");
+constexpr int kHauteurCote = 16;
+
+QString Mm(qint64 v) { return QStringLiteral("%1 mm").arg(v); }
+
+// Overhang of the ceiling shutter's blade below the slab, by height (mm).
+double DepassementLame(qint64 hauteur)
+{
+    switch (hauteur) {
+    case 600: return 12.5;
+    case 650: return 37.2;
+    case 700: return 62.2;
+    case 750: return 87.2;
+    case 800: return 112.2;
+    case 850: return 137.5;
+    case 900: return 162.2;
+    case 950: return 187.2;
+    default: return 212.5;
+    }
+}
+
+} // namespace
+
+TElementFeuille *TRemplissageFiche::Cote(int x, int y, const QString &texte, StyleCote style)
+{
+    TElementFeuille *l = Element(kCote + QString::number(m_cote + 1));
+    if (!l)
+        return nullptr;
+    ++m_cote;
+    // Two notes meant for one spot are written one under the other.
+    bool occupe = true;
+    while (occupe) {
+        occupe = false;
+        for (int n = 1; n < m_cote; ++n) {
+            const TElementFeuille *autre = Element(kCote + QString::number(n));
+            if (autre && autre->imprimable && autre->rect.left() == x && autre->rect.top() == y) {
+                y += kHauteurCote;
+                occupe = true;
+            }
+        }
+    }
+    l->rect = QRect(x, y, 0, kHauteurCote);
+    l->police.gras = style == StyleCote::Valeur;
+    l->police.italique = style == StyleCote::NoteItalique;
+    return Montre(l->nom, texte);
+}
+
+void TRemplissageFiche::CoteNumero(int numero, int x, int y, const QString &texte)
+{
+    m_cote = numero - 1;
+    Cote(x, y, texte, StyleCote::Valeur);
+}
+
+void TRemplissageFiche::FormesBande()
+{
+    const bool tunnel = e.Nature == NatureZobu || e.Nature == NatureHovimat;
+    for (const char *nom : {"QRShape11", "QRShape14", "QRShape13"})
+        MontreForme(QString::fromLatin1(nom), !tunnel);
+}
+
+void TRemplissageFiche::Reservation()
+{
+    const bool avec = AvecContreCadre();
+    Montre(QStringLiteral("QRlbTitre6"), avec ? QStringLiteral("Cotes de réservation du contre-cadre")
+                                              : QStringLiteral("Cotes de réservation sans contre-cadre"));
+    MontreImage(QStringLiteral("QRImage1"), QStringLiteral("Resa_brd.bmp"));
+    const TVolet &v = Volet();
+    const qint64 X = e.DimensionX, Y = e.DimensionY;
+    const bool reservation = e.CBUtiliserReservation;
+    const qint64 H = reservation ? e.FenlurkPanneauHauteurReservation : Y;
+    const qint64 W = reservation ? e.FenlurkPanneauLargeurReservation : X;
+    qint64 c3 = 0, c4 = 0, b = 0, c5 = 0, limite = 0;
+    switch (e.FormatVentil) {
+    case 6:
+        c3 = CoteYFenlurk(static_cast<int32_t>(Y), avec);
+        c4 = CoteXFenlurk(static_cast<int32_t>(X), avec);
+        b = avec ? 80 : 90;
+        c5 = c3 + b;
+        limite = avec ? 1090 : 1055;
+        break;
+    case 10:
+        c3 = H;
+        c4 = W;
+        b = e.Grille == 0 ? 81 : e.Grille == 1 ? 83 : 10;
+        c5 = H + b;
+        limite = 1052;
+        break;
+    case 13:
+        c3 = reservation ? H : CoteYSepluk(static_cast<int32_t>(Y), avec);
+        c4 = reservation ? W : CoteXFenlurk(static_cast<int32_t>(X), avec);
+        b = 80;
+        c5 = H + 80 + (avec ? 50 : 5);
+        limite = 1052;
+        break;
+    default:
+        c3 = (avec ? v.Cote_B_Y : v.Cote_A_Y) + Y;
+        c4 = static_cast<qint64>(avec ? v.Cote_B_X : v.Cote_A_X) + X;
+        b = avec ? 53 : 63;
+        c5 = c3 + b;
+        limite = avec ? 1045 : 1035;
+        break;
+    }
+    if (e.Decalage != 0) {
+        c5 += e.Decalage;
+        b += e.Decalage;
+    }
+    CoteNumero(1, 437, 72, QString::number(t.vHSPOuvrant));
+    CoteNumero(2, 456, 140, QString::number(e.HauteurDispoBrodimexa));
+    CoteNumero(3, 504, 192, QString::number(c3));
+    CoteNumero(4, 515, 237, QString::number(c4));
+    CoteNumero(5, 632, 184, QString::number(c5));
+    CoteNumero(6, 616, 280, QString::number(b));
+    if (p.vModeEnCours == ModeFicheModeVolet && c5 > limite)
+        Cote(392, 320, kCouloir, StyleCote::Note);
+}
+
+void TRemplissageFiche::Positionnement()
+{
+    const bool avec = AvecContreCadre();
+    const bool krabel = e.FamilleVolet == 1;
+    Montre(QStringLiteral("QRlbTitre6"), avec ? QStringLiteral("Positionnement du contre-cadre")
+                                              : QStringLiteral("Positionnement du volet"));
+    const TVolet &v = Volet();
+    const qint64 X = e.DimensionX, Y = e.DimensionY, HSP = e.HauteurSousPlafond;
+    const qint64 c2 = (avec ? v.Cote_A_Y : v.Cote_C_Y) + Y;
+    const qint64 c3 = (avec ? static_cast<qint64>(v.Cote_A_X) : static_cast<qint64>(v.Cote_C_X)) + X;
+    qint64 c4 = 0;
+    if (e.TypeEtage == 1) {
+        MontreImage(QStringLiteral("QRImage1"), QStringLiteral("Resa_VB.JPG"));
+        qint64 b = 0;
+        if (!krabel) {
+            if (e.Grille == 255)
+                b = avec ? 25 : 35;
+            else
+                b = (avec ? 65 : 75) - (e.Grille == 0 ? 10 : 0);
+        } else {
+            b = 30;
+            if (e.Grille == 0 && e.CBQWA007Option50mm)
+                b = 55;
+            else if (e.Grille == 3)
+                b = 77;
+            else if (e.Grille == 4)
+                b = 56;
+        }
+        c4 = c2 + b;
+        if (e.Decalage != 0) {
+            c4 += e.Decalage;
+            b += e.Decalage;
+        }
+        CoteNumero(1, 461, 88, QString::number(HSP));
+        CoteNumero(2, 520, 168, QString::number(c2));
+        CoteNumero(3, 520, 208, QString::number(c3));
+        CoteNumero(4, 624, 160, QString::number(c4));
+        CoteNumero(5, 568, 232, QString::number(b));
+    } else if (e.TypeEtage == 0) {
+        MontreImage(QStringLiteral("QRImage1"), QStringLiteral("Resa_VH.JPG"));
+        const qint64 d = HSP - HauteurMaxVolet(static_cast<int32_t>(HSP), e.Decalage);
+        qint64 b = 0;
+        if (!krabel) {
+            if (d > 1800)
+                b = e.Mecanisme == 1 ? d - v.Const_Y_Haut : e.Mecanisme == 0 ? d - v.Const_Y_Bas : d;
+            else
+                b = e.Mecanisme == 0 ? 1775 : static_cast<qint64>(v.HVH_Bas);
+            if (!avec)
+                b += 10;
+        } else {
+            b = d > 1800 ? d - v.Const_Y_Bas : 1770;
+        }
+        c4 = HSP - (avec ? v.Cote_A_Y : v.Cote_C_Y) - Y - b;
+        if (d > 1800 && e.Decalage != 0) {
+            b -= e.Decalage;
+            c4 += e.Decalage;
+        }
+        CoteNumero(1, 437, 232, QString::number(HSP));
+        CoteNumero(2, 512, 120, QString::number(c2));
+        CoteNumero(3, 528, 160, QString::number(c3));
+        CoteNumero(4, 616, 64, QString::number(c4));
+        CoteNumero(5, 576, 232, QString::number(b));
+    } else {
+        return;
+    }
+    if (e.ELV != 0) {
+        if (avec)
+            Cote(392, 304, QStringLiteral("Les cotes ci-dessus sont celles du contre-cadre."), StyleCote::Note);
+        Cote(392, 320, QStringLiteral("Pensez à ajouter l'épaisseur latérale pour la réservation."), StyleCote::Note);
+    }
+    if (e.TypeEtage == 1 && p.vModeEnCours == ModeFicheModeVolet && krabel && c4 > 1039)
+        Cote(392, 320, kCouloir, StyleCote::Note);
+}
+
+void TRemplissageFiche::VueDessus()
+{
+    QString image;
+    int x = 0, y = 0;
+    bool cote = false;
+    if (e.Nature == NatureOuvrant) {
+        switch (e.FormatVentil) {
+        case 6: image = QStringLiteral("Fenlurk_Haut.bmp"); break;
+        case 10: image = QStringLiteral("FenlurkPanneau_Haut.bmp"); break;
+        case 13: image = QStringLiteral("Sepluk_Haut.bmp"); break;
+        default: image = QStringLiteral("cote_brd.Bmp"); break;
+        }
+    } else if (e.Nature == NatureVolet && e.FamilleVolet == 0) {
+        cote = true;
+        if (e.Motorisation == 1 || e.Motorisation == 2) {
+            if (e.DegreCoupeFeu < 3 && (e.CodeArticle == QLatin1String("11044216") || e.CodeArticle == QLatin1String("11044217"))) {
+                image = QStringLiteral("VMPdro.jpg");
+                x = 829;
+            } else {
+                image = QStringLiteral("VMPgau.jpg");
+                x = 877;
+            }
+            y = 136;
+        } else if (e.Motorisation == 0) {
+            if (e.NombreVantail == 1) {
+                image = QStringLiteral("V1VPGau.jpg");
+                x = 885;
+                y = 136;
+            } else {
+                image = QStringLiteral("V2vProf.jpg");
+                x = 832;
+                y = 160;
+            }
+        } else {
+            cote = false;
+        }
+    } else if (e.Nature == NatureVolet && e.FamilleVolet == 1) {
+        image = e.NombreVantail == 1 ? QStringLiteral("ProfondeurKrabel1V.jpg") : QStringLiteral("ProfondeurKrabel2V.jpg");
+        x = 738;
+        y = 140;
+        cote = true;
+    } else {
+        return;
+    }
+    Montre(QStringLiteral("QRlbTitre7"), QStringLiteral("Vue de dessus"));
+    if (!image.isEmpty())
+        MontreImage(QStringLiteral("QRImage2"), image);
+    if (cote) {
+        // A shutter given no leaf is drawn as one.
+        const qint64 vantaux = std::max<qint64>(1, e.NombreVantail);
+        Cote(x, y, QString::number(static_cast<qint64>(e.DimensionX) / vantaux + Volet().Cote_G_X));
+    }
+}
+
+void TRemplissageFiche::VueFace()
+{
+    MontreForme(QStringLiteral("QR_lb_ancienneGamme"), false);
+    MontreForme(QStringLiteral("QR_lb_cotesNominalesQWE"), false);
+    if (e.Nature == NatureOuvrant)
+        VueFaceOuvrant();
+    else if (e.Nature == NatureVolet && e.FamilleVolet == 1)
+        VueFaceKrabel();
+    else if (e.Nature == NatureVolet && e.FamilleVolet == 0)
+        VueFaceDujamir();
+}
+
+void TRemplissageFiche::VueFaceOuvrant()
+{
+    const TVolet &v = Volet();
+    const bool avec = AvecContreCadre();
+    const qint64 X = e.DimensionX, Y = e.DimensionY;
+    const bool reservation = e.CBUtiliserReservation;
+    const int32_t H = static_cast<int32_t>(reservation ? e.FenlurkPanneauHauteurReservation : Y);
+    const int32_t W = static_cast<int32_t>(reservation ? e.FenlurkPanneauLargeurReservation : X);
+    qint64 cx = 0, cy = 0;
+    QString image;
+    enum { Cotes, Legende } forme = Cotes;
+    QPoint px, py;
+    const QPoint sansGrilleX(681, 626), sansGrilleY(817, 488);
+    switch (e.FormatVentil) {
+    case 6:
+        if (e.Grille == 2) {
+            cx = v.Cote_E_X + X;
+            cy = v.Cote_E_Y + Y;
+            image = QStringLiteral("Fenlurk_Sans_Grille.bmp");
+            px = sansGrilleX;
+            py = sansGrilleY;
+        } else {
+            const qint64 gx = LargeurGrilleFenlurk(static_cast<int32_t>(X), avec);
+            const qint64 gy = HauteurGrilleFenlurk(static_cast<int32_t>(Y), avec);
+            if (e.Grille == 1) {
+                cx = gx + 135;
+                cy = gy + 195;
+            } else if (e.Grille == 0) {
+                cx = gx + 190;
+                cy = gy + 191;
+            }
+            image = QStringLiteral("Fenlurk_Cote.bmp");
+            forme = Legende;
+            px = QPoint(800, 480);
+            py = QPoint(800, 498);
+        }
+        break;
+    case 10:
+        if (e.Grille == 2) {
+            cx = v.Cote_E_X + X;
+            cy = v.Cote_E_Y + Y;
+            image = QStringLiteral("FenlurkPanneau_Sans_Grille.bmp");
+            px = sansGrilleX;
+            py = sansGrilleY;
+        } else {
+            if (e.Grille == 1) {
+                cx = LargeurGrilleFenlurkPanneau(W) + 135;
+                cy = HauteurGrilleFenlurkPanneau(H) + 195;
+            } else if (e.Grille == 0) {
+                cx = LargeurGrilleFenlurkPanneau(W) + 190;
+                cy = HauteurGrilleFenlurkPanneau(H) + 191;
+            }
+            image = QStringLiteral("FenlurkPanneau_Cote.bmp");
+            forme = Legende;
+            px = QPoint(769, 480);
+            py = QPoint(769, 498);
+        }
+        break;
+    case 13:
+        if (e.Grille != 0) {
+            cx = X + 80;
+            cy = Y + 80;
+            image = QStringLiteral("FenlurkPanneau_Sans_Grille.bmp");
+            px = sansGrilleX;
+            py = sansGrilleY;
+        } else {
+            cx = LargeurGrilleSepluk(W, avec) + 190;
+            cy = HauteurGrilleSepluk(H, avec) + 191;
+            image = avec ? QStringLiteral("Sepluk_Cote.bmp") : QStringLiteral("Sepluk_Cote_SansCC.bmp");
+            forme = Legende;
+            px = QPoint(769, 480);
+            py = QPoint(769, 498);
+        }
+        break;
+    default:
+        if (e.Grille == 2) {
+            cx = v.Cote_E_X + X;
+            cy = v.Cote_E_Y + Y;
+            image = QStringLiteral("Brodimex.bmp");
+            px = QPoint(633, 632);
+            py = QPoint(761, 506);
+        } else {
+            if (e.Grille == 1) {
+                cx = X + 211;
+                cy = Y + 165;
+            } else if (e.Grille == 0) {
+                cx = v.Cote_C_X + X;
+                cy = v.Cote_C_Y + Y;
+            }
+            image = QStringLiteral("qwa_brd.bmp");
+            px = QPoint(729, 671);
+            py = QPoint(885, 514);
+        }
+        break;
+    }
+    Montre(QStringLiteral("QRlbTitre8"), QStringLiteral("Cotes hors-tout : X = %1 mm, Y = %2 mm").arg(cx).arg(cy));
+    MontreImage(QStringLiteral("QRImage3"), image);
+    if (forme == Legende) {
+        Cote(px.x(), px.y(), QStringLiteral("X = %1 mm").arg(cx));
+        Cote(py.x(), py.y(), QStringLiteral("Y = %1 mm").arg(cy));
+    } else {
+        Cote(px.x(), px.y(), Mm(cx));
+        Cote(py.x(), py.y(), Mm(cy));
+    }
+}
+
+void TRemplissageFiche::VueFaceKrabel()
+{
+    const TVolet &v = Volet();
+    const qint64 X = e.DimensionX, Y = e.DimensionY;
+    qint64 cx = 0, cy = 0;
+    switch (e.Grille) {
+    case 0:
+        cx = v.Cote_F_X + X + (e.CBQWA007Option50mm ? 50 : 0);
+        cy = v.Cote_F_Y + Y + (e.CBQWA007Option50mm ? 50 : 0);
+        break;
+    case 2:
+        cx = v.Cote_F_X + X;
+        cy = v.Cote_F_Y + Y;
+        break;
+    case 3:
+        cx = X + 112;
+        cy = Y + 152;
+        break;
+    case 4:
+        cx = X + 110;
+        cy = Y + 110;
+        break;
+    default:
+        cx = v.Cote_E_X + X;
+        cy = v.Cote_E_Y + Y;
+        break;
+    }
+    if (e.Grille == 3 || e.Grille == 4)
+        MontreForme(QStringLiteral("QR_lb_cotesNominalesQWE"), true);
+    Montre(QStringLiteral("QRlbTitre8"),
+           QStringLiteral("Largeur hors tout = %1 mm, Hauteur hors tout = %2 mm").arg(cx).arg(cy));
+    struct Vue {
+        int vantaux;
+        int genre; // 0 grille (0, 1, 3, 4), 2 steel grille, 255 none
+        const char *image;
+        QPoint x, y;
+    };
+    // The width labels that the view's title bar would cover are written
+    // just under it.
+    static const Vue vues[] = {
+        {1, 0, "MontageKrabel1vGrille.jpg", {620, 420}, {500, 536}},
+        {1, 2, "MontageKrabel1vGrilleAcier.jpg", {610, 430}, {500, 536}},
+        {1, 255, "MontageKrabel1vSansGrille.jpg", {610, 620}, {500, 530}},
+        {2, 0, "MontageKrabel2vGrille.jpg", {640, 398}, {500, 510}},
+        {2, 2, "MontageKrabel2vGrilleAcier.jpg", {610, 430}, {500, 530}},
+        {2, 255, "MontageKrabel2vSansGrille.jpg", {620, 398}, {500, 510}},
+    };
+    int genre = -1;
+    if (e.Grille == 0 || e.Grille == 1 || e.Grille == 3 || e.Grille == 4)
+        genre = 0;
+    else if (e.Grille == 2 || e.Grille == 255)
+        genre = e.Grille;
+    for (const Vue &vue : vues)
+        if (vue.vantaux == e.NombreVantail && vue.genre == genre) {
+            MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(vue.image));
+            Cote(vue.x.x(), vue.x.y(), Mm(cx));
+            Cote(vue.y.x(), vue.y.y(), Mm(cy));
+        }
+}
+
+void TRemplissageFiche::VueFaceDujamir()
+{
+    const TVolet &v = Volet();
+    const qint64 X = e.DimensionX, Y = e.DimensionY;
+    MontreForme(QStringLiteral("QR_lb_ancienneGamme"), true);
+    qint64 cx = 0, cy = 0;
+    const bool motorise = e.Motorisation == 1 || e.Motorisation == 2;
+    switch (e.Grille) {
+    case 255:
+        cx = v.Cote_E_X + X;
+        cy = v.Cote_E_Y + Y;
+        break;
+    case 1:
+        cx = v.Cote_F_X + X;
+        cy = v.Cote_F_Y + Y;
+        break;
+    case 2:
+        cx = LargeurGrilleQZH(static_cast<int32_t>(v.Cote_E_X + X)) + 32;
+        cy = HauteurGrilleQZH(static_cast<int32_t>(v.Cote_E_Y + Y)) + 32;
+        break;
+    case 0:
+        if (e.Motorisation == 0) {
+            cx = X + (e.NombreVantail == 1 ? 200 : 225);
+            cy = Y + 190;
+        } else if (motorise) {
+            cx = X + 200;
+            cy = Y + 240;
+        }
+        break;
+    default:
+        break;
+    }
+    Montre(QStringLiteral("QRlbTitre8"), QStringLiteral("Cotes hors-tout : X = %1 mm, Y = %2 mm").arg(cx).arg(cy));
+    const bool sansGrille = e.Grille == 255;
+    const bool pf = e.DegreCoupeFeu == 3;
+    // Column: no grille PF, no grille, grille PF, grille.
+    const int colonne = (sansGrille ? 0 : 2) + (pf ? 0 : 1);
+    static const char *const motorisees[2][4] = {{"VCFmB.jpg", "VCFmB.jpg", "VMbGf.jpg", "VMbGf.jpg"},
+                                                 {"VCFMH.jpg", "VCFMH.jpg", "VMHgf.jpg", "VMHgf.jpg"}};
+    static const char *const unVantail[2][4] = {{"QWA_haut.bmp", "VCF1VB.jpg", "Vpf1VBGF.jpg", "VCF1VBGF.jpg"},
+                                                {"Vpf1Vh.jpg", "Vcf1VH.jpg", "VPF1VhGF.jpg", "Vcf1VHGF.jpg"}};
+    static const char *const deuxVantaux[2][4] = {{"VPF2VB.jpg", "VCF2VB.jpg", "Vpf2VBgf.jpg", "VCF2VBgf.jpg"},
+                                                  {"Vpf2VH.jpg", "VCF2VH.jpg", "Vpf2VHgf.jpg", "Vcf2VHGF.jpg"}};
+    const int haut = e.Mecanisme == 0 ? 1 : 0;
+    const char *image = nullptr;
+    if (motorise)
+        image = motorisees[haut][colonne];
+    else if (e.Motorisation == 0)
+        image = e.NombreVantail == 1 ? unVantail[haut][colonne] : deuxVantaux[haut][colonne];
+    if (image)
+        MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(image));
+    Cote(745, 665, Mm(cx));
+    Cote(883, 536, Mm(cy));
+}
+
+void TRemplissageFiche::Tunnel()
+{
+    const qint64 X = e.DimensionX, Y = e.DimensionY, ep = e.EpaisseurConduit;
+    const QString xy = QStringLiteral("X = %1 mm, Y = %2 mm");
+    if (e.TypeMontage == 4) {
+        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Zobu_PiedDeColonne.jpg"));
+        Cote(745, 151, xy.arg(X + 75).arg(Y + 75));
+        Cote(745, 202, xy.arg(X + 65).arg(Y + 65));
+        Cote(750, 510, xy.arg(X).arg(Y));
+        const qint64 depassement = (Y - 500) / 2;
+        Cote(997, 382, Y <= 500 ? QStringLiteral("280 mm *") : QStringLiteral("%1 mm *").arg(depassement + 280));
+        Cote(427, 558,
+             QStringLiteral("*: Possibilité de réduire de 5cm en encastrant le mécanisme dans la réservation à majorer "
+                            "de 5cm sur le X réservation."),
+             StyleCote::NoteItalique);
+        if (Y > 500)
+            Cote(438, 572,
+                 QStringLiteral("(%1 mm = comprend + %2 mm de dépassement de lame)").arg(depassement + 280).arg(depassement),
+                 StyleCote::NoteItalique);
+    } else if (e.TypeMontage == 3) {
+        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Zobu_Trainasse.jpg"));
+        const qint64 lignes[4][2] = {{X, Y}, {X + 65, Y + 65}, {X + 2 * ep + 65, Y + 2 * ep + 65},
+                                     {X + 2 * ep + 105, Y + 2 * ep + 105}};
+        for (int i = 0; i < 4; ++i) {
+            Cote(873, 508 + 28 * i, QString::number(lignes[i][0]));
+            Cote(937, 508 + 28 * i, QString::number(lignes[i][1]));
+        }
+        Cote(553, 558, QStringLiteral("Epaisseur = %1 mm").arg(ep));
+    }
+    Cote(507, 656, kNota, StyleCote::Note);
+}
+
+void TRemplissageFiche::Plafond()
+{
+    const qint64 X = e.DimensionX, Y = e.DimensionY, ep = e.EpaisseurConduit;
+    const QString xy = QStringLiteral("X = %1 mm, Y = %2 mm");
+    if (e.TypeMontage == 4) {
+        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Hovimat_Dalle.jpg"));
+        Cote(640, 460, xy.arg(X - 2).arg(Y - 2));
+        Cote(640, 490, xy.arg(X + 100).arg(Y + 100));
+        if (Y < 600) {
+            Cote(910, 382, Mm(300));
+        } else {
+            const double depassement = DepassementLame(Y);
+            const QString total = FormatNombre().fixe(1, 300.0 + depassement);
+            Cote(910, 382, QStringLiteral("%1 mm *").arg(total));
+            Cote(438, 572,
+                 QStringLiteral("* %1 mm = comprend 300 mm + %2 mm de dépassement de lame.")
+                     .arg(total, FormatNombre().fixe(1, depassement)),
+                 StyleCote::NoteItalique);
+        }
+    } else if (e.TypeMontage == 3) {
+        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Hovimat_Trainasse.jpg"));
+        const qint64 epaisseurs = std::max<qint64>(2 * ep, 100);
+        Cote(873, 508, QString::number(X - 2));
+        Cote(937, 508, QString::number(Y - 2));
+        Cote(873, 536, QString::number(X + epaisseurs));
+        Cote(937, 536, QString::number(Y + epaisseurs));
+    }
+    Cote(507, 656, kNota, StyleCote::Note);
+}

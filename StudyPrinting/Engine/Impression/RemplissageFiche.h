@@ -1,0 +1,82 @@
+#pragma once
+// The fill of the detailed sheet, section by section (internal to the sheet's
+// loader: ChargementFiche.cpp, FicheProduit.cpp, FicheCotes.cpp).
+#include "StudyPrinting/Engine/Impression/ChargementFiche.h"
+
+#include "StudyModel/Engine/Etude/Etage.h"
+
+#include <QString>
+
+class TRemplissageFiche {
+public:
+    TRemplissageFiche(TFeuilleImpression &feuille, const TEtage &etage, const TTextesFiche &textes,
+                      const TParametresFiche &parametres);
+
+    void Execute();
+
+private:
+    // Sections, in the fill's order.
+    void Reinitialise();
+    void EnTete();
+    void DonneesTechniques();
+    void Contraintes();
+    void ProduitSelectionne();
+    void LignesCommande();
+    void Options();
+    void OptionsGrille();
+    void FormesBande();
+    void Reservation();
+    void Positionnement();
+    void VueDessus();
+    void VueFace();
+    void VueFaceOuvrant();
+    void VueFaceKrabel();
+    void VueFaceDujamir();
+    void Tunnel();
+    void Plafond();
+
+    // Items.
+    TElementFeuille *Element(const QString &nom);
+    // Makes a label printable with that text.
+    TElementFeuille *Montre(const QString &nom, const QString &texte);
+    // Shows a picture of the pictures folder in that frame.
+    void MontreImage(const QString &nom, const QString &fichier);
+    void MontreForme(const QString &nom, bool visible);
+    // Next label of a numbered family, shown with that text; nullptr when
+    // the family has no label left.
+    TElementFeuille *Suivant(const QString &famille, int &compteur, const QString &texte);
+    void Selection(int numero, const QString &texte);
+    void Commande(const QString &texte);
+
+    enum class StyleCote { Valeur, NoteItalique, Note };
+    // The next dimension label, moved to (x, y): values in bold, notes
+    // beginning or ending with '*' in italics, other notes regular. A label
+    // that would land on one already shown at that spot goes under it.
+    TElementFeuille *Cote(int x, int y, const QString &texte, StyleCote style = StyleCote::Valeur);
+    // The dimension label of that number, moved and shown; the next free
+    // number follows it.
+    void CoteNumero(int numero, int x, int y, const QString &texte);
+
+    // The shutter's catalogue row; an empty row when IndiceVolet names none.
+    const TVolet &Volet() const;
+    bool AvecContreCadre() const { return e.ContreCadre == 0; }
+    // A code, or the words saying that it is still to be chosen.
+    static QString Code(const QString &code);
+    QString Nombre(int decimales, double valeur) const;
+
+    TFeuilleImpression &f;
+    const TEtage &e;
+    const TTextesFiche &t;
+    const TParametresFiche &p;
+
+    int m_selection = 0;
+    int m_commande = 0;
+    int m_contrainte = 0;
+    int m_cote = 0;
+
+    // Codes prepared for an opening of an air-supply conduit.
+    bool m_codesOuvrant = false;
+    TCodesBrodimexa m_brodimexa;
+    bool m_tableBrodimexa = false;
+    QString m_codeQwap007, m_codeQwap, m_codeContreCadreQwap;
+};

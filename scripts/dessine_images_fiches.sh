@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# Draws the pictures of the detailed order sheet into Images/, each at the
+# size of its frame on the sheet: the reservation in the wall (high and low
+# shutters), the top views with the depth, the front views of the shutters
+# with their overall sizes, the three mountings in the duct, and the sheet's
+# logo. The sheet writes its dimensions at fixed places over the pictures: the
+# dimension lines are drawn right under (or beside) those places, so each
+# value reads on its line. Same style as the other technical pictures:
+# blue-grey lines on white, light fills, one orange accent. Needs ImageMagick
+# and the DejaVu fonts.
+set -euo pipefail
+cd "$(dirname "$0")/../Images"
+
+LIGNE='#1f3553'; FOND='#dfe7f2'; MUR='#c3cedc'; VOLET='#2f5d8a'; ACCENT='#e2742b'; TEXTE='#1f3553'
+POLICE=DejaVu-Sans
+
+# Dimension lines with their end ticks, as -draw arguments.
+cote_h() { # x1 x2 y
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$3 $2,$3' -draw 'line $1,$(($3-5)) $1,$(($3+5))' -draw 'line $2,$(($3-5)) $2,$(($3+5))'"
+}
+cote_v() { # x y1 y2
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$2 $1,$3' -draw 'line $(($1-5)),$2 $(($1+5)),$2' -draw 'line $(($1-5)),$3 $(($1+5)),$3'"
+}
+dessine() { # file width height draw-arguments...
+  local fichier=$1 l=$2 h=$3; shift 3
+  eval convert -size "${l}x${h}" xc:white "$@" -quality 92 "'$fichier'"
+}
+
+# Reservation of a high shutter in the wall, frame 348 x 348: ceiling and
+# floor, the reservation, its height, width, distance to the ceiling, height
+# above the floor, and the ceiling height.
+dessine Resa_VH.JPG 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 60,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 40,20 320,20' -draw 'line 40,330 320,330'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 98,60 200,180'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 104,66 194,174'" \
+  "-fill '$ACCENT' -draw 'rectangle 104,170 194,174'" \
+  "$(cote_v 48 20 330)" "$(cote_v 94 60 180)" "$(cote_h 98 200 156)" "$(cote_v 218 20 60)" "$(cote_v 178 180 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+
+# Reservation of a low shutter.
+dessine Resa_VB.JPG 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 80,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 60,20 320,20' -draw 'line 60,330 320,330'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 118,120 218,200'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 124,126 212,194'" \
+  "-fill '$ACCENT' -draw 'rectangle 124,126 212,130'" \
+  "$(cote_v 72 20 330)" "$(cote_v 114 120 200)" "$(cote_h 118 218 204)" "$(cote_v 226 120 330)" "$(cote_v 170 200 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+
+# Top views, frame 353 x 309: the wall in section, the duct behind it and the
+# shutter's body in the wall; the depth is dimensioned where the sheet writes it.
+vue_dessus() { # file x1 x2 y-of-the-dimension leaves
+  local fichier=$1 x1=$2 x2=$3 y=$4 vantaux=$5
+  local lames="-fill '$VOLET' -stroke none -draw 'rectangle $((x1+4)),150 $((x2-4)),170'"
+  if [ "$vantaux" = 2 ]; then
+    lames="$lames -stroke white -strokewidth 2 -draw 'line $(((x1+x2)/2)),150 $(((x1+x2)/2)),170'"
+  fi
+  dessine "$fichier" 353 309 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 0,140 352,180'" \
+    "-fill '$FOND' -stroke '$LIGNE' -draw 'rectangle 40,180 312,300'" \
+    "-fill white -stroke '$LIGNE' -draw 'rectangle $x1,140 $x2,180'" "$lames" \
+    "-fill '$ACCENT' -stroke none -draw 'rectangle $x1,176 $x2,180'" \
+    "$(cote_h "$x1" "$x2" "$y")" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +150+250 'Conduit' -annotate +8+196 'Mur'"
+}
+vue_dessus ProfondeurKrabel1V.jpg 2 140 123 1
+vue_dessus ProfondeurKrabel2V.jpg 2 180 123 2
+vue_dessus V1VPGau.jpg 80 200 119 1
+vue_dessus V2vProf.jpg 30 300 143 2
+vue_dessus VMPgau.jpg 70 200 119 1
+vue_dessus VMPdro.jpg 30 160 119 1
+
+# Front views, frame 386 x 364: the frame of the shutter with its leaves or
+# grille, the overall width on the line under the X value, the overall height
+# on a line at the left edge (the Y value is written left of the picture) or
+# right of the picture (Dujamir).
+face() { # file left top right bottom y-of-width x-of-height leaves grille
+  local fichier=$1 g=$2 t=$3 d=$4 b=$5 yl=$6 xh=$7 vantaux=$8 grille=$9
+  local interieur="-fill '$VOLET' -stroke none -draw 'rectangle $((g+14)),$((t+14)) $((d-14)),$((b-14))'"
+  if [ "$vantaux" = 2 ]; then
+    interieur="$interieur -stroke white -strokewidth 2 -draw 'line $(((g+d)/2)),$((t+14)) $(((g+d)/2)),$((b-14))'"
+  fi
+  if [ "$grille" = 1 ]; then
+    local y lignes=""
+    for ((y = t + 24; y < b - 18; y += 12)); do
+      lignes="$lignes -draw 'line $((g+18)),$y $((d-18)),$y'"
+    done
+    interieur="$interieur -stroke '$FOND' -strokewidth 3 $lignes"
+  fi
+  dessine "$fichier" 386 364 \
+    "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle $g,$t $d,$b'" "$interieur" \
+    "-fill '$ACCENT' -stroke none -draw 'rectangle $(((g+d)/2-8)),$((b-10)) $(((g+d)/2+8)),$((b-6))'" \
+    "$(cote_h "$g" "$d" "$yl")" "$(cote_v "$xh" "$t" "$b")"
+}
+face MontageKrabel1vGrille.jpg 24 48 300 340 38 8 1 1
+face MontageKrabel1vGrilleAcier.jpg 24 58 300 340 48 8 1 1
+face MontageKrabel1vSansGrille.jpg 24 20 300 220 238 8 1 0
+face MontageKrabel2vGrille.jpg 24 26 340 340 16 8 2 1
+face MontageKrabel2vGrilleAcier.jpg 24 58 340 340 48 8 2 1
+face MontageKrabel2vSansGrille.jpg 24 26 340 340 16 8 2 0
+for f in VCF1VB VCFmB VCFMH Vcf1VH VPF1VhGF Vpf1Vh Vpf1VBGF VCF1VBGF Vcf1VHGF VMHgf VMbGf; do
+  face "$f.jpg" 60 30 290 265 283 330 1 0
+done
+for f in VCF2VB VCF2VH Vpf2VH VPF2VB VCF2VBgf Vcf2VHGF Vpf2VBgf Vpf2VHgf; do
+  face "$f.jpg" 60 30 290 265 283 330 2 0
+done
+
+# Mountings of the shutter in the duct, frame 144 x 113: the wall, the duct
+# and where the shutter's face stands.
+montage() { # file x-of-the-shutter-face caption
+  dessine "$1" 144 113 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 40,4 70,96'" \
+    "-fill '$FOND' -draw 'rectangle 70,4 140,96'" \
+    "-fill '$VOLET' -stroke none -draw 'rectangle $2,30 $(($2+22)),70'" \
+    "-fill '$ACCENT' -draw 'rectangle $2,30 $(($2+3)),70'" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 9 -gravity south -annotate +0+1 '$3'"
+}
+montage Tolmuz_arrasant.bmp 40 'Volet arasant'
+montage Tolmuz_intermediaire.bmp 54 'Volet intermédiaire'
+montage Tolmuz_penetrant.bmp 68 'Volet pénétrant'
+
+# The sheet's logo (110 x 20) and the table's footer logo.
+convert -size 110x20 xc:white -fill "$VOLET" -font DejaVu-Sans-Bold -pointsize 13 -gravity west -annotate +2+0 'KELVO' \
+  -fill "$ACCENT" -draw 'rectangle 58,13 106,15' KELVO_Logo_Fiche.png
+convert KELVO_Logo_Petit.png -background white -flatten KELVO_Logo_Petit.bmp
+
+# Tunnel and ceiling shutters, frame 712 x 662. The sheet writes the sizes at
+# the ends of the leader lines (pictures "pied de colonne" and "dalle") or in
+# the cells of the size table (horizontal runs); the bottom strip stays free
+# for the sheet's note.
+LEADER() { # x-of-the-label y-under-it length target-x target-y
+  echo "-stroke '$LIGNE' -strokewidth 1 -draw 'line $1,$2 $(($1+$3)),$2' -draw 'line $1,$2 $4,$5' -fill '$LIGNE' -draw 'circle $4,$5 $(($4+3)),$5'"
+}
+TABLEAU_TAILLES() { # row captions...
+  local y=454 s="-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 150,454 560,480'"
+  s="$s -stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +444+472 'X (mm)' -annotate +508+472 'Y (mm)'"
+  local i=0
+  for legende in "$@"; do
+    local haut=$((480 + 28 * i))
+    s="$s -fill none -stroke '$LIGNE' -draw 'rectangle 150,$haut 560,$((haut + 28))' -stroke none -fill '$TEXTE' -annotate +158+$((haut + 19)) '$legende'"
+    i=$((i + 1))
+  done
+  echo "$s -stroke '$LIGNE' -draw 'line 436,454 436,$((480 + 28 * i))' -draw 'line 500,454 500,$((480 + 28 * i))'"
+}
+# A horizontal run under the ceiling, the tunnel shutter at its mouth.
+TRAINASSE="-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 40,40 672,80' \
+  -fill '$FOND' -draw 'rectangle 120,80 600,200' -fill '$MUR' -draw 'rectangle 120,200 600,230' \
+  -fill '$VOLET' -draw 'rectangle 560,230 600,330' -fill '$ACCENT' -stroke none -draw 'rectangle 560,326 600,330' \
+  -fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 40,80 120,420'"
+dessine Zobu_Trainasse.jpg 712 662 "$TRAINASSE" \
+  "$(TABLEAU_TAILLES 'Dimensions nominales' 'Hors tout du volet' 'Extérieur du conduit' 'Réservation')" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +130+60 'Plafond' -annotate +300+150 'Conduit en traînasse'"
+dessine Hovimat_Trainasse.jpg 712 662 "$TRAINASSE" \
+  "$(TABLEAU_TAILLES 'Dimensions utiles' 'Réservation')" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +130+60 'Plafond' -annotate +300+150 'Conduit en traînasse'"
+# The foot of the conduit through the slab, the shutter under it.
+dessine Zobu_PiedDeColonne.jpg 712 662 \
+  "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 120,20 260,300' -fill '$MUR' -draw 'rectangle 100,20 120,300' -draw 'rectangle 260,20 280,300'" \
+  "-fill '$MUR' -draw 'rectangle 20,300 460,340'" \
+  "-fill '$VOLET' -draw 'rectangle 110,340 270,372' -fill '$ACCENT' -stroke none -draw 'rectangle 110,368 270,372'" \
+  "$(LEADER 312 143 240 270 300)" "$(LEADER 312 194 240 280 340)" "$(LEADER 317 502 240 190 372)" \
+  "$(cote_v 548 340 420)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +30+296 'Dalle' -annotate +150+160 'Conduit'"
+# The ceiling shutter set in the slab.
+dessine Hovimat_Dalle.jpg 712 662 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 20,260 680,300'" \
+  "-fill '$FOND' -draw 'rectangle 160,60 400,260'" \
+  "-fill '$VOLET' -draw 'rectangle 150,300 410,330' -fill '$ACCENT' -stroke none -draw 'rectangle 150,326 410,330'" \
+  "$(LEADER 207 452 240 280 330)" "$(LEADER 207 482 240 150 300)" "$(cote_v 462 60 300)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +30+256 'Dalle' -annotate +230+160 'Conduit'"
+
+# Facade openings. Reservation in the facade, frame 348 x 348: the ceiling
+# height, the height available under the obstacle, the reservation's height
+# and width, the height of its top and of its sill above the floor.
+dessine Resa_brd.bmp 348 348 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 70,20 300,330'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 30,20 320,20' -draw 'line 30,330 320,330'" \
+  "-stroke '$LIGNE' -strokewidth 1 -fill none -draw 'stroke-dasharray 6 4 line 50,100 320,100'" \
+  "-fill white -stroke '$LIGNE' -draw 'rectangle 118,150 196,250'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 124,156 190,244'" \
+  "-stroke white -draw 'line 128,170 186,170' -draw 'line 128,190 186,190' -draw 'line 128,210 186,210' -draw 'line 128,230 186,230'" \
+  "$(cote_v 40 20 330)" "$(cote_v 58 100 330)" "$(cote_v 104 150 250)" "$(cote_h 118 196 232)" "$(cote_v 232 150 330)" "$(cote_v 216 250 330)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini' -annotate +240+96 'Obstacle'"
+# Mounting of an opening in the facade, frame 144 x 113.
+dessine ptap_brd.bmp 144 113 \
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 56,4 86,96'" \
+  "-fill '$VOLET' -draw 'rectangle 50,30 60,70' -fill '$FOND' -draw 'rectangle 86,34 130,66'" \
+  "-fill '$ACCENT' -stroke none -draw 'rectangle 50,30 53,70'" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 9 -gravity south -annotate +0+1 'Pose en tableau'"
+# Front views of the openings (frame 386 x 364).
+face qwa_brd.bmp 60 30 278 262 289 342 1 1
+face Brodimex.bmp 37 20 300 240 250 212 1 1
+face Fenlurk_Sans_Grille.bmp 85 20 300 235 244 270 1 0
+face FenlurkPanneau_Sans_Grille.bmp 85 20 300 235 244 270 1 0
+# With a legend (the sheet writes "X = ... mm" and "Y = ... mm" at the top
+# right): the view lower down, its sizes marked X and Y.
+legende() { # file
+  dessine "$1" 386 364 \
+    "-fill '$FOND' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 60,140 300,340'" \
+    "-fill '$VOLET' -stroke none -draw 'rectangle 74,154 286,326'" \
+    "-stroke white -draw 'line 80,180 280,180' -draw 'line 80,210 280,210' -draw 'line 80,240 280,240' -draw 'line 80,270 280,270' -draw 'line 80,300 280,300'" \
+    "$(cote_h 60 300 128)" "$(cote_v 320 140 340)" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 12 -annotate +176+122 'X' -annotate +328+244 'Y'"
+}
+for f in Fenlurk_Cote.bmp FenlurkPanneau_Cote.bmp Sepluk_Cote.bmp Sepluk_Cote_SansCC.bmp; do legende "$f"; done
+# Top views of the openings (frame 353 x 309): the facade in section, the
+# opening in it, outside at the top.
+dessus_ouvrant() { # file
+  dessine "$1" 353 309 \
+    "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 0,130 352,180'" \
+    "-fill white -draw 'rectangle 110,130 240,180' -fill '$VOLET' -stroke none -draw 'rectangle 114,146 236,160'" \
+    "-fill '$ACCENT' -draw 'rectangle 114,160 236,163'" \
+    "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +150+110 'Extérieur' -annotate +150+214 'Intérieur'"
+}
+for f in cote_brd.Bmp Fenlurk_Haut.bmp FenlurkPanneau_Haut.bmp Sepluk_Haut.bmp QWA_haut.bmp; do dessus_ouvrant "$f"; done

@@ -1,0 +1,197 @@
+// The quote form driven as a user would, offscreen, against the local
+// stand-in of the application server: the header shown and written back, the
+// recipients of a mailed quote, the project page's "Devis" command, and a
+// quote asked for, priced and opened with the overlay shown meanwhile.
+#include "CloudServices/Forms/FrmChiffrageRapide.h"
+
+#include "CloudServices/Engine/ClientLogiciel.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Engine/GestionProjet.h"
+#include "PressureDrop/Engine/ListeMateriel.h"
+#include "ServeurDevis/BancServeurDevis.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class DemandeurMuet : public TDemandeurGestionProjet {
+public:
+    Platform::Answer Question(const QString &) override { return Platform::Answer::Cancel; }
+    Platform::Answer QuestionOuiNon(const QString &) override { return Platform::Answer::No; }
+    void Message(Platform::MessageKind, const QString &t) override { messages << t; }
+    QString FichierAOuvrir(const QString &) override { return {}; }
+    QString FichierAEnregistrer(const QString &, const QString &) override { return {}; }
+    std::optional<QString> Saisie(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList messages;
+};
+
+class FrmChiffrageRapide : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(banc.Demarre());
+        auto etude = std::make_unique<TBatimentTmx>(1);
+        etude->NomEtude = QStringLiteral("Résidence Les Tilleuls");
+        etude->Emetteur = QStringLiteral("Bureau d'études Arnal");
+        etude->telephoneExp = QStringLiteral("04 75 00 00 01");
+        etude->Destinataire = QStringLiteral("M. Perrin");
+        etude->societeDest = QStringLiteral("SCI Tilleuls");
+        etude->villeDest = QStringLiteral("Valence");
+        etude->Add(std::make_unique<TColonne>(1, 0, etude.get()));
+        DefinitBatimentEnCours(std::move(etude));
+        ClientCourant().Mail = QStringLiteral("etudes@arnal.example");
+        controleur = std::make_unique<TControleurGestionProjet>(demandeur, TConfigurationGestionProjet{});
+        forme = std::make_unique<TFrm_ChiffrageRapide>(dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat")));
+        TEchangesChaineDevis &e = forme->echanges();
+        e.Message = [this](Platform::MessageKind, const QString &t) { messages << t; };
+        e.Question = [](const QString &) { return Platform::Answer::Yes; };
+        e.Ouvre = [this](const QUrl &u) {
+            ouverts << u;
+            return true;
+        };
+        e.Connexion = [this] { return std::make_unique<TConnexionKelvoCloud>(banc.Reglages(), banc.MotDePasse); };
+        forme->definitGenerateurListe([](QString &) {
+            TTableLignesMateriel &t = LignesMateriel();
+            InitialiseListeMateriel(t);
+            const char *lignes[][4] = {{"COMM", "VH1", "", ""},
+                                       {"COMM", "RDC", "", ""},
+                                       {"11057425", "Volet Krabel 600x400", "1", ""},
+                                       {"OPTION", "ALU", "", "MATIERE"}};
+            for (int i = 0; i < 4; ++i) {
+                TEnr_Ligne_Materiel &r = *t.Ligne(i + 1);
+                r.CodeLigne = QString::fromLatin1(lignes[i][0]);
+                r.DesignationLigne = QString::fromLatin1(lignes[i][1]);
+                r.QuantiteLigne = QString::fromLatin1(lignes[i][2]);
+                r.NomCaracLigne = QString::fromLatin1(lignes[i][3]);
+            }
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        forme.reset();
+        controleur.reset();
+        LibereBatiment();
+    }
+
+    template <class T>
+    T *Controle(const char *nom)
+    {
+        return forme->findChild<T *>(QString::fromLatin1(nom));
+    }
+    void Capture(const char *nom)
+    {
+        if (qEnvironmentVariableIsSet("TMX_CAPTURES"))
+            forme->grab().save(qEnvironmentVariable("TMX_CAPTURES") + QLatin1Char('/') + QString::fromLatin1(nom));
+    }
+
+    TBancServeurDevis banc;
+    QTemporaryDir dossier;
+    DemandeurMuet demandeur;
+    std::unique_ptr<TControleurGestionProjet> controleur;
+    std::unique_ptr<TFrm_ChiffrageRapide> forme;
+    QStringList messages;
+    QList<QUrl> ouverts;
+};
+
+} // namespace
+
+TEST_F(FrmChiffrageRapide, EnteteAfficheEtReecrit)
+{
+    forme->show();
+    EXPECT_EQ(Controle<QLineEdit>("EditNomExpediteur")->text(), QStringLiteral("Bureau d'études Arnal"));
+    EXPECT_EQ(Controle<QLineEdit>("EditRefProjet")->text(), QStringLiteral("Résidence Les Tilleuls"));
+    EXPECT_EQ(Controle<QLineEdit>("EditSociete")->text(), QStringLiteral("SCI Tilleuls"));
+    EXPECT_EQ(Controle<QLineEdit>("EditEmailExpediteur")->text(), QStringLiteral("etudes@arnal.example"));
+    EXPECT_FALSE(forme->chargementVisible());
+
+    QLineEdit *ville = Controle<QLineEdit>("EditVille");
+    ville->selectAll();
+    QTest::keyClicks(ville, QStringLiteral("Romans-sur-Isere"));
+    EXPECT_EQ(BatimentEnCours->villeDest, QStringLiteral("Romans-sur-Isere"));
+    EXPECT_EQ(BatimentEnCours->Emetteur, QStringLiteral("Bureau d'études Arnal"));
+    EXPECT_TRUE(controleur->ProjetModifie());
+
+    // Mail: the recipients are shown; a request without them does not go.
+    QLineEdit *destinataires = Controle<QLineEdit>("EditDestinataires");
+    EXPECT_FALSE(destinataires->isVisible());
+    QTest::mouseClick(Controle<QRadioButton>("radioEnvoyerParMail"), Qt::LeftButton);
+    EXPECT_TRUE(destinataires->isVisible());
+    QTest::mouseClick(Controle<QPushButton>("btBemtrask"), Qt::LeftButton);
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("destinataire")));
+    Capture("devis.png");
+
+    // Closed by its frame: the project page is told to show the header again.
+    int rafraichi = 0;
+    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [&] { ++rafraichi; });
+    forme->close();
+    EXPECT_EQ(rafraichi, 1);
+    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
+}
+
+TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
+{
+    ASSERT_TRUE(CommandesGestionProjet().existe(CommandeGestionProjet::Devis));
+    ASSERT_TRUE(CommandesGestionProjet().execute(CommandeGestionProjet::Devis));
+    EXPECT_TRUE(forme->isVisible());
+
+    QTest::mouseClick(Controle<QPushButton>("PbEditerDevis"), Qt::LeftButton);
+    EXPECT_TRUE(forme->chargementVisible());
+    Capture("devis-chargement.png");
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_FALSE(forme->chargementVisible());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(ouverts.size(), 1);
+    EXPECT_TRUE(ouverts[0].path().endsWith(QLatin1String(".pdf")));
+    EXPECT_GT(BatimentEnCours->IndexProjetQuote, 0u);
+    EXPECT_FALSE(BatimentEnCours->IndexReferenceQuote.isEmpty());
+    // The project went with the addressee and the marking of its article.
+    const QByteArray envoye = banc.Serveur.Requetes.last().Corps;
+    EXPECT_TRUE(envoye.contains("SCI Tilleuls"));
+    EXPECT_TRUE(envoye.contains("VH1 - RDC"));
+
+    // A study without conduit: said, nothing shown.
+    forme->close();
+    DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_FALSE(forme->isVisible());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The two roads behind the quote options dialog, which the program never
+// shows: priced and saved on the server, or binary quote files.
+TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
+{
+    QTemporaryDir devis;
+    int resultat = 1;
+    forme->definitOptionsDevis([&] { return TFrm_ChiffrageRapide::OptionsDevis{resultat, 0, devis.path()}; });
+    forme->definitConvertisseur(devis.filePath(QStringLiteral("absent")));
+
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ouverts.isEmpty());
+    ASSERT_GT(BatimentEnCours->IndexProjetQuote, 0u);
+    EXPECT_TRUE(banc.Serveur.Projets.contains(static_cast<int>(BatimentEnCours->IndexProjetQuote)));
+    EXPECT_TRUE(BatimentEnCours->RepSauvegardeDevis.isEmpty());
+
+    // Binary files: the folder is kept in the study; with no converter the
+    // quote fails, said once, and no binary file is left behind.
+    resultat = 6;
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur lors de la génération du devis.")});
+    EXPECT_TRUE(QDir(devis.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(BatimentEnCours->DevisCreePourLeProjet);
+}

@@ -1,0 +1,244 @@
+// The project's fan reports: which fan rows get a report, the conduits the
+// user must validate again, the parts numbered and merged into one file, and
+// what is kept or said when a report or the merge fails. The report writer is
+// replaced by a one-page PDF naming the fan, so the merge is real.
+#include "GestionProjetFixtures.h"
+
+#include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace GestionProjetFixtures;
+
+namespace {
+
+const TBaseZelbor &Catalogue()
+{
+    static const TBaseZelbor *catalogue = [] {
+        auto *c = new TBaseZelbor;
+        const QString ressource = TestSupport::sourcePath(QStringLiteral("Ressource/"));
+        ChargeCatalogueVentilateurs(*c, ressource, ressource + QStringLiteral("CourbesExternes/"), false, 1,
+                                    ressource + QStringLiteral("EfficaciteExterneEN131417/"));
+        return c;
+    }();
+    return *catalogue;
+}
+
+// A placed fan row of the shipped sample's Zumerak on its duty.
+TEtage &RangeeVentilateur(TColonne &c, uint8_t format = 4)
+{
+    TEtage &e = AjouteEtage(c, NatureTourelle);
+    e.FormatVentil = format;
+    e.abrege = QStringLiteral("ZUMERAK_F400_315");
+    if (c.TypeColonne == 0) {
+        e.typeVentilation = 1;
+        e.qExtMax = e.qExtMin = 6480;
+        e.pressionExtMax = e.pressionExtMin = 385.5;
+    } else {
+        e.typeVentilation = 2;
+        e.qSoufMax = e.qSoufMin = 6480;
+        e.pressionSoufMax = e.pressionSoufMin = 385.5;
+    }
+    return e;
+}
+
+class RapportsVentilateurs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        etude = std::make_unique<TBatimentTmx>(1);
+        p.dossier = dossier.path() + QLatin1Char('/');
+        p.catalogue = &Catalogue();
+        p.ecrireRapport = [this](const TBaseZelbor &v, const TSaisie &, const QString &fichier, bool) -> QString {
+            if (echecs.contains(ecrits.size()))
+                return QStringLiteral("catalogue illisible");
+            QPdfWriter pdf(fichier);
+            QPainter peintre(&pdf);
+            peintre.drawText(200, 200, v.Item(0)->Abrege);
+            ecrits << fichier;
+            return QString();
+        };
+        // The catalogue's validation of a duty is the fan engine's; here every
+        // fan found is taken, but the duty handed to it is checked.
+        p.valider = [this](TBaseVentilateur &, THypotheses &h) {
+            debits << h.QExtMax + h.QsoufMax;
+            return true;
+        };
+        p.ouvrir = [this](const QString &f) { ouverts << f; };
+        p.maintenant = [] { return QDateTime(QDate(2024, 3, 14), QTime(10, 20, 30)); };
+        p.etatColonne = [this](const TColonne &c) { return etats.value(c.NomColonne, 1); };
+    }
+    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dossier;
+    std::unique_ptr<TBatimentTmx> etude;
+    TParametresRapportsVentilateurs p;
+    QStringList ecrits, ouverts;
+    QList<int> echecs;
+    QList<double> debits;
+    QHash<QString, int> etats;
+};
+
+} // namespace
+
+TEST_F(RapportsVentilateurs, RangeesRetenuesEtCompletes)
+{
+    TColonne &c = AjouteConduit(*etude, 0, QStringLiteral("VH1"));
+    struct Cas {
+        uint8_t nature, format;
+        bool pose, retenue;
+    };
+    for (const Cas &cas : {Cas{NatureTourelle, 0, true, true}, Cas{NatureTourelle, 4, true, true},
+                           Cas{NatureTourelle, 17, true, true}, Cas{NatureTourelle, 12, true, false},
+                           Cas{NatureTourelle, 1, true, false}, Cas{NatureTourelle, 4, false, false},
+                           Cas{NatureVolet, 0, true, false}}) {
+        TEtage &e = AjouteEtage(c, cas.nature, cas.pose);
+        e.FormatVentil = cas.format;
+        EXPECT_EQ(RangeeRapportVentilateur(e), cas.retenue) << int(cas.nature) << " " << int(cas.format);
+    }
+    TEtage &e = RangeeVentilateur(c);
+    EXPECT_TRUE(RangeeVentilateurComplete(e, 0));
+    EXPECT_FALSE(RangeeVentilateurComplete(e, 1)); // the supply side has no duty
+    e.pressionExtMin = 0;
+    EXPECT_FALSE(RangeeVentilateurComplete(e, 0));
+    e.pressionExtMin = 10;
+    e.typeVentilation = -1;
+    EXPECT_FALSE(RangeeVentilateurComplete(e, 0));
+}
+
+TEST_F(RapportsVentilateurs, DeuxConduitsFusionnesEnUnFichier)
+{
+    ASSERT_NE(Catalogue().GetVentilateurByAbrege(QStringLiteral("ZUMERAK_F400_315")), nullptr);
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH1")));
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH2")));
+    RangeeVentilateur(AjouteConduit(*etude, 1, QStringLiteral("AM1")));
+
+    const TResultatRapportsVentilateurs r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, p);
+    ASSERT_EQ(r.parties.size(), 2) << (r.messages.empty() ? std::string() : r.messages[0].texte.toStdString());
+    EXPECT_TRUE(r.parties[0].endsWith(QStringLiteral("/Tromalyxe_1_2024_03_14_10_20_30.pdf")));
+    EXPECT_TRUE(r.parties[1].endsWith(QStringLiteral("/Tromalyxe_2_2024_03_14_10_20_30.pdf")));
+    EXPECT_EQ(ouverts, QStringList{r.fusion});
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("Tromalyxe_2024_03_14_10_20_30.pdf")});
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(debits, (QList<double>{6480, 6480}));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {r.fusion});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+
+    // "Tous" takes the supply conduit too.
+    const auto tous = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);
+    EXPECT_EQ(tous.parties.size(), 3);
+
+    // The catalogue's own validation takes the sample's fan on its
+    // extraction duty (its copy carries the source curves).
+    p.valider = ParametresRapportsVentilateursProgramme().valider;
+    const auto valides = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, p);
+    EXPECT_EQ(valides.parties.size(), 2);
+}
+
+TEST_F(RapportsVentilateurs, ConduitsAValiderOuPassesSousSilence)
+{
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH1")));
+    TEtage &incomplete = RangeeVentilateur(AjouteConduit(*etude, 1, QStringLiteral("AM1")));
+    incomplete.abrege.clear();
+
+    // The supply-air conduit alone is listed, nothing is printed.
+    auto r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);
+    EXPECT_EQ(r.colonnesAValider, QStringList{QStringLiteral("AM1")});
+    EXPECT_TRUE(r.parties.isEmpty());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].texte, QStringLiteral("Pour ce type d'impression, il est nécessaire de \"valider\" à nouveau "
+                                                  "la(les) colonne(s) suivante(s) :\n\r\n\r- AM1"));
+    EXPECT_TRUE(Fichiers().isEmpty());
+
+    // A conduit whose flows are to be validated again is passed over.
+    etats[QStringLiteral("AM1")] = 2;
+    r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);
+    EXPECT_TRUE(r.colonnesAValider.isEmpty());
+    EXPECT_EQ(r.parties.size(), 1);
+
+    // Supply-air conduits only with "Extractions", a fan of format 12: nothing at all.
+    auto autre = std::make_unique<TBatimentTmx>(1);
+    RangeeVentilateur(AjouteConduit(*autre, 1, QStringLiteral("AM3")));
+    RangeeVentilateur(AjouteConduit(*autre, 0, QStringLiteral("VH9")), 12);
+    // A fan missing from the catalogue: no report, no message.
+    RangeeVentilateur(AjouteConduit(*autre, 1, QStringLiteral("AM2"))).abrege = QStringLiteral("INCONNU");
+    ouverts.clear();
+    r = ImprimeRapportsVentilateursProjet(*autre, FiltreRapportsVentilateurs::Extractions, p);
+    EXPECT_FALSE(r.rangeeVentilateur);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_TRUE(ouverts.isEmpty());
+    r = ImprimeRapportsVentilateursProjet(*autre, FiltreRapportsVentilateurs::AmeneeDAir, p);
+    EXPECT_EQ(r.parties.size(), 1); // AM3 only
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(RapportsVentilateurs, EchecsNommesEtPartiesGardees)
+{
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH1")));
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH2")));
+    RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH3")));
+
+    // The second report fails: it names its conduit, the first is still merged.
+    echecs = {1};
+    auto r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, p);
+    EXPECT_EQ(r.parties.size(), 1);
+    EXPECT_FALSE(r.fusion.isEmpty());
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(r.messages[0].erreur);
+    EXPECT_TRUE(r.messages[0].texte.contains(QStringLiteral("« VH2 »")));
+    EXPECT_TRUE(r.messages[0].texte.contains(QStringLiteral("catalogue illisible")));
+    QFile::remove(r.fusion);
+
+    // The first part's name is taken (a folder: it cannot be written): the
+    // message, nothing written, nothing merged.
+    {
+        QTemporaryDir autre;
+        TParametresRapportsVentilateurs q = p;
+        q.dossier = autre.path() + QLatin1Char('/');
+        QDir().mkpath(q.dossier + QStringLiteral("Tromalyxe_1_2024_03_14_10_20_30.pdf"));
+        const auto bloque = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, q);
+        EXPECT_TRUE(bloque.parties.isEmpty());
+        EXPECT_TRUE(bloque.fusion.isEmpty());
+        ASSERT_EQ(bloque.messages.size(), 1u);
+        EXPECT_EQ(bloque.messages[0].texte, kMessageFichierVerrouille);
+    }
+
+    // The merge cannot be written: it says why and the parts stay.
+    echecs.clear();
+    ecrits.clear();
+    p.dossier = dossier.path() + QStringLiteral("/absent/");
+    QDir().mkpath(p.dossier);
+    QString partiesDossier = p.dossier;
+    p.ecrireRapport = [this, partiesDossier](const TBaseZelbor &, const TSaisie &, const QString &fichier, bool) {
+        QPdfWriter pdf(fichier);
+        QPainter peintre(&pdf);
+        peintre.drawText(100, 100, QStringLiteral("x"));
+        ecrits << fichier;
+        return QString();
+    };
+    // The merged file's name is taken by a folder: it cannot be written.
+    QDir().mkpath(p.dossier + QStringLiteral("Tromalyxe_2024_03_14_10_20_30.pdf"));
+    ouverts.clear();
+    r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Extractions, p);
+    EXPECT_EQ(r.parties.size(), 3);
+    EXPECT_TRUE(r.fusion.isEmpty());
+    EXPECT_TRUE(ouverts.isEmpty());
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_TRUE(r.messages.back().erreur);
+    for (const QString &partie : r.parties)
+        EXPECT_TRUE(QFile::exists(partie)) << partie.toStdString();
+}
