@@ -210,10 +210,11 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauChoix(
         colonne->setSpacing(4);
         auto *images = new QGridLayout();
         const QString base = QStringLiteral("img") + QLatin1String(groupe) + QString::number(code);
+        const auto tag = code; // clang 14 cannot capture a structured binding in a lambda
         auto creeImage = [&](const QString &suffixe, const QString &fichierImage) {
             auto *img = new Platform::LabelCliquable(bloc);
             img->setObjectName(base + suffixe);
-            img->setProperty("Tag", code);
+            img->setProperty("Tag", tag);
             Platform::imageDifferee(img, GetRepertoireImages() + fichierImage + QStringLiteral(".png"));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedSize(96, 64);

@@ -31,7 +31,7 @@ void *TEtage::operator new(std::size_t taille)
 void TEtage::operator delete(void *etage, std::size_t taille) noexcept
 {
     if (!kReserve || taille != sizeof(TEtage))
-        ::operator delete(etage, taille);
+        ::operator delete(etage); // the sized form is not declared by every compiler (clang without -fsized-deallocation)
     else
         ReserveEtages().libere(etage);
 }
