@@ -95,7 +95,7 @@ void BM_ColonneScenariosRechercheVerification(benchmark::State &state)
 {
     TBancColonne &banc = Banc();
     for (auto _ : state) {
-        const TResultatRecherche r = RechercheVentilateurs(banc.c);
+        const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc.c);
         benchmark::DoNotOptimize(r.NombreLignes);
         benchmark::DoNotOptimize(VerifierVentilateurApresCalcul(banc.c).Supprime);
     }

@@ -10,7 +10,7 @@ struct TContexteColonne;
 
 struct TResultatChoix {
     bool Enregistre = false;        // the fan was stored in the fan row
-    TResultatRecherche Recherche;   // the search road run again
+    TResultatRechercheVentilateurs Recherche;   // the search road run again
     TResultatDebitsReels Debits;    // the real flows with the stored fan
 };
 

@@ -4,6 +4,7 @@
 #include "ColumnDesign/Engine/CalculsEtage.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GrapheCourbes.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
@@ -205,23 +206,7 @@ QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, 
     if (!ventilateur)
         return {};
     TSaisie saisie;
-    if (const THypotheses *h = c.Hypotheses) {
-        if (h->TypeVentilation == 1) {
-            saisie.CurrentTypeVentilation = 2;
-            saisie.PMaxExt = h->PressionExtMax;
-            saisie.QminExt = h->QExtMin;
-            saisie.QmaxExt = h->QExtMax;
-            saisie.QConsoMinExt = h->QExtMin;
-        } else if (h->TypeVentilation == 2) {
-            saisie.CurrentTypeVentilation = 3;
-            saisie.PMaxSouf = h->PressionSoufMax;
-            saisie.QminSouf = h->QSoufMin;
-            saisie.QmaxSouf = h->QsoufMax;
-            saisie.QConsoMinSouf = h->QSoufMin;
-        }
-        saisie.IsRefoulementRaccorde = h->isRefoulementRaccorde;
-    }
-    saisie.Metier = 5;
+    SaisieCourbe(c.Hypotheses, saisie);
     const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
     return GraphePressionVentilateur(*ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
 }

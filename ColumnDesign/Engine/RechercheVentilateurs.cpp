@@ -254,9 +254,9 @@ TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c)
     return p;
 }
 
-TResultatRecherche RechercheVentilateurs(TContexteColonne &c)
+TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
 {
-    TResultatRecherche r;
+    TResultatRechercheVentilateurs r;
     if (!c.Colonne)
         return r;
     for (TEnr_Vent_Selec &ligne : *c.Selection)

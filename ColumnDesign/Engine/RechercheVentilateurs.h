@@ -49,7 +49,7 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage);
 // Option group the fan pages show for a fan.
 enum class OptionsVentilateur : uint8_t { Aucune, Gurbix, WistorelagCaisson, WistorelagT, Morbuli };
 
-struct TResultatRecherche {
+struct TResultatRechercheVentilateurs {
     bool Effectuee = false;          // false: no conduit or no fan row
     TResultatScenarios Scenarios;
     int NombreLignes = 0;            // lines of the fan grid
@@ -63,7 +63,7 @@ struct TResultatRecherche {
 // fans; another page keeps the duty as it is), the catalogue search, the fan
 // already chosen found again, and the line of that fan (else line 1) clicked.
 // A conduit whose scenarios give no pressure drop lists no fan.
-TResultatRecherche RechercheVentilateurs(TContexteColonne &c);
+TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c);
 
 // Number of lines of the fan grid: the filled selection rows.
 int NombreLignesVentilateurs(const TContexteColonne &c);

@@ -6,6 +6,7 @@
 // smallest one or as the one whose pressure drop comes closest to the placed
 // shutter's without exceeding it. The searches are those of the column page;
 // their result lists are passed in, emptied before each floor.
+#include "ColumnDesign/Engine/RemplacementVoletsEtage.h"
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
 
@@ -17,30 +18,9 @@
 class TBatimentTmx;
 class TEtage;
 
-// The shutter article codes of the last standard search (article, grille and
-// counter-frame code of the one-leaf and of the two-leaf shutter), as the
-// column page keeps them for its own searches.
-struct TCodesVoletsRecherche {
-    QString CodeArticle1V, CodeArticleQWA1V, CodeArticleCC1V;
-    QString CodeArticle2V, CodeArticleQWA2V, CodeArticleCC2V;
-};
-
 // Placed shutters of the Dujamir range in the study (Nature 0, placed, family 0).
 int NombreVoletsDujamir(const TBatimentTmx &etude);
 
-// The floor's duty searched in the standard range (1-leaf and 2-leaf rows of
-// its type, fire rating and motor) into the standard lists. codes, when
-// given, receives the article codes of the rows found (emptied first).
-void ChercherVoletsRemplacementStandard(const TEtage &etage, const TLstVolets &volets,
-                                        TListesResultatsVolets &resultats, TCodesVoletsRecherche *codes = nullptr);
-// The same in the Krabel range into the Krabel lists; K1 and K2 receive the
-// catalogue rows searched (-1 when none).
-void ChercherVoletsRemplacementKrabel(const TEtage &etage, const TLstVolets &volets,
-                                      TListesResultatsVolets &resultats, int &K1, int &K2);
-
-// True when X and Y are both set and are the smallest size of the results
-// (by width, then height).
-bool PlusPetitVoletDeDimensions(const Lst_Resultats_Volets_1V &resultats, uint32_t X, uint32_t Y);
 // Writes into the floor the smallest size of the results (by width, then
 // height), with the catalogue row `indiceVolet` and nombreVantaux leaves.
 void AppliquerPlusPetitVolet(const Lst_Resultats_Volets_1V &resultats, const TLstVolets &volets, int indiceVolet,

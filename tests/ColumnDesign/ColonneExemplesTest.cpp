@@ -82,7 +82,7 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         SCOPED_TRACE(c.nom);
         auto banc = BancTilleuls(QLatin1String(c.nom));
         const QString abrege = banc->tourelle().abrege;
-        const TResultatRecherche recherche = RechercheVentilateurs(banc->c);
+        const TResultatRechercheVentilateurs recherche = RechercheVentilateurs(banc->c);
         EXPECT_TRUE(recherche.Scenarios.Echecs.isEmpty());
         EXPECT_EQ(recherche.Scenarios.NombreScenarios, static_cast<int>(c.debitsReels.size()));
         EXPECT_NEAR(banc->resume.PdcDefavorable(), c.pdc, 0.5);
@@ -153,7 +153,7 @@ TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
         for (int i = 0; i < nombre; ++i) {
             auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
             SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
-            const TResultatRecherche r = RechercheVentilateurs(banc->c);
+            const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
             EXPECT_TRUE(r.Effectuee);
             EXPECT_TRUE(r.Scenarios.Echecs.isEmpty()) << r.Scenarios.Echecs.join(QLatin1Char('\n')).toStdString();
             VerifierVentilateurApresCalcul(banc->c);

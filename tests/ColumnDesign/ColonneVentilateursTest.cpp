@@ -52,7 +52,7 @@ TEST(ColonneVentilateurs, DuteeDeLaRechercheEtFiltresDesCaissons)
         r.FiltreEL = cas.EL;
         r.FiltreTA = cas.TA;
         r.FiltreTR = cas.TR;
-        const TResultatRecherche res = RechercheVentilateurs(banc->c);
+        const TResultatRechercheVentilateurs res = RechercheVentilateurs(banc->c);
         EXPECT_EQ(banc->hypotheses.TailleBoitier, cas.taille);
         EXPECT_EQ(banc->hypotheses.TypeEntrainement, cas.entrainement);
         ASSERT_GT(res.NombreLignes, 0) << cas.gamme;
@@ -172,7 +172,7 @@ TEST(ColonneVentilateurs, SansPdcAucunVentilateur)
     banc->c.Reglages.PdcTourelle = 0;
     banc->selection->at(1).FAbrege = QStringLiteral("ANCIEN");
     banc->selection->at(1).FIndiceTableauGeneral = 3;
-    const TResultatRecherche r = RechercheVentilateurs(banc->c);
+    const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
     EXPECT_TRUE(r.Effectuee);
     EXPECT_EQ(r.NombreLignes, 0);
     EXPECT_EQ(NombreLignesVentilateurs(banc->c), 0);
@@ -182,7 +182,7 @@ TEST(ColonneVentilateurs, SansPdcAucunVentilateur)
 TEST(ColonneVentilateurs, ChoixRetrouveParLaLigneDeLaTableEtDebitsCalcules)
 {
     auto banc = BancExtraction(PageVentilateur::Tourelle);
-    TResultatRecherche r = RechercheVentilateurs(banc->c);
+    TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
     ASSERT_GE(r.NombreLignes, 2);
     EXPECT_EQ(r.LigneChoisie, 0);
     // A fan of the other page cannot be stored on the roof-fan page.

@@ -1,0 +1,190 @@
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/RenduEtage.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+
+#include <QFileInfo>
+
+using C = TControleInitCol;
+
+namespace {
+
+bool EstImprime(const TEtage &e)
+{
+    return e.ComposantPose
+        && (e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureHovimat || e.Nature == NatureOuvrant);
+}
+
+QString Item(const TOptionsInitCol &o, C liste, int indice)
+{
+    const QStringList &items = o.Etat(liste).items;
+    return indice >= 0 && indice < items.size() ? items.at(indice) : QString();
+}
+
+} // namespace
+
+
+int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne)
+{
+    ListeEtagesStock.clear();
+    PositionEtageStock = 0;
+    const TColonne *colonne = etude.GetItem(indiceColonne);
+    if (!colonne)
+        return 0;
+    for (int i = 0; i < colonne->Count(); ++i)
+        if (EstImprime(*colonne->GetItem(i))) {
+            TEtageStock s;
+            s.FColonne = static_cast<int8_t>(indiceColonne);
+            s.FEtage = static_cast<uint16_t>(i);
+            ListeEtagesStock.push_back(s);
+        }
+    return static_cast<int>(ListeEtagesStock.size());
+}
+
+bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVoletModeVolet &fiche)
+{
+    int32_t &position = PositionEtageStock;
+    const TColonne *colonne = nullptr;
+    const TEtage *source = nullptr;
+    if (position >= 0 && position < static_cast<int>(ListeEtagesStock.size())) {
+        const TEtageStock &s = ListeEtagesStock[static_cast<std::size_t>(position)];
+        colonne = etude.GetItem(s.FColonne);
+        source = colonne ? colonne->GetItem(s.FEtage) : nullptr;
+    }
+    if (!source) {
+        position = 0;
+        return false;
+    }
+    auto copie = std::make_shared<TEtage>(source->NumEtage, source->Nature, source->TypeEtage);
+    CopieEtage(*source, *copie);
+    fiche = TFicheVoletModeVolet{};
+    fiche.vRefClient = RepereEtage(*colonne, *source);
+    fiche.vChantier = etude.NomEtude;
+    fiche.vConduit = colonne->NomColonne;
+    const TEtage &e = *source;
+    switch (e.Nature) {
+    case NatureVolet:
+        if (e.FamilleVolet == 0 || e.FamilleVolet == 1) {
+            fiche.vDeclencheur = Item(o, C::cb_declL, e.IIDeclancheur);
+            fiche.vModeFixation = Item(o, C::cb_fixat3L, e.IIQWAModeDeFixation);
+            fiche.vDeclencheurKrabel = Item(o, C::cb_declLKrabel, e.IIDeclancheurKrabel);
+        }
+        break;
+    case NatureZobu:
+        fiche.vDebutCourse = Item(o, C::ComboBox5, e.IIDebutCourse);
+        fiche.vFinCourse = Item(o, C::cb_fincourse, e.IIFinCourse);
+        [[fallthrough]];
+    case NatureHovimat:
+        fiche.vDeclencheur = Item(o, C::ComboBox3, e.IIVentEmission);
+        fiche.vDeclencheur2 = Item(o, C::ComboBox1, e.IIVentRupture);
+        break;
+    case NatureOuvrant:
+        fiche.vHSPOuvrant = colonne->HauteurSousPlafond;
+        switch (e.FormatVentil) {
+        case 5: fiche.vDeclencheur = Item(o, C::ComboBox2, e.IIDeclencheurBrodimexa); break;
+        case 6: fiche.vDeclencheur = Item(o, C::ComboFenlurkDeclencheur, e.IIFenlurkDeclencheur); break;
+        case 10:
+            fiche.vDeclencheur = Item(o, C::ComboFenlurkPDeclencheur, e.IIFenlurkPanneauDeclencheur);
+            fiche.vModeFixation = Item(o, C::ComboFenlurkPFinition, e.IIFenlurkPanneauFinition);
+            fiche.vFenlurkPRemplissage = Item(o, C::comboFenlurkPRemplissage, e.IIFenlurkPRemplissage);
+            break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    fiche.etage = std::move(copie);
+    ++position;
+    return true;
+}
+
+QStringList TitreImpressionConduit(const QString &nomConduit, const QString &date)
+{
+    return {nomConduit + QStringLiteral(" (le ") + date + QStringLiteral(")"),
+            QStringLiteral("Les éventuels schémas de principe ou calculs de dimensionnement, qui seraient remis par "
+                           "KELVO,"),
+            QStringLiteral("le sont pour faire des offres de prix estimatives, sur la base des éléments de projets "
+                           "théoriques qui lui ont été remis."),
+            QStringLiteral("En aucun cas ils ne peuvent être considérés comme une étude de l'installation à réaliser,"),
+            QStringLiteral("laquelle peut nécessiter des adaptations au projet final et relève de la mission du maître "
+                           "d'œuvre ou le cas échéant de l'entreprise spécialisée.")};
+}
+
+void SaisieCourbe(const THypotheses *h, TSaisie &saisie)
+{
+    if (h) {
+        if (h->TypeVentilation == 1) {
+            saisie.CurrentTypeVentilation = 2;
+            saisie.PMaxExt = h->PressionExtMax;
+            saisie.QminExt = h->QExtMin;
+            saisie.QmaxExt = h->QExtMax;
+            saisie.QConsoMinExt = h->QExtMin;
+        } else if (h->TypeVentilation == 2) {
+            saisie.CurrentTypeVentilation = 3;
+            saisie.PMaxSouf = h->PressionSoufMax;
+            saisie.QminSouf = h->QSoufMin;
+            saisie.QmaxSouf = h->QsoufMax;
+            saisie.QConsoMinSouf = h->QSoufMin;
+        }
+        saisie.IsRefoulementRaccorde = h->isRefoulementRaccorde;
+    }
+    saisie.Metier = 5;
+}
+
+void SaisieFicheVentilateur(const THypotheses *h, double pdcRaccordement, TSaisie &saisie)
+{
+    if (h) {
+        if (h->TypeVentilation == 1) {
+            saisie.CurrentTypeVentilation = 2;
+            saisie.QmaxExt = h->QExtMax;
+            saisie.QminExt = h->QExtMin;
+            saisie.PMaxExt = h->PressionExtMax + pdcRaccordement;
+            saisie.PMinExt = h->PressionExtMin + pdcRaccordement;
+        } else if (h->TypeVentilation == 2) {
+            saisie.CurrentTypeVentilation = 3;
+            saisie.QmaxSouf = h->QsoufMax;
+            saisie.QminSouf = h->QSoufMin;
+            saisie.PMaxSouf = h->PressionSoufMax + pdcRaccordement;
+            saisie.PMinSouf = h->PressionSoufMin + pdcRaccordement;
+        }
+        saisie.IsRefoulementRaccorde = h->isRefoulementRaccorde;
+    }
+    saisie.Metier = 5;
+}
+
+QImage GrapheVentilateurEnCours(const TContexteColonne &c, int mode, int largeur, int hauteur)
+{
+    const TEnr_Vent_Selec *ligne = c.Selection ? c.Selection->Ligne(c.LigneVentilateur) : nullptr;
+    if (!ligne || !c.ListeResultats || largeur <= 0 || hauteur <= 0)
+        return {};
+    const TBaseVentilateur *ventilateur = nullptr;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        if (c.ListeResultats->Item(i)->Abrege == ligne->FAbrege)
+            ventilateur = c.ListeResultats->Item(i);
+    if (!ventilateur)
+        return {};
+    TSaisie saisie;
+    SaisieCourbe(c.Hypotheses, saisie);
+    return GraphePressionVentilateur(*ventilateur, saisie, true, 1.0, largeur, hauteur, mode);
+}
+
+QString NomFichierLibre(const QString &chemin)
+{
+    if (!QFileInfo::exists(chemin))
+        return chemin;
+    const QFileInfo info(chemin);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidat = QStringLiteral("%1_%2%3").arg(base).arg(n).arg(extension);
+        if (!QFileInfo::exists(candidat))
+            return candidat;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The outputs of the column page: the floors handed to the detailed
+// per-floor print one record at a time (ReportData), the title of the
+// conduit print, the duty entries of the fan curve and of the fan data
+// sheet, the fan's pressure curve drawn into a picture, and a free file name
+// for a data sheet.
+//
+// The detailed print (the print forms) reads the records:
+//
+//     RemplitListeEtagesStock(etude, indiceColonne);   // the page's "Impression détaillée"
+//     TFicheVoletModeVolet fiche;
+//     while (ReportData(etude, options, fiche))         // one page per record
+//         ... fill the page from fiche ...
+//
+#include "DesignDialogs/Engine/ModeVolet/ImpressionModeVolet.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class TBatimentTmx;
+class TColonne;
+class THypotheses;
+class TOptionsInitCol;
+struct TContexteColonne;
+
+// ListeEtagesStock filled with the placed shutters, tunnel and ceiling
+// shutters and openings of conduit `indiceColonne` of the study, in the
+// conduit's list order; the read position back to 0. The number of records.
+int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne);
+
+// The next record: a copy of the floor, its reference (its shutter mark, or
+// the conduit name and its level), the study and conduit names, and the
+// texts of the trigger, contact and fixing variants from the set-up
+// dialog's lists at the indexes the floor stores. False past the last
+// record (the read position goes back to 0).
+bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &options, TFicheVoletModeVolet &fiche);
+
+// Title lines of the conduit print: the conduit and the date, then the
+// notice on the estimates.
+QStringList TitreImpressionConduit(const QString &nomConduit, const QString &date);
+
+// The duty of the last fan search as a selection entry (trade 5): for the
+// curve (maximum pressure, minimum and maximum flows) and for a data sheet
+// (both pressures raised by the fan's network pressure drop).
+void SaisieCourbe(const THypotheses *hypotheses, TSaisie &saisie);
+void SaisieFicheVentilateur(const THypotheses *hypotheses, double pdcRaccordement, TSaisie &saisie);
+
+// The pressure curve of the fan of the grid line clicked (the last result
+// fan of its short name) at that size; a null picture when there is none.
+// mode: 1 enlarged curve, 3 the small pictures of the fan pages.
+QImage GrapheVentilateurEnCours(const TContexteColonne &c, int mode, int largeur, int hauteur);
+
+// `chemin`, or the same name with "_2", "_3"... before its extension when a
+// file already holds it.
+QString NomFichierLibre(const QString &chemin);

@@ -1,0 +1,53 @@
+#pragma once
+// The binding between the floor records of the conduit being designed and
+// the inputs that edit them: the column page's own controls (its flow and
+// velocity, its fan pages, its outlet page), the conduit set-up dialog's
+// option store (which doubles as the options of one floor or of the whole
+// conduit), the expert shutter thickness and the floor dialog's offset box.
+//
+// GetDonneesEtage copies the inputs into every floor of a number (255: the
+// conduit's defaults row), GetDonneesEtageSpecial copies into one floor only
+// what differs from the defaults row, SetDonneesEtage shows a floor on the
+// inputs (the page then draws its row).
+#include "ColumnDesign/Engine/ControlesColonne.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TColonne;
+class TDefinitionEtage;
+class TEtage;
+class TOptionsInitCol;
+class TParametresExpert;
+
+inline constexpr uint8_t kEtageDefauts = 255;
+
+struct TLiaisonEtage {
+    TColonne *Colonne = nullptr;            // the current conduit (none: nothing happens)
+    TOptionsInitCol *InitCol = nullptr;     // the set-up dialog's controls
+    TControlesColonne *Page = nullptr;      // the column page's controls
+    TParametresExpert *Expert = nullptr;    // "Epaisseur volet :"
+    TDefinitionEtage *DefEtage = nullptr;   // "Présence de dévoiement"
+    bool AffichageEnCours = false;          // the page is being filled
+
+    uint8_t TypeColonne() const;
+};
+
+// The program's binding on the current conduit.
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours);
+
+void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+// For a conduit without a defaults row nothing is propagated.
+void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+void SetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+
+// The fan row's inputs ("Tourelles 2 vitesses" and the pole wiring of the
+// fan): the second pressure switches enabled with two speeds, the single
+// ones without, the two-speed all-in-one lists shown for the BI or DAH fans.
+void AppliqueDeuxVitesses(TControlesColonne &page, bool deuxVitesses, const QString &pole2V);
+
+// A fan row's outlet sizes on the outlet page's lists: the item of that
+// value is chosen; a value missing from a list is added to it (kept and
+// shown as it is stored).
+void ChoisitDimensionSouche(TControlesColonne &page, TControleColonne controle, uint32_t valeur);

@@ -1,0 +1,1725 @@
+#include "ColumnDesign/Forms/ModeCol.h"
+
+#include "ColumnDesign/Engine/CalculsEtage.h"
+#include "ColumnDesign/Engine/CaracTourelles.h"
+#include "ColumnDesign/Engine/ChoixTaille.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/ControlesColonne.h"
+#include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/EditionEtages.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/LiaisonEtage.h"
+#include "ColumnDesign/Engine/OptionsVentilateurs.h"
+#include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/RapportHtml.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Engine/RenduEtage.h"
+#include "ColumnDesign/Engine/ScenariosColonne.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "ColumnDesign/Engine/TextesPageColonne.h"
+#include "ColumnDesign/Forms/WidgetsPageColonne.h"
+#include "ColumnDesign/Forms/ZoomGraph.h"
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/FicheVentilateur.h"
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+#include "DesignDialogs/Engine/InitCol/DescripteursInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "DesignDialogs/Forms/Scenario.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Core/Shell.h"
+#include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/Grille.h"
+#include "Platform/Ui/Impression.h"
+#include "Platform/Ui/LabelCliquable.h"
+#include "PressureDrop/Engine/AccesEtages.h"
+#include "PressureDrop/Engine/ResultatsVolets.h"
+#include "PressureDrop/Forms/FrmRaccordement.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
+#include "StudyModel/Engine/Shell/Sys.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/Principale.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLocale>
+#include <QMenu>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using C = TControleColonne;
+using IC = TControleInitCol;
+
+namespace {
+
+TFrm_mode_col *g_page = nullptr;
+TCaracTourelles g_caracTourelles;
+
+constexpr int kHauteurLigne = 200;
+// Width the product panel needs for its inputs and result grids.
+constexpr int kLargeurPanneau = 470;
+
+Platform::Grille *NouvelleGrille(QWidget *parent, const QString &nom, const QStringList &entetes)
+{
+    auto *g = new Platform::Grille(parent);
+    g->setObjectName(nom);
+    g->setColumnCount(static_cast<int>(entetes.size()));
+    g->setHorizontalHeaderLabels(entetes);
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(20);
+    g->setMouseTracking(true);
+    return g;
+}
+
+QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
+{
+    auto *b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    return b;
+}
+
+// A fan row holding a fan, not a roof outlet (formats 1 to 3).
+bool PorteVentilateur(const TEtage *tourelle)
+{
+    return tourelle && tourelle->ComposantPose && (tourelle->FormatVentil < 1 || tourelle->FormatVentil > 3);
+}
+
+bool EstLigneEtage(const TEtage &e) { return e.Nature == 0 || e.Nature == 3 || e.Nature == 4 || e.Nature == 5; }
+
+// The conduit's fan row (its first row of nature 1); null when none.
+TEtage *LigneTourelle(const TColonne &colonne)
+{
+    for (TEtage *e : colonne)
+        if (e->Nature == 1)
+            return e;
+    return nullptr;
+}
+
+QString Nombre(double v, int decimales)
+{
+    return QLocale(QLocale::French).toString(Arrondi(decimales, v), 'f', decimales);
+}
+
+} // namespace
+
+TFrm_mode_col *Frm_mode_col() { return g_page; }
+
+std::function<void()> &TFrm_mode_col::CommandeImpressionDetaillee()
+{
+    static std::function<void()> commande;
+    return commande;
+}
+
+TFrm_mode_col::TFrm_mode_col(TfrmPrincipale &principale) : QWidget(nullptr), m_principale(principale)
+{
+    setObjectName(QStringLiteral("P_fond"));
+    g_page = this;
+    construit();
+    EnregistrePartColonne(this);
+    m_principale.enregistrePage(TfrmPrincipale::kPageConduit, {this, [this] { Afficher(); }, [this] { Fermer(); }});
+    TCommandesGestionProjet &commandes = CommandesGestionProjet();
+    commandes.definitPreparationConduit([](TColonne &conduit, uint8_t) {
+        // The set-up dialog's fields the page reads when it is shown.
+        TOptionsInitCol &o = OptionsInitCol();
+        o.DefinitTexte(IC::Edit1, conduit.NomColonne);
+        int etages = 0;
+        for (const TEtage *e : conduit)
+            if (EstLigneEtage(*e))
+                etages = std::max<int>(etages, e->NumEtage);
+        o.DefinitTexte(IC::Edit2, QString::number(etages));
+        o.DefinitTexte(IC::ed_l, QString::number(conduit.LargeurConduit));
+        o.DefinitTexte(IC::ed_h, QString::number(conduit.ProfondeurConduit));
+        o.DefinitTexte(IC::ed_haut, QString::number(conduit.HauteurSousPlafond));
+    });
+    commandes.definitOuvertureConduit([this](TColonne &, uint8_t) {
+        m_principale.FPage = TfrmPrincipale::kPageConduit;
+        m_principale.ActualiseFrame();
+    });
+}
+
+TFrm_mode_col::~TFrm_mode_col()
+{
+    if (PartColonne() == this)
+        EnregistrePartColonne(nullptr);
+    if (g_page == this)
+        g_page = nullptr;
+}
+
+// Construction --------------------------------------------------------------------
+
+void TFrm_mode_col::construit()
+{
+    TControlesColonne &page = ControlesColonne();
+    m_widgets = new TWidgetsPageColonne(page, this);
+    m_widgets->apresAction = [this](C id) { actionControle(id); };
+
+    auto *racine = new QHBoxLayout(this);
+    m_grille = NouvelleGrille(this, QStringLiteral("AdvStringGrid2"), {QString(), QString(), QString(), QString()});
+    m_grille->horizontalHeader()->hide();
+    m_grille->setItemDelegate(new Platform::DelegueTexteRiche(m_grille));
+    m_grille->verticalHeader()->setDefaultSectionSize(kHauteurLigne);
+    m_grille->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grille->setColumnWidth(0, 175);
+    m_grille->setColumnWidth(1, 122);
+    m_grille->setColumnWidth(2, 215);
+    m_grille->horizontalHeader()->setStretchLastSection(true);
+    m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    racine->addWidget(m_grille, 1);
+    racine->addWidget(construitColonneDroite());
+
+    connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) {
+        SelectionnerEtage(ligne);
+        if (!m_rafraichissement)
+            m_pnDimensions->show();
+    });
+    m_grille->viewport()->installEventFilter(this);
+    // A scroll by the user hides the product panel until a row is clicked
+    // again; the page's own scrolling keeps it over its row.
+    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        m_pnDimensions->hide();
+        m_pnKrabels->hide();
+    });
+    connect(m_grille->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_pnDimensions->isVisible())
+            placePanneau();
+    });
+    // Floor popup: the floor list edits for a floor, the reset alone for
+    // the fan row.
+    m_grille->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        const int ligne = m_grille->rowAt(position.y());
+        if (ligne < 0 || !colonne())
+            return;
+        SelectionnerEtage(ligne);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupEtage"));
+        if (m_etat.NumEtageEnCours > 0) {
+            QAction *options = menu.addAction(QStringLiteral("Option de l'étage"));
+            options->setEnabled(false);
+            options->setToolTip(QStringLiteral("Les options de l'étage se règlent depuis la page projet."));
+            menu.setToolTipsVisible(true);
+            menu.addSeparator();
+            menu.addAction(QStringLiteral("Supprimer l'étage en cours"), this, &TFrm_mode_col::btSupprimerEtageClick);
+            menu.addAction(QStringLiteral("Insérer un étage"), this, &TFrm_mode_col::miInsererEtageClick);
+        }
+        menu.addAction(QStringLiteral("Réinitialiser l'étage en cours"), this, &TFrm_mode_col::miReinitEtageClick);
+        menu.exec(m_grille->viewport()->mapToGlobal(position));
+    });
+
+    // Product panel over the selected row.
+    m_pnDimensions = new QWidget(m_grille->viewport());
+    m_pnDimensions->setObjectName(QStringLiteral("pn_dimensions"));
+    m_pnDimensions->setAutoFillBackground(true);
+    auto *pn = new QVBoxLayout(m_pnDimensions);
+    pn->setContentsMargins(2, 2, 2, 2);
+    // The shutter inputs: flow and velocity, then the search and the
+    // floor's options.
+    auto *saisies = new QHBoxLayout;
+    for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
+        saisies->addWidget(m_widgets->Etiquette(id));
+        saisies->addWidget(m_widgets->Widget(id));
+        m_widgets->Widget(id)->setProperty("tmxPlace", true);
+    }
+    auto *unite = new QLabel(QStringLiteral("m/s"), m_pnDimensions);
+    unite->setObjectName(QStringLiteral("lbUniteVitesse"));
+    saisies->addWidget(unite);
+    auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
+    connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
+    saisies->addWidget(btRech);
+    saisies->addStretch();
+    pn->addLayout(saisies);
+    m_pager = new QTabWidget(m_pnDimensions);
+    m_pager->setObjectName(QStringLiteral("adv_liste_dim_1V_2V"));
+    m_pager->setDocumentMode(true);
+    pn->addWidget(m_pager, 1);
+    auto *btOptions = new QToolButton(m_pager);
+    btOptions->setObjectName(QStringLiteral("AdvToolButton1"));
+    btOptions->setText(QStringLiteral("Options du volet pour cet étage"));
+    btOptions->setEnabled(false);
+    btOptions->setToolTip(QStringLiteral("Les options du volet se règlent dans « Options du conduit » de la page projet."));
+    m_pager->setCornerWidget(btOptions, Qt::TopRightCorner);
+    for (int i = 0; i < kNombreGrillesColonne; ++i) {
+        const auto g = static_cast<TGrilleColonne>(i);
+        const bool lh = g == TGrilleColonne::Krabel1V || g == TGrilleColonne::Krabel2V;
+        auto *grille = NouvelleGrille(m_pager, NomGrilleColonne(g), EntetesGrilleVolet(lh));
+        grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        m_grillesRes[static_cast<std::size_t>(i)] = grille;
+        connect(grille, &QTableWidget::cellDoubleClicked, this, [this, g](int ligne, int) { ChoisitTaille(g, ligne + 1); });
+        QWidget *onglet = grille;
+        if (g == TGrilleColonne::Zobu) {
+            onglet = new QWidget(m_pager);
+            auto *v = new QVBoxLayout(onglet);
+            v->setContentsMargins(0, 0, 0, 0);
+            auto *l = new QLabel(QStringLiteral("Volet remplacer par Hovimat suite au marquage CE obligatoire depuis février 2013."), onglet);
+            l->setWordWrap(true);
+            v->addWidget(l);
+            v->addWidget(grille);
+        }
+        m_onglets[static_cast<std::size_t>(i)] = onglet;
+    }
+    m_onglets[static_cast<std::size_t>(TOngletProduit::Tourelle)] = construitPageVentilateur(false);
+    m_onglets[static_cast<std::size_t>(TOngletProduit::Caisson)] = construitPageVentilateur(true);
+    m_onglets[static_cast<std::size_t>(TOngletProduit::Souche)] = construitPageSouche();
+    for (int i = 0; i < kNombreOngletsProduit; ++i)
+        m_pager->addTab(m_onglets[static_cast<std::size_t>(i)], LegendeOngletProduit(static_cast<TOngletProduit>(i)));
+    m_pager->setTabToolTip(static_cast<int>(TOngletProduit::Duja2V), QStringLiteral("2 vantaux"));
+    connect(m_pager, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == static_cast<int>(TOngletProduit::Tourelle))
+            m_pagerTourelle->setCurrentIndex(0);
+        else if (i == static_cast<int>(TOngletProduit::Caisson))
+            m_pagerCaisson->setCurrentIndex(0);
+        if (!m_rafraichissement && (i == static_cast<int>(TOngletProduit::Tourelle) || i == static_cast<int>(TOngletProduit::Caisson)))
+            bt_valid_TourClick();
+    });
+    m_pnDimensions->hide();
+
+    // Krabel alternatives beside a Dujamir choice.
+    m_pnKrabels = new QWidget(m_grille->viewport());
+    m_pnKrabels->setObjectName(QStringLiteral("pnKrabels"));
+    m_pnKrabels->setAutoFillBackground(true);
+    auto *pk = new QVBoxLayout(m_pnKrabels);
+    pk->setContentsMargins(2, 2, 2, 2);
+    auto *fermeKrabels = new QToolButton(m_pnKrabels);
+    fermeKrabels->setObjectName(QStringLiteral("imgClosePnKrabel"));
+    fermeKrabels->setText(QStringLiteral("×"));
+    fermeKrabels->setToolTip(QStringLiteral("Fermer"));
+    connect(fermeKrabels, &QToolButton::clicked, m_pnKrabels, &QWidget::hide);
+    auto *titreKrabels = new QHBoxLayout;
+    titreKrabels->addWidget(new QLabel(QStringLiteral("Krabels équivalents"), m_pnKrabels), 1);
+    titreKrabels->addWidget(fermeKrabels);
+    pk->addLayout(titreKrabels);
+    m_pagerKrabels = new QTabWidget(m_pnKrabels);
+    m_pagerKrabels->setDocumentMode(true);
+    pk->addWidget(m_pagerKrabels, 1);
+    m_pnKrabels->hide();
+
+    m_zoom = new TfrmZoomGraph(this);
+    m_zoom->imprimer = [this] { btImprimerVentiloClick(false); };
+    m_zoom->hide();
+}
+
+QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
+{
+    auto *page = new QWidget(m_pager);
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(2, 2, 2, 2);
+    auto *pager = new QTabWidget(page);
+    pager->setDocumentMode(true);
+    v->addWidget(pager);
+    (caisson ? m_pagerCaisson : m_pagerTourelle) = pager;
+
+    // Selection page: the duty, the fan grid and the curve.
+    auto *selection = new QWidget(pager);
+    auto *sl = new QGridLayout(selection);
+    sl->setContentsMargins(2, 2, 2, 2);
+    auto *duty = new QGridLayout;
+    const std::vector<C> champs = caisson
+        ? std::vector<C>{C::edDebMaxCaisson, C::lbPdcReseauCaisson, C::edPDCSuppCaisson, C::lbPdcTotalCaisson,
+                         C::seDebitDeFuiteTolerableC}
+        : std::vector<C>{C::ed_deb_tourelle, C::lbPdcReseauTourelle, C::ed_P_tourelle, C::lbPdcTotalTourelle,
+                         C::seDebitDeFuiteTolerableT};
+    int ligne = 0;
+    for (C id : champs)
+        m_widgets->Place(duty, id, ligne++);
+    // Help pictures: vertical network, extra pressure drop, tolerable leak.
+    duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
+    duty->addWidget(aide(selection, caisson ? "Image7" : "Image2", 3), 2, 2);
+    duty->addWidget(aide(selection, caisson ? "Image11" : "Image10", 1), 4, 2);
+    for (C id : caisson ? std::vector<C>{C::cbRefoulement, C::cb2VitessesCaissons, C::cbAucunTestPDCCaisson}
+                        : std::vector<C>{C::cb2Vitesses, C::cbAucunTestPDC}) {
+        duty->addWidget(m_widgets->Widget(id), ligne++, 0, 1, 2);
+        m_widgets->Widget(id)->setProperty("tmxPlace", true);
+    }
+    // "Pas de test sur PDC" and its help stay hidden: the option is off.
+    QWidget *aidePdc = aide(selection, caisson ? "Image9" : "Image5", 4);
+    aidePdc->hide();
+    duty->addWidget(aidePdc, ligne - 1, 2);
+    if (caisson) {
+        duty->addWidget(m_widgets->Widget(C::edRefoulement), ligne - 3, 2);
+        m_widgets->Widget(C::edRefoulement)->setProperty("tmxPlace", true);
+    }
+    sl->addLayout(duty, 0, 0, 1, 2);
+
+    auto *img = new Platform::LabelCliquable(selection);
+    img->setObjectName(caisson ? QStringLiteral("imgDebitPressionCaisson") : QStringLiteral("imgDebitPressionTourelle"));
+    img->setMinimumSize(200, 160);
+    img->setMaximumHeight(260);
+    img->setAlignment(Qt::AlignCenter);
+    img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
+    img->setCursor(Qt::PointingHandCursor);
+    connect(img, &Platform::LabelCliquable::clicked, this, &TFrm_mode_col::GraphiqueClick);
+    (caisson ? m_imgCaisson : m_imgTourelle) = img;
+    sl->addWidget(img, 1, 1, Qt::AlignTop);
+
+    auto *grille = NouvelleGrille(selection, caisson ? QStringLiteral("sgCaisson") : QStringLiteral("Adv_tourelle"),
+                                  {QStringLiteral("Désignation"), QStringLiteral("P.courbe"), QStringLiteral("P.sélect")});
+    grille->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grille->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    grille->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    grille->setToolTip(QStringLiteral("Un clic affiche la courbe, un double clic choisit le ventilateur."));
+    connect(grille, &QTableWidget::cellClicked, this, [this](int l, int) { ClicVentilateur(l + 1); });
+    connect(grille, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ChoisitVentilateur(l + 1); });
+    (caisson ? m_sgCaisson : m_advTourelle) = grille;
+    sl->addWidget(grille, 1, 0);
+    sl->setColumnStretch(0, 1);
+    sl->setColumnStretch(1, 1);
+    sl->setRowStretch(1, 1);
+
+    auto *boutons = new QHBoxLayout;
+    if (caisson) {
+        const char *noms[] = {"btFiltreR", "btFiltreEL", "btFiltreTA", "btFiltreTR"};
+        const char *textes[] = {"R", "EL", "TA", "TR"};
+        for (int i = 0; i < 4; ++i) {
+            auto *b = Bouton(selection, noms[i], QLatin1String(textes[i]));
+            b->setCheckable(true);
+            b->setMaximumWidth(40);
+            connect(b, &QPushButton::clicked, this, &TFrm_mode_col::bt_valid_TourClick);
+            m_filtres[static_cast<std::size_t>(i)] = b;
+            boutons->addWidget(b);
+        }
+    }
+    if (caisson) {
+        auto *raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
+        connect(raccordement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(4); });
+        auto *refoulement = Bouton(selection, "AdvGlowButton7", QStringLiteral("Réseau de refoulement"));
+        connect(refoulement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(5); });
+        auto *reseaux = new QHBoxLayout;
+        reseaux->addWidget(raccordement);
+        reseaux->addWidget(refoulement);
+        reseaux->addStretch();
+        sl->addLayout(reseaux, 3, 0, 1, 2);
+    }
+    boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
+    auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
+    connect(scenarii, &QPushButton::clicked, this, &TFrm_mode_col::bt_visu_scenarioClick);
+    boutons->addWidget(scenarii);
+    auto *debit = Bouton(selection, caisson ? "AdvGlowButton4" : "Bt_deb_trappe", QStringLiteral("Débit au volet"));
+    connect(debit, &QPushButton::clicked, this, &TFrm_mode_col::Bt_deb_trappeClick);
+    boutons->addWidget(debit);
+    boutons->addStretch();
+    sl->addLayout(boutons, 2, 0, 1, 2);
+    pager->addTab(selection, caisson ? QStringLiteral("Sélection") : QStringLiteral("Selection"));
+
+    // Options page: the accessory groups of the ranges.
+    auto *options = new QWidget(pager);
+    auto *ol = new QVBoxLayout(options);
+    const std::vector<C> cadres = caisson
+        ? std::vector<C>{C::gbOptionsZumerak, C::gbOptionsZUD, C::GBOptionsNorbaxi, C::gbOptionsMafru,
+                         C::gbOptionsWistorelagCaisson, C::gbOptionsWistorelagT, C::gbOptionsMorbuli}
+        : std::vector<C>{C::gbOptionsGurbix, C::gbOptionsMafruT};
+    for (C cadre : cadres)
+        ol->addWidget(m_widgets->Cadre(cadre));
+    ol->addStretch();
+    auto *defilement = new QScrollArea(pager);
+    defilement->setWidget(options);
+    defilement->setWidgetResizable(true);
+    pager->addTab(defilement, QStringLiteral("Options"));
+    connect(pager, &QTabWidget::currentChanged, this, [this, caisson, pager](int i) {
+        if (i != 1)
+            return;
+        const TColonne *col = colonne();
+        const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+        const bool accessibles = caisson ? OptionsCaissonAccessibles(tourelle, col ? col->TypeColonne : 0)
+                                         : OptionsTourelleAccessibles(tourelle);
+        if (!accessibles) {
+            QSignalBlocker b(pager);
+            pager->setCurrentIndex(0);
+            Platform::afficherInformation(QStringLiteral("Choisissez d'abord un ventilateur (double clic dans la liste) "
+                                                         "pour régler ses options."));
+        } else if (caisson && tourelle) {
+            PrepareOptionsCaisson(ControlesColonne(), *tourelle);
+        }
+    });
+    return page;
+}
+
+QWidget *TFrm_mode_col::construitPageSouche()
+{
+    auto *page = new QWidget(m_pager);
+    auto *l = new QGridLayout(page);
+    l->addWidget(m_widgets->Widget(C::rgSelectionSouche), 0, 0, 1, 2);
+    m_widgets->Widget(C::rgSelectionSouche)->setProperty("tmxPlace", true);
+    l->addWidget(m_widgets->Cadre(C::gbLT514), 1, 0);
+    l->addWidget(m_widgets->Cadre(C::gbLH514), 1, 1);
+    auto *valeurs = new QGridLayout;
+    int ligne = 0;
+    for (C id : {C::edDebitMaxSouche, C::lbPDCReseauSouche, C::lbPDCSouche, C::lbPDCTotalSouche})
+        m_widgets->Place(valeurs, id, ligne++);
+    m_lbSoucheVitesse = new QLabel(page);
+    m_lbSoucheVitesse->setObjectName(QStringLiteral("lbVitesseSoucheTexte"));
+    valeurs->addWidget(m_lbSoucheVitesse, ligne++, 0, 1, 2);
+    l->addLayout(valeurs, 2, 0, 1, 2);
+    auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la souche"));
+    connect(valider, &QPushButton::clicked, this, [this] {
+        TColonne *col = colonne();
+        TContexteColonne &c = ContexteColonneEnCours();
+        if (!col || !c.Grilles)
+            return;
+        const TPointDeFonctionnement p = PointDeFonctionnement(c);
+        TEtage *tourelle = LigneTourelle(*col);
+        if (!tourelle)
+            return;
+        const TDimensionsSouche d = dimensionsSouchePage();
+        const TValidationSouche v = ValiderSouche(*col, *c.Grilles, d, static_cast<int>(p.DebitColonne),
+                                                  static_cast<int>(p.PdcReseauVertical));
+        if (!v.Avertissement.isEmpty())
+            Platform::afficherAvertissement(v.Avertissement);
+        dessineTout();
+    });
+    l->addWidget(valider, 3, 0);
+    l->setRowStretch(4, 1);
+    return page;
+}
+
+QWidget *TFrm_mode_col::construitColonneDroite()
+{
+    auto *droite = new QWidget(this);
+    droite->setFixedWidth(265);
+    auto *v = new QVBoxLayout(droite);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    auto *gestion = new QGroupBox(QStringLiteral("Gestion de la colonne"), droite);
+    gestion->setObjectName(QStringLiteral("gbGestionColonne"));
+    auto *gl = new QVBoxLayout(gestion);
+    m_btDebitOptimise = Bouton(gestion, "btDebitOptimise", QStringLiteral("Débit au volet"));
+    connect(m_btDebitOptimise, &QPushButton::clicked, this, &TFrm_mode_col::Bt_deb_trappeClick);
+    m_btDetailsCalculs = Bouton(gestion, "btDetailsCalculs", QStringLiteral("Détails des calculs"));
+    connect(m_btDetailsCalculs, &QPushButton::clicked, this, &TFrm_mode_col::btDetailsCalculsClick);
+    m_btAjouterEtage = Bouton(gestion, "btAjouterEtage", QStringLiteral("Ajouter un étage"));
+    connect(m_btAjouterEtage, &QPushButton::clicked, this, &TFrm_mode_col::btAjouterEtageClick);
+    for (QPushButton *b : {m_btDebitOptimise, m_btDetailsCalculs, m_btAjouterEtage}) {
+        b->setToolTip(QString());
+        gl->addWidget(b);
+    }
+    m_btDebitOptimise->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
+    v->addWidget(gestion);
+
+    auto *impressions = new QGroupBox(QStringLiteral("Gestion des impressions"), droite);
+    impressions->setObjectName(QStringLiteral("gbGestionImpressions"));
+    auto *il = new QVBoxLayout(impressions);
+    auto *imp = Bouton(impressions, "bt_imp", QStringLiteral("Imprimer le conduit"));
+    connect(imp, &QPushButton::clicked, this, &TFrm_mode_col::bt_impClick);
+    m_btImpTolmuz = Bouton(impressions, "bt_imp_tolmuz", QStringLiteral("Impression détaillée"));
+    connect(m_btImpTolmuz, &QPushButton::clicked, this, &TFrm_mode_col::bt_imp_tolmuzClick);
+    m_btFicheVentilateur = Bouton(impressions, "btImprimerVentilo", QStringLiteral("Voir la fiche ventilateur"));
+    connect(m_btFicheVentilateur, &QPushButton::clicked, this, [this] { btImprimerVentiloClick(true); });
+    for (QPushButton *b : {imp, m_btImpTolmuz, m_btFicheVentilateur})
+        il->addWidget(b);
+    v->addWidget(impressions);
+
+    m_gbEtagesEcran = new QGroupBox(QStringLiteral(" Etages à l'écran "), droite);
+    m_gbEtagesEcran->setObjectName(QStringLiteral("gbEtagesEcran"));
+    auto *el = new QHBoxLayout(m_gbEtagesEcran);
+    auto *dec = Bouton(m_gbEtagesEcran, "btDecEtage", QStringLiteral("−"));
+    m_cbNombreEtage = new QComboBox(m_gbEtagesEcran);
+    m_cbNombreEtage->setObjectName(QStringLiteral("CBNombreEtage"));
+    auto *inc = Bouton(m_gbEtagesEcran, "btIncEtage", QStringLiteral("+"));
+    for (QPushButton *b : {dec, inc})
+        b->setMaximumWidth(32);
+    el->addWidget(dec);
+    el->addWidget(m_cbNombreEtage, 1);
+    el->addWidget(inc);
+    connect(m_cbNombreEtage, &QComboBox::activated, this, &TFrm_mode_col::CBNombreEtageChange);
+    connect(dec, &QPushButton::clicked, this, [this] {
+        if (m_cbNombreEtage->currentIndex() > 0)
+            m_cbNombreEtage->setCurrentIndex(m_cbNombreEtage->currentIndex() - 1);
+        CBNombreEtageChange();
+    });
+    connect(inc, &QPushButton::clicked, this, [this] {
+        if (m_cbNombreEtage->currentIndex() + 1 < m_cbNombreEtage->count())
+            m_cbNombreEtage->setCurrentIndex(m_cbNombreEtage->currentIndex() + 1);
+        CBNombreEtageChange();
+    });
+    v->addWidget(m_gbEtagesEcran);
+
+    m_pnAide = new QGroupBox(droite);
+    m_pnAide->setObjectName(QStringLiteral("pnAide"));
+    auto *al = new QGridLayout(m_pnAide);
+    m_lbNomDescription = new QLabel(m_pnAide);
+    m_lbNomDescription->setObjectName(QStringLiteral("lbNomDescription"));
+    QFont titre = m_lbNomDescription->font();
+    titre.setBold(true);
+    m_lbNomDescription->setFont(titre);
+    m_lbNomDescription->setWordWrap(true);
+    auto *fermeAide = new QToolButton(m_pnAide);
+    fermeAide->setObjectName(QStringLiteral("imgClosePnAide"));
+    fermeAide->setText(QStringLiteral("×"));
+    fermeAide->setToolTip(QStringLiteral("Fermer l'aide"));
+    connect(fermeAide, &QToolButton::clicked, this, &TFrm_mode_col::imgClosePnAideClick);
+    m_lbDescriptionAide = new QLabel(m_pnAide);
+    m_lbDescriptionAide->setObjectName(QStringLiteral("lbDescriptionAide"));
+    m_lbDescriptionAide->setWordWrap(true);
+    m_lbDescriptionAide->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    al->addWidget(m_lbNomDescription, 0, 0);
+    al->addWidget(fermeAide, 0, 1, Qt::AlignTop);
+    al->addWidget(m_lbDescriptionAide, 1, 0, 1, 2);
+    m_pnAide->hide();
+    v->addWidget(m_pnAide);
+
+    m_lbScenario = new QLabel(droite);
+    m_lbScenario->setObjectName(QStringLiteral("lbScenarioDefavorise"));
+    m_lbScenario->setWordWrap(true);
+    v->addWidget(m_lbScenario);
+    v->addStretch();
+
+    m_btValider = Bouton(droite, "AdvGlowButton2", QStringLiteral("Valider le conduit"));
+    m_btValider->setMinimumHeight(40);
+    connect(m_btValider, &QPushButton::clicked, this, &TFrm_mode_col::Fermer);
+    v->addWidget(m_btValider);
+    return droite;
+}
+
+QWidget *TFrm_mode_col::aide(QWidget *parent, const char *nom, int sujet)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setText(QStringLiteral("?"));
+    b->setToolTip(AideColonne(sujet).Titre);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, sujet] { Image10Click(sujet); });
+    return b;
+}
+
+void TFrm_mode_col::Image10Click(int sujet)
+{
+    const TAide a = AideColonne(sujet);
+    if (a.Titre.isEmpty())
+        return;
+    m_lbNomDescription->setText(a.Titre);
+    m_lbDescriptionAide->setText(QString(a.Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_pnAide->show();
+}
+
+void TFrm_mode_col::imgClosePnAideClick() { m_pnAide->hide(); }
+
+// State ------------------------------------------------------------------------------
+
+TColonne *TFrm_mode_col::colonne() const { return ColonneEnCours(); }
+
+PageVentilateur TFrm_mode_col::pageActive() const
+{
+    const int i = m_pager->currentIndex();
+    if (i == static_cast<int>(TOngletProduit::Tourelle))
+        return PageVentilateur::Tourelle;
+    if (i == static_cast<int>(TOngletProduit::Caisson))
+        return PageVentilateur::Caisson;
+    return PageVentilateur::Autre;
+}
+
+void TFrm_mode_col::prepareReglages()
+{
+    TFiltresCaisson f;
+    f.R = m_filtres[0]->isChecked();
+    f.EL = m_filtres[1]->isChecked();
+    f.TA = m_filtres[2]->isChecked();
+    f.TR = m_filtres[3]->isChecked();
+    TContexteColonne &c = ContexteColonneEnCours();
+    ReglagesDepuisPage(ControlesColonne(), ParametresExpert().TauxDeFuite(), pageActive(), f, c.Reglages);
+}
+
+Platform::Grille *TFrm_mode_col::GrilleVentilateurs() const
+{
+    return pageActive() == PageVentilateur::Caisson ? m_sgCaisson : m_advTourelle;
+}
+
+// Entry and exit ----------------------------------------------------------------------
+
+void TFrm_mode_col::Afficher()
+{
+    m_avertissementDujamir = true;
+    TControlesColonne &page = ControlesColonne();
+    for (QPushButton *b : m_filtres)
+        b->setChecked(false);
+    m_rafraichissement = true;
+    Platform::CurseurAttente attente;
+    const auto fin = qScopeGuard([this] {
+        m_rafraichissement = false;
+        m_affichage = false;
+        placePanneau();
+    });
+    m_grille->clearContents();
+    m_grille->setRowCount(0);
+    m_pnAide->hide();
+    for (C id : {C::cbAucunTestPDC, C::cbAucunTestPDCCaisson}) {
+        page.DefinitCoche(id, false);
+        page.DefinitVisible(id, false);
+    }
+    if (m_premierAffichage) {
+        // The page's own first display: the project page raises
+        // PremierLancement again for its own needs.
+        m_premierAffichage = false;
+        QString erreur;
+        if (!g_caracTourelles.Charge(GetRepertoireDonnees() + kFichierCaracTourelles, erreur))
+            Platform::afficherAvertissement(MessageCaracTourellesAbsent(erreur));
+        const QScreen *ecran = screen();
+        const QStringList choix = ChoixEtagesAEcran(ecran ? ecran->geometry().height() : 1024);
+        m_cbNombreEtage->clear();
+        m_cbNombreEtage->addItems(choix);
+        m_cbNombreEtage->setCurrentIndex(0);
+        m_gbEtagesEcran->setEnabled(choix.size() > 1);
+        if (choix.size() <= 1)
+            m_gbEtagesEcran->setToolTip(QStringLiteral("L'écran n'est pas assez haut pour montrer plus de 3 étages."));
+    }
+    TColonne *col = colonne();
+    if (!col)
+        return;
+
+    const TOptionsInitCol &o = OptionsInitCol();
+    page.DefinitTexte(C::ed_dimX, o.Texte(IC::ed_l));
+    page.DefinitTexte(C::Ed_dimY, o.Texte(IC::ed_h));
+    m_hauteurEtage = StrToIntSansErreur(o.Texte(IC::ed_haut));
+    m_nombreNiveaux = StrToIntSansErreur(o.Texte(IC::Edit2)) + 1;
+    page.DefinitTexte(C::lb_nom_col, o.Texte(IC::Edit1));
+    m_dimensionsConduitModifiees = false;
+    m_affichage = true;
+
+    // Fan pages' defaults.
+    page.DefinitValeur(C::seDebitDeFuiteTolerableT, 20);
+    page.DefinitTexte(C::ed_P_tourelle, QStringLiteral("80"));
+    page.DefinitCoche(C::cbRefoulement, false);
+    page.DefinitTexte(C::edRefoulement, QStringLiteral("0"));
+    const bool amenee = col->TypeColonne == 1;
+    page.DefinitTexte(C::edPDCSuppCaisson, amenee ? QStringLiteral("0") : QStringLiteral("80"));
+    if (!amenee)
+        page.DefinitValeur(C::seDebitDeFuiteTolerableC, 20);
+    page.DefinitBornes(C::ed_vitesse_onglet, 1, amenee ? 5 : std::max(1, ParametresExpert().VitesseMaxi()));
+    m_principale.setWindowTitle(TitrePageColonne(amenee, col->NomColonne));
+    for (QPushButton *b : m_filtres)
+        b->setVisible(!amenee);
+
+    if (const TListesTaillesSorties *t = TaillesSorties()) {
+        const std::pair<C, const QStringList *> listes[] = {{C::cbLargeurSG, &t->cbLargeurSG}, {C::cbHauteurSG, &t->cbHauteurSG},
+            {C::cbLargeurSP, &t->cbLargeurSP}, {C::cbHauteurSP, &t->cbHauteurSP}, {C::cbProfondeurSP, &t->cbProfondeurSP}};
+        for (const auto &[id, items] : listes)
+            page.DefinitItems(id, *items, items->isEmpty() ? -1 : 0);
+    }
+    m_etat = TEtatSelection{};
+    ajusteLignes();
+    dessineTout();
+    CBNombreEtageChange();
+    // The column update that chooses every shutter again is not run here:
+    // its searches read the set-up dialog's current options, not each
+    // floor's, and would replace the products the study holds.
+    if (m_grille->rowCount() > 1) {
+        const int derniere = m_grille->rowCount() - 1;
+        m_placement = true;
+        m_grille->setCurrentCell(derniere, 3);
+        m_placement = false;
+        SelectionnerEtage(derniere);
+    }
+    majBoutonsDebit();
+    // Commands served by other modules: off, with the reason, until they are there.
+    m_btFicheVentilateur->setEnabled(FicheVentilateur() != nullptr);
+    m_btFicheVentilateur->setToolTip(FicheVentilateur() ? QString() : kFicheIndisponible);
+    m_btImpTolmuz->setEnabled(static_cast<bool>(CommandeImpressionDetaillee()));
+    m_btImpTolmuz->setToolTip(CommandeImpressionDetaillee()
+                                  ? QString()
+                                  : QStringLiteral("L'impression détaillée n'est pas disponible dans cette version."));
+    if (TEtage *tourelle = LigneTourelle(*col); PorteVentilateur(tourelle))
+        RemplirOptionsVentilateur(page, *tourelle);
+}
+
+void TFrm_mode_col::Fermer()
+{
+    if (TColonne *col = colonne()) {
+        const int ligne = m_etat.NumEtageEnCours;
+        m_rafraichissement = true;
+        {
+            const auto fin = qScopeGuard([this] { m_rafraichissement = false; });
+            prepareReglages();
+            TContexteColonne &c = ContexteColonneEnCours();
+            if (c.VentilateurSelectionne && LigneTourelle(*col) && LigneTourelle(*col)->ComposantPose)
+                (void)CalculerDebitsAuxVolets(c);
+        }
+        (void)ligne;
+    }
+    m_pnDimensions->hide();
+    m_pnKrabels->hide();
+    m_grille->clearContents();
+    m_grille->setRowCount(0);
+    if (Tfrm_scenario *s = frm_scenario())
+        s->Calcul_Form_Close();
+    m_principale.FPage = TfrmPrincipale::kPageGestion;
+    m_principale.ActualiseFrame();
+}
+
+// Rows ------------------------------------------------------------------------------
+
+void TFrm_mode_col::ajusteLignes()
+{
+    const TColonne *col = colonne();
+    int lignes = std::max(1, m_nombreNiveaux);
+    if (col)
+        for (const TEtage *e : *col)
+            if (e->Nature != 2)
+                lignes = std::max<int>(lignes, e->NumEtage + 1);
+    m_grille->setRowCount(lignes);
+}
+
+void TFrm_mode_col::dessineLigne(int ligne)
+{
+    TColonne *col = colonne();
+    if (!col || ligne < 0 || ligne >= m_grille->rowCount())
+        return;
+    TEtage *etage = nullptr;
+    for (TEtage *e : *col)
+        if (e->NumEtage == ligne && e->Nature != 2)
+            etage = e;
+    if (!etage) {
+        for (int c = 0; c < 3; ++c)
+            m_grille->setItem(ligne, c, new QTableWidgetItem);
+        return;
+    }
+    const TRenduEtage r = ComposeRenduEtage(*col, *etage, m_grille->rowCount(), 0);
+    if (!r.Dessine)
+        return;
+    auto *niveau = new QTableWidgetItem(r.HtmlNiveau());
+    niveau->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_grille->setItem(ligne, 0, niveau);
+    auto *image = new QTableWidgetItem;
+    const QPixmap p(r.Image);
+    if (!p.isNull())
+        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_grille->setItem(ligne, 1, image);
+    auto *produit = new QTableWidgetItem(r.HtmlProduit());
+    produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (r.Avertissement) {
+        const QPixmap w(GetRepertoireImages() + kImageAvertissement);
+        if (!w.isNull())
+            produit->setData(Qt::DecorationRole, w.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        produit->setToolTip(ligne == 0 && col->TypeColonne == 1 ? AideSoucheNonConforme() : AideDimensionsChangees());
+    }
+    m_grille->setItem(ligne, 2, produit);
+    if (!m_grille->item(ligne, 3)) {
+        auto *feu = new QTableWidgetItem;
+        const QPixmap f(GetRepertoireImages() + kImageFeu);
+        if (!f.isNull())
+            feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_grille->setItem(ligne, 3, feu);
+    }
+}
+
+void TFrm_mode_col::dessineTout()
+{
+    for (int r = 0; r < m_grille->rowCount(); ++r)
+        dessineLigne(r);
+}
+
+void TFrm_mode_col::CBNombreEtageChange()
+{
+    const int n = std::max(3, m_cbNombreEtage->currentText().toInt());
+    // The rows share the grid's height, never lower than the product panel needs.
+    const int hauteur = std::max(170, (m_grille->viewport()->height() - 2) / n);
+    m_grille->verticalHeader()->setDefaultSectionSize(hauteur);
+    // The first three columns give room to the product panel on a narrow
+    // page, down to their smallest widths.
+    const int largeurs[] = {175, 122, 215};
+    const int minima[] = {152, 96, 170};
+    const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
+    for (int c = 0; c < 3; ++c)
+        m_grille->setColumnWidth(c, etroit ? minima[c] : largeurs[c]);
+    placePanneau();
+}
+
+bool TFrm_mode_col::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet == m_grille->viewport() && event->type() == QEvent::Resize && m_cbNombreEtage->count() > 0)
+        CBNombreEtageChange();
+    return QWidget::eventFilter(objet, event);
+}
+
+int TFrm_mode_col::OngletActif() const
+{
+    const auto it = std::find(m_onglets.begin(), m_onglets.end(), m_pager->currentWidget());
+    return it == m_onglets.end() ? -1 : static_cast<int>(it - m_onglets.begin());
+}
+
+void TFrm_mode_col::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_cbNombreEtage && m_cbNombreEtage->count() > 0)
+        CBNombreEtageChange();
+}
+
+void TFrm_mode_col::placePanneau()
+{
+    const int ligne = m_etat.NumEtageEnCours;
+    if (!colonne() || ligne < 0 || ligne >= m_grille->rowCount()) {
+        m_pnDimensions->hide();
+        m_pnKrabels->hide();
+        return;
+    }
+    // Over the last column; on a narrow page it reaches over the product
+    // column of its row rather than being cut.
+    const int x = std::max(m_grille->columnViewportPosition(1),
+                           std::min(m_grille->columnViewportPosition(3), m_grille->viewport()->width() - kLargeurPanneau));
+    const int y = m_grille->rowViewportPosition(ligne);
+    const int largeur = m_grille->viewport()->width() - x;
+    const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount()) : 1;
+    int hauteur = 0;
+    for (int r = ligne; r < ligne + lignes && r < m_grille->rowCount(); ++r)
+        hauteur += m_grille->rowHeight(r);
+    m_pnDimensions->setGeometry(x, y, largeur, hauteur);
+    m_pnDimensions->raise();
+    m_pnDimensions->show();
+    if (m_plan.PanneauKrabels) {
+        const int xk = m_grille->columnViewportPosition(1);
+        m_pnKrabels->setGeometry(xk, y, x - xk, hauteur);
+        m_pnKrabels->raise();
+        m_pnKrabels->show();
+    } else {
+        m_pnKrabels->hide();
+    }
+}
+
+void TFrm_mode_col::SpeedButton_maj_colClick()
+{
+    TControlesColonne &page = ControlesColonne();
+    TColonne *col = colonne();
+    if (!col || page.Texte(C::ed_dimX) == QLatin1String("0") || page.Texte(C::Ed_dimY) == QLatin1String("0"))
+        return;
+    ajusteLignes();
+    col->LargeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::ed_dimX)));
+    col->ProfondeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::Ed_dimY)));
+    for (TEtage *e : *col)
+        if (m_dimensionsConduitModifiees && (e->Nature == 0 || e->Nature == 3 || e->Nature == 5)) {
+            e->LargeurConduit = col->LargeurConduit;
+            e->ProfondeurConduit = col->ProfondeurConduit;
+        }
+    dessineTout();
+    // Every placed product chosen again from its new list, in list order.
+    std::vector<TEtage *> poses;
+    for (TEtage *e : *col)
+        if (e->ComposantPose && (e->Nature == 0 || e->Nature == 1 || e->Nature == 3 || e->Nature == 5))
+            poses.push_back(e);
+    for (TEtage *e : poses) {
+        if (e->Nature == 1) {
+            SelectionnerEtage(0);
+            continue;
+        }
+        const QString X = QString::number(e->DimensionX), Y = QString::number(e->DimensionY);
+        TGrilleColonne g{};
+        if (!GrilleDeLEtage(*e, g))
+            continue;
+        m_etat.DimXVoletEnCours.clear();
+        m_etat.DimYVoletEnCours.clear();
+        SelectionnerEtage(e->NumEtage);
+        int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+        if (ligne == 0) {
+            ligne = 1;
+            e->AutoChange = 1;
+        }
+        ChoisitTaille(g, ligne);
+        dessineLigne(e->NumEtage);
+    }
+}
+
+// Selection --------------------------------------------------------------------------
+
+void TFrm_mode_col::SelectionnerEtage(int n)
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    bool description = false;
+    for (const TEtage *e : *col)
+        description = description || (EstLigneEtage(*e) && e->ComposantPose);
+    m_plan = ::SelectionnerEtage(*col, n, description, m_etat);
+    NumEtageEnCours = static_cast<int8_t>(m_etat.NumEtageEnCours);
+    appliquePlan(m_plan);
+    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    dessineLigne(m_etat.NumEtageEnCours);
+    if (m_plan.LigneGrille != m_grille->currentRow()) {
+        QSignalBlocker b(m_grille);
+        m_placement = true;
+        m_grille->setCurrentCell(m_plan.LigneGrille, 3);
+        m_placement = false;
+    }
+    placePanneau();
+    if (m_plan.RechercheVolets)
+        bt_rechClick();
+    if (m_plan.RechercheVentilateurs)
+        bt_valid_TourClick();
+    if (m_plan.DimensionneSouche)
+        souche(true);
+}
+
+void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
+{
+    if (!plan.Conduit)
+        return;
+    TControlesColonne &page = ControlesColonne();
+    QSignalBlocker b(m_pager);
+    // The Krabel grids live in the side panel beside a Dujamir choice.
+    auto *k1 = m_grillesRes[static_cast<std::size_t>(TGrilleColonne::Krabel1V)];
+    auto *k2 = m_grillesRes[static_cast<std::size_t>(TGrilleColonne::Krabel2V)];
+    const bool dansPanneau = m_pagerKrabels->indexOf(k1) >= 0;
+    if (plan.PanneauKrabels && !dansPanneau) {
+        m_pager->removeTab(m_pager->indexOf(k1));
+        m_pager->removeTab(m_pager->indexOf(k2));
+        m_pagerKrabels->addTab(k1, QStringLiteral("Kra.1V"));
+        m_pagerKrabels->addTab(k2, QStringLiteral("2V"));
+    } else if (!plan.PanneauKrabels && dansPanneau) {
+        m_pagerKrabels->clear();
+        m_pager->insertTab(static_cast<int>(TOngletProduit::Kra1V), k1, LegendeOngletProduit(TOngletProduit::Kra1V));
+        m_pager->insertTab(static_cast<int>(TOngletProduit::Kra2V), k2, LegendeOngletProduit(TOngletProduit::Kra2V));
+    }
+    for (int i = 0; i < kNombreOngletsProduit; ++i) {
+        const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(i)]);
+        if (index >= 0)
+            m_pager->setTabVisible(index, plan.Onglets[static_cast<std::size_t>(i)]);
+    }
+    if (plan.OngletActif >= 0) {
+        const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(plan.OngletActif)]);
+        if (index >= 0)
+            m_pager->setCurrentIndex(index);
+    }
+    m_btValider->setText(plan.LegendeValider);
+    for (QWidget *w : m_pnDimensions->findChildren<QWidget *>()) {
+        const QString nom = w->objectName();
+        if (nom == QLatin1String("bt_rech") || nom == QLatin1String("AdvToolButton1") || nom == QLatin1String("lbUniteVitesse"))
+            w->setVisible(plan.SaisiesVolet);
+    }
+    for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet})
+        page.DefinitVisible(id, plan.SaisiesVolet);
+    for (C id : {C::ed_P_tourelle, C::seDebitDeFuiteTolerableT, C::seDebitDeFuiteTolerableC})
+        page.DefinitVisible(id, plan.SaisiesExtraction);
+    page.DefinitVisible(C::edPDCSuppCaisson, plan.PdcSuppCaisson);
+    const C groupes[] = {C::gbOptionsGurbix, C::gbOptionsMafruT, C::gbOptionsZumerak, C::gbOptionsMafru,
+                         C::GBOptionsNorbaxi, C::gbOptionsZUD, C::gbOptionsMorbuli, C::gbOptionsWistorelagCaisson,
+                         C::gbOptionsWistorelagT};
+    for (int i = 0; i < kNombreGroupesOptions; ++i)
+        page.DefinitVisible(groupes[i], plan.Groupes[static_cast<std::size_t>(i)]);
+    m_panneauSurTourelle = plan.PanneauSurTourelle;
+    // Tunnel mounting in the set-up dialog: a trailing run above another
+    // floor, the column foot on the lowest one.
+    if (plan.MontageZobu == 3)
+        OptionsInitCol().Clique(IC::cb_grille_zobu, true);
+    else if (plan.MontageZobu == 4)
+        OptionsInitCol().Clique(IC::cb_mont_pied, true);
+}
+
+// Shutter searches and choices ------------------------------------------------------------
+
+void TFrm_mode_col::bt_rechClick()
+{
+    TColonne *col = colonne();
+    if (!col || m_etat.NumEtageEnCours <= 0)
+        return;
+    Platform::CurseurAttente attente;
+    GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    TOngletsRecherche o;
+    const auto visible = [this](TOngletProduit p) { return m_plan.Onglets[static_cast<std::size_t>(p)]; };
+    o.Duja1V = visible(TOngletProduit::Duja1V);
+    o.Kra1V = visible(TOngletProduit::Kra1V) || m_plan.PanneauKrabels;
+    o.Zobu = visible(TOngletProduit::Zobu);
+    o.Hovimat = visible(TOngletProduit::Hovimat);
+    o.Brodimexa = visible(TOngletProduit::Brodimexa);
+    o.Fenlurk = visible(TOngletProduit::Fenlurk);
+    o.FenlurkPanneau = visible(TOngletProduit::FenlurkPanneau);
+    o.Sepluk = visible(TOngletProduit::Sepluk);
+    TContexteRecherche c = ContexteRechercheEnCours(m_rangs);
+    RechercheVoletsEtage(c, o);
+    afficheResultats();
+}
+
+void TFrm_mode_col::afficheResultats()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    Afficher_Resultats(ResultatsVolets(), m_resultats);
+    const TOptionsInitCol &o = OptionsInitCol();
+    for (int i = 0; i < kNombreGrillesColonne; ++i) {
+        const auto gc = static_cast<TGrilleColonne>(i);
+        Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(i)];
+        const TGrilleResultats &r = m_resultats[static_cast<std::size_t>(i)];
+        const TModeleGrilleVolet &m = r.modele;
+        QSignalBlocker bloque(g);
+        g->clearSpans();
+        g->clearContents();
+        g->setHorizontalHeaderLabels(m.entetes);
+        g->setRowCount(std::max<int>(1, static_cast<int>(m.lignes.size())));
+        if (m.lignes.empty()) {
+            if (!m.message.isEmpty()) {
+                g->setSpan(0, 0, 1, 5);
+                g->setCellule(0, 0, m.message);
+            }
+            continue;
+        }
+        for (int ligne = 0; ligne < static_cast<int>(m.lignes.size()); ++ligne) {
+            const TLigneGrilleVolet &l = m.lignes[static_cast<std::size_t>(ligne)];
+            const QString bulle = AideLigneResultat(gc, r, ligne + 1, o);
+            const bool bleu = ligne < static_cast<int>(r.bleuGras.size()) && r.bleuGras[static_cast<std::size_t>(ligne)];
+            for (int c = 0; c < 5; ++c) {
+                auto *item = new QTableWidgetItem(l.textes.value(c));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setToolTip(bulle);
+                if (l.bande >= 0)
+                    item->setBackground(CouleurBande(l.bande));
+                if (l.rouge)
+                    item->setForeground(QColor(Qt::red));
+                if (bleu) {
+                    item->setForeground(QColor(Qt::blue));
+                    QFont f = item->font();
+                    f.setBold(true);
+                    item->setFont(f);
+                }
+                g->setItem(ligne, c, item);
+            }
+        }
+    }
+    // The size the floor carries, selected again in the active grid.
+    const int actif = OngletActif();
+    if (actif >= 0 && actif < kNombreGrillesColonne) {
+        const auto gc = static_cast<TGrilleColonne>(actif);
+        TEtage *etage = nullptr;
+        for (TEtage *e : *col)
+            if (e->NumEtage == m_etat.NumEtageEnCours && EstLigneEtage(*e))
+                etage = e;
+        const TReselection r = ReselectionTaille(gc, m_resultats[static_cast<std::size_t>(actif)], etage, m_etat);
+        if (r.Desinstalle && etage) {
+            // Opening the page never loses a placed product: while it is
+            // being filled the floor keeps it and is flagged as changed.
+            if (m_affichage)
+                etage->AutoChange = 1;
+            else
+                etage->ComposantPose = false;
+            dessineLigne(m_etat.NumEtageEnCours);
+        }
+        Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(actif)];
+        QSignalBlocker bloque(g);
+        if (r.Ligne >= 1 && r.Ligne <= g->rowCount())
+            g->selectRow(r.Ligne - 1);
+    }
+}
+
+void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    TChoixTaille c;
+    c.Colonne = col;
+    c.Volets = &Lst_Volets();
+    c.Rangs = &m_rangs;
+    c.NumEtage = m_etat.NumEtageEnCours;
+    c.AffichageEnCours = m_affichage;
+    c.RafraichissementEnCours = m_rafraichissement;
+    c.AvertissementDujamirDu = &m_avertissementDujamir;
+    const TResultatChoixTaille r =
+        ::ChoisitTaille(c, grille, m_resultats[static_cast<std::size_t>(grille)], ligne, m_etat);
+    if (!r.Message.isEmpty())
+        Platform::afficherInformation(r.Message);
+    if (!r.Stocke)
+        return;
+    Platform::CurseurAttente attente;
+    GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    dessineLigne(m_etat.NumEtageEnCours);
+    switch (r.Suite) {
+    case TSuiteChoix::Rien:
+        break;
+    case TSuiteChoix::Recalcul:
+    case TSuiteChoix::RecalculKrabel:
+        if (r.Suite == TSuiteChoix::RecalculKrabel)
+            for (int c2 = 0; c2 < 3; ++c2)
+                if (QTableWidgetItem *it = m_grille->item(m_etat.NumEtageEnCours, c2))
+                    it->setBackground(Qt::white);
+        recalcul();
+        bt_rechClick();
+        break;
+    case TSuiteChoix::Ouvrant:
+        m_btDetailsCalculs->setEnabled(false);
+        m_btDebitOptimise->setEnabled(false);
+        m_btDebitOptimise->setText(QStringLiteral("Débit au volet"));
+        bt_rechClick();
+        break;
+    }
+    if (r.AvertissementDujamir)
+        Platform::afficherInformation(MessageAvertissementDujamir());
+}
+
+// Calculations -------------------------------------------------------------------------
+
+void TFrm_mode_col::recalcul()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    prepareReglages();
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TResultatScenarios s = CalculScenarios(c);
+    if (!s.Echecs.isEmpty())
+        Platform::afficherAvertissement(QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.")
+                                            .arg(col->NomColonne),
+                                        s.Echecs.join(QLatin1Char('\n')));
+    verifieVentilateur();
+    affichePointDeFonctionnement();
+}
+
+void TFrm_mode_col::verifieVentilateur()
+{
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TVerificationVentilateur v = VerifierVentilateurApresCalcul(c);
+    if (!v.Message.isEmpty())
+        Platform::afficherInformation(v.Message);
+    if (v.Supprime)
+        majBoutonsDebit();
+    dessineLigne(0);
+}
+
+void TFrm_mode_col::bt_valid_TourClick()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    Platform::CurseurAttente attente;
+    prepareReglages();
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TResultatRechercheVentilateurs r = RechercheVentilateurs(c);
+    affichePointDeFonctionnement();
+    afficheVentilateurs();
+    if (r.Effectuee && r.NombreLignes > 0) {
+        const int ligne = r.LigneChoisie > 0 ? r.LigneChoisie : 1;
+        QSignalBlocker b(GrilleVentilateurs());
+        GrilleVentilateurs()->selectRow(ligne - 1);
+        ClicVentilateur(ligne);
+    }
+    ControlesColonne().DefinitActif(C::cb2VitessesCaissons, r.DeuxVitessesPossible);
+    if (r.LigneChoisie > 0)
+        dessineLigne(0);
+}
+
+void TFrm_mode_col::affichePointDeFonctionnement()
+{
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TPointDeFonctionnement p = PointDeFonctionnement(c);
+    TControlesColonne &page = ControlesColonne();
+    const auto entier = [](double v) { return QString::number(static_cast<long long>(Arrondi(0, v))); };
+    page.DefinitTexte(C::ed_deb_tourelle, entier(p.Debit));
+    page.DefinitTexte(C::edDebMaxCaisson, entier(p.Debit));
+    page.DefinitTexte(C::edDebitMaxSouche, entier(p.DebitColonne));
+    for (C id : {C::lbPdcTotalTourelle, C::lbPdcTotalCaisson})
+        page.DefinitTexte(id, entier(p.PdcTotale));
+    for (C id : {C::lbPdcReseauTourelle, C::lbPdcReseauCaisson, C::lbPDCReseauSouche})
+        page.DefinitTexte(id, entier(p.PdcReseauVertical));
+    const TResumeScenarios &resume = ResumeScenarios();
+    m_lbScenario->setText(resume.ScenarioDefavorise() > 0
+                              ? QStringLiteral("Scénario le plus défavorisé : n° %1\nPdc total : %2 Pa\nDébit total : %3 m3/h")
+                                    .arg(resume.ScenarioDefavorise())
+                                    .arg(resume.TextePdcDefavorable(), resume.TexteDebitTotal())
+                              : QString());
+}
+
+void TFrm_mode_col::afficheVentilateurs()
+{
+    const std::vector<QStringList> lignes = LignesGrilleVentilateurs(ContexteColonneEnCours());
+    for (Platform::Grille *g : {m_advTourelle, m_sgCaisson}) {
+        QSignalBlocker b(g);
+        g->clearContents();
+        g->setRowCount(std::max<int>(1, static_cast<int>(lignes.size())));
+        if (g != GrilleVentilateurs())
+            continue;
+        for (int l = 0; l < static_cast<int>(lignes.size()); ++l)
+            for (int c = 0; c < 3; ++c) {
+                auto *item = new QTableWidgetItem(lignes[static_cast<std::size_t>(l)].value(c));
+                item->setTextAlignment(c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+                if (c == 0)
+                    item->setToolTip(item->text());
+                g->setItem(l, c, item);
+            }
+    }
+    if (lignes.empty()) {
+        m_imgTourelle->clear();
+        m_imgCaisson->clear();
+    }
+}
+
+void TFrm_mode_col::ClicVentilateur(int ligne)
+{
+    TContexteColonne &c = ContexteColonneEnCours();
+    const OptionsVentilateur options = SelectionneLigneVentilateur(c, ligne);
+    TControlesColonne &page = ControlesColonne();
+    const TPlanSelection &plan = m_plan;
+    (void)plan;
+    if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
+        ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
+    page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
+    page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
+    page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
+    page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+    afficheCourbe();
+}
+
+void TFrm_mode_col::afficheCourbe()
+{
+    QLabel *img = pageActive() == PageVentilateur::Caisson ? m_imgCaisson : m_imgTourelle;
+    const QSize taille = img->size().expandedTo(QSize(200, 150));
+    const QImage courbe = GrapheVentilateurEnCours(ContexteColonneEnCours(), 3, taille.width(), taille.height());
+    if (courbe.isNull())
+        img->clear();
+    else
+        img->setPixmap(QPixmap::fromImage(courbe));
+}
+
+void TFrm_mode_col::GraphiqueClick()
+{
+    const QImage courbe = GrapheVentilateurEnCours(ContexteColonneEnCours(), 1, std::max(600, width() - 80),
+                                                   std::max(400, height() - 140));
+    if (courbe.isNull())
+        return;
+    m_zoom->AfficherZoom(courbe);
+}
+
+void TFrm_mode_col::ChoisitVentilateur(int ligne)
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    Platform::CurseurAttente attente;
+    prepareReglages();
+    TContexteColonne &c = ContexteColonneEnCours();
+    QString code;
+    if (c.Selection && TVentilateursSelectionnes::Valide(ligne))
+        if (const TCaracTourelle *carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation))
+            code = carac->CodeArticle;
+    const TResultatChoix r = ChoixVentilateur(c, ligne, code);
+    if (!r.Enregistre)
+        return;
+    GetDonneesEtage(0);
+    dessineTout();
+    afficheVentilateurs();
+    if (r.Recherche.LigneChoisie > 0) {
+        QSignalBlocker b(GrilleVentilateurs());
+        GrilleVentilateurs()->selectRow(r.Recherche.LigneChoisie - 1);
+        ClicVentilateur(r.Recherche.LigneChoisie);
+    }
+    affichePointDeFonctionnement();
+    majBoutonsDebit();
+    if (TEtage *tourelle = LigneTourelle(*col))
+        RemplirOptionsVentilateur(ControlesColonne(), *tourelle);
+    if (r.Debits.Avertissement)
+        Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
+}
+
+void TFrm_mode_col::Bt_deb_trappeClick()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    Platform::CurseurAttente attente;
+    prepareReglages();
+    const TResultatDebitsReels r = CalculerDebitsAuxVolets(ContexteColonneEnCours());
+    majBoutonsDebit();
+    dessineTout();
+    if (r.Avertissement)
+        Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
+}
+
+void TFrm_mode_col::majBoutonsDebit()
+{
+    const TColonne *col = colonne();
+    const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+    const bool ventilateur = PorteVentilateur(tourelle);
+    m_btDetailsCalculs->setEnabled(ventilateur);
+    m_btDebitOptimise->setEnabled(ventilateur);
+    m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour : ") + tourelle->Libelle()
+                                           : QStringLiteral("Débit au volet"));
+    const QString raison = QStringLiteral("Choisissez d'abord le ventilateur du conduit.");
+    m_btDetailsCalculs->setToolTip(ventilateur ? QString() : raison);
+    m_btDebitOptimise->setToolTip(ventilateur ? m_btDebitOptimise->text() : raison);
+}
+
+void TFrm_mode_col::btDetailsCalculsClick()
+{
+    if (!colonne())
+        return;
+    Platform::CurseurAttente attente;
+    prepareReglages();
+    m_rafraichissement = true;
+    const auto fin = qScopeGuard([this] { m_rafraichissement = false; });
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TResultatRapport r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c));
+    dessineTout();
+    if (!r.Message.isEmpty())
+        Platform::afficherInformation(r.Message);
+    if (!r.Chemin.isEmpty() && !Platform::ouvrirDansShell(r.Chemin))
+        Platform::afficherErreur(MessageOuvertureRapportImpossible());
+}
+
+const TListesTaillesSorties *&TFrm_mode_col::TaillesSorties()
+{
+    static const TListesTaillesSorties *tailles = nullptr;
+    return tailles;
+}
+
+TDimensionsSouche TFrm_mode_col::dimensionsSouchePage() const
+{
+    const TControlesColonne &page = ControlesColonne();
+    TDimensionsSouche d;
+    d.Type = static_cast<TypeSouche>(std::clamp(page.Valeur(C::rgSelectionSouche), 0, 2));
+    if (d.Type == TypeSouche::KT514) {
+        d.Largeur = page.TexteListe(C::cbLargeurSP).toInt();
+        d.Hauteur = page.TexteListe(C::cbHauteurSP).toInt();
+        d.Profondeur = page.TexteListe(C::cbProfondeurSP).toInt();
+    } else {
+        d.Largeur = page.TexteListe(C::cbLargeurSG).toInt();
+        d.Hauteur = page.TexteListe(C::cbHauteurSG).toInt();
+    }
+    return d;
+}
+
+void TFrm_mode_col::souche(bool proposer)
+{
+    TColonne *col = colonne();
+    TContexteColonne &c = ContexteColonneEnCours();
+    if (!col || !c.Grilles || col->TypeColonne != 1)
+        return;
+    recalcul();
+    const TPointDeFonctionnement p = PointDeFonctionnement(c);
+    TEtage *tourelle = LigneTourelle(*col);
+    if (!tourelle)
+        return;
+    TControlesColonne &page = ControlesColonne();
+    const int Q = static_cast<int>(p.DebitColonne);
+    const int N = static_cast<int>(p.PdcReseauVertical);
+    if (proposer && !tourelle->ComposantPose) {
+        // The smallest outlet of the kind chosen within 5 m/s.
+        const TListesTaillesSorties *tailles = TaillesSorties();
+        TDimensionsSouche proposition;
+        double vitesse = 0.0;
+        const auto type = static_cast<TypeSouche>(std::clamp(page.Valeur(C::rgSelectionSouche), 0, 2));
+        if (tailles
+            && DimensionnerSoucheGrille(*col, *c.Grilles, type, Q, tailles->cbLargeurSP, tailles->cbHauteurSP,
+                                        tailles->cbProfondeurSP, proposition, vitesse)) {
+            const bool kt = proposition.Type == TypeSouche::KT514;
+            ChoisitDimensionSouche(page, kt ? C::cbLargeurSP : C::cbLargeurSG, static_cast<uint32_t>(proposition.Largeur));
+            ChoisitDimensionSouche(page, kt ? C::cbHauteurSP : C::cbHauteurSG, static_cast<uint32_t>(proposition.Hauteur));
+            if (kt)
+                ChoisitDimensionSouche(page, C::cbProfondeurSP, static_cast<uint32_t>(proposition.Profondeur));
+        }
+    }
+    const bool kt = page.Valeur(C::rgSelectionSouche) == 0;
+    page.DefinitVisible(C::gbLT514, kt);
+    page.DefinitVisible(C::gbLH514, !kt);
+    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), Q, N);
+    const auto entier = [](double v) { return QString::number(static_cast<long long>(Arrondi(0, v))); };
+    page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
+    page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));
+    m_lbSoucheVitesse->setText(r.TexteVitesse());
+    dessineLigne(0);
+}
+
+void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
+{
+    TColonne *col = colonne();
+    TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+    if (!tourelle)
+        return;
+    if (!tourelle->ComposantPose || !EstCaissonAvecReseaux(tourelle->FormatVentil)) {
+        Platform::afficherInformation(MessageReseauSansCaisson());
+        return;
+    }
+    TfrmRaccordement *editeur = frmRaccordement();
+    if (!editeur)
+        return;
+    // Cancelled or validated, the conduit is computed again.
+    (void)editeur->EditeReseau(mode == 5 ? tourelle->ReseauRefoulement : tourelle->ReseauRaccordement, mode);
+    recalcul();
+    bt_valid_TourClick();
+    dessineLigne(0);
+}
+
+// Scenarios and prints ---------------------------------------------------------------------
+
+void TFrm_mode_col::bt_visu_scenarioClick()
+{
+    Tfrm_scenario *s = frm_scenario();
+    if (!s || !colonne())
+        return;
+    s->DefinitChargeur([](int numero) {
+        QList<QStringList> lignes;
+        std::vector<TLigneElementScenario> elements;
+        if (!charge_scenario(ContexteColonneEnCours(), numero, elements))
+            return lignes;
+        for (const TLigneElementScenario &e : elements)
+            lignes << QStringList{QString::number(e.Code), e.Libelle, QString::number(e.DebitCumule), Nombre(e.Pdc, 2),
+                                  Nombre(e.Longueur, 2), QString::number(e.Largeur), QString::number(e.Profondeur),
+                                  QString::number(e.DebitEtage)};
+        return lignes;
+    });
+    s->Actualise();
+    s->TabControl1Change(0);
+    s->exec();
+}
+
+void TFrm_mode_col::bt_impClick()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    const QStringList titre = TitreImpressionConduit(col->NomColonne, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    Platform::apercuAvantImpression(this, titre.value(0), [this, titre](QPagedPaintDevice &appareil) {
+        QPainter p(&appareil);
+        const QRect page(0, 0, appareil.width(), appareil.height());
+        QFont f = font();
+        f.setPointSize(10);
+        p.setFont(f);
+        int y = 0;
+        for (const QString &ligne : titre) {
+            const QRect r = p.boundingRect(page.adjusted(0, y, 0, 0), Qt::AlignHCenter | Qt::TextWordWrap, ligne);
+            p.drawText(r, Qt::AlignHCenter | Qt::TextWordWrap, ligne);
+            y = r.bottom() + 4;
+        }
+        // The grid as it is drawn, without its last column, scaled to the page.
+        const int largeur = m_grille->columnViewportPosition(3);
+        const QPixmap image = m_grille->viewport()->grab(QRect(0, 0, largeur, m_grille->viewport()->height()));
+        const QRect cible(0, y + 10, page.width(), page.height() - y - 10);
+        const QSize taille = image.size().scaled(cible.size(), Qt::KeepAspectRatio);
+        p.drawPixmap(QRect(cible.topLeft(), taille), image);
+    });
+}
+
+void TFrm_mode_col::btImprimerVentiloClick(bool avecRaccordement)
+{
+    TContexteColonne &c = ContexteColonneEnCours();
+    TFicheVentilateur *fiche = FicheVentilateur();
+    if (!fiche || !c.ListeResultats || c.ListeResultats->Count() == 0)
+        return;
+    Platform::CurseurAttente attente;
+    // A sheet asked twice in the same second gets a name of its own.
+    const QString chemin = NomFichierLibre(fiche->NomFichierRapport());
+    TSaisie saisie;
+    const double pdc = avecRaccordement && c.VentilateurSelectionne
+        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
+        : 0.0;
+    SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
+    int indice = 0;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
+            indice = i + 1;
+    const QString erreur = fiche->ImprimerRapport(*c.ListeResultats, saisie, indice, chemin,
+                                                  c.Hypotheses && c.Hypotheses->isRefoulementRaccorde);
+    if (!erreur.isEmpty()) {
+        Platform::afficherErreur(erreur);
+        return;
+    }
+    if (!Platform::ouvrirDansShell(chemin))
+        Platform::afficherErreur(QStringLiteral("La fiche « %1 » a été écrite mais n'a pas pu être ouverte.").arg(chemin));
+}
+
+void TFrm_mode_col::bt_imp_tolmuzClick()
+{
+    if (!CommandeImpressionDetaillee())
+        return;
+    CommandeImpressionDetaillee()();
+}
+
+// Floor list --------------------------------------------------------------------------------
+
+void TFrm_mode_col::btSupprimerEtageClick()
+{
+    TColonne *col = colonne();
+    if (!col || m_etat.NumEtageEnCours <= 0)
+        return;
+    const int haut = m_grille->verticalScrollBar()->value();
+    if (!SupprimeEtage(*col, m_etat.NumEtageEnCours))
+        return;
+    m_grille->removeRow(m_etat.NumEtageEnCours);
+    if (col->NombreEtage > 0)
+        --col->NombreEtage;
+    --m_nombreNiveaux;
+    dessineTout();
+    SelectionnerEtage(std::min(m_etat.NumEtageEnCours, m_grille->rowCount() - 1));
+    m_grille->verticalScrollBar()->setValue(haut);
+}
+
+void TFrm_mode_col::miInsererEtageClick()
+{
+    TColonne *col = colonne();
+    if (!col || m_etat.NumEtageEnCours <= 0)
+        return;
+    if (!InsereEtage(*col, m_etat.NumEtageEnCours))
+        return;
+    m_grille->insertRow(m_etat.NumEtageEnCours);
+    ++col->NombreEtage;
+    ++m_nombreNiveaux;
+    dessineTout();
+    SelectionnerEtage(m_etat.NumEtageEnCours);
+}
+
+void TFrm_mode_col::btAjouterEtageClick()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    if (!AjouteEtage(*col, m_grille->rowCount())) {
+        Platform::afficherInformation(
+            QStringLiteral("Le conduit « %1 » n'a pas de valeurs par défaut : aucun étage n'a été ajouté.").arg(col->NomColonne));
+        return;
+    }
+    m_grille->setRowCount(m_grille->rowCount() + 1);
+    ++col->NombreEtage;
+    ++m_nombreNiveaux;
+    dessineTout();
+    SelectionnerEtage(m_grille->rowCount() - 1);
+}
+
+void TFrm_mode_col::miReinitEtageClick()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    const TReinitialisation r = ReinitialiseEtage(*col, m_etat.NumEtageEnCours);
+    if (!r.Fait)
+        return;
+    if (r.TourelleVidee)
+        majBoutonsDebit();
+    dessineTout();
+    SelectionnerEtage(m_etat.NumEtageEnCours);
+}
+
+// The page's controls ------------------------------------------------------------------------
+
+void TFrm_mode_col::actionControle(C id)
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    TControlesColonne &page = ControlesColonne();
+    const bool extraction = col->TypeColonne == 0;
+    switch (id) {
+    case C::ed_P_tourelle:
+    case C::edPDCSuppCaisson:
+    case C::edRefoulement:
+    case C::seDebitDeFuiteTolerableT:
+    case C::seDebitDeFuiteTolerableC: {
+        // The two fan pages mirror each other on an extraction conduit.
+        if (extraction && id == C::ed_P_tourelle)
+            page.DefinitTexte(C::edPDCSuppCaisson, page.Texte(C::ed_P_tourelle));
+        else if (extraction && id == C::edPDCSuppCaisson)
+            page.DefinitTexte(C::ed_P_tourelle, page.Texte(C::edPDCSuppCaisson));
+        else if (extraction && id == C::seDebitDeFuiteTolerableT)
+            page.DefinitValeur(C::seDebitDeFuiteTolerableC, page.Valeur(C::seDebitDeFuiteTolerableT));
+        else if (extraction && id == C::seDebitDeFuiteTolerableC)
+            page.DefinitValeur(C::seDebitDeFuiteTolerableT, page.Valeur(C::seDebitDeFuiteTolerableC));
+        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        bt_valid_TourClick();
+        verifieVentilateur();
+        return;
+    }
+    case C::cbAucunTestPDC:
+    case C::cbAucunTestPDCCaisson:
+        page.DefinitCoche(id == C::cbAucunTestPDC ? C::cbAucunTestPDCCaisson : C::cbAucunTestPDC, page.Coche(id));
+        bt_valid_TourClick();
+        return;
+    case C::cb2Vitesses:
+    case C::cb2VitessesCaissons:
+        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        bt_valid_TourClick();
+        return;
+    case C::cbRefoulement: {
+        if (TEtage *tourelle = LigneTourelle(*col)) {
+            const QString message = cbRefoulementClick(page, *tourelle);
+            if (!message.isEmpty())
+                Platform::afficherInformation(message);
+        }
+        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        bt_valid_TourClick();
+        return;
+    }
+    case C::ed_debit_onglet:
+    case C::ed_vitesse_onglet:
+        return;
+    case C::rgSelectionSouche:
+    case C::cbLargeurSP:
+    case C::cbProfondeurSP:
+    case C::cbHauteurSP:
+    case C::cbLargeurSG:
+    case C::cbHauteurSG:
+        GetDonneesEtage(0);
+        souche();
+        return;
+    default:
+        break;
+    }
+    // An accessory option of the fan row: its rules, then the fan row stored.
+    const TGenreControleColonne genre = DescripteurColonne(id).genre;
+    if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
+        || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
+        cb_interClick(page, id);
+        const QString message = cbZumeRefoulClick(page, id);
+        if (!message.isEmpty())
+            Platform::afficherInformation(message);
+        if (m_etat.NumEtageEnCours == 0)
+            GetDonneesEtage(0);
+    }
+}
+
+// The set-up dialogs' side -----------------------------------------------------------------
+
+void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage)
+{
+    ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage), pIndiceEtage);
+}
+
+void TFrm_mode_col::LecturePreferenceUtilisateur()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    const QString chemin = CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString());
+    if (!::LecturePreferenceUtilisateur(*col, chemin))
+        Platform::afficherAvertissement(MessageEchecPreferencesVentilateurs(chemin));
+}
+
+void TFrm_mode_col::DefinitDebitOnglet(const QString &texte) { ControlesColonne().DefinitTexte(C::ed_debit_onglet, texte); }
+void TFrm_mode_col::DefinitVitesseOnglet(int valeur) { ControlesColonne().DefinitValeur(C::ed_vitesse_onglet, valeur); }
+void TFrm_mode_col::DefinitVitesseMaxiOnglet(int maximum) { ControlesColonne().DefinitBornes(C::ed_vitesse_onglet, 1, maximum); }
+void TFrm_mode_col::DefinitFuiteTolerableTourelle(int p) { ControlesColonne().DefinitValeur(C::seDebitDeFuiteTolerableT, p); }
+void TFrm_mode_col::DefinitFuiteTolerableCaisson(int p) { ControlesColonne().DefinitValeur(C::seDebitDeFuiteTolerableC, p); }
+void TFrm_mode_col::DefinitPdcSuppTourelle(const QString &t) { ControlesColonne().DefinitTexte(C::ed_P_tourelle, t); }
+void TFrm_mode_col::DefinitPdcSuppCaisson(const QString &t) { ControlesColonne().DefinitTexte(C::edPDCSuppCaisson, t); }
+bool TFrm_mode_col::ResultatsAffiches() const { return m_pnDimensions->isVisible(); }
+
+void TFrm_mode_col::ViderGrillesResultats()
+{
+    for (TGrilleColonne g : {TGrilleColonne::Standard1V, TGrilleColonne::Standard2V, TGrilleColonne::Krabel1V,
+                             TGrilleColonne::Krabel2V, TGrilleColonne::Hovimat}) {
+        Platform::Grille *grille = m_grillesRes[static_cast<std::size_t>(g)];
+        grille->clearSpans();
+        grille->clearContents();
+        grille->setRowCount(1);
+    }
+}

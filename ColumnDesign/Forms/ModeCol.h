@@ -1,0 +1,189 @@
+#pragma once
+// The column page (page 2 of the main window): the design screen of one
+// conduit. The floor grid on the left, one row per floor with the fan row
+// on top; over the selected row's last column the product panel with the
+// shutter result grids, the roof-fan, box-fan and outlet pages; on the right
+// the conduit commands, the prints and the validation. The engine does the
+// work (selection, searches, scenarios, fan search, real flows, report);
+// the page binds its inputs and draws the results.
+#include "ColumnDesign/Engine/GrillesColonne.h"
+#include "ColumnDesign/Engine/RecherchesColonne.h"
+#include "ColumnDesign/Engine/ReglagesPage.h"
+#include "ColumnDesign/Engine/SelectionEtage.h"
+#include "DesignDialogs/Engine/InitCol/PartColonne.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class TColonne;
+class TEtage;
+class TfrmPrincipale;
+struct TListesTaillesSorties;
+struct TDimensionsSouche;
+class TWidgetsPageColonne;
+class TfrmZoomGraph;
+enum class TControleColonne : uint16_t;
+namespace Platform {
+class Grille;
+}
+
+class TFrm_mode_col : public QWidget, public TPartColonneInitCol {
+    Q_OBJECT
+public:
+    explicit TFrm_mode_col(TfrmPrincipale &principale);
+    ~TFrm_mode_col() override;
+
+    void Afficher();
+    void Fermer();
+
+    // Floor n selected (0 the fan row), as a click on its row.
+    void SelectionnerEtage(int n);
+    // Double click on row `ligne` (1-based) of a result grid.
+    void ChoisitTaille(TGrilleColonne grille, int ligne);
+    // Click and double click on line `ligne` (1-based) of the fan grid shown.
+    void ClicVentilateur(int ligne);
+    void ChoisitVentilateur(int ligne);
+    // The shutter search of the selected floor (bt_rech).
+    void bt_rechClick();
+    // The fan search road (bt_valid_Tour).
+    void bt_valid_TourClick();
+    // "Débit au volet".
+    void Bt_deb_trappeClick();
+    void btDetailsCalculsClick();
+    void btSupprimerEtageClick();
+    void miInsererEtageClick();
+    void btAjouterEtageClick();
+    void miReinitEtageClick();
+    void bt_visu_scenarioClick();
+    // "Réseau de raccordement" (4) and "Réseau de refoulement" (5) of the fan row.
+    void EditeReseauTourelle(uint8_t mode);
+    void bt_impClick();
+    void bt_imp_tolmuzClick();
+    void GraphiqueClick();
+    // The fan data sheet of the fan list (PDF), opened once written.
+    // avecRaccordement: the pressures raised by the fan's network pressure
+    // drop (the page's button), or the duty's own (the enlarged curve).
+    void btImprimerVentiloClick(bool avecRaccordement = true);
+    void CBNombreEtageChange();
+    // "Maj colonne": the conduit section into the floors, every placed
+    // shutter searched and chosen again (flagged when its size is gone).
+    void SpeedButton_maj_colClick();
+    // A help picture clicked: its topic (1 to 5) in the help panel.
+    void Image10Click(int sujet);
+    void imgClosePnAideClick();
+
+    // The command behind "Impression détaillée": the detailed per-floor
+    // print of another module registers it (unset: the button is disabled).
+    static std::function<void()> &CommandeImpressionDetaillee();
+    // The outlet sizes of the exterior-grille catalogue (set by the program).
+    static const TListesTaillesSorties *&TaillesSorties();
+
+    // TPartColonneInitCol
+    void GetDonneesEtage(uint8_t pIndiceEtage) override;
+    void LecturePreferenceUtilisateur() override;
+    void DefinitDebitOnglet(const QString &texte) override;
+    void DefinitVitesseOnglet(int valeur) override;
+    void DefinitVitesseMaxiOnglet(int maximum) override;
+    void DefinitFuiteTolerableTourelle(int pourcent) override;
+    void DefinitFuiteTolerableCaisson(int pourcent) override;
+    void DefinitPdcSuppTourelle(const QString &texte) override;
+    void DefinitPdcSuppCaisson(const QString &texte) override;
+    bool ResultatsAffiches() const override;
+    void ViderGrillesResultats() override;
+
+    // For tests and the screenshots.
+    Platform::Grille *GrilleEtages() const { return m_grille; }
+    Platform::Grille *GrilleResultats(TGrilleColonne g) const { return m_grillesRes[static_cast<std::size_t>(g)]; }
+    Platform::Grille *GrilleVentilateurs() const;
+    QTabWidget *Pager() const { return m_pager; }
+    // The product page shown (TOngletProduit), -1 when none.
+    int OngletActif() const;
+    int NumEtageSelectionne() const { return m_etat.NumEtageEnCours; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    void construit();
+    QWidget *construitPageVentilateur(bool caisson);
+    QWidget *construitPageSouche();
+    QWidget *construitColonneDroite();
+
+    TColonne *colonne() const;
+    PageVentilateur pageActive() const;
+    void prepareReglages();
+    void appliquePlan(const TPlanSelection &plan);
+    void placePanneau();
+    void dessineLigne(int ligne);
+    void dessineTout();
+    void ajusteLignes();
+    void afficheResultats();
+    void afficheVentilateurs();
+    void affichePointDeFonctionnement();
+    void afficheCourbe();
+    void recalcul();  // scenarios, duty point, fan check
+    void verifieVentilateur();
+    void majBoutonsDebit();
+    void actionControle(TControleColonne id);
+    void souche(bool proposer = false);
+    TDimensionsSouche dimensionsSouchePage() const;
+
+    TfrmPrincipale &m_principale;
+    TWidgetsPageColonne *m_widgets = nullptr;
+    TfrmZoomGraph *m_zoom = nullptr;
+
+    Platform::Grille *m_grille = nullptr;          // AdvStringGrid2
+    QWidget *m_pnDimensions = nullptr;             // pn_dimensions
+    QTabWidget *m_pager = nullptr;                 // adv_liste_dim_1V_2V
+    QWidget *m_pnKrabels = nullptr;
+    QTabWidget *m_pagerKrabels = nullptr;
+    std::array<Platform::Grille *, kNombreGrillesColonne> m_grillesRes{};
+    std::array<QWidget *, kNombreOngletsProduit> m_onglets{};
+    Platform::Grille *m_advTourelle = nullptr;
+    Platform::Grille *m_sgCaisson = nullptr;
+    QTabWidget *m_pagerTourelle = nullptr;
+    QTabWidget *m_pagerCaisson = nullptr;
+    QLabel *m_imgTourelle = nullptr;
+    QLabel *m_imgCaisson = nullptr;
+    QLabel *m_lbSoucheVitesse = nullptr;
+    std::array<QPushButton *, 4> m_filtres{};
+    QPushButton *m_btDebitOptimise = nullptr;
+    QPushButton *m_btDetailsCalculs = nullptr;
+    QPushButton *m_btAjouterEtage = nullptr;
+    QPushButton *m_btValider = nullptr;
+    QPushButton *m_btImpTolmuz = nullptr;
+    QPushButton *m_btFicheVentilateur = nullptr;
+    QComboBox *m_cbNombreEtage = nullptr;
+    QGroupBox *m_gbEtagesEcran = nullptr;
+    QLabel *m_lbScenario = nullptr;
+    QWidget *m_pnAide = nullptr;
+    QLabel *m_lbNomDescription = nullptr;
+    QLabel *m_lbDescriptionAide = nullptr;
+    QWidget *aide(QWidget *parent, const char *nom, int sujet);
+
+    bool m_premierAffichage = true;
+    bool m_rafraichissement = false;   // RafraichissementEnCours
+    bool m_affichage = false;          // AffichageEnCours
+    bool m_avertissementDujamir = true;
+    bool m_dimensionsConduitModifiees = false;
+    int m_nombreNiveaux = 0;           // NombreNiveauxColonne
+    int m_hauteurEtage = 0;            // HauteurEtageColonne
+    TEtatSelection m_etat;
+    TPlanSelection m_plan;
+    TRangsRecherche m_rangs;
+    TGrillesResultats m_resultats;
+    bool m_panneauSurTourelle = false;
+    bool m_placement = false;          // the page scrolls the grid itself
+};
+
+// The run's column page (nullptr before it is created).
+TFrm_mode_col *Frm_mode_col();

@@ -1,0 +1,283 @@
+#include "ColumnDesign/Forms/WidgetsPageColonne.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+using C = TControleColonne;
+using G = TGenreControleColonne;
+
+TWidgetsPageColonne::TWidgetsPageColonne(TControlesColonne &controles, QWidget *parent)
+    : QObject(parent), m_controles(controles), m_parent(parent)
+{
+    const auto &table = DescripteursColonne();
+    m_widgets.assign(table.size(), nullptr);
+    m_etiquettes.assign(table.size(), nullptr);
+    for (const TDescripteurControleColonne &d : table)
+        m_widgets[static_cast<std::size_t>(d.id)] = CreeWidget(d);
+    connect(&m_controles, &TControlesColonne::change, this, &TWidgetsPageColonne::MetAJour);
+    MetAJour(-1);
+}
+
+QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
+{
+    const C id = d.id;
+    const auto fin = [this, id] {
+        if (apresAction)
+            apresAction(id);
+    };
+    const auto etiquette = [&] {
+        if (d.legende.isEmpty())
+            return;
+        auto *l = new QLabel(d.legende.trimmed(), m_parent);
+        l->setObjectName(QStringLiteral("lbl_") + d.nom);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_etiquettes[static_cast<std::size_t>(id)] = l;
+    };
+    QWidget *w = nullptr;
+    switch (d.genre) {
+    case G::Texte:
+    case G::Nombre: {
+        auto *e = new QLineEdit(m_parent);
+        if (d.genre == G::Nombre) {
+            // Whole numbers only: typed or pasted letters are refused.
+            e->setValidator(new QIntValidator(0, 9999999, e));
+            e->setAlignment(Qt::AlignRight);
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+            e->setMaximumWidth(90);
+        }
+        connect(e, &QLineEdit::textEdited, this, [this, id, fin](const QString &t) {
+            m_controles.DefinitTexte(id, t);
+            fin();
+        });
+        etiquette();
+        w = e;
+        break;
+    }
+    case G::Spin: {
+        auto *s = new QSpinBox(m_parent);
+        s->setAlignment(Qt::AlignRight);
+        s->setMaximumWidth(80);
+        connect(s, &QSpinBox::valueChanged, this, [this, id, fin](int v) {
+            m_controles.DefinitValeur(id, v);
+            fin();
+        });
+        etiquette();
+        w = s;
+        break;
+    }
+    case G::Case: {
+        auto *c = new QCheckBox(d.legende, m_parent);
+        connect(c, &QCheckBox::clicked, this, [this, id, fin](bool coche) {
+            m_controles.DefinitCoche(id, coche);
+            fin();
+        });
+        w = c;
+        break;
+    }
+    case G::Liste:
+    case G::Objets: {
+        auto *c = new QComboBox(m_parent);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        connect(c, &QComboBox::activated, this, [this, id, fin](int i) {
+            m_controles.DefinitValeur(id, i);
+            fin();
+        });
+        etiquette();
+        w = c;
+        break;
+    }
+    case G::Choix: {
+        auto *g = new QGroupBox(d.legende, m_parent);
+        new QHBoxLayout(g);
+        w = g;
+        break;
+    }
+    case G::Libelle: {
+        auto *l = new QLabel(m_parent);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        etiquette();
+        w = l;
+        break;
+    }
+    case G::Cadre: {
+        auto *g = new QGroupBox(d.legende, m_parent);
+        auto *grille = new QGridLayout(g);
+        grille->setColumnStretch(3, 1);
+        w = g;
+        break;
+    }
+    }
+    w->setObjectName(d.nom);
+    // Shown once placed on a page; the data holders stay hidden.
+    w->hide();
+    if (QLabel *l = Etiquette(id))
+        l->hide();
+    m_widgets[static_cast<std::size_t>(id)] = w;
+    return w;
+}
+
+void TWidgetsPageColonne::ReconstruitChoix(C id)
+{
+    auto *g = qobject_cast<QGroupBox *>(Widget(id));
+    if (!g)
+        return;
+    const TEtatControleColonne &e = m_controles.Etat(id);
+    QList<QRadioButton *> boutons = g->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly);
+    bool memes = boutons.size() == e.items.size();
+    for (qsizetype i = 0; memes && i < boutons.size(); ++i)
+        memes = boutons[i]->text() == e.items[i];
+    if (!memes) {
+        qDeleteAll(boutons);
+        boutons.clear();
+        for (qsizetype i = 0; i < e.items.size(); ++i) {
+            auto *r = new QRadioButton(e.items[i], g);
+            r->setObjectName(QStringLiteral("%1_%2").arg(DescripteurColonne(id).nom).arg(i));
+            r->setAutoExclusive(false);
+            const int indice = static_cast<int>(i);
+            connect(r, &QRadioButton::clicked, this, [this, id, indice] {
+                m_controles.DefinitValeur(id, indice);
+                MetAJour(static_cast<int>(id));
+                if (apresAction)
+                    apresAction(id);
+            });
+            g->layout()->addWidget(r);
+            boutons << r;
+        }
+    }
+    for (qsizetype i = 0; i < boutons.size(); ++i) {
+        QSignalBlocker b(boutons[i]);
+        boutons[i]->setChecked(i == e.valeur);
+    }
+}
+
+void TWidgetsPageColonne::MetAJour(int controle)
+{
+    if (controle < 0) {
+        for (const TDescripteurControleColonne &d : DescripteursColonne())
+            MetAJour(static_cast<int>(d.id));
+        return;
+    }
+    const C id = static_cast<C>(controle);
+    QWidget *w = Widget(id);
+    if (!w)
+        return;
+    const TEtatControleColonne &e = m_controles.Etat(id);
+    QSignalBlocker bloque(w);
+    switch (DescripteurColonne(id).genre) {
+    case G::Texte:
+    case G::Nombre: {
+        auto *champ = static_cast<QLineEdit *>(w);
+        if (champ->text() != e.texte)
+            champ->setText(e.texte);
+        break;
+    }
+    case G::Spin: {
+        auto *s = static_cast<QSpinBox *>(w);
+        s->setRange(e.borne ? e.mini : 0, e.borne ? std::max(e.mini, e.maxi) : 99999);
+        s->setValue(e.valeur);
+        break;
+    }
+    case G::Case:
+        static_cast<QCheckBox *>(w)->setChecked(e.valeur != 0);
+        if (!e.legende.isEmpty())
+            static_cast<QCheckBox *>(w)->setText(e.legende);
+        break;
+    case G::Liste:
+    case G::Objets: {
+        auto *c = static_cast<QComboBox *>(w);
+        QStringList actuels;
+        for (int i = 0; i < c->count(); ++i)
+            actuels << c->itemText(i);
+        if (actuels != e.items) {
+            c->clear();
+            c->addItems(e.items);
+        }
+        c->setCurrentIndex(e.valeur);
+        break;
+    }
+    case G::Choix:
+        ReconstruitChoix(id);
+        break;
+    case G::Libelle:
+        static_cast<QLabel *>(w)->setText(e.texte.isEmpty() ? e.legende : e.texte);
+        break;
+    case G::Cadre:
+        break;
+    }
+    w->setEnabled(e.actif);
+    const bool place = w->property("tmxPlace").toBool();
+    if (place)
+        w->setVisible(e.visible);
+    if (QLabel *l = Etiquette(id)) {
+        if (place && !l->property("tmxCachee").toBool())
+            l->setVisible(e.visible);
+        l->setEnabled(e.actif);
+    }
+}
+
+void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonne)
+{
+    if (QLabel *l = Etiquette(id))
+        grille->addWidget(l, ligne, colonne);
+    QWidget *w = Widget(id);
+    if (auto *valeur = qobject_cast<QLabel *>(w)) {
+        // A value shown beside its caption: a number, right-aligned as the fields.
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valeur->setMinimumWidth(valeur->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    }
+    grille->addWidget(w, ligne, colonne + 1, Qt::AlignLeft);
+    w->setProperty("tmxPlace", true);
+    MetAJour(static_cast<int>(id));
+}
+
+QWidget *TWidgetsPageColonne::Cadre(C cadre)
+{
+    auto *g = static_cast<QGroupBox *>(Widget(cadre));
+    auto *grille = static_cast<QGridLayout *>(g->layout());
+    int ligne = 0, colonne = 0;
+    const std::vector<C> controles = ControlesDuCadre(cadre);
+    for (std::size_t i = 0; i < controles.size(); ++i) {
+        const C id = controles[i];
+        const G genre = DescripteurColonne(id).genre;
+        QWidget *w = Widget(id);
+        w->setParent(g);
+        w->setProperty("tmxPlace", true);
+        // A box followed by its list or its article label shares a row.
+        const bool suivi = genre == G::Case && i + 1 < controles.size()
+            && (DescripteurColonne(controles[i + 1]).genre == G::Liste
+                || DescripteurColonne(controles[i + 1]).genre == G::Libelle
+                || DescripteurColonne(controles[i + 1]).genre == G::Nombre);
+        if (suivi) {
+            grille->addWidget(w, ligne, colonne * 2);
+            QWidget *s = Widget(controles[i + 1]);
+            s->setParent(g);
+            s->setProperty("tmxPlace", true);
+            grille->addWidget(s, ligne, colonne * 2 + 1, Qt::AlignLeft);
+            if (QLabel *l = Etiquette(controles[i + 1]))
+                l->setProperty("tmxCachee", true);
+            ++i;
+        } else if (QLabel *l = Etiquette(id)) {
+            l->setParent(g);
+            grille->addWidget(l, ligne, colonne * 2);
+            grille->addWidget(w, ligne, colonne * 2 + 1, Qt::AlignLeft);
+        } else {
+            grille->addWidget(w, ligne, colonne * 2, 1, 2);
+        }
+        colonne = 1 - colonne;
+        if (colonne == 0)
+            ++ligne;
+    }
+    g->setProperty("tmxPlace", true);
+    MetAJour(-1);
+    return g;
+}

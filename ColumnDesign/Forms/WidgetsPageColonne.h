@@ -1,0 +1,46 @@
+#pragma once
+// The widgets of the column page's own inputs, made from the descriptor
+// table and kept equal to the page's control values both ways: a user action
+// goes to the values, a change of the values comes back into the widget with
+// its signals blocked. Each widget carries its designed name.
+#include "ColumnDesign/Engine/ControlesColonne.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+class TWidgetsPageColonne : public QObject {
+    Q_OBJECT
+public:
+    TWidgetsPageColonne(TControlesColonne &controles, QWidget *parent);
+
+    QWidget *Widget(TControleColonne id) const { return m_widgets[static_cast<std::size_t>(id)]; }
+    // The caption beside a field ("lbl_" + its name); nullptr when none.
+    QLabel *Etiquette(TControleColonne id) const { return m_etiquettes[static_cast<std::size_t>(id)]; }
+
+    // A field and its caption on a row of a grid (caption right-aligned in
+    // column `colonne`, the field after it).
+    void Place(QGridLayout *grille, TControleColonne id, int ligne, int colonne = 0);
+    // A group box filled with its controls, in table order, two per row.
+    QWidget *Cadre(TControleColonne cadre);
+
+    // After a user's edit, click or choice has reached the values.
+    std::function<void(TControleColonne)> apresAction;
+
+    // Brings one widget (or all, for -1) back to the values.
+    void MetAJour(int controle);
+
+private:
+    QWidget *CreeWidget(const TDescripteurControleColonne &d);
+    void ReconstruitChoix(TControleColonne id);
+
+    TControlesColonne &m_controles;
+    QWidget *m_parent;
+    std::vector<QWidget *> m_widgets;
+    std::vector<QLabel *> m_etiquettes;
+};

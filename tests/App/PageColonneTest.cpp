@@ -1,0 +1,305 @@
+// The column page driven as a user would, on the shipped data and the
+// sample study: a conduit opened from the project page's command, its
+// floors, a shutter size chosen, the fan chosen on the fan row, the real
+// flows, the floor list edited and the conduit validated. With TMX_CAPTURES
+// set to a folder, the page's states are saved there as pictures (run under
+// xvfb-run to look at them).
+#include <gtest/gtest.h>
+
+#include "ColumnDesign/Forms/ModeCol.h"
+#include "Demarrage.h"
+#include "DesignDialogs/Forms/Scenario.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/Grille.h"
+#include "Platform/VersionInfo.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Forms/Principale.h"
+#include "common/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void Capture(QWidget *w, const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    QDir().mkpath(dossier);
+    QApplication::processEvents();
+    w->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
+}
+
+struct Programme {
+    QStringList messages;
+    std::function<Platform::Answer(Platform::MessageKind, const QString &, const QString &)> precedent;
+    std::unique_ptr<TfrmPrincipale> principale;
+    TFrm_mode_col *page = nullptr;
+
+    Programme()
+    {
+        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
+            messages << t;
+            return Platform::Answer::Ok;
+        });
+        principale = std::make_unique<TfrmPrincipale>(
+            QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+        page = new TFrm_mode_col(*principale);
+        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
+        ChargeTableVentilateursScenarios();
+        new Tfrm_scenario(principale.get());
+        principale->resize(1280, 1024);
+        principale->show();
+        QApplication::processEvents();
+    }
+    ~Programme()
+    {
+        CommandesGestionProjet().vide();
+        principale.reset();
+        LibereBatiment();
+        Platform::setMessageHandler(precedent);
+    }
+
+    TColonne *ouvre(const QString &etude, const QString &conduit)
+    {
+        TResultatLectureEtude lu =
+            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
+        if (!lu.Reussi())
+            return nullptr;
+        DefinitBatimentEnCours(std::move(lu.etude));
+        for (TColonne *c : *BatimentEnCours)
+            if (c->NomColonne == conduit) {
+                NumColonneEnCours = static_cast<uint8_t>(c->NumColonne);
+                TypeColonneEnCours = c->TypeColonne;
+                CommandesGestionProjet().PreparerConduit()(*c, c->TypeColonne);
+                CommandesGestionProjet().OuvrirConduit()(*c, c->TypeColonne);
+                QApplication::processEvents();
+                return c;
+            }
+        return nullptr;
+    }
+};
+
+QString TexteLigne(const Platform::Grille *g, int ligne, int colonne)
+{
+    const QTableWidgetItem *item = g->item(ligne, colonne);
+    if (!item)
+        return {};
+    QTextDocument d;
+    d.setHtml(item->text());
+    return d.toPlainText();
+}
+
+TEtage *Etage(TColonne &c, int numero)
+{
+    for (TEtage *e : c)
+        if (e->NumEtage == numero && e->Nature != 2)
+            return e;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PageColonne, ConduitOuvertConcuEtValide)
+{
+    Programme p;
+    ASSERT_NE(p.page, nullptr);
+    ASSERT_TRUE(CommandesGestionProjet().OuvrirConduit());
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+
+    EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'extraction : VH1"));
+    // Opening the page keeps every product the file places, even one whose
+    // size the searches no longer offer (it is flagged instead).
+    {
+        TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")),
+                                                   QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi());
+        for (TColonne *c : *lu.etude)
+            if (c->NomColonne == QStringLiteral("VH1"))
+                for (TEtage *e : *c)
+                    if (e->Nature != 2 && e->ComposantPose) {
+                        const TEtage *ouvert = Etage(*vh1, e->NumEtage);
+                        ASSERT_NE(ouvert, nullptr);
+                        EXPECT_TRUE(ouvert->ComposantPose) << e->NumEtage;
+                        EXPECT_EQ(ouvert->DimensionX, e->DimensionX) << e->NumEtage;
+                        EXPECT_EQ(ouvert->CodeArticle, e->CodeArticle) << e->NumEtage;
+                    }
+    }
+    Platform::Grille *g = p.page->GrilleEtages();
+    ASSERT_EQ(g->rowCount(), 9);
+    EXPECT_TRUE(TexteLigne(g, 0, 0).contains(QStringLiteral("Terrasse")));
+    // The lowest floor is selected and its shutter searched.
+    EXPECT_EQ(p.page->NumEtageSelectionne(), 8);
+    EXPECT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))->isVisible());
+    Capture(p.principale.get(), QStringLiteral("colonne_etage"));
+
+    // A new size on floor 6 (a Krabel shutter): the last size of its grid.
+    p.page->SelectionnerEtage(6);
+    TEtage *etage5 = Etage(*vh1, 6);
+    ASSERT_NE(etage5, nullptr);
+    ASSERT_GE(p.page->OngletActif(), 0);
+    ASSERT_LT(p.page->OngletActif(), kNombreGrillesColonne);
+    const auto active = static_cast<TGrilleColonne>(p.page->OngletActif());
+    Platform::Grille *resultats = p.page->GrilleResultats(active);
+    ASSERT_GT(resultats->rowCount(), 0);
+    const QString largeur = resultats->cellule(0, resultats->rowCount() - 1);
+    p.page->ChoisitTaille(active, resultats->rowCount());
+    EXPECT_EQ(QString::number(etage5->DimensionX), largeur);
+    EXPECT_TRUE(etage5->ComposantPose);
+    Capture(p.principale.get(), QStringLiteral("colonne_etage5"));
+
+    // The fan row: fans listed by price, a click draws the curve, a double
+    // click stores the fan and the floors show their real flows.
+    p.page->SelectionnerEtage(0);
+    Platform::Grille *ventilateurs = p.page->GrilleVentilateurs();
+    ASSERT_GT(ventilateurs->rowCount(), 0);
+    ASSERT_FALSE(ventilateurs->cellule(0, 0).isEmpty());
+    EXPECT_EQ(ventilateurs->horizontalHeaderItem(1)->text(), QStringLiteral("P.courbe"));
+    EXPECT_EQ(ventilateurs->horizontalHeaderItem(2)->text(), QStringLiteral("P.sélect"));
+    p.page->ClicVentilateur(1);
+    p.page->ChoisitVentilateur(1);
+    TEtage *tourelle = Etage(*vh1, 0);
+    ASSERT_NE(tourelle, nullptr);
+    EXPECT_TRUE(tourelle->ComposantPose);
+    EXPECT_TRUE(TexteLigne(g, 8, 2).contains(QStringLiteral("Débit réel théorique")));
+    EXPECT_TRUE(p.page->findChild<QPushButton *>(QStringLiteral("btDetailsCalculs"))->isEnabled());
+    Capture(p.principale.get(), QStringLiteral("colonne_ventilateur"));
+    // The help of the tolerable leak.
+    p.page->findChild<QToolButton *>(QStringLiteral("Image10"))->click();
+    EXPECT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnAide"))->isVisible());
+    EXPECT_EQ(p.page->findChild<QLabel *>(QStringLiteral("lbNomDescription"))->text(),
+              QStringLiteral("Débit  de fuite tolérable"));
+    Capture(p.principale.get(), QStringLiteral("colonne_aide"));
+    p.page->imgClosePnAideClick();
+    p.page->GraphiqueClick();
+    Capture(p.principale.get(), QStringLiteral("colonne_zoom"));
+    p.page->findChild<QWidget *>(QStringLiteral("frmZoomGraph"))->hide();
+
+    // Floor list: add at the bottom, insert above floor 2, delete it again.
+    const int avant = g->rowCount();
+    p.page->btAjouterEtageClick();
+    EXPECT_EQ(g->rowCount(), avant + 1);
+    p.page->SelectionnerEtage(2);
+    p.page->miInsererEtageClick();
+    EXPECT_EQ(g->rowCount(), avant + 2);
+    p.page->SelectionnerEtage(2);
+    p.page->btSupprimerEtageClick();
+    EXPECT_EQ(g->rowCount(), avant + 1);
+
+    // Validating returns to the project page and closes the scenario tabs.
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+    EXPECT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+    EXPECT_EQ(g->rowCount(), 0);
+    EXPECT_LE(frm_scenario()->Onglets()->count(), 1);
+}
+
+TEST(PageColonne, SaisiesNumeriquesRefusentLesLettres)
+{
+    Programme p;
+    ASSERT_NE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1")), nullptr);
+    auto *pdc = p.page->findChild<QLineEdit *>(QStringLiteral("ed_P_tourelle"));
+    ASSERT_NE(pdc, nullptr);
+    pdc->setText(QStringLiteral("80"));
+    pdc->selectAll();
+    pdc->insert(QStringLiteral("abc"));   // as a paste does
+    EXPECT_EQ(pdc->text(), QStringLiteral("80"));
+}
+
+TEST(PageColonne, SoucheDAmeneeProposeeEtEnregistree)
+{
+    Programme p;
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    ASSERT_NE(vb2, nullptr);
+    EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'amenée d'air : VB2"));
+    // The fan row reset, then selected: an outlet is proposed.
+    p.page->SelectionnerEtage(0);
+    p.page->miReinitEtageClick();
+    TEtage *tourelle = Etage(*vb2, 0);
+    ASSERT_NE(tourelle, nullptr);
+    EXPECT_FALSE(tourelle->ComposantPose);
+    p.page->SelectionnerEtage(0);
+    EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
+    Capture(p.principale.get(), QStringLiteral("colonne_souche"));
+    auto *valider = p.page->findChild<QPushButton *>(QStringLiteral("btValiderSouche"));
+    ASSERT_NE(valider, nullptr);
+    valider->click();
+    EXPECT_TRUE(tourelle->ComposantPose);
+    EXPECT_GE(tourelle->FormatVentil, 1);
+    EXPECT_LE(tourelle->FormatVentil, 3);
+    const QString vitesse = p.page->findChild<QLabel *>(QStringLiteral("lbVitesseSoucheTexte"))->text();
+    bool lu = false;
+    const double v = vitesse.section(QLatin1Char('='), 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&lu);
+    EXPECT_TRUE(lu) << vitesse.toStdString();
+    EXPECT_LE(v, 5.0);
+}
+
+// Every conduit of the other sample study opens, shows one row a floor and
+// the fan row, and leaves again.
+TEST(PageColonne, EtudeBelvedereOuverte)
+{
+    Programme p;
+    TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+                                               QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.Reussi());
+    QStringList noms;
+    for (const TColonne *c : *lu.etude)
+        noms << c->NomColonne;
+    ASSERT_FALSE(noms.isEmpty());
+    for (const QString &nom : noms) {
+        TColonne *c = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), nom);
+        ASSERT_NE(c, nullptr) << nom.toStdString();
+        int etages = 0;
+        for (const TEtage *e : *c)
+            if (e->Nature != 1 && e->Nature != 2)
+                etages = std::max<int>(etages, e->NumEtage);
+        EXPECT_EQ(p.page->GrilleEtages()->rowCount(), etages + 1) << nom.toStdString();
+        if (nom == noms.front()) {
+            Capture(p.principale.get(), QStringLiteral("belvedere_") + nom);
+            p.page->SelectionnerEtage(0);
+            Capture(p.principale.get(), QStringLiteral("belvedere_") + nom + QStringLiteral("_ventilateur"));
+        }
+        p.page->Fermer();
+    }
+}
+
+// Without a defaults row the floor list cannot grow: no grid row is added and
+// the user is told why; a conduit without floors shows an empty page.
+TEST(PageColonne, ConduitSansDefautsNiEtages)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    for (int i = vh1->Count() - 1; i >= 0; --i)
+        if (vh1->GetItem(i)->Nature == 2)
+            vh1->Delete(i);
+    const int lignes = p.page->GrilleEtages()->rowCount();
+    p.messages.clear();
+    p.page->btAjouterEtageClick();
+    EXPECT_EQ(p.page->GrilleEtages()->rowCount(), lignes);
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_TRUE(p.messages.front().contains(QStringLiteral("VH1")));
+
+    // A conduit emptied of its floors.
+    vh1->Clear();
+    p.page->Afficher();
+    for (int r = 0; r < p.page->GrilleEtages()->rowCount(); ++r)
+        EXPECT_TRUE(TexteLigne(p.page->GrilleEtages(), r, 2).isEmpty()) << r;
+    p.page->SelectionnerEtage(0);
+    p.page->bt_rechClick();
+    p.page->bt_valid_TourClick();
+    p.page->Fermer();
+    EXPECT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+}

@@ -1,0 +1,222 @@
+// Selecting floors and changing the floor list of a conduit; the number of
+// floors a screen shows.
+#include "ColonneFixtures.h"
+
+#include "ColumnDesign/Engine/EditionEtages.h"
+#include "ColumnDesign/Engine/SelectionEtage.h"
+#include "ColumnDesign/Engine/TextesPageColonne.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <gtest/gtest.h>
+
+using namespace ColonneFixtures;
+using O = TOngletProduit;
+
+namespace {
+
+TEtage *Etage(TColonne &c, int numero)
+{
+    for (TEtage *e : c)
+        if (e->NumEtage == numero && e->Nature != NatureDefaut)
+            return e;
+    return nullptr;
+}
+
+bool Onglet(const TPlanSelection &p, O o) { return p.Onglets[static_cast<std::size_t>(o)]; }
+
+// The floor numbers in list order, with each floor's flow as a marker.
+std::vector<std::pair<int, uint32_t>> Numeros(const TColonne &c)
+{
+    std::vector<std::pair<int, uint32_t>> v;
+    for (const TEtage *e : c)
+        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut)
+            v.emplace_back(e->NumEtage, e->Debit);
+    return v;
+}
+
+std::unique_ptr<TColonne> Quatre()
+{
+    auto c = Colonne(4, 0, 0);
+    for (int n = 1; n <= 4; ++n)
+        Etage(*c, n)->Debit = 1000u * static_cast<uint32_t>(n);
+    c->NombreEtage = 4;
+    return c;
+}
+
+} // namespace
+
+TEST(PageEtages, SupprimeRenumeroteLesEtagesDessous)
+{
+    auto c = Quatre();
+    ASSERT_TRUE(SupprimeEtage(*c, 2));
+    EXPECT_EQ(Numeros(*c), (std::vector<std::pair<int, uint32_t>>{{1, 1000}, {2, 3000}, {3, 4000}}));
+    EXPECT_EQ(c->NombreEtage, 3);
+    EXPECT_FALSE(SupprimeEtage(*c, 9));
+}
+
+TEST(PageEtages, InsereAuDessusDeLEtage)
+{
+    auto c = Quatre();
+    LigneDefauts(*c)->Debit = 7777;
+    ASSERT_TRUE(InsereEtage(*c, 2));
+    EXPECT_EQ(Numeros(*c), (std::vector<std::pair<int, uint32_t>>{{1, 1000}, {2, 7777}, {3, 2000}, {4, 3000}, {5, 4000}}));
+    EXPECT_EQ(c->NombreEtage, 5);
+    EXPECT_FALSE(Etage(*c, 2)->ComposantPose);
+}
+
+TEST(PageEtages, AjouteEnBasEtReinitialise)
+{
+    auto c = Quatre();
+    TEtage *nouveau = AjouteEtage(*c, 5);
+    ASSERT_NE(nouveau, nullptr);
+    EXPECT_EQ(nouveau->NumEtage, 5);
+    EXPECT_EQ(nouveau->Nature, NatureVolet);
+    EXPECT_EQ(c->GetItem(c->Count() - 1), nouveau); // appended after the defaults row
+
+    TEtage *e = Etage(*c, 3);
+    ASSERT_TRUE(e->ComposantPose);
+    const TReinitialisation r = ReinitialiseEtage(*c, 3);
+    EXPECT_TRUE(r.Fait);
+    EXPECT_FALSE(e->ComposantPose);
+    EXPECT_EQ(e->Debit, LigneDefauts(*c)->Debit);
+
+    TEtage *t = Etage(*c, 0);
+    t->ComposantPose = true;
+    t->AutoChange = 1;
+    EXPECT_TRUE(ReinitialiseEtage(*c, 0).TourelleVidee);
+    EXPECT_FALSE(t->ComposantPose);
+    EXPECT_EQ(t->AutoChange, 0);
+}
+
+TEST(PageEtages, SansLigneDeDefautsRienNeChange)
+{
+    auto c = Quatre();
+    c->Delete(c->Count() - 1);
+    EXPECT_FALSE(InsereEtage(*c, 2));
+    EXPECT_EQ(AjouteEtage(*c, 5), nullptr);
+    EXPECT_FALSE(ReinitialiseEtage(*c, 2).Fait);
+    EXPECT_EQ(Numeros(*c).size(), 4u);
+}
+
+TEST(PageEtages, OuvrantsSelonLaFamilleDesDefauts)
+{
+    auto c = Colonne(2, 3000, 1);
+    for (int n = 1; n <= 2; ++n) {
+        Etage(*c, n)->Nature = NatureOuvrant;
+        Etage(*c, n)->FormatVentil = 13;
+    }
+    LigneDefauts(*c)->FamilleOuvrant = 1;
+    TEtage *e = AjouteEtage(*c, 3);
+    EXPECT_EQ(e->Nature, NatureOuvrant);
+    EXPECT_EQ(e->FormatVentil, 10);
+    EXPECT_TRUE(ReinitialiseEtage(*c, 1).FacadeReselectionnee);
+    EXPECT_EQ(Etage(*c, 1)->FormatVentil, 10);
+}
+
+TEST(PageEtages, SelectionDUnEtageDeVolets)
+{
+    auto c = Colonne(3, 3000, 0);
+    TEtatSelection etat;
+    // Dujamir placed: its pages, the Krabel alternatives beside it.
+    TPlanSelection p = SelectionnerEtage(*c, 2, true, etat);
+    EXPECT_EQ(etat.NumEtageEnCours, 2);
+    EXPECT_EQ(etat.DimXVoletEnCours, QStringLiteral("500"));
+    EXPECT_EQ(etat.TypeVoletEnCours, 1);
+    EXPECT_TRUE(Onglet(p, O::Duja1V));
+    EXPECT_FALSE(Onglet(p, O::Kra1V));
+    EXPECT_TRUE(p.PanneauKrabels);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Duja1V));
+    EXPECT_TRUE(p.RechercheVolets);
+    EXPECT_EQ(p.LegendeValider, QStringLiteral("Valider le conduit"));
+    // A floor below: trailing duct; the lowest floor: column foot.
+    EXPECT_EQ(p.MontageZobu, 3);
+    EXPECT_EQ(SelectionnerEtage(*c, 3, true, etat).MontageZobu, 4);
+
+    // Krabel of two leaves placed.
+    TEtage *k = Etage(*c, 1);
+    k->FamilleVolet = 1;
+    k->NombreVantail = 2;
+    p = SelectionnerEtage(*c, 1, true, etat);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Kra2V));
+    EXPECT_FALSE(Onglet(p, O::Duja1V));
+    EXPECT_FALSE(p.PanneauKrabels);
+
+    // A tunnel shutter on an extraction conduit.
+    TEtage *z = Etage(*c, 3);
+    z->Nature = NatureZobu;
+    z->NombreVantail = 3;
+    p = SelectionnerEtage(*c, 3, true, etat);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Zobu));
+    EXPECT_TRUE(Onglet(p, O::Hovimat));
+    EXPECT_FALSE(Onglet(p, O::Duja1V));
+}
+
+TEST(PageEtages, RangeeDuVentilateur)
+{
+    auto c = Colonne(2, 3000, 0);
+    TEtatSelection etat;
+    // No floor described: floor 1 stands in for the fan row.
+    TPlanSelection p = SelectionnerEtage(*c, 0, false, etat);
+    EXPECT_EQ(p.Etage, 1);
+    EXPECT_EQ(etat.NumEtageEnCours, 1);
+    EXPECT_TRUE(p.RechercheVolets);
+    // Described: the fan pages; an unplaced fan on the roof-fan page.
+    p = SelectionnerEtage(*c, 0, true, etat);
+    EXPECT_TRUE(p.PanneauSurTourelle);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Tourelle));
+    EXPECT_TRUE(Onglet(p, O::Caisson));
+    EXPECT_FALSE(Onglet(p, O::Souche));
+    EXPECT_FALSE(p.BoutonsPreferences);
+    EXPECT_TRUE(p.RechercheVentilateurs);
+    // A Wistorelag R EL keeps only its one insulation.
+    TEtage *t = Etage(*c, 0);
+    t->ComposantPose = true;
+    t->FormatVentil = 15;
+    t->IIWistorelagRIsol = 1;
+    p = SelectionnerEtage(*c, 0, true, etat);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Caisson));
+    EXPECT_TRUE(p.IsolationLaineMinerale);
+    EXPECT_EQ(t->IIWistorelagRIsol, 0);
+    EXPECT_TRUE(p.BoutonsPreferences);
+
+    // A supply conduit without outlet: the outlet page, proposed.
+    auto a = Colonne(2, 3000, 1);
+    p = SelectionnerEtage(*a, 0, true, etat);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Souche));
+    EXPECT_TRUE(p.DimensionneSouche);
+    EXPECT_FALSE(Onglet(p, O::Tourelle));
+    EXPECT_FALSE(p.SaisiesExtraction);
+}
+
+TEST(PageEtages, ConduitDeFacade)
+{
+    auto c = Colonne(2, 3000, 1);
+    for (int n = 1; n <= 2; ++n)
+        Etage(*c, n)->Nature = NatureOuvrant;
+    Etage(*c, 1)->FormatVentil = 9; // not an opening kind
+    Etage(*c, 2)->FormatVentil = 10;
+    TEtatSelection etat;
+    // The fan row cannot be selected: floor 1 is.
+    TPlanSelection p = SelectionnerEtage(*c, 0, true, etat);
+    EXPECT_EQ(p.Etage, 1);
+    EXPECT_EQ(p.LigneGrille, 1);
+    EXPECT_TRUE(p.Facade);
+    EXPECT_EQ(p.LegendeValider, QStringLiteral("Valider la façade"));
+    EXPECT_EQ(Etage(*c, 1)->FormatVentil, 5);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::Brodimexa));
+    p = SelectionnerEtage(*c, 2, true, etat);
+    EXPECT_EQ(p.OngletActif, static_cast<int>(O::FenlurkPanneau));
+    EXPECT_FALSE(Onglet(p, O::Brodimexa));
+    EXPECT_FALSE(Onglet(p, O::Duja1V));
+}
+
+TEST(PageEtages, EtagesAEcranSelonLaHauteur)
+{
+    EXPECT_EQ(ChoixEtagesAEcran(1080), (QStringList{"3", "4"}));
+    EXPECT_EQ(ChoixEtagesAEcran(924), (QStringList{"3", "4"}));
+    EXPECT_EQ(ChoixEtagesAEcran(923), QStringList{"3"});
+    EXPECT_EQ(ChoixEtagesAEcran(1154).size(), 3);
+    EXPECT_EQ(ChoixEtagesAEcran(4000).last(), QStringLiteral("10"));
+    EXPECT_EQ(AideColonne(5).Titre, QStringLiteral("P.courbe et P.sélect"));
+    EXPECT_TRUE(AideColonne(6).Titre.isEmpty());
+}

@@ -1,0 +1,175 @@
+// The shutter searches of the column page from the set-up dialog's inputs,
+// and a size chosen in a result grid.
+#include "ColonneFixtures.h"
+
+#include "ColumnDesign/Engine/ChoixTaille.h"
+#include "ColumnDesign/Engine/RecherchesColonne.h"
+#include "ColumnDesign/Engine/SelectionEtage.h"
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace ColonneFixtures;
+using C = TControleInitCol;
+
+namespace {
+
+struct TBancRecherche {
+    explicit TBancRecherche(uint8_t type) : colonne(Colonne(3, 3600, type)), options(&expert), volets(VoletsLivres())
+    {
+        c.Colonne = colonne.get();
+        c.NumEtage = 2;
+        c.InitCol = &options;
+        c.Expert = &expert;
+        c.Volets = &volets;
+        c.Grilles = &GrillesLivrees();
+        c.DossierDonnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+        c.Listes = &listes;
+        c.Rangs = &rangs;
+        options.DefinitTexte(C::ed_deb_volet, QStringLiteral("3600"));
+        options.DefinitValeur(C::ed_vit_volet, 8);
+    }
+    TEtage &etage(int n)
+    {
+        for (TEtage *e : *colonne)
+            if (e->NumEtage == n && e->Nature != NatureDefaut)
+                return *e;
+        throw std::runtime_error("étage absent");
+    }
+
+    std::unique_ptr<TColonne> colonne;
+    TParametresExpert expert;
+    TOptionsInitCol options;
+    TLstVolets volets;
+    TListesResultatsVolets listes;
+    TRangsRecherche rangs;
+    TContexteRecherche c;
+};
+
+} // namespace
+
+TEST(PageRecherches, HauteursPlafonneesDesOuvrants)
+{
+    // Brodimexa and Fenlurk are capped at 1000 mm, the Fenlurk panel at 1052,
+    // Sepluk at 1038.
+    EXPECT_EQ(HauteurLimiteOuvrant(0, 1200, 0), HauteurLimiteOuvrant(0, 1000, 0));
+    EXPECT_NE(HauteurLimiteOuvrant(0, 999, 0), HauteurLimiteOuvrant(0, 1000, 0));
+    EXPECT_EQ(HauteurLimiteOuvrant(3, 1039, 0), HauteurLimiteOuvrant(3, 1038, 0));
+    EXPECT_EQ(HauteurLimiteOuvrant(2, 1039, 0), HauteurLimiteOuvrant(2, 1038, 0) + 1);
+    EXPECT_EQ(HauteurLimiteOuvrant(1, 1500, 20), HauteurLimiteOuvrant(1, 1000, 20));
+}
+
+TEST(PageRecherches, ManchonSelonLeMontage)
+{
+    TParametresExpert expert;
+    expert.DefinitEpaisseurVolet(QStringLiteral("110"));
+    TOptionsInitCol o(&expert);
+    o.DefinitTexte(C::Edit4, QStringLiteral("30"));
+    o.rbIntermediaireClick();
+    EXPECT_EQ(o.Valeur(C::seManchon), 80);
+    EXPECT_EQ(o.Etat(C::seManchon).mini, 0);
+    EXPECT_EQ(o.Etat(C::seManchon).maxi, 80);
+    o.Rb_ArrasClick();
+    EXPECT_EQ(o.Valeur(C::seManchon), 80);
+    EXPECT_EQ(o.Etat(C::seManchon).mini, 80);
+    EXPECT_EQ(o.Etat(C::seManchon).maxi, 3000);
+}
+
+TEST(PageRecherches, DujamirEtKrabelDuCatalogueLivre)
+{
+    TBancRecherche b(0);
+    TOngletsRecherche onglets;
+    onglets.Duja1V = true;
+    onglets.Kra1V = true;
+    RechercheVoletsEtage(b.c, onglets);
+    EXPECT_GE(b.rangs.Standard1V, 0);
+    EXPECT_GE(b.rangs.Krabel1V, 0);
+    ASSERT_FALSE(b.listes.ResultatsVoletsStandard1V.EstVide());
+    ASSERT_FALSE(b.listes.ResultatsVoletsKrabel1V.EstVide());
+    for (const auto *liste : {&b.listes.ResultatsVoletsStandard1V, &b.listes.ResultatsVoletsKrabel1V})
+        for (const TResultats_Volets_1V &r : liste->Lignes()) {
+            EXPECT_GT(r.Vitesse, 0.0);
+            EXPECT_LE(r.Vitesse, 8.0);
+            EXPECT_LE(r.Largeur, 600); // within the 600 mm conduit
+        }
+    // A flow that is no number searches with 0 m3/h: no size.
+    b.options.DefinitTexte(C::ed_deb_volet, QStringLiteral("abc"));
+    Rechercher_Et_Calculer_PDC(b.c);
+    EXPECT_TRUE(b.listes.ResultatsVoletsStandard1V.EstVide());
+}
+
+TEST(PageRecherches, AmeneeSansVoletTunnel)
+{
+    TBancRecherche b(1);
+    TResultats_Volets_1V ancien;
+    ancien.Largeur = 123;
+    ASSERT_TRUE(b.listes.ResultatsVoletsTunnel.Ajoute(ancien));
+    TOngletsRecherche onglets;
+    onglets.Zobu = true;
+    onglets.Hovimat = true;
+    RechercheVoletsEtage(b.c, onglets);
+    // Not searched on a supply conduit: the list stays as it was.
+    ASSERT_EQ(b.listes.ResultatsVoletsTunnel.Count(), 1);
+    EXPECT_EQ(b.listes.ResultatsVoletsTunnel.Ligne(0)->Largeur, 123);
+}
+
+TEST(PageRecherches, ZobuLaisseLesReseauxDeLEtage)
+{
+    TBancRecherche b(0);
+    TEtage &e = b.etage(2);
+    e.Nature = NatureZobu;
+    e.ReseauConduitZobu.Debit = 42;
+    b.options.DefinitValeur(C::cb_grille_zobu, 1);
+    b.options.DefinitValeur(C::rbProfConduit, 1);
+    b.options.DefinitTexte(C::ed_faux_plaf, QStringLiteral("800"));
+    Rechercher_Et_Calculer_PDC_Zobu(b.c);
+    EXPECT_EQ(e.ReseauConduitZobu.Debit, 42u);
+    EXPECT_EQ(e.ReseauConduitZobu.Depart.Largeur, 0u);
+}
+
+TEST(PageRecherches, ChoixDUneTaille)
+{
+    TBancRecherche b(0);
+    TEtage &e = b.etage(2);
+    e.ComposantPose = false;
+    Rechercher_Et_Calculer_PDC(b.c);
+    TGrillesResultats grilles;
+    Afficher_Resultats(b.listes, grilles);
+    const TGrilleResultats &g = grilles[static_cast<int>(TGrilleColonne::Standard1V)];
+    ASSERT_TRUE(g.modele.AResultats());
+
+    bool avertissementDu = true;
+    TChoixTaille choix;
+    choix.Colonne = b.colonne.get();
+    choix.Volets = &b.volets;
+    choix.Rangs = &b.rangs;
+    choix.NumEtage = 2;
+    choix.AvertissementDujamirDu = &avertissementDu;
+    TEtatSelection etat;
+    const TResultatChoixTaille r = ChoisitTaille(choix, TGrilleColonne::Standard1V, g, 1, etat);
+    ASSERT_TRUE(r.Stocke);
+    EXPECT_EQ(r.Suite, TSuiteChoix::Recalcul);
+    EXPECT_TRUE(r.AvertissementDujamir);
+    EXPECT_TRUE(e.ComposantPose);
+    EXPECT_EQ(e.IndiceVolet, b.rangs.Standard1V);
+    EXPECT_EQ(QString::number(e.DimensionX), g.modele.lignes[0].textes.at(0));
+    EXPECT_EQ(etat.TypeVoletEnCours, 1);
+    EXPECT_EQ(etat.DimXVoletEnCours, g.modele.lignes[0].textes.at(0));
+    // The warning once a visit only.
+    EXPECT_FALSE(ChoisitTaille(choix, TGrilleColonne::Standard1V, g, 1, etat).AvertissementDujamir);
+    // No row chosen: nothing.
+    EXPECT_FALSE(ChoisitTaille(choix, TGrilleColonne::Standard1V, g, 0, etat).Stocke);
+
+    // A floor without a range keeps its product and the user is told.
+    TEtage &sansGamme = b.etage(1);
+    sansGamme.FamilleVolet = -1;
+    sansGamme.ComposantPose = false;
+    choix.NumEtage = 1;
+    const TResultatChoixTaille refus = ChoisitTaille(choix, TGrilleColonne::Standard1V, g, 1, etat);
+    EXPECT_FALSE(refus.Stocke);
+    EXPECT_FALSE(refus.Message.isEmpty());
+    EXPECT_FALSE(sansGamme.ComposantPose);
+}

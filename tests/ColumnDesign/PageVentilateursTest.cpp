@@ -1,0 +1,66 @@
+// The fan pages' side of the column page: the roof fan's options offered by
+// its row of the characteristics table, and the settings a calculation reads
+// from the page's inputs.
+#include <gtest/gtest.h>
+
+#include "ColumnDesign/Engine/CaracTourelles.h"
+#include "ColumnDesign/Engine/ControlesColonne.h"
+#include "ColumnDesign/Engine/ReglagesPage.h"
+
+using C = TControleColonne;
+
+TEST(PageVentilateurs, OptionsOffertesParLaTourelle)
+{
+    TControlesColonne page;
+    TCaracTourelle carac;
+    carac.ToutEnUn = QStringLiteral("FEKLO2");
+    carac.Interrupteur = QStringLiteral("XAMO1");
+    carac.Pressostat = QStringLiteral("RUDO9");   // unknown code: hidden
+    carac.SecondPressostat = QString();          // no code: hidden
+    carac.KitVertical = QStringLiteral("10871201");
+    carac.SoucheToiture = QStringLiteral(" 10871260 ");
+
+    ChargerOptionsElectriquesTourelle(page, &carac);
+    EXPECT_TRUE(page.Visible(C::cb_tout));
+    EXPECT_EQ(page.Etat(C::cb_toutL).items.size(), 2);
+    EXPECT_EQ(page.Valeur(C::cb_toutL), 0);
+    EXPECT_TRUE(page.Visible(C::cb_interL));
+    EXPECT_EQ(page.TexteListe(C::cb_interL), QStringLiteral("INTER.7.5KW 1V TRI GURBIX"));
+    EXPECT_FALSE(page.Visible(C::cb_press));
+    EXPECT_FALSE(page.Visible(C::cb_pressL));
+    EXPECT_FALSE(page.Visible(C::cb_press2));
+    EXPECT_TRUE(page.Visible(C::cb_kit));
+    EXPECT_EQ(page.Texte(C::st_kit), QStringLiteral("10871201"));
+    EXPECT_EQ(page.Texte(C::st_souche_T), QStringLiteral("10871260"));
+    EXPECT_FALSE(page.Visible(C::cb_axe));
+    EXPECT_FALSE(page.Visible(C::st_axe));
+
+    // No row of the table: the options stay as they were.
+    ChargerOptionsElectriquesTourelle(page, nullptr);
+    EXPECT_TRUE(page.Visible(C::cb_tout));
+}
+
+TEST(PageVentilateurs, ReglagesLusSurLaPage)
+{
+    TControlesColonne page;
+    page.DefinitTexte(C::ed_dimX, QStringLiteral("600"));
+    page.DefinitTexte(C::Ed_dimY, QStringLiteral("400"));
+    page.DefinitTexte(C::ed_P_tourelle, QStringLiteral("80"));
+    page.DefinitTexte(C::edPDCSuppCaisson, QStringLiteral("120"));
+    page.DefinitCoche(C::cbAucunTestPDC, true);
+    TFiltresCaisson filtres;
+    filtres.EL = true;
+    TReglagesColonne r;
+    ReglagesDepuisPage(page, 7, PageVentilateur::Tourelle, filtres, r);
+    EXPECT_EQ(r.TauxFuite, 7);
+    EXPECT_EQ(r.LargeurConduit, 600);
+    EXPECT_EQ(r.ProfondeurConduit, 400);
+    EXPECT_EQ(r.PdcTourelle, 80);
+    EXPECT_TRUE(r.PasDeTestSurPDC);
+    EXPECT_TRUE(r.FiltreEL);
+    EXPECT_FALSE(r.FiltreR);
+    // The box-fan page reads its own extra pressure drop.
+    ReglagesDepuisPage(page, 7, PageVentilateur::Caisson, filtres, r);
+    EXPECT_EQ(r.PdcTourelle, 120);
+    EXPECT_EQ(r.Page, PageVentilateur::Caisson);
+}
