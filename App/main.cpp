@@ -42,6 +42,7 @@
 #include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "ProjectQuote/Forms/RapportsVentilateursProjet.h"
+#include "ProjectQuote/Forms/ImpressionScenarios.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -109,6 +110,7 @@ struct TFormulaires {
         new Tfrm_contact(frmPrincipale.get());
         new TFrmImpressionEtude(frmPrincipale.get());
         EnregistreRapportsVentilateursProjet();
+        EnregistreImpressionScenarios();
         // 14. Documentation list.
         new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         // 15. Shutter mode (the start page's shutter tile).

@@ -29,8 +29,9 @@ bool EstEtageDeColonne(const TEtage &e) { return e.Nature != NatureTourelle && e
 // component, as the smoke rises from the fire floor to the fan.
 class TConstructionScenario {
 public:
-    TConstructionScenario(const TContexteColonne &c, TXMLScenario &s, double debitFeu)
-        : c(c), s(s), courant(debitFeu)
+    TConstructionScenario(const TContexteColonne &c, const TOptionsScenariosRapport &o, TXMLScenario &s,
+                          double debitFeu)
+        : c(c), o(o), s(s), courant(debitFeu)
     {
     }
 
@@ -84,14 +85,15 @@ public:
         }
         const bool piedDeColonne = (e.Nature == NatureZobu || e.Nature == NatureHovimat) && e.TypeMontage == 4;
         if (!piedDeColonne)
-            Ajoute(QStringLiteral("Linéaire entre étage (%1x%2)").arg(e.LargeurConduit).arg(e.ProfondeurConduit), 0.0,
+            Ajoute(QStringLiteral("%1 (%2x%3)").arg(o.TitreLineaire).arg(e.LargeurConduit).arg(e.ProfondeurConduit),
+                   0.0,
                    PDCLineaireRectangulaire(courant, e.LargeurConduit, e.ProfondeurConduit, e.HauteurSousPlafond),
                    0.0);
     }
 
     void Tourelle(const TEtage &t)
     {
-        if (EstCaissonAvecReseaux(t.FormatVentil)) {
+        if (EstCaissonAvecReseaux(t.FormatVentil) && (o.RaccordementSansLigneTable || LigneTableTourelle(c, t))) {
             LstXMLSousComposant raccordement, refoulement;
             const TPdcRaccordementTourelle r = PdcRaccordementTourelle(c, t, courant, raccordement, refoulement, true);
             LstXMLSousComposant details;
@@ -119,6 +121,7 @@ private:
     }
 
     const TContexteColonne &c;
+    const TOptionsScenariosRapport &o;
     TXMLScenario &s;
     double courant = 0.0;      // flow after the last component, m3/h
     long double cumul = 0.0L;  // pressure drop up to the last component, Pa
@@ -146,7 +149,7 @@ QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage)
     return colonne.NomColonne + QStringLiteral("-R+") + QString::number(ecart - 2);
 }
 
-LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c)
+LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptionsScenariosRapport &options)
 {
     LstXMLScenario scenarios;
     if (!c.Colonne)
@@ -163,7 +166,7 @@ LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c)
         for (const TEtage *e : colonne)
             if (EstEtageDeColonne(*e) && e->NumEtage > feu.NumEtage)
                 fuitesDessous += e->DebitDeFuite;
-        TConstructionScenario construction(c, s, feu.DebitOptimise);
+        TConstructionScenario construction(c, options, s, feu.DebitOptimise);
         for (int f = feu.NumEtage; f >= 1; --f)
             if (const TEtage *e = f == feu.NumEtage ? &feu : TrouveEtage(colonne, f))
                 construction.Etage(colonne, *e, feu, fuitesDessous);
@@ -172,6 +175,19 @@ LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c)
         scenarios.push_back(std::move(s));
     }
     return scenarios;
+}
+
+std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenarios)
+{
+    std::vector<TGraphePersonalMark> marques;
+    for (const TXMLScenario &s : scenarios) {
+        TGraphePersonalMark m;
+        m.Q = StrToIntSansErreur(s.DebitTotal);
+        m.Pression = StrToIntSansErreur(s.PDCTotale);
+        m.Conso = 0;
+        marques.push_back(m);
+    }
+    return marques;
 }
 
 QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
@@ -191,14 +207,7 @@ QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, 
         return {};
     TSaisie saisie;
     SaisieCourbe(c.Hypotheses, saisie);
-    std::vector<TGraphePersonalMark> marques;
-    for (const TXMLScenario &s : scenarios) {
-        TGraphePersonalMark m;
-        m.Q = StrToIntSansErreur(s.DebitTotal);
-        m.Pression = StrToIntSansErreur(s.PDCTotale);
-        m.Conso = 0;
-        marques.push_back(m);
-    }
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
     return GraphePressionVentilateur(*ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
 }
 

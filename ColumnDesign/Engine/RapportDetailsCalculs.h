@@ -6,14 +6,18 @@
 // and the running totals; the fan curve with one duty mark per scenario; and
 // the HTML report "Scenarii.html" that shows them.
 #include "ColumnDesign/Engine/RapportHtml.h"
+#include "FanSelection/Engine/Graphe/GrapheCourbes.h"
 #include "StudyModel/Engine/Etude/DetailsCalcul.h"
 
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class TColonne;
 class TEtage;
 struct TContexteColonne;
+
 
 // Label of a fire floor in the titles: its shutter reference, else the
 // conduit name and its level ("-RDC" for the lowest floor, "-R+1" above...).
@@ -24,9 +28,21 @@ QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage);
 // drop and their sum.
 void RemplitTotauxScenario(TXMLScenario &scenario, double debit, long double pdcReseau, uint32_t pdcSupplementaire);
 
+// Where the column page's and the project's reports differ in building the
+// scenarios.
+struct TOptionsScenariosRapport {
+    QString TitreLineaire = QStringLiteral("Linéaire entre étage");  // the conduit run between two floors
+    // The fan's connection is computed even when its fan-table row is not
+    // found (on zero sizes); false: no fan component then, totals only.
+    bool RaccordementSansLigneTable = true;
+};
+
 // The scenarios of the report, from the real flows held by the floors (the
 // lowest fire floor first). The study is left as it was.
-LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c);
+LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptionsScenariosRapport &options = {});
+
+// One duty mark per scenario: its total flow and total pressure.
+std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenarios);
 
 // The fan curve of the chosen fan (289 x 200, report mode) with a duty mark
 // per scenario; a null picture when the fan row's fan or its result fan

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -38,8 +39,9 @@ TLigneOption AvecTexte(const char *libelle, bool coche, const QString &texte)
 }
 TLigneOption TexteSeul(bool coche, const QString &texte) { return {TLigneOption::TexteSeul, {}, coche, texte}; }
 
-std::vector<TLigneOption> OptionsTourelle(const TEtage &t)
+std::vector<TLigneOption> OptionsTourelle(const TEtage &t, VarianteRapport variante)
 {
+    const bool colonne = variante == VarianteRapport::Colonne;
     switch (t.FormatVentil) {
     case 0:
         return {AvecTexte("Interrupteur", t.CBInterrupteur, t.SInterrupteur),
@@ -58,7 +60,7 @@ std::vector<TLigneOption> OptionsTourelle(const TEtage &t)
         return {AvecTexte("Sens refoulement", t.CBSensRefoulement, t.SSensRefoulement),
                 Simple("Moteur face opposée", t.CBMoteur),
                 Simple("Caisson vissé", t.CBCaissonVisse),
-                Simple("Poulie variable", t.CBPoulieVariable),
+                Simple(colonne ? "Poulie variable" : "Poulie Variable", t.CBPoulieVariable),
                 Simple("Tout en un Zumerak", t.CBToutEnUnZumerak),
                 Simple("Interrupteur de proximité", t.CBInterZumerak),
                 Simple("Pressostat Zumerak", t.CBPressostatZumerak),
@@ -82,7 +84,8 @@ std::vector<TLigneOption> OptionsTourelle(const TEtage &t)
                 Simple("Tout en un 1v tri", t.CBNorbaxiToutEnUn),
                 Simple("Interrupteur de proximité", t.CBNorbaxiInter),
                 Simple("Pressostat", t.CBNorbaxiPressostat),
-                Simple("Deuxième Pressostat", t.CBNorbaxi2ePressostat),
+                // The project report has no line for the second switch.
+                Simple("Deuxième Pressostat", colonne && t.CBNorbaxi2ePressostat),
                 Simple("Kit manchette souple M0", t.CBNorbaxiManchette),
                 Simple("Visière pare-pluie + grille", t.CBNorbaxiVisiere),
                 Simple("Transformation souple refoulement", t.CBNorbaxiTransfoRefoul),
@@ -181,12 +184,12 @@ std::vector<TLigneOption> OptionsTourelle(const TEtage &t)
     }
 }
 
-void BlocSelection(QStringList &l, const TEtage &t)
+void BlocSelection(QStringList &l, const TEtage &t, VarianteRapport variante)
 {
     l << QStringLiteral("Sélection : <b>%1</b><br>").arg(H(t.Libelle()));
     l << QStringLiteral("Code article : <b>%1</b><br>").arg(H(t.CodeArticle));
     l << QStringLiteral("<ul>");
-    for (const TLigneOption &o : OptionsTourelle(t)) {
+    for (const TLigneOption &o : OptionsTourelle(t, variante)) {
         if (!o.coche)
             continue;
         switch (o.genre) {
@@ -226,10 +229,11 @@ QString LigneDetail(const TXMLSousComposant &d)
     }
 }
 
-void SectionScenario(QStringList &l, int i, const TXMLScenario &s)
+// One scenario: its totals, then its components. ancre: the section's id.
+void SectionScenario(QStringList &l, const QString &ancre, const TXMLScenario &s)
 {
-    l << QStringLiteral("<br><table id=\"c0s%1\" width=\"99%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
-             .arg(i);
+    l << QStringLiteral("<br><table id=\"%1\" width=\"99%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">")
+             .arg(ancre);
     l << QStringLiteral("<tr><td width=\"95%\" >%1</td>").arg(H(s.Titre));
     l << CelluleRetour();
     l << QStringLiteral("<ul class=\"detail\">");
@@ -261,6 +265,91 @@ bool CopieRemplace(const QString &source, const QString &cible)
     return QFile::copy(source, cible);
 }
 
+// The document's start, up to the navigation's first link: document type,
+// head with its title and style sheets, logo and navigation heading.
+void Entete(QStringList &l, const QString &titre)
+{
+    l << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                        "\"http://www.w3.org/TR/html4/loose.dtd\">");
+    l << QStringLiteral("<head>");
+    l << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    l << QStringLiteral("<title>%1</title>").arg(titre);
+    l << QStringLiteral("<link href=\"Scenarii.css\" rel=\"stylesheet\" media=\"all\" type=\"text/css\">");
+    l << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" media=\"print\" href=\"print.css\">");
+    l << QStringLiteral("</head>");
+    l << QStringLiteral("<body>");
+    l << QStringLiteral("<img class=\"logo\" src=\"KELVO_Logo_Petit.png\" alt=\"Logo KELVO\" title=\"KELVO\">");
+    l << QStringLiteral("<p class=\"menunavigation\"><i>Navigation :</i></p>");
+    l << QStringLiteral("<ul class=\"navbar\">");
+    l << QStringLiteral("<li><a href=\"#top\">Informations</a>");
+}
+
+// The edition information; nomConduit: the conduit's line, none when null.
+void Informations(QStringList &l, const TInfosRapport &infos, const QString *nomConduit)
+{
+    l << QStringLiteral("<table id=\"top\" width=\"99%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
+    l << QStringLiteral("<tr><td width=\"95%\" >Informations de l'édition</td>");
+    l << CelluleRetour();
+    l << QStringLiteral("<br>Nom de l'étude : <b>%1</b><br>").arg(H(infos.NomEtude));
+    l << QStringLiteral("Date de l'édition : %1<br>").arg(H(infos.Date));
+    if (nomConduit)
+        l << QStringLiteral("<br>Conduit : <b>%1</b><br>").arg(H(*nomConduit));
+    l << QStringLiteral("<br><i>Version de Tromalyxe : %1</i><br>").arg(H(infos.Version));
+    l << QStringLiteral("<br><i>%1</i><br><br>").arg(H(AvisDimensionnement()));
+}
+
+// The picture of a conduit's curve, when it was drawn.
+void ImageCourbe(QStringList &l, const QString &dossier, const QString &fichier, const QString &nomConduit)
+{
+    if (!dossier.isEmpty() && !QFile::exists(dossier + fichier))
+        return;
+    l << QStringLiteral("<br><img src=\"%1\" vspace=\"10\" alt=\"Courbe du conduit\" title=\"Courbe du "
+                        "conduit %2\"><br>")
+             .arg(fichier, H(nomConduit));
+}
+
+void Fin(QStringList &l)
+{
+    l << QStringLiteral("</body>");
+    l << QStringLiteral("</html>");
+}
+
+// Copies the style sheets and pictures beside the document, then writes it
+// (UTF-8, CR LF line ends).
+TResultatRapport Ecrit(const QString &nomFichier, const TDossiersRapport &dossiers,
+                       const std::function<QStringList()> &lignes)
+{
+    TResultatRapport r;
+    const QString dossier = dossiers.Utilisateur;
+    const struct {
+        QString source, cible;
+    } copies[] = {{dossiers.Donnees + QStringLiteral("Scenarii.css"), QStringLiteral("Scenarii.css")},
+                  {dossiers.Images + QStringLiteral("KELVO_Logo_Petit.png"), QStringLiteral("KELVO_Logo_Petit.png")},
+                  {dossiers.Images + QStringLiteral("Up.png"), QStringLiteral("Up.png")},
+                  // The document links the print sheet in lower case.
+                  {dossiers.Donnees + QStringLiteral("Print.css"), QStringLiteral("print.css")}};
+    for (const auto &copie : copies)
+        if (!CopieRemplace(copie.source, dossier + copie.cible)) {
+            r.Etat = EtatRapport::ErreurCopie;
+            r.Message = QStringLiteral("Erreur lors de la création du fichier.");
+            return r;
+        }
+    const QString chemin = dossier + nomFichier;
+    QSaveFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly)) {
+        fichier.write((lignes().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        if (fichier.commit()) {
+            r.Etat = EtatRapport::Ecrit;
+            r.Chemin = chemin;
+            return r;
+        }
+    }
+    r.Etat = EtatRapport::ErreurEcriture;
+    r.Message = QStringLiteral("Le rapport « %1 » n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(chemin),
+                                                                                  fichier.errorString());
+    return r;
+}
+
 } // namespace
 
 QStringList LignesAvisDimensionnement()
@@ -284,45 +373,23 @@ QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const T
                                         const TEtage *tourelle)
 {
     QStringList l;
-    l << QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                        "\"http://www.w3.org/TR/html4/loose.dtd\">");
-    l << QStringLiteral("<head>");
-    l << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
-    l << QStringLiteral("<title>Projet Tromalyxe : %1, Conduit %2</title>").arg(H(infos.NomEtude), H(infos.NomConduit));
-    l << QStringLiteral("<link href=\"Scenarii.css\" rel=\"stylesheet\" media=\"all\" type=\"text/css\">");
-    l << QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" media=\"print\" href=\"print.css\">");
-    l << QStringLiteral("</head>");
-    l << QStringLiteral("<body>");
-    l << QStringLiteral("<img class=\"logo\" src=\"KELVO_Logo_Petit.png\" alt=\"Logo KELVO\" title=\"KELVO\">");
-    l << QStringLiteral("<p class=\"menunavigation\"><i>Navigation :</i></p>");
-    l << QStringLiteral("<ul class=\"navbar\">");
-    l << QStringLiteral("<li><a href=\"#top\">Informations</a>");
+    Entete(l, QStringLiteral("Projet Tromalyxe : %1, Conduit %2").arg(H(infos.NomEtude), H(infos.NomConduit)));
     l << QStringLiteral("<li><a href=\"#courbe\">Conduit</a>");
     for (std::size_t i = 0; i < scenarios.size(); ++i)
         l << QStringLiteral("<li><a href=\"#c0s%1\">%2</a>").arg(i).arg(H(scenarios[i].Titre));
     l << QStringLiteral("</ul>");
-    l << QStringLiteral("<table id=\"top\" width=\"99%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">");
-    l << QStringLiteral("<tr><td width=\"95%\" >Informations de l'édition</td>");
-    l << CelluleRetour();
-    l << QStringLiteral("<br>Nom de l'étude : <b>%1</b><br>").arg(H(infos.NomEtude));
-    l << QStringLiteral("Date de l'édition : %1<br>").arg(H(infos.Date));
-    l << QStringLiteral("<br>Conduit : <b>%1</b><br>").arg(H(infos.NomConduit));
-    l << QStringLiteral("<br><i>Version de Tromalyxe : %1</i><br>").arg(H(infos.Version));
-    l << QStringLiteral("<br><i>%1</i><br><br>").arg(H(AvisDimensionnement()));
+    Informations(l, infos, &infos.NomConduit);
     l << QStringLiteral("<hr align=\"center\" width=\"80%\" size=\"5\"><br>");
     l << QStringLiteral("<table class=\"courbe\" id=\"courbe\" width=\"99%\" border=\"0\" cellspacing=\"0\" "
                         "cellpadding=\"0\">");
     l << QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(H(infos.NomConduit));
     l << CelluleRetour();
-    l << QStringLiteral("<br><img src=\"courbeTx.bmp\" vspace=\"10\" alt=\"Courbe du conduit\" title=\"Courbe du "
-                        "conduit %1\"><br>")
-             .arg(H(infos.NomConduit));
+    ImageCourbe(l, QString(), kFichierCourbeRapport, infos.NomConduit);
     if (tourelle)
-        BlocSelection(l, *tourelle);
+        BlocSelection(l, *tourelle, VarianteRapport::Colonne);
     for (std::size_t i = 0; i < scenarios.size(); ++i)
-        SectionScenario(l, static_cast<int>(i), scenarios[i]);
-    l << QStringLiteral("</body>");
-    l << QStringLiteral("</html>");
+        SectionScenario(l, QStringLiteral("c0s%1").arg(i), scenarios[i]);
+    Fin(l);
     return l;
 }
 
@@ -330,8 +397,8 @@ TResultatRapport EcrireRapportDetailsCalculs(const LstXMLScenario &scenarios, co
                                              const TInfosRapport &infos, const TEtage *tourelle,
                                              const TDossiersRapport &dossiers)
 {
-    TResultatRapport r;
     if (scenarios.empty()) {
+        TResultatRapport r;
         r.Etat = EtatRapport::AucunScenario;
         r.Message = QStringLiteral("Aucun scénario du conduit « %1 » n'a de débit réel : le rapport des détails de "
                                    "calcul n'a pas été écrit. Choisissez un ventilateur puis calculez les débits aux "
@@ -339,33 +406,51 @@ TResultatRapport EcrireRapportDetailsCalculs(const LstXMLScenario &scenarios, co
                         .arg(infos.NomConduit);
         return r;
     }
-    const QString dossier = dossiers.Utilisateur;
-    const struct {
-        QString source, cible;
-    } copies[] = {{dossiers.Donnees + QStringLiteral("Scenarii.css"), QStringLiteral("Scenarii.css")},
-                  {dossiers.Images + QStringLiteral("KELVO_Logo_Petit.png"), QStringLiteral("KELVO_Logo_Petit.png")},
-                  {dossiers.Images + QStringLiteral("Up.png"), QStringLiteral("Up.png")},
-                  // The document links the print sheet in lower case.
-                  {dossiers.Donnees + QStringLiteral("Print.css"), QStringLiteral("print.css")}};
-    for (const auto &copie : copies)
-        if (!CopieRemplace(copie.source, dossier + copie.cible)) {
-            r.Etat = EtatRapport::ErreurCopie;
-            r.Message = QStringLiteral("Erreur lors de la création du fichier.");
-            return r;
-        }
-    const QString chemin = dossier + nomFichier;
-    QSaveFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly)) {
-        const QStringList lignes = LignesRapportDetailsCalculs(scenarios, infos, tourelle);
-        fichier.write((lignes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        if (fichier.commit()) {
-            r.Etat = EtatRapport::Ecrit;
-            r.Chemin = chemin;
-            return r;
-        }
+    return Ecrit(nomFichier, dossiers, [&] { return LignesRapportDetailsCalculs(scenarios, infos, tourelle); });
+}
+
+QString FichierCourbeScenarios(int conduit) { return QStringLiteral("Scenario_%1.bmp").arg(conduit); }
+
+QStringList LignesRapportScenariiProjet(const LstXMLScenariiProjet &projet, const TInfosRapport &infos,
+                                        const std::vector<const TEtage *> &tourelles, const QString &dossierCourbes)
+{
+    QStringList l;
+    Entete(l, QStringLiteral("Projet Tromalyxe : %1").arg(H(infos.NomEtude)));
+    for (std::size_t i = 0; i < projet.size(); ++i) {
+        l << QStringLiteral("<li><a href=\"#courbe%1\">Conduit n°%2</a>").arg(i).arg(i + 1);
+        l << QStringLiteral("<ul class=\"sousnavbar\">");
+        const LstXMLScenario &scenarios = projet[i].XMLScenarii;
+        for (std::size_t j = 0; j < scenarios.size(); ++j)
+            l << QStringLiteral("<li><a href=\"#c%1s%2\">%3</a>").arg(i).arg(j).arg(H(scenarios[j].Titre));
+        l << QStringLiteral("</ul>");
     }
-    r.Etat = EtatRapport::ErreurEcriture;
-    r.Message = QStringLiteral("Le rapport « %1 » n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(chemin),
-                                                                                  fichier.errorString());
-    return r;
+    l << QStringLiteral("</ul>");
+    Informations(l, infos, nullptr);
+    for (std::size_t i = 0; i < projet.size(); ++i) {
+        const TXMLScenariiProjet &conduit = projet[i];
+        l << QStringLiteral("<br><hr align=\"center\" width=\"80%\" size=\"5\"><br><br>");
+        l << QStringLiteral("<table class=\"courbe\" id=\"courbe%1\" width=\"99%\" border=\"0\" cellspacing=\"0\" "
+                            "cellpadding=\"0\">")
+                 .arg(i);
+        l << QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(H(conduit.Titre));
+        l << CelluleRetour();
+        ImageCourbe(l, dossierCourbes, FichierCourbeScenarios(static_cast<int>(i)), conduit.Titre);
+        if (i < tourelles.size() && tourelles[i])
+            BlocSelection(l, *tourelles[i], VarianteRapport::Projet);
+        for (std::size_t j = 0; j < conduit.XMLScenarii.size(); ++j)
+            SectionScenario(l, QStringLiteral("c%1s%2").arg(i).arg(j), conduit.XMLScenarii[j]);
+    }
+    Fin(l);
+    return l;
+}
+
+TResultatRapport EcrireRapportScenariiProjet(const LstXMLScenariiProjet &projet, const QString &nomFichier,
+                                             const TInfosRapport &infos, const std::vector<const TEtage *> &tourelles,
+                                             const TDossiersRapport &dossiers)
+{
+    if (projet.empty())
+        return {};
+    return Ecrit(nomFichier, dossiers, [&] {
+        return LignesRapportScenariiProjet(projet, infos, tourelles, dossiers.Utilisateur);
+    });
 }

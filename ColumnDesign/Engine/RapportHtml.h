@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TEtage;
 
 inline const QString kFichierRapportScenarios = QStringLiteral("Scenarii.html");
@@ -37,6 +39,9 @@ struct TResultatRapport {
     QString Message;   // to show (errors, no scenario)
 };
 
+// The two reports differ in a few option lines of the fan block.
+enum class VarianteRapport { Colonne, Projet };
+
 // The maker's notice on sizing documents (the HTML reports and the prints),
 // in three parts that the prints write one per line.
 QStringList LignesAvisDimensionnement();
@@ -55,4 +60,18 @@ QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const T
 // nothing: it is told as such.
 TResultatRapport EcrireRapportDetailsCalculs(const LstXMLScenario &scenarios, const QString &nomFichier,
                                              const TInfosRapport &infos, const TEtage *tourelle,
+                                             const TDossiersRapport &dossiers);
+
+// The project's report: one section per conduit of the tree (its curve
+// "Scenario_<i>.bmp", its fan row's selection block, its scenarios).
+// tourelles[i]: the fan row of conduit i, null for none. A curve picture
+// missing from dossierCourbes gets no image tag (an empty folder: always one).
+QString FichierCourbeScenarios(int conduit);
+QStringList LignesRapportScenariiProjet(const LstXMLScenariiProjet &projet, const TInfosRapport &infos,
+                                        const std::vector<const TEtage *> &tourelles,
+                                        const QString &dossierCourbes = QString());
+// Copies the style sheets and pictures, then writes the project's document
+// into the user folder; an empty tree writes nothing (state Rien).
+TResultatRapport EcrireRapportScenariiProjet(const LstXMLScenariiProjet &projet, const QString &nomFichier,
+                                             const TInfosRapport &infos, const std::vector<const TEtage *> &tourelles,
                                              const TDossiersRapport &dossiers);

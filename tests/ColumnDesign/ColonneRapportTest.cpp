@@ -210,3 +210,67 @@ TEST(ColonneRapport, DetailsDUnConduitAvecSonVentilateur)
     EXPECT_EQ(DetailsCalculs(banc->c, dossiers, Infos()).Etat, EtatRapport::Rien);
     EXPECT_FALSE(QFile::exists(r.Chemin));
 }
+
+// The project's document: one section per conduit under the same head,
+// information and scenario blocks as the conduit's, with its own navigation,
+// anchors, pictures and option lines.
+TEST(ColonneRapport, DocumentDuProjet)
+{
+    auto banc = BancRapport();
+    LstXMLScenariiProjet projet(2);
+    projet[0].Titre = QStringLiteral("VH1 <nord>");
+    projet[0].XMLScenarii = ConstruitScenariosRapport(banc->c);
+    projet[1].Titre = QStringLiteral("VB1");
+    projet[1].XMLScenarii = {projet[0].XMLScenarii.front()};
+    TEtage zumerak(0, NatureTourelle, 0);
+    zumerak.FormatVentil = 4;
+    zumerak.CBPoulieVariable = true;
+    TEtage norbaxi(0, NatureTourelle, 0);
+    norbaxi.FormatVentil = 9;
+    norbaxi.CBNorbaxiPressostat = norbaxi.CBNorbaxi2ePressostat = true;
+    norbaxi.SetLibelle(QStringLiteral("Norbaxi <B>"));
+
+    QTemporaryDir utilisateur;
+    TestSupport::writeFile(utilisateur.filePath(QStringLiteral("Scenario_1.bmp")), "BM");
+    const QStringList l =
+        LignesRapportScenariiProjet(projet, Infos(), {&zumerak, &norbaxi}, utilisateur.path() + QLatin1Char('/'));
+    const QString texte = l.join(QLatin1Char('\n'));
+
+    EXPECT_TRUE(l.contains(QStringLiteral("<title>Projet Tromalyxe : Résidence « Les Tilleuls » &amp; Cie</title>")));
+    EXPECT_TRUE(l.contains(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")));
+    // Navigation: a conduit entry and the sub-list of its scenarios.
+    const int nav = static_cast<int>(l.indexOf(QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>")));
+    ASSERT_GT(nav, 0);
+    EXPECT_EQ(l.mid(nav, 4), QStringList({QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>"),
+                                          QStringLiteral("<ul class=\"sousnavbar\">"),
+                                          QStringLiteral("<li><a href=\"#c1s0\">Scénario n° 1</a>"),
+                                          QStringLiteral("</ul>")}));
+    EXPECT_TRUE(l.contains(QStringLiteral("<li><a href=\"#c0s2\">Scénario n° 3</a>")));
+    // No conduit line among the edition information; one rule per conduit.
+    EXPECT_FALSE(texte.contains(QStringLiteral("<br>Conduit : <b>")));
+    EXPECT_EQ(l.count(QStringLiteral("<br><hr align=\"center\" width=\"80%\" size=\"5\"><br><br>")), 2);
+    EXPECT_TRUE(l.contains(QStringLiteral("<tr><td width=\"95%\" >Conduit : VH1 &lt;nord&gt;</td>")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("<table class=\"courbe\" id=\"courbe1\" width=\"99%\"")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("<br><table id=\"c0s1\" width=\"99%\"")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("<br><table id=\"c1s0\" width=\"99%\"")));
+    // Only the curve drawn gets its picture.
+    EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_0.bmp")));
+    EXPECT_TRUE(l.contains(QStringLiteral("<br><img src=\"Scenario_1.bmp\" vspace=\"10\" alt=\"Courbe du conduit\" "
+                                          "title=\"Courbe du conduit VB1\"><br>")));
+    // The project's option lines: "Poulie Variable", no second switch line.
+    EXPECT_TRUE(l.contains(QStringLiteral("<li>Poulie Variable<br>")));
+    EXPECT_TRUE(l.contains(QStringLiteral("<li>Pressostat<br>")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Deuxième Pressostat")));
+    EXPECT_TRUE(l.contains(QStringLiteral("Sélection : <b>Norbaxi &lt;B&gt;</b><br>")));
+    EXPECT_EQ(l.mid(l.size() - 2), QStringList({QStringLiteral("</body>"), QStringLiteral("</html>")}));
+    // The conduit's report keeps its own forms of those two options.
+    TEtage &t = banc->tourelle();
+    t.FormatVentil = 9;
+    t.CBNorbaxi2ePressostat = true;
+    EXPECT_TRUE(LignesRapportDetailsCalculs(projet[0].XMLScenarii, Infos(), &t)
+                    .contains(QStringLiteral("<li>Deuxième Pressostat<br>")));
+    t.FormatVentil = 4;
+    t.CBPoulieVariable = true;
+    EXPECT_TRUE(LignesRapportDetailsCalculs(projet[0].XMLScenarii, Infos(), &t)
+                    .contains(QStringLiteral("<li>Poulie variable<br>")));
+}

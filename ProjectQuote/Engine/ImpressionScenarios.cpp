@@ -1,0 +1,195 @@
+#include "ProjectQuote/Engine/ImpressionScenarios.h"
+
+#include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "Platform/Core/Shell.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/Etage.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+bool EstVolet(const TEtage &e)
+{
+    return e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureHovimat;
+}
+
+// The fan row takes the duct section of the first floor (through its offset
+// when it has one): the fan inlet's pressure drop is computed on it.
+void SectionTourelle(TColonne &colonne)
+{
+    TEtage *tourelle = colonne.Count() > 0 ? colonne.GetItem(0) : nullptr;
+    if (!tourelle)
+        return;
+    for (const TEtage *e : colonne) {
+        if (e->Nature == NatureDefaut || e->NumEtage != 1)
+            continue;
+        if (e->Devoiement) {
+            tourelle->ProfondeurConduit = e->ReseauDevoiement.Arrivee.Hauteur;
+            tourelle->LargeurConduit = e->ReseauDevoiement.Arrivee.Largeur;
+        } else {
+            tourelle->ProfondeurConduit = e->ProfondeurConduit;
+            tourelle->LargeurConduit = e->LargeurConduit;
+        }
+        return;
+    }
+}
+
+// The fan-table row of a fan row: the one it keeps, else the last whose
+// designation holds its name; -1 when none.
+int IndiceTableTourelle(const TEtage &tourelle, const TCataloguesColonne &catalogues)
+{
+    if (TTableVentilateurs::Valide(tourelle.IndiceTableauGeneral))
+        return tourelle.IndiceTableauGeneral;
+    if (!catalogues.TableVentilateurs)
+        return -1;
+    return TrouveIndiceTableauGeneral(*catalogues.TableVentilateurs, tourelle.Libelle());
+}
+
+} // namespace
+
+bool ConduitRapporteScenarios(const TColonne &colonne)
+{
+    bool tourellePosee = false, voletPose = false;
+    for (const TEtage *e : colonne) {
+        if (e->Nature == NatureTourelle && e->ComposantPose)
+            tourellePosee = true;
+        if (EstVolet(*e) && e->ComposantPose) {
+            if (e->DebitOptimise == 0)
+                return false;
+            voletPose = true;
+        }
+    }
+    return tourellePosee && voletPose;
+}
+
+TXMLScenariiProjet ScenariosConduitProjet(const TColonne &colonne, const TBatimentTmx &etude,
+                                          const TCataloguesColonne &catalogues)
+{
+    TColonne copie(colonne.NumColonne, colonne.TypeColonne, &etude);
+    CopieColonne(colonne, copie);
+    copie.NomColonne = colonne.NomColonne;
+    copie.NombreEtage = colonne.NombreEtage;
+    SectionTourelle(copie);
+    // A fan row saved without its fan-table row finds it by its name.
+    if (TEtage *tourelle = TrouveTourelle(copie))
+        tourelle->IndiceTableauGeneral = IndiceTableTourelle(*tourelle, catalogues);
+
+    TTablesColonne tables;  // its own hypotheses and tables: the program's stay as they are
+    const TContexteColonne c = tables.Contexte(&copie, &etude, catalogues);
+    TOptionsScenariosRapport options;
+    options.TitreLineaire = QStringLiteral("Linéaire");
+    options.RaccordementSansLigneTable = false;
+
+    TXMLScenariiProjet conduit;
+    conduit.Titre = colonne.NomColonne;
+    conduit.XMLScenarii = ConstruitScenariosRapport(c, options);
+    for (int i = 0; i < colonne.Count(); ++i)
+        if (colonne.GetItem(i) == TrouveTourelle(colonne))
+            conduit.FIndiceEtage = i;
+    for (int i = 0; i < etude.Count(); ++i)
+        if (etude.GetItem(i) == &colonne)
+            conduit.FIndiceConduit = i;
+    return conduit;
+}
+
+QImage CourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne, const LstXMLScenario &scenarios,
+                             const TCataloguesColonne &catalogues)
+{
+    if (IndiceTableTourelle(tourelle, catalogues) < 0 || !catalogues.Catalogue)
+        return {};
+    const TBaseVentilateur *source = catalogues.Catalogue->GetVentilateurByNom(tourelle.Libelle());
+    if (!source)
+        source = catalogues.Catalogue->GetVentilateurByCodeArticle(tourelle.CodeArticle);
+    if (!source)
+        return {};
+    // The real curves are rebuilt on a copy: the catalogue stays as it is.
+    TBaseVentilateur ventilateur;
+    ventilateur.Assign(source);
+    ventilateur.CourbeSources = source->CourbeSources;
+    TSaisie saisie;
+    if (typeColonne == 0) {
+        saisie.CurrentTypeVentilation = 2;
+        saisie.PMaxExt = tourelle.Pdc - 10;
+        saisie.QminExt = saisie.QmaxExt = saisie.QConsoMinExt = tourelle.Debit;
+    } else {
+        saisie.CurrentTypeVentilation = 3;
+        saisie.PMaxSouf = tourelle.Pdc - 10;
+        saisie.QminSouf = saisie.QmaxSouf = saisie.QConsoMinSouf = tourelle.Debit;
+    }
+    saisie.Metier = 5;
+    saisie.IsRefoulementRaccorde = tourelle.CBRefoulement;
+    ventilateur.CalculeCourbesReelles(nullptr, tourelle.CBRefoulement);
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+    return GraphePressionVentilateur(ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
+}
+
+TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TParametresImpressionScenarios &p)
+{
+    TResultatImpressionScenarios r;
+    const QString dossier = p.dossiers.Utilisateur;
+    std::vector<const TColonne *> colonnes;
+    for (const TColonne *colonne : etude)
+        if (ConduitRapporteScenarios(*colonne)) {
+            r.projet.push_back(ScenariosConduitProjet(*colonne, etude, p.catalogues));
+            colonnes.push_back(colonne);
+        }
+    if (r.projet.empty())
+        return r;
+
+    // Never an older curve beside the new report.
+    QDir utilisateur(dossier);
+    for (const QString &ancien : utilisateur.entryList({QStringLiteral("Scenario_*.bmp")}, QDir::Files))
+        utilisateur.remove(ancien);
+    std::vector<const TEtage *> tourelles;
+    for (std::size_t i = 0; i < r.projet.size(); ++i) {
+        const TEtage *tourelle = TrouveTourelle(*colonnes[i]);
+        tourelles.push_back(tourelle);
+        if (!tourelle)
+            continue;
+        const QImage image =
+            CourbeScenariosProjet(*tourelle, colonnes[i]->TypeColonne, r.projet[i].XMLScenarii, p.catalogues);
+        const QString fichier = FichierCourbeScenarios(static_cast<int>(i));
+        if (!image.isNull() && image.save(dossier + fichier, "BMP"))
+            r.courbes << fichier;
+    }
+
+    TInfosRapport infos;
+    infos.NomEtude = etude.NomEtude;
+    infos.Date = p.date;
+    infos.Version = p.version;
+    r.rapport = EcrireRapportScenariiProjet(r.projet, kFichierRapportScenarios, infos, tourelles, p.dossiers);
+    if (r.rapport.Etat != EtatRapport::Ecrit) {
+        r.erreur = r.rapport.Message;
+        return r;
+    }
+    r.ouvert = p.ouvrir && p.ouvrir(r.rapport.Chemin);
+    if (!r.ouvert)
+        r.erreur = MessageOuvertureRapportImpossible();
+    return r;
+}
+
+TParametresImpressionScenarios ParametresImpressionScenariosProgramme()
+{
+    TParametresImpressionScenarios p;
+    p.dossiers = DossiersRapportProgramme();
+    p.catalogues = CataloguesProgramme();
+    p.date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    p.version = GetVersionExe();
+    p.ouvrir = [](const QString &chemin) { return Platform::ouvrirDansShell(chemin); };
+    return p;
+}

@@ -1,0 +1,351 @@
+// The project's scenario report: the conduits it takes, the scenarios of a
+// conduit computed on a copy, the curves and the document, and the shipped
+// sample study end to end (the study saved before and after is the same).
+#include "GestionProjetFixtures.h"
+
+#include "ColumnDesign/Engine/RapportHtml.h"
+#include "DesignDialogs/Engine/TableVentilateursChargement.h"
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "Platform/VersionInfo.h"
+#include "PressureDrop/Engine/LibellesComposants.h"
+#include "ProjectQuote/Engine/ImpressionScenarios.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Etude/TableAk.h"
+#include "common/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace GestionProjetFixtures;
+
+namespace {
+
+// The shipped catalogues, loaded once.
+const TCataloguesColonne &Catalogues()
+{
+    static const TCataloguesColonne catalogues = [] {
+        const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+        const QString ressource = TestSupport::sourcePath(QStringLiteral("Ressource/"));
+        auto *volets = new TLstVolets;
+        Charge_Structure_Volet(*volets, donnees);
+        auto *grilles = new TLstGrilles;
+        Charge_Structure_Grilles_Exterieures(*grilles, donnees);
+        ChargeTableAk(donnees);
+        auto *catalogue = new TBaseZelbor;
+        ChargeCatalogueVentilateurs(*catalogue, ressource, ressource + QStringLiteral("CourbesExternes/"), false, 1,
+                                    ressource + QStringLiteral("EfficaciteExterneEN131417/"));
+        auto *table = new TTableVentilateurs;
+        QString message;
+        ChargementDonneesVentilo(donnees + kFichierTableVentilateurs, *table, message);
+        auto *libelles = new QStringList;
+        ChargeLibellesComposants(donnees + QStringLiteral("Lib_comp.csv"), *libelles);
+        return TCataloguesColonne{volets, grilles, catalogue, table, libelles};
+    }();
+    return catalogues;
+}
+
+// A shutter floor of the column page's layout (600 x 400 conduit, 3 m high)
+// with its real flow and leak.
+TEtage &Volet(TColonne &c, uint32_t debitOptimise, double fuite, uint8_t nature = NatureVolet)
+{
+    TEtage &e = AjouteEtage(c, nature);
+    e.FamilleVolet = nature == NatureVolet ? 0 : -1;
+    e.Debit = 4000;
+    e.DebitOptimise = debitOptimise;
+    e.DebitDeFuite = fuite;
+    e.LargeurConduit = 600;
+    e.ProfondeurConduit = 400;
+    e.HauteurSousPlafond = 3000;
+    e.DimensionX = 500;
+    e.DimensionY = 400;
+    return e;
+}
+
+// Conduit "VH1": a Zumerak fan row (format 4) over three shutter floors and
+// the defaults row.
+TColonne &Conduit(TBatimentTmx &etude, const QString &nom = QStringLiteral("VH1"), uint8_t format = 4)
+{
+    TColonne &c = AjouteConduit(etude, 0, nom);
+    TEtage &t = AjouteEtage(c, NatureTourelle);
+    t.FormatVentil = format;
+    t.SetLibelle(QStringLiteral("Zumerak F400 315 1V"));
+    t.CodeArticle = QStringLiteral("3250");
+    t.PDCSup = 80;
+    t.Debit = 4700;
+    t.Pdc = 300;
+    Volet(c, 4000, 0.0);
+    Volet(c, 4000, 320.0);
+    Volet(c, 4300, 330.0);
+    AjouteEtage(c, NatureDefaut, false);
+    c.NombreEtage = 3;
+    return c;
+}
+
+QByteArray Lit(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Titres(const TXMLScenario &s)
+{
+    QStringList t;
+    for (const TXMLComposant &c : s.XMLComposants)
+        t << c.Titre;
+    return t;
+}
+
+// The command's parameters on the shipped files, writing into `dossier`;
+// the documents given to open are recorded and opened as `ouvre` says.
+TParametresImpressionScenarios Parametres(const QString &dossier, QStringList &ouverts, const bool &ouvre)
+{
+    TParametresImpressionScenarios p;
+    p.dossiers = {TestSupport::sourcePath(QStringLiteral("Donnees/")), TestSupport::sourcePath(QStringLiteral("Images/")),
+                  dossier};
+    p.catalogues = Catalogues();
+    p.date = QStringLiteral("14/03/2024");
+    p.version = QStringLiteral("1.0.0.0");
+    p.ouvrir = [&ouverts, &ouvre](const QString &chemin) {
+        ouverts << chemin;
+        return ouvre;
+    };
+    return p;
+}
+
+} // namespace
+
+TEST(ImpressionScenarios, ConduitsRetenus)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(TColonne &)> change;
+        bool retenu;
+    };
+    const Cas cas[] = {
+        {"complet", [](TColonne &) {}, true},
+        {"ventilateur non posé", [](TColonne &c) { c.GetItem(0)->ComposantPose = false; }, false},
+        {"volet posé sans débit réel", [](TColonne &c) { c.GetItem(2)->DebitOptimise = 0; }, false},
+        {"volet non posé sans débit réel",
+         [](TColonne &c) {
+             c.GetItem(2)->DebitOptimise = 0;
+             c.GetItem(2)->ComposantPose = false;
+         },
+         true},
+        {"aucun volet posé",
+         [](TColonne &c) {
+             for (int i = 1; i <= 3; ++i)
+                 c.GetItem(i)->ComposantPose = false;
+         },
+         false},
+    };
+    for (const Cas &k : cas) {
+        TBatimentTmx etude(1);
+        TColonne &c = Conduit(etude);
+        k.change(c);
+        EXPECT_EQ(ConduitRapporteScenarios(c), k.retenu) << k.nom;
+    }
+}
+
+TEST(ImpressionScenarios, ScenariosDUnConduit)
+{
+    TBatimentTmx etude(1);
+    TColonne &c = Conduit(etude);
+    AjouteConduit(etude, 1, QStringLiteral("VB1"));
+    TColonne &deuxieme = Conduit(etude, QStringLiteral("VH2"));
+    const QByteArray avant = EcritEtude(etude, QStringLiteral("1.0.0.0"), false);
+
+    const TXMLScenariiProjet p = ScenariosConduitProjet(deuxieme, etude, Catalogues());
+    EXPECT_EQ(p.Titre, QStringLiteral("VH2"));
+    EXPECT_EQ(p.FIndiceConduit, 2);
+    EXPECT_EQ(p.FIndiceEtage, 0);
+    ASSERT_EQ(p.XMLScenarii.size(), 3u);
+    // The lowest floor first: its shutter, then the floors above it.
+    const TXMLScenario &bas = p.XMLScenarii[0];
+    EXPECT_EQ(bas.Titre, QStringLiteral("Scénario n° 1"));
+    EXPECT_TRUE(bas.XMLComposants.front().Titre.startsWith(QStringLiteral("Volet à portillons - X = 500 mm, Y = 400 mm")));
+    EXPECT_TRUE(bas.XMLComposants.front().Titre.endsWith(QStringLiteral("m3/h - VH2-RDC")));
+    // The top floor's scenario: open shutter, its run, then the fan's
+    // connection; its flow takes the leaks of the two floors below.
+    const TXMLScenario &haut = p.XMLScenarii[2];
+    EXPECT_EQ(Titres(haut), QStringList({Titres(haut).front(), QStringLiteral("Linéaire (600x400)"),
+                                         QStringLiteral("Réseau de raccordement au ventilateur")}));
+    EXPECT_TRUE(haut.XMLComposants.front().Titre.endsWith(QStringLiteral("VH2-R+2")));
+    EXPECT_EQ(haut.XMLComposants.front().DebitEnCours, QStringLiteral("4650"));
+    EXPECT_EQ(haut.DebitTotal, QStringLiteral("4650"));
+    EXPECT_EQ(haut.XMLComposants.back().XMLSousComposants.front().Titre, QStringLiteral("Té bouché pour raccordement"));
+    for (const TXMLScenario &s : p.XMLScenarii) {
+        EXPECT_EQ(s.PDCSupp, QStringLiteral("80"));
+        EXPECT_EQ(s.PDCTotale.toInt(), s.PDCReseau.toInt() + 80);
+        EXPECT_EQ(s.DebitTotal.toInt() % 10, 0);
+        EXPECT_GT(s.PDCReseau.toInt(), 0);
+    }
+    // The fan row's section and networks were set on a copy only.
+    EXPECT_EQ(EcritEtude(etude, QStringLiteral("1.0.0.0"), false), avant);
+    (void)c;
+}
+
+// Fan rows without connection components: a roof fan (format 0), and a
+// box fan whose fan is in no row of the fan table; their totals are set all
+// the same. A fan row that lost its row finds it by its name.
+TEST(ImpressionScenarios, RangeeVentilateurSansRaccordement)
+{
+    struct Cas {
+        const char *nom;
+        uint8_t format;
+        int indice;
+        QString libelle;
+        bool raccordement;
+    };
+    const Cas cas[] = {
+        {"tourelle", 0, -1, QStringLiteral("Zumerak F400 315 1V"), false},
+        {"caisson absent de la table", 4, 777, QStringLiteral("Caisson inconnu"), false},
+        {"caisson retrouvé par son nom", 4, 777, QStringLiteral("Zumerak F400 315 1V"), true},
+        {"caisson sans rang", 4, -1, QStringLiteral("Zumerak F400 315 1V"), true},
+    };
+    for (const Cas &k : cas) {
+        TBatimentTmx etude(1);
+        TColonne &c = Conduit(etude, QStringLiteral("VH1"), k.format);
+        c.GetItem(0)->IndiceTableauGeneral = k.indice;
+        c.GetItem(0)->SetLibelle(k.libelle);
+        const TXMLScenariiProjet p = ScenariosConduitProjet(c, etude, Catalogues());
+        ASSERT_EQ(p.XMLScenarii.size(), 3u) << k.nom;
+        const TXMLScenario &haut = p.XMLScenarii[2];
+        EXPECT_EQ(Titres(haut).contains(QStringLiteral("Réseau de raccordement au ventilateur")), k.raccordement)
+            << k.nom;
+        EXPECT_EQ(haut.DebitTotal, QStringLiteral("4650")) << k.nom;
+        EXPECT_EQ(haut.PDCTotale.toInt(), haut.PDCReseau.toInt() + 80) << k.nom;
+        EXPECT_EQ(c.GetItem(0)->IndiceTableauGeneral, k.indice) << k.nom;
+    }
+}
+
+// An opening with a real flow starts a scenario: its offset and run, no
+// shutter.
+TEST(ImpressionScenarios, OuvrantAvecDebit)
+{
+    TBatimentTmx etude(1);
+    TColonne &c = Conduit(etude);
+    TEtage &ouvrant = *c.GetItem(3);
+    ouvrant.Nature = NatureOuvrant;
+    ouvrant.Devoiement = true;
+    for (TComposant *bout : {&ouvrant.ReseauDevoiement.Depart, &ouvrant.ReseauDevoiement.Arrivee}) {
+        bout->Famille = 0;
+        bout->Largeur = 600;
+        bout->Hauteur = 400;
+    }
+    const TXMLScenariiProjet p = ScenariosConduitProjet(c, etude, Catalogues());
+    ASSERT_EQ(p.XMLScenarii.size(), 3u);
+    const QStringList titres = Titres(p.XMLScenarii[0]);
+    ASSERT_GE(titres.size(), 2);
+    EXPECT_EQ(titres.mid(0, 2), QStringList({QStringLiteral("Réseau de dévoiement"), QStringLiteral("Linéaire (600x400)")}));
+}
+
+TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
+{
+    TBatimentTmx etude(1);
+    etude.NomEtude = QStringLiteral("Étude <A> & B");
+    Conduit(etude);
+    Conduit(etude, QStringLiteral("VH2")).GetItem(0)->SetLibelle(QStringLiteral("Ventilateur inconnu"));
+    TColonne &incomplet = Conduit(etude, QStringLiteral("VH3"));
+    incomplet.GetItem(1)->DebitOptimise = 0;
+
+    QTemporaryDir utilisateur;
+    const QString dossier = utilisateur.path() + QLatin1Char('/');
+    QStringList ouverts;
+    bool ouvre = true;
+    TParametresImpressionScenarios p = Parametres(dossier, ouverts, ouvre);
+    p.version = QStringLiteral("2.1.0.7");
+    for (const char *ancien : {"Scenario_0.bmp", "Scenario_7.bmp"})
+        TestSupport::writeFile(dossier + QLatin1String(ancien), "ancienne courbe");
+
+    TResultatImpressionScenarios r = ImprimeScenarii(etude, p);
+    ASSERT_EQ(r.rapport.Etat, EtatRapport::Ecrit) << r.rapport.Message.toStdString();
+    EXPECT_TRUE(r.erreur.isEmpty());
+    EXPECT_EQ(ouverts, QStringList{dossier + QStringLiteral("Scenarii.html")});
+    ASSERT_EQ(r.projet.size(), 2u);
+    // The unknown fan has no curve; the older curves are gone.
+    EXPECT_EQ(r.courbes, QStringList{QStringLiteral("Scenario_0.bmp")});
+    EXPECT_EQ(QDir(dossier).entryList({QStringLiteral("Scenario_*.bmp")}), QStringList{QStringLiteral("Scenario_0.bmp")});
+    EXPECT_EQ(QImage(dossier + QStringLiteral("Scenario_0.bmp")).size(), QSize(289, 200));
+    for (const char *fichier : {"Scenarii.css", "print.css", "KELVO_Logo_Petit.png", "Up.png"})
+        EXPECT_TRUE(QFile::exists(dossier + QLatin1String(fichier))) << fichier;
+    const QString texte = QString::fromUtf8(Lit(dossier + QStringLiteral("Scenarii.html")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("<title>Projet Tromalyxe : Étude &lt;A&gt; &amp; B</title>\r\n")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("<img src=\"Scenario_0.bmp\"")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_1.bmp")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Date de l'édition : 14/03/2024<br>")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Version de Tromalyxe : 2.1.0.7")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("VH3")));
+
+    // The shell cannot open it.
+    ouvre = false;
+    r = ImprimeScenarii(etude, p);
+    EXPECT_EQ(r.rapport.Etat, EtatRapport::Ecrit);
+    EXPECT_EQ(r.erreur, QStringLiteral("Erreur lors de l'ouverture du répertoire destination."));
+
+    // A style sheet missing: neither written nor opened.
+    ouverts.clear();
+    QFile::remove(dossier + QStringLiteral("Scenarii.html"));
+    p.dossiers.Donnees = dossier + QStringLiteral("absent/");
+    r = ImprimeScenarii(etude, p);
+    EXPECT_EQ(r.rapport.Etat, EtatRapport::ErreurCopie);
+    EXPECT_EQ(r.erreur, QStringLiteral("Erreur lors de la création du fichier."));
+    EXPECT_TRUE(ouverts.isEmpty());
+    EXPECT_FALSE(QFile::exists(dossier + QStringLiteral("Scenarii.html")));
+
+    // Nothing to report: nothing written, nothing shown.
+    TBatimentTmx vide(1);
+    Conduit(vide).GetItem(0)->ComposantPose = false;
+    r = ImprimeScenarii(vide, p);
+    EXPECT_EQ(r.rapport.Etat, EtatRapport::Rien);
+    EXPECT_TRUE(r.erreur.isEmpty());
+}
+
+TEST(ImpressionScenarios, EtudeLivree)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    TResultatLectureEtude lu =
+        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")), version);
+    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+    const TBatimentTmx &etude = *lu.etude;
+    const QByteArray avant = EcritEtude(etude, version, false);
+
+    QTemporaryDir utilisateur;
+    const QString dossier = utilisateur.path() + QLatin1Char('/');
+    QStringList ouverts;
+    const bool ouvre = true;
+    const TParametresImpressionScenarios p = Parametres(dossier, ouverts, ouvre);
+    const TResultatImpressionScenarios r = ImprimeScenarii(etude, p);
+    ASSERT_EQ(r.rapport.Etat, EtatRapport::Ecrit) << r.rapport.Message.toStdString();
+    EXPECT_EQ(ouverts.size(), 1);
+    EXPECT_EQ(EcritEtude(etude, version, false), avant);
+
+    QStringList conduits;
+    for (const TXMLScenariiProjet &c : r.projet)
+        conduits << c.Titre;
+    EXPECT_EQ(conduits, QStringList({"VH1", "VH2", "VB2"}));
+    // VB2's top row is a supply-air outlet, not a fan: no curve, no picture.
+    EXPECT_EQ(r.courbes, QStringList({"Scenario_0.bmp", "Scenario_1.bmp"}));
+    const QString texte = QString::fromUtf8(Lit(r.rapport.Chemin));
+    // Every picture named in the document is there.
+    const QRegularExpression image(QStringLiteral("<img [^>]*src=\"([^\"]+)\""));
+    for (auto m = image.globalMatch(texte); m.hasNext();) {
+        const QString fichier = m.next().captured(1);
+        EXPECT_TRUE(QFile::exists(dossier + fichier)) << fichier.toStdString();
+    }
+    for (std::size_t i = 0; i < r.projet.size(); ++i) {
+        EXPECT_FALSE(r.projet[i].XMLScenarii.empty());
+        if (i < 2)
+            EXPECT_EQ(QImage(dossier + FichierCourbeScenarios(static_cast<int>(i))).size(), QSize(289, 200));
+        EXPECT_TRUE(texte.contains(QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(r.projet[i].Titre)));
+    }
+    EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_2.bmp")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Réseau de raccordement au ventilateur")));
+}
