@@ -6,7 +6,15 @@
 #include "Demarrage.h"
 #include "SuiviSplash.h"
 
+#include "CloudServices/Forms/CommandesMenu.h"
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
+#include "CloudServices/Forms/FrmContact.h"
+#include "CloudServices/Forms/FrmDocs.h"
+#include "CloudServices/Forms/FrmDocumentation.h"
+#include "CloudServices/Forms/FrmDownload.h"
+#include "CloudServices/Forms/FrmProxy.h"
+#include "CloudServices/Forms/FrmSaisieSocieteMail.h"
+#include "CloudServices/Forms/FrmXMLMaj.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -38,6 +46,7 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
@@ -75,6 +84,7 @@ struct TFormulaires {
         frmPrincipale = std::make_unique<TfrmPrincipale>(
             arguments, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
         // 2. Proxy settings window.
+        new TfrmProxy(frmPrincipale.get());
         // 3. Start page (the main window's page 0 owns it).
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
         // 4. Conduit initialisation dialog.
@@ -96,9 +106,11 @@ struct TFormulaires {
         new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
+        new Tfrm_contact(frmPrincipale.get());
         new TFrmImpressionEtude(frmPrincipale.get());
         EnregistreRapportsVentilateursProjet();
         // 14. Documentation list.
+        new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         // 15. Shutter mode (the start page's shutter tile).
         new TfrmModeVolet(nullptr, frmPrincipale.get());
         // 16. Fan mode form.
@@ -111,6 +123,8 @@ struct TFormulaires {
         new TfrmCreationDevis(frmPrincipale.get());
         // 19. Update check, owner of the
         // update and proxy preferences. 20. Update download window.
+        new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
+        new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
         new TCopyForm(frmPrincipale.get());
         // 22. Duct-network editor, also the network calculator of the pages.
@@ -122,8 +136,14 @@ struct TFormulaires {
         // 24. Detailed print.
         new TfrmImpression(frmPrincipale.get());
         TFrm_mode_col::CommandeImpressionDetaillee() = &ImprimeFichesColonneEnCours;
-        // 25. Missing-details window. 26. Documents
-        // window. 27. Enlarged fan curve. 28. Fan module, first page: fills
+        // 25. Missing-details window.
+        new TfrmSaisieSocieteMail(frmPrincipale.get());
+        // 26. Documents window; the start page's and the project page's
+        // commands of the update, proxy, documentation and contact forms.
+        new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
+        if (Tfrm_menu *menu = frm_menu())
+            BrancheMenuServices(*menu);
+        // 27. Enlarged fan curve. 28. Fan module, first page: fills
         // the interface-text table.
         new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
         // 29. Fan module, results, with the data sheets they write.

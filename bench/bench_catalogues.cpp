@@ -9,6 +9,9 @@
 // lines and ';' fields with the plainest Qt calls; the counters give
 //   rapport       plain time / loader time, the loader's share of the plain
 //                 throughput (1 = as fast as reading and splitting),
+//   rapport_median the median of that ratio over the iterations, each load
+//                 against the plain read that follows it (steadier than the
+//                 ratio of the sums on a busy machine),
 //   ouvertures    files opened by one load,
 //   fichiers      distinct files among them,
 //   Mo            their size.
@@ -34,10 +37,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -249,6 +254,7 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
     }
     double tempsChargeur = 0;
     double tempsReference = 0;
+    std::vector<double> rapports;
     for (auto _ : state) {
         auto debut = std::chrono::steady_clock::now();
         Resultat resultat = chargeur(donnees);
@@ -256,11 +262,18 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
         resultat.reset();
         debut = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(litEtDecoupe(fichiers));
-        tempsReference += secondesDepuis(debut);
+        const double reference = secondesDepuis(debut);
+        tempsReference += reference;
         tempsChargeur += t;
+        if (t > 0)
+            rapports.push_back(reference / t);
         state.SetIterationTime(t);
     }
     state.counters["rapport"] = tempsChargeur > 0 ? tempsReference / tempsChargeur : 0;
+    if (!rapports.empty()) {
+        std::nth_element(rapports.begin(), rapports.begin() + static_cast<std::ptrdiff_t>(rapports.size() / 2), rapports.end());
+        state.counters["rapport_median"] = rapports[rapports.size() / 2];
+    }
     state.counters["ouvertures"] = static_cast<double>(ouvertures);
     state.counters["fichiers"] = static_cast<double>(fichiers.size());
     state.counters["Mo"] = static_cast<double>(octets) / 1e6;

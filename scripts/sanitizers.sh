@@ -33,7 +33,10 @@ if [ "${1:-}" = "fuzz" ]; then
     CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DFUZZ=ON -DTMX_TESTS=OFF -DTMX_BENCH=OFF
   fi
-  cmake --build "$FUZZ_DIR" --parallel "$JOBS"
+  # Only the targets and the engines they link: no forms, no program.
+  cibles=()
+  for src in "$ROOT"/fuzz/fuzz_*.cpp; do cibles+=(--target "$(basename "$src" .cpp)"); done
+  cmake --build "$FUZZ_DIR" --parallel "$JOBS" "${cibles[@]}"
   if [ -z "${2:-}" ]; then
     (cd "$FUZZ_DIR/bin" && ls fuzz_*)
     exit 0

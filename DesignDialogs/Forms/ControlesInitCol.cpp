@@ -1,6 +1,7 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QButtonGroup>
@@ -123,7 +124,10 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     case TGenreControle::Liste: {
         auto *c = new QComboBox(m_parent);
         c->setEditable(false);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Following its contents makes the list's popup at once: done when
+        // the list is first shown, before it is laid out on the screen.
+        Platform::auPremierAffichage(c, QStringLiteral("ajustement"),
+                                     [c] { c->setSizeAdjustPolicy(QComboBox::AdjustToContents); });
         connect(c, &QComboBox::activated, this, [this, id](int i) {
             m_options.Choisit(id, i);
             if (apresAction)
@@ -299,7 +303,7 @@ void TControlesInitCol::MetAJour(int controle)
         static_cast<QLabel *>(w)->setText(e.legende);
         break;
     case TGenreControle::Image:
-        static_cast<QLabel *>(w)->setPixmap(ImageInterface(e.legende));
+        Platform::imageDifferee(static_cast<QLabel *>(w), GetRepertoireImages() + e.legende);
         break;
     case TGenreControle::Bouton:
         static_cast<QPushButton *>(w)->setText(e.legende);

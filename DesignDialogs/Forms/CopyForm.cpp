@@ -63,7 +63,6 @@ QString TCopyForm::TitreChoix(int choix)
 
 TCopyForm::TCopyForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_imprimante(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , m_demande(&demandeParDefaut)
 {
     g_forme = this;
@@ -197,9 +196,16 @@ void TCopyForm::BitBtn1Click()
     Timer1->start();
 }
 
+QPrinter &TCopyForm::Imprimante()
+{
+    if (!m_imprimante)
+        m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_imprimante;
+}
+
 void TCopyForm::BitBtn2Click()
 {
-    QPrintDialog dialogue(m_imprimante.get(), this);
+    QPrintDialog dialogue(&Imprimante(), this);
     dialogue.setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
     dialogue.exec();
 }
@@ -276,7 +282,7 @@ void TCopyForm::ExporterCourbe()
 
 void TCopyForm::imprime(const TGrapheExportable &graphe, bool hauteResolution)
 {
-    QPrinter &imprimante = *m_imprimante;
+    QPrinter &imprimante = Imprimante();
     imprimante.setDocName(QStringLiteral("Courbe ") + graphe.type);
     QPainter peintre;
     if (!imprimante.isValid() || !peintre.begin(&imprimante)) {

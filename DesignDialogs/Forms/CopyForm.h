@@ -24,8 +24,10 @@ public:
     // Asks a file name: title, last name, extension; empty when cancelled.
     using DemandeNomFichier = std::function<QString(const QString &titre, const QString &nom, const QString &extension)>;
     void setDemandeNomFichier(DemandeNomFichier demande) { m_demande = std::move(demande); }
-    // The printer of the prints (set up by "Config Imprimante").
-    QPrinter &Imprimante() { return *m_imprimante; }
+    // The printer of the prints (set up by "Config Imprimante"), made on
+    // first use: setting a printer up asks the print system for its
+    // printers, which the program's start-up does not need.
+    QPrinter &Imprimante();
 
     void FormShow();
     void ComboBox1Change(int position);

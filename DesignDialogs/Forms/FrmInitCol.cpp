@@ -2,13 +2,15 @@
 
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/DocumentsInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/InitCol/PreferencesInitCol.h"
 #include "DesignDialogs/Forms/ControlesInitCol.h"
-#include "DesignDialogs/Engine/InitCol/DocumentsInitCol.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Utilitaires.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -194,7 +196,7 @@ QWidget *Tfrm_init_col::CreeEtape1()
     h->setContentsMargins(16, 16, 16, 16);
     auto *image = new QLabel(etape);
     image->setObjectName(QStringLiteral("imgEtape1"));
-    image->setPixmap(ImageInterface(QStringLiteral("Assistant_Conduit.png")));
+    Platform::imageDifferee(image, GetRepertoireImages() + QStringLiteral("Assistant_Conduit.png"));
     image->setAlignment(Qt::AlignTop);
     h->addWidget(image);
     auto *v = new QVBoxLayout;
@@ -249,7 +251,7 @@ QWidget *Tfrm_init_col::CreeEtape2()
     g->addWidget(m_controles->Widget(C::bt_option_3), 1, 1);
     auto *facade = new QLabel(m_controles->Widget(C::gr_Option_3));
     facade->setObjectName(QStringLiteral("imgAmeneeFacade"));
-    facade->setPixmap(ImageInterface(QStringLiteral("Amenee_Facade.png")));
+    Platform::imageDifferee(facade, GetRepertoireImages() + QStringLiteral("Amenee_Facade.png"));
     m_controles->Grille(C::gr_Option_3)->setContentsMargins(12, 18, 12, 8);
     m_controles->Grille(C::gr_Option_3)->addWidget(facade, 0, 0, Qt::AlignCenter);
     g->addWidget(m_controles->Widget(C::gr_Option_3), 2, 1);
@@ -337,7 +339,7 @@ QWidget *Tfrm_init_col::CreeEtape4()
     h->setContentsMargins(16, 16, 16, 16);
     auto *image = new QLabel(etape);
     image->setObjectName(QStringLiteral("imgEtape4"));
-    image->setPixmap(ImageInterface(QStringLiteral("Assistant_Fin.png")));
+    Platform::imageDifferee(image, GetRepertoireImages() + QStringLiteral("Assistant_Fin.png"));
     image->setAlignment(Qt::AlignTop);
     h->addWidget(image);
     auto *v = new QVBoxLayout;
@@ -366,7 +368,7 @@ void Tfrm_init_col::AjouteBoutonsDocuments()
     auto bouton = [this](const QString &nom, const QString &bulle, const QString &document) {
         auto *b = new QToolButton(this);
         b->setObjectName(nom);
-        b->setIcon(QIcon(ImageInterface(QStringLiteral("Documentation.png"))));
+        Platform::iconeDifferee(b, GetRepertoireImages() + QStringLiteral("Documentation.png"));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
         b->setToolTip(bulle);
@@ -423,7 +425,7 @@ void Tfrm_init_col::AjouteBoutonsDocuments()
     // The rearming motor's picture opens its catalogue.
     auto *moteur = new QToolButton(this);
     moteur->setObjectName(QStringLiteral("imgMoteurKrabel"));
-    moteur->setIcon(QIcon(ImageInterface(QStringLiteral("Moteur_Brefanux.png"))));
+    Platform::iconeDifferee(moteur, GetRepertoireImages() + QStringLiteral("Moteur_Brefanux.png"));
     moteur->setIconSize(QSize(96, 72));
     moteur->setAutoRaise(true);
     moteur->setToolTip(QStringLiteral("Catalogue du moteur de réarmement (document PDF)"));

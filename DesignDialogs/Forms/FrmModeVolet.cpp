@@ -7,8 +7,10 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
 
 #include <QButtonGroup>
@@ -121,7 +123,7 @@ void Liste(const QObject *racine, const char *nom, int indice)
 void Image(QLabel *l, const QString &fichier)
 {
     // A picture that cannot be read leaves the frame empty; the rules run.
-    l->setPixmap(ImageInterface(fichier));
+    Platform::imageDifferee(l, GetRepertoireImages() + fichier);
 }
 
 } // namespace
@@ -337,7 +339,7 @@ Platform::LabelCliquable *TfrmModeVolet::Aide(const QString &nom, const QString 
 {
     auto *a = new Platform::LabelCliquable(this);
     a->setObjectName(nom);
-    a->setPixmap(ImageInterface(QStringLiteral("Documentation.png")));
+    Platform::imageDifferee(a, GetRepertoireImages() + QStringLiteral("Documentation.png"));
     a->setToolTip(QStringLiteral("Afficher la documentation"));
     connect(a, &Platform::LabelCliquable::clicked, this, [document] {
         const QString erreur = OuvreDocumentInitCol(document);
@@ -629,7 +631,7 @@ QWidget *TfrmModeVolet::CreePageKrabel()
     auto *lmot = new QHBoxLayout(moteur);
     auto *imageMoteur = new Platform::LabelCliquable(this);
     imageMoteur->setObjectName(QStringLiteral("AdvOfficeImage1"));
-    imageMoteur->setPixmap(ImageInterface(QStringLiteral("Moteur_Brefanux.png")));
+    Platform::imageDifferee(imageMoteur, GetRepertoireImages() + QStringLiteral("Moteur_Brefanux.png"));
     connect(imageMoteur, &Platform::LabelCliquable::clicked, this, [] {
         const QString erreur = OuvreDocumentInitCol(CheminCatalogueMoteur());
         if (!erreur.isEmpty())
@@ -732,7 +734,7 @@ QWidget *TfrmModeVolet::CreePageZobu()
     l->addWidget(divers);
     QGroupBox *trainasse = Groupe(QStringLiteral("gbZobuTrainasse"), QStringLiteral("Hauteur disponible en trainasse"));
     auto *imageTrainasse = new QLabel(this);
-    imageTrainasse->setPixmap(ImageInterface(QStringLiteral("Tolmuz_trainasse.jpg")));
+    Platform::imageDifferee(imageTrainasse, GetRepertoireImages() + QStringLiteral("Tolmuz_trainasse.jpg"));
     static_cast<QGridLayout *>(trainasse->layout())->addWidget(imageTrainasse, 0, 0, Qt::AlignCenter);
     l->addWidget(trainasse);
     l->addStretch();
@@ -938,7 +940,7 @@ void TfrmModeVolet::Actualise()
     Etat(r, "ed_l", s.dimensionsConduitVisibles, s.dimensionsConduitVisibles);
     Etat(r, "ed_h", s.dimensionsConduitVisibles, s.dimensionsConduitVisibles);
     m_imageConduit->setVisible(s.dimensionsConduitVisibles);
-    m_imageConduit->setPixmap(ImageInterface(QStringLiteral("Conduit_Veine.png")));
+    Platform::imageDifferee(m_imageConduit, GetRepertoireImages() + QStringLiteral("Conduit_Veine.png"));
     m_imageOuvrant->setVisible(!s.dimensionsConduitVisibles);
     Image(m_imageOuvrant, s.imgProduitOuvrant);
     Texte(r, "edDecalageKrabel", s.edDecalageKrabel);

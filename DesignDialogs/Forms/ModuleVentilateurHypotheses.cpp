@@ -5,6 +5,7 @@
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
@@ -73,7 +74,7 @@ TfrmModuleVentilateurHypotheses::TfrmModuleVentilateurHypotheses(QWidget *parent
     dispositionEntete->setSpacing(16);
     auto *pictogramme = new QLabel(entete);
     pictogramme->setObjectName(QStringLiteral("imgEntete"));
-    pictogramme->setPixmap(image(QStringLiteral("ModuleEntete.png")));
+    Platform::imageDifferee(pictogramme, GetRepertoireImages() + QStringLiteral("ModuleEntete.png"));
     dispositionEntete->addWidget(pictogramme);
     auto *titres = new QVBoxLayout();
     titres->setSpacing(2);
@@ -171,7 +172,7 @@ QWidget *TfrmModuleVentilateurHypotheses::creeCotePanneau(const char *nomPanneau
     auto *img = new Platform::LabelCliquable(panneau);
     img->setObjectName(QLatin1String(nomImage));
     img->setProperty("Tag", tag);
-    img->setPixmap(image(fichier));
+    Platform::imageDifferee(img, GetRepertoireImages() + fichier);
     img->setAlignment(Qt::AlignCenter);
     disposition->addWidget(img);
     const auto action = tag == 1 ? &TfrmModuleVentilateurHypotheses::AfficherPagePrecedente
@@ -209,11 +210,12 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauChoix(
         colonne->setSpacing(4);
         auto *images = new QGridLayout();
         const QString base = QStringLiteral("img") + QLatin1String(groupe) + QString::number(code);
+        const auto tag = code; // clang 14 cannot capture a structured binding in a lambda
         auto creeImage = [&](const QString &suffixe, const QString &fichierImage) {
             auto *img = new Platform::LabelCliquable(bloc);
             img->setObjectName(base + suffixe);
-            img->setProperty("Tag", code);
-            img->setPixmap(image(fichierImage + QStringLiteral(".png")));
+            img->setProperty("Tag", tag);
+            Platform::imageDifferee(img, GetRepertoireImages() + fichierImage + QStringLiteral(".png"));
             img->setAlignment(Qt::AlignCenter);
             img->setFixedSize(96, 64);
             images->addWidget(img, 0, 0);

@@ -20,9 +20,10 @@ QPixmap decode(const QString &chemin)
 }
 } // namespace
 
-QPixmap ImageInterface(const QString &nom, qreal ratioEcran)
+QPixmap ImageInterface(const QString &nom, qreal ratioEcran) { return ImageFichier(GetRepertoireImages() + nom, ratioEcran); }
+
+QPixmap ImageFichier(const QString &chemin, qreal ratioEcran)
 {
-    const QString chemin = GetRepertoireImages() + nom;
     if (ratioEcran > 1.0) {
         const qsizetype point = chemin.lastIndexOf(QLatin1Char('.'));
         const QString double_ = point < 0 ? chemin + QStringLiteral("@2x")

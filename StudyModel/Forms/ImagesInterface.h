@@ -9,3 +9,5 @@
 // ratio 2) when the ratio is above 1 and the copy exists, else the file
 // itself. A missing file gives a null pixmap.
 QPixmap ImageInterface(const QString &nom, qreal ratioEcran);
+// The same rule for a picture of another folder, given its path.
+QPixmap ImageFichier(const QString &chemin, qreal ratioEcran);

@@ -133,6 +133,32 @@ TEST(CatalogueVoletsChargement, PetiteTailleKrabelDonneUneSectionNegative)
     EXPECT_NEAR(section(volets[0], 100, 100), (43.0 * 43.0 - 14147.0) / 10000.0, 1e-12);
 }
 
+// The largest sizes and real-size corrections a file can hold: the
+// corrected sides reach 2^32 and their product passes what a 64-bit integer
+// holds; the section keeps its sign and size.
+TEST(CatalogueVoletsChargement, SectionDesTaillesExtremes)
+{
+    DossierTemporaire d;
+    d.ecrit(QStringLiteral("T.csv"), QStringLiteral("H/L;2147483647;1\n2147483647;1;1\n1;1;1\n"));
+    struct Cas { int xReel, yReel; uint32_t l, h; double attendu; };
+    const double grand = 4294967294.0; // 2147483647 + 2147483647
+    const Cas cas[] = {
+        {2147483647, 2147483647, 2147483647, 2147483647, grand * grand / 10000.0},
+        {-2147483647 - 1, 2147483647, 2147483647, 2147483647, -grand / 10000.0},
+        {-2147483647 - 1, 2147483647, 1, 2147483647, -2147483647.0 * grand / 10000.0},
+        {2147483647, -2147483647 - 1, 2147483647, 1, -grand * 2147483647.0 / 10000.0},
+    };
+    QStringList lignes;
+    for (const Cas &c : cas)
+        lignes << ligne(0, 1, QStringLiteral("Dujamir"), c.xReel, c.yReel, QStringLiteral("T.csv"));
+    d.ecrit(QStringLiteral("Volets.csv"), fichierVolets(lignes));
+    TLstVolets volets;
+    ASSERT_TRUE(Charge_Structure_Volet(volets, d.chemin()));
+    ASSERT_EQ(volets.size(), std::size(cas));
+    for (size_t i = 0; i < volets.size(); ++i)
+        EXPECT_DOUBLE_EQ(section(volets[i], cas[i].l, cas[i].h), cas[i].attendu) << i;
+}
+
 // A cell below 1 (empty, zero, 0.5, not a number) means no such size; 1 and
 // above gives one. Columns beyond the header have no width.
 TEST(CatalogueVoletsChargement, RegleDesCellulesDeTaille)

@@ -605,7 +605,7 @@ TEST(VentilateurCatalogue, RowsRepeatedShareTheirEnvelope)
     TBaseZelbor c;
     c.LoadVentilateursFromCsv(fichier, d.chemin(QStringLiteral("CourbesExternes/")),
                               d.chemin(QStringLiteral("Efficacite/")), 0, false);
-    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_LT(chrono.elapsed(), TestSupport::limiteMs(1000));
     ASSERT_EQ(c.Count(), kLignes);
     const auto &tete = c.Item(0)->EnveloppeDesenfumage.CourbeSource;
     ASSERT_EQ(tete.SegmentGVs.size(), static_cast<size_t>(kLignes));

@@ -4,12 +4,17 @@
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "Platform/Ui/Validateurs.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -183,4 +188,54 @@ TEST(PlatformUiValidateurs, ChiffresSeulementDansLaPlage)
         int position = 0;
         EXPECT_EQ(decimal.validate(t, position), c.etat) << c.texte;
     }
+}
+
+// A picture of a form not yet shown is decoded at its first showing: until
+// then the label takes the picture's size as its minimum (the form is laid
+// out as it will look), then it shows the picture with its own minimum back;
+// a newer picture replaces one still waiting; a visible label gets its
+// picture at once; an unreadable file leaves the frame empty.
+TEST(PlatformUiImageDifferee, DecodeeAuPremierAffichage)
+{
+    QTemporaryDir dossier;
+    const QString grande = dossier.filePath(QStringLiteral("grande.png"));
+    const QString petite = dossier.filePath(QStringLiteral("petite.png"));
+    QImage image(150, 90, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(grande));
+    image = QImage(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(petite));
+
+    QWidget fenetre;
+    auto *disposition = new QVBoxLayout(&fenetre);
+    auto *label = new QLabel(&fenetre);
+    label->setMinimumSize(20, 100);
+    auto *remplace = new QLabel(&fenetre);
+    auto *illisible = new QLabel(&fenetre);
+    auto *bouton = new QToolButton(&fenetre);
+    for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(remplace), static_cast<QWidget *>(illisible),
+                       static_cast<QWidget *>(bouton)})
+        disposition->addWidget(w);
+    Platform::imageDifferee(label, grande);
+    Platform::imageDifferee(remplace, grande);
+    Platform::imageDifferee(remplace, petite);
+    Platform::imageDifferee(illisible, dossier.filePath(QStringLiteral("absente.png")));
+    Platform::iconeDifferee(bouton, petite);
+    EXPECT_TRUE(label->pixmap().isNull());
+    EXPECT_EQ(label->minimumSize(), QSize(150, 100));
+    EXPECT_EQ(remplace->minimumSize(), QSize(40, 30));
+    EXPECT_TRUE(bouton->icon().isNull());
+
+    fenetre.show();
+    EXPECT_EQ(label->pixmap().size(), QSize(150, 90));
+    EXPECT_EQ(label->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(label->minimumSize(), QSize(20, 100));
+    EXPECT_EQ(remplace->pixmap().size(), QSize(40, 30));
+    EXPECT_EQ(remplace->minimumSize(), QSize(0, 0));
+    EXPECT_TRUE(illisible->pixmap().isNull());
+    EXPECT_FALSE(bouton->icon().isNull());
+
+    Platform::imageDifferee(label, petite);
+    EXPECT_EQ(label->pixmap().size(), QSize(40, 30));
 }

@@ -18,4 +18,22 @@ QString writeFile(const QString &path, const QByteArray &bytes);
 // the drawn picture saved in the temporary folder under the reference's name.
 void compareAvecReference(const QImage &image, const QString &reference, double partMax = 0.005,
                           double ecartMoyenMax = 1.5);
+
+// A time limit in milliseconds for a build without sanitizers; an
+// AddressSanitizer build runs the same work some three times slower, so its
+// limit is four times as long.
+constexpr qint64 limiteMs(qint64 ms)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return ms * 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return ms * 4;
+#else
+    return ms;
+#endif
+#else
+    return ms;
+#endif
+}
 }

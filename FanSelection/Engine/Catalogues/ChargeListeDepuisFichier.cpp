@@ -1,5 +1,6 @@
 #include "FanSelection/Engine/Catalogues/ChargeListeDepuisFichier.h"
 
+#include "Platform/Core/ErreursFichier.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
 
 #include <QFile>
@@ -9,7 +10,7 @@ std::optional<QStringList> ChargeListeDepuisFichier(const QString &nomFichier, Q
     QFile f(nomFichier);
     if (!f.open(QIODevice::ReadOnly)) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible d'ouvrir le fichier « %1 ».").arg(nomFichier);
+            *erreur = Platform::messageEchecFichier(nomFichier, Platform::OperationFichier::Lecture, f.error());
         return std::nullopt;
     }
     const QByteArray octets = f.readAll();

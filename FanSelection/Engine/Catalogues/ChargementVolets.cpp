@@ -48,9 +48,12 @@ double sectionVolet(const TVolet &volet, bool lue, uint32_t largeur, uint32_t ha
             return ((l - 76.5) * (h - 57.0) - 14147.0) / 10000.0;
         return 0.0;
     }
+    // Each corrected side fits an int64_t, but their product may not (sides
+    // and corrections near 2^31 give some 2^64): it is taken in double, exact
+    // for every real size.
     const int64_t x = static_cast<int64_t>(largeur) + volet.XReel;
     const int64_t y = static_cast<int64_t>(hauteur) + volet.YReel;
-    return static_cast<double>(x * y) / 10000.0;
+    return static_cast<double>(x) * static_cast<double>(y) / 10000.0;
 }
 
 QString texteEntierTronque(double v)

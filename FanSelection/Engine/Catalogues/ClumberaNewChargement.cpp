@@ -16,8 +16,8 @@
 
 namespace {
 
-// One export file: keys, titles and the data lines cut into fields (views
-// into the file's text, which the object keeps). Columns are found by their
+// One export file: keys, titles and the data lines (views into the file's
+// text, which the object keeps), each cut into fields when it is read. Columns are found by their
 // key once per file; a field is copied only when it is kept.
 class TExport {
 public:
@@ -29,6 +29,7 @@ public:
         m_texte = QString::fromUtf8(octets);
         if (m_texte.startsWith(QChar(0xFEFF)))
             m_texte.remove(0, 1);
+        lignes.reserve(static_cast<std::size_t>(m_texte.count(QLatin1Char('\n')) + 1));
         int numero = 0;
         ParcourtLignes(m_texte, [&](QStringView ligne) {
             if (numero == 0)
@@ -36,11 +37,11 @@ public:
             else if (numero == 1)
                 titres = DecoupeLigneCsvHtml(ligne);
             else
-                donnees.emplace_back(ligne, TLigneCsv::Decodage::Html, true);
+                lignes.push_back(ligne);
             ++numero;
         });
         if (numero < 3) {
-            donnees.clear();
+            lignes.clear();
             return false;
         }
         for (qsizetype i = 0; i < cles.size(); ++i)
@@ -60,7 +61,8 @@ public:
     QStringList cles;
     QStringList titres;
     QHash<QString, int> indices;
-    std::vector<TLigneCsv> donnees;
+    // The data lines, cut into fields one at a time as they are read.
+    std::vector<QStringView> lignes;
 
 private:
     QString m_texte;
@@ -272,29 +274,46 @@ void TClumberaNew::chargeArticles(const QString &chemin)
                                ex.colonne(QStringLiteral("DicoID_225") + suffixe)});
     }
 
-    articles.reserve(ex.donnees.size());
-    for (const TLigneCsv &champs : ex.donnees) {
+    articles.reserve(ex.lignes.size());
+    // Pictures named again and again (the accessories' above all) get their
+    // local name once.
+    QHash<QString, QString> nomsLocaux;
+    auto nomLocal = [&](const QString &nom) {
+        auto it = nomsLocaux.constFind(nom);
+        if (it == nomsLocaux.cend())
+            it = nomsLocaux.insert(nom, NomImageLocale(nom));
+        return *it;
+    };
+    for (const QStringView ligne : ex.lignes) {
+        const TLigneCsv champs(ligne, TLigneCsv::Decodage::Html, true);
         TClumberaNewArticle &a = articles.emplace_back();
         // Fields beyond the last key have no column and are not kept.
         const int nb = std::min(champs.taille(), static_cast<int>(ex.cles.size()));
         a.fields.reserve(static_cast<size_t>(nb));
         for (int i = 0; i < nb; ++i)
             a.fields.push_back({ex.cles.at(i), champs.texte(i)});
+        // A kept field's text is shared, not copied again.
+        auto valeur = [&](int colonne) {
+            return colonne >= 0 && colonne < nb ? a.fields[static_cast<size_t>(colonne)].Texte
+                                                : TExport::valeur(champs, colonne);
+        };
         a.PID = TExport::entier(champs, pid);
-        a.Abrege = TExport::valeur(champs, abrege);
+        a.Abrege = valeur(abrege);
         a.codeArticle = TExport::entier(champs, code);
-        a.libellePrint = TExport::valeur(champs, libelle);
-        for (size_t k = 0; k < visuels.size(); ++k)
-            ajouteVisuel(a.*(kVisuelsArticle[k].liste), TExport::valeur(champs, visuels[k].image),
-                         TExport::valeur(champs, visuels[k].legende));
+        a.libellePrint = valeur(libelle);
+        for (size_t k = 0; k < visuels.size(); ++k) {
+            const QString nom = valeur(visuels[k].image);
+            if (!nom.isEmpty())
+                (a.*(kVisuelsArticle[k].liste)).push_back({nom, nomLocal(nom), valeur(visuels[k].legende)});
+        }
         a.Accessoires.reserve(accessoires.size());
         for (const Accessoire &c : accessoires) {
             TClumberaNewArticleAccessoire &acc = a.Accessoires.emplace_back();
-            acc.RID = TExport::valeur(champs, c.rid);
+            acc.RID = valeur(c.rid);
             acc.CodeArticle = TExport::entier(champs, c.code);
-            acc.LibellePrint = TExport::valeur(champs, c.libelle);
-            acc.VisuelPrincipalReferenceLong = TExport::valeur(champs, c.visuel);
-            acc.VisuelPrincipalReferenceShort = NomImageLocale(acc.VisuelPrincipalReferenceLong);
+            acc.LibellePrint = valeur(c.libelle);
+            acc.VisuelPrincipalReferenceLong = valeur(c.visuel);
+            acc.VisuelPrincipalReferenceShort = nomLocal(acc.VisuelPrincipalReferenceLong);
         }
     }
 }
@@ -334,8 +353,9 @@ void TClumberaNew::chargeProduits(const QString &chemin)
             Titre.*cible = ex.titre(colonne);
     };
 
-    produits.reserve(ex.donnees.size());
-    for (const TLigneCsv &champs : ex.donnees) {
+    produits.reserve(ex.lignes.size());
+    for (const QStringView ligne : ex.lignes) {
+        const TLigneCsv champs(ligne, TLigneCsv::Decodage::Html, true);
         TClumberaNewProduit &p = produits.emplace_back();
         for (size_t k = 0; k < std::size(kTextesProduit); ++k) {
             p.*(kTextesProduit[k].champ) = TExport::valeur(champs, textes[k]);

@@ -2,6 +2,39 @@
 
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "Platform/Core/ReserveBlocs.h"
+
+namespace {
+// Under the address sanitizer each floor keeps an allocation of its own, so
+// that a floor used after its removal is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReserve = false;
+#else
+constexpr bool kReserve = true;
+#endif
+
+// Never destroyed: floors of global studies may outlive the static objects.
+Platform::TReserveBlocs &ReserveEtages()
+{
+    static auto *reserve = new Platform::TReserveBlocs(sizeof(TEtage), alignof(TEtage));
+    return *reserve;
+}
+} // namespace
+
+void *TEtage::operator new(std::size_t taille)
+{
+    if (!kReserve || taille != sizeof(TEtage))
+        return ::operator new(taille);
+    return ReserveEtages().alloue();
+}
+
+void TEtage::operator delete(void *etage, std::size_t taille) noexcept
+{
+    if (!kReserve || taille != sizeof(TEtage))
+        ::operator delete(etage); // the sized form is not declared by every compiler (clang without -fsized-deallocation)
+    else
+        ReserveEtages().libere(etage);
+}
 
 TEtage::TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage)
 {

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 // Natures of a floor row.
@@ -28,6 +29,11 @@ public:
     TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage);
     TEtage(const TEtage &) = delete;
     TEtage &operator=(const TEtage &) = delete;
+
+    // Floors come from a reserve of their own: a study holds thousands,
+    // made together when it is read and freed together when it is closed.
+    static void *operator new(std::size_t taille);
+    static void operator delete(void *etage, std::size_t taille) noexcept;
 
 #define TMX_CHAMP(type, nom, ...) type nom{};
 #include "StudyModel/Engine/Etude/TableChampsEtage.h"

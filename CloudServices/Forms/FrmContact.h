@@ -1,0 +1,35 @@
+#pragma once
+// The contact box "Contact": the program's name and version and the maker's
+// coordinates, with a link to its web site.
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+
+class Tfrm_contact : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tfrm_contact(QWidget *parent = nullptr);
+    ~Tfrm_contact() override;
+
+    // Opens an address (the desktop's opener by default).
+    std::function<bool(const QString &)> ouvrir;
+
+    // The version label from the program's file version (each showing).
+    void FormActivate();
+    // Opens the maker's web site.
+    void Label7Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_lbVer = nullptr;
+};
+
+// The maker's web site shown in the box.
+inline const QString kSiteFabricant = QStringLiteral("https://www.trobanik-zelbor.fr");
+
+// The box of the run (nullptr outside its life).
+Tfrm_contact *frm_contact();
