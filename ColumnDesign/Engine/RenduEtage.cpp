@@ -297,9 +297,12 @@ QString TRenduEtage::HtmlProduit() const { return HtmlLignes(Produit); }
 
 QString RepereEtage(const TColonne &colonne, const TEtage &e)
 {
-    if (!e.RepereVolet.isEmpty())
-        return e.RepereVolet;
-    const int ecart = colonne.Count() - e.NumEtage;
+    return e.RepereVolet.isEmpty() ? RepereParDefaut(colonne, e.NumEtage) : e.RepereVolet;
+}
+
+QString RepereParDefaut(const TColonne &colonne, int numEtage)
+{
+    const int ecart = colonne.Count() - numEtage;
     if (ecart == 2)
         return colonne.NomColonne + QStringLiteral("-RDC");
     return colonne.NomColonne + QStringLiteral("-R+%1").arg(ecart - 2);

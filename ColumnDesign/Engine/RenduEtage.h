@@ -46,6 +46,8 @@ QString HtmlLignes(const std::vector<TLigneRiche> &lignes);
 // The floor's reference in the conduit: its shutter mark, else the conduit
 // name followed by "-RDC" for the lowest floor or "-R+n" above it.
 QString RepereEtage(const TColonne &colonne, const TEtage &etage);
+// The mark a floor numbered numEtage gets without one of its own.
+QString RepereParDefaut(const TColonne &colonne, int numEtage);
 
 // The row of `etage` in a grid of `lignesGrille` rows (the fan row and the
 // floors). modeImpression: 1 for a simple print, else 0 or 2. Drawing a

@@ -30,6 +30,10 @@
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "DesignDialogs/Forms/Scenario.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/CurseurAttente.h"
@@ -223,9 +227,11 @@ void TFrm_mode_col::construit()
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("PopupEtage"));
         if (m_etat.NumEtageEnCours > 0) {
-            QAction *options = menu.addAction(QStringLiteral("Option de l'étage"));
-            options->setEnabled(false);
-            options->setToolTip(QStringLiteral("Les options de l'étage se règlent depuis la page projet."));
+            QAction *options = menu.addAction(QStringLiteral("Option de l'étage"), this, &TFrm_mode_col::miOptionEtageClick);
+            options->setObjectName(QStringLiteral("miOptionEtage"));
+            options->setEnabled(frm_def_etage() != nullptr);
+            if (!frm_def_etage())
+                options->setToolTip(QStringLiteral("La définition de l'étage n'est pas disponible dans cette installation."));
             menu.setToolTipsVisible(true);
             menu.addSeparator();
             menu.addAction(QStringLiteral("Supprimer l'étage en cours"), this, &TFrm_mode_col::btSupprimerEtageClick);
@@ -264,8 +270,10 @@ void TFrm_mode_col::construit()
     auto *btOptions = new QToolButton(m_pager);
     btOptions->setObjectName(QStringLiteral("AdvToolButton1"));
     btOptions->setText(QStringLiteral("Options du volet pour cet étage"));
-    btOptions->setEnabled(false);
-    btOptions->setToolTip(QStringLiteral("Les options du volet se règlent dans « Options du conduit » de la page projet."));
+    btOptions->setEnabled(frm_init_col() != nullptr);
+    if (!frm_init_col())
+        btOptions->setToolTip(QStringLiteral("Les options du volet ne sont pas disponibles dans cette installation."));
+    connect(btOptions, &QToolButton::clicked, this, &TFrm_mode_col::AdvToolButton1Click);
     m_pager->setCornerWidget(btOptions, Qt::TopRightCorner);
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto g = static_cast<TGrilleColonne>(i);
@@ -516,10 +524,15 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     connect(m_btDetailsCalculs, &QPushButton::clicked, this, &TFrm_mode_col::btDetailsCalculsClick);
     m_btAjouterEtage = Bouton(gestion, "btAjouterEtage", QStringLiteral("Ajouter un étage"));
     connect(m_btAjouterEtage, &QPushButton::clicked, this, &TFrm_mode_col::btAjouterEtageClick);
-    for (QPushButton *b : {m_btDebitOptimise, m_btDetailsCalculs, m_btAjouterEtage}) {
+    auto *btOptionsConduit = Bouton(gestion, "AdvGlowButton1", QStringLiteral("Options du conduit"));
+    connect(btOptionsConduit, &QPushButton::clicked, this, &TFrm_mode_col::AdvGlowButton1Click);
+    for (QPushButton *b : {m_btDebitOptimise, m_btDetailsCalculs, m_btAjouterEtage, btOptionsConduit}) {
         b->setToolTip(QString());
         gl->addWidget(b);
     }
+    btOptionsConduit->setEnabled(frm_init_col() != nullptr);
+    if (!frm_init_col())
+        btOptionsConduit->setToolTip(QStringLiteral("Les options du conduit ne sont pas disponibles dans cette installation."));
     m_btDebitOptimise->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
     v->addWidget(gestion);
 
@@ -927,21 +940,155 @@ void TFrm_mode_col::SpeedButton_maj_colClick()
             SelectionnerEtage(0);
             continue;
         }
-        const QString X = QString::number(e->DimensionX), Y = QString::number(e->DimensionY);
-        TGrilleColonne g{};
-        if (!GrilleDeLEtage(*e, g))
-            continue;
         m_etat.DimXVoletEnCours.clear();
         m_etat.DimYVoletEnCours.clear();
         SelectionnerEtage(e->NumEtage);
-        int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
-        if (ligne == 0) {
-            ligne = 1;
-            e->AutoChange = 1;
-        }
-        ChoisitTaille(g, ligne);
+        replaceTaille(*e);
         dessineLigne(e->NumEtage);
     }
+}
+
+void TFrm_mode_col::replaceTaille(TEtage &e)
+{
+    TGrilleColonne g{};
+    if (!GrilleDeLEtage(e, g))
+        return;
+    const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
+    int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    if (ligne == 0) {
+        // The size is no longer offered: the first one is placed and the
+        // floor is flagged as changed automatically.
+        ligne = 1;
+        e.AutoChange = 1;
+    }
+    ChoisitTaille(g, ligne);
+}
+
+void TFrm_mode_col::AdvToolButton1Click()
+{
+    TColonne *col = colonne();
+    Tfrm_init_col *dialogue = frm_init_col();
+    if (!col || !dialogue)
+        return;
+    const int n = m_etat.NumEtageEnCours;
+    TEtage *etage = nullptr;
+    for (TEtage *e : *col)
+        if (e->NumEtage == n) {
+            etage = e;
+            break;
+        }
+    TOptionsInitCol &o = dialogue->Options();
+    const int ouvrantAvant = PrepareOptionsVolet(o, OngletActif(), col->TypeColonne);
+    const int pageAvant = o.PageActive();
+    if (dialogue->ExecuteOptionsEtage() != QDialog::Accepted) {
+        o.ChangePage(pageAvant);
+        SelectionnerEtage(n);
+        return;
+    }
+    if (!etage)
+        return;
+    ValideOptionsVolet(*etage, o, col->TypeColonne, pageAvant, ouvrantAvant, m_etat);
+    SelectionnerEtage(n);
+    if (etage->ComposantPose) {
+        replaceTaille(*etage);
+        SelectionnerEtage(n);
+    } else {
+        if (etage->Nature == NatureZobu)
+            m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(TOngletProduit::Zobu)]);
+        else if (etage->Nature == NatureHovimat)
+            m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(TOngletProduit::Hovimat)]);
+        SelectionnerEtage(n);
+    }
+}
+
+void TFrm_mode_col::AdvGlowButton1Click()
+{
+    Tfrm_init_col *dialogue = frm_init_col();
+    TColonne *col = colonne();
+    const bool panneau = m_pnDimensions->isVisible();
+    const int ligneGrille = m_grille->currentRow();
+    const int n = m_etat.NumEtageEnCours;
+    if (dialogue && col) {
+        TOptionsInitCol &o = dialogue->Options();
+        const int pageAvant = o.PageActive();
+        const int onglet = OngletActif();
+        PrepareOptionsConduit(o, onglet);
+        SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 255);
+        if (dialogue->ExecuteOptionsConduit() == QDialog::Accepted) {
+            o.ChangePage(pageAvant);
+            Platform::CurseurAttente attente;
+            m_rafraichissement = true;
+            for (TEtage *e : *col)
+                if (e->Nature != NatureDefaut) {
+                    DefinitionEtage().cbDevoiement = e->Devoiement;
+                    GetDonneesEtageSpecial(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(e->NumEtage));
+                }
+            col->HauteurSousPlafond = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_haut))));
+            col->LargeurConduit = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_l))));
+            col->ProfondeurConduit = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_h))));
+            GetDonneesEtage(255);
+            m_pnDimensions->hide();
+            std::vector<TEtage *> etages;
+            for (TEtage *e : *col)
+                etages.push_back(e);
+            for (TEtage *e : etages) {
+                if (e->Nature == NatureDefaut)
+                    continue;
+                if (e->ComposantPose && e->Nature != NatureTourelle) {
+                    SelectionnerEtage(e->NumEtage);
+                    replaceTaille(*e);
+                    dessineLigne(e->NumEtage);
+                } else {
+                    if (e->Nature == NatureOuvrant && !e->ComposantPose)
+                        if (const uint8_t f = FormatOuvrantDesOptions(o))
+                            e->FormatVentil = f;
+                    SelectionnerEtage(e->NumEtage);
+                }
+            }
+        }
+        if (ligneGrille >= 0)
+            m_grille->setCurrentCell(ligneGrille, m_grille->currentColumn() < 0 ? 0 : m_grille->currentColumn());
+        SelectionnerEtage(n);
+    }
+    m_pnDimensions->setVisible(panneau);
+    m_rafraichissement = false;
+    recalcul();
+}
+
+void TFrm_mode_col::miOptionEtageClick()
+{
+    TColonne *col = colonne();
+    Tfrm_def_etage *dialogue = frm_def_etage();
+    const int n = m_grille->currentRow();
+    if (!col || !dialogue || n < 0)
+        return;
+    m_etat.NumEtageEnCours = n;
+    TEtage *etage = nullptr;
+    for (TEtage *e : *col)
+        if (e->NumEtage == n && e->Nature != NatureDefaut) {
+            etage = e;
+            break;
+        }
+    if (!etage)
+        return;
+    TDefinitionEtage &d = DefinitionEtage();
+    TOptionsInitCol &o = OptionsInitCol();
+    PrepareDefinitionEtage(*col, *etage, n, m_grille->rowCount(), d, o);
+    if (dialogue->Execute() == 1) {
+        ValideDefinitionEtage(*etage, d, o);
+        const uint8_t nature = etage->Nature;
+        if (nature == NatureOuvrant || nature == NatureVolet || nature == NatureZobu || nature == NatureHovimat) {
+            GetDonneesEtage(static_cast<uint8_t>(n));
+            SelectionnerEtage(n);
+            if (etage->ComposantPose)
+                replaceTaille(*etage);
+        }
+        dessineLigne(n);
+    }
+    m_grille->setFocus();
+    m_grille->setCurrentCell(n, 2);
+    SelectionnerEtage(n);
+    recalcul();
 }
 
 // Selection --------------------------------------------------------------------------

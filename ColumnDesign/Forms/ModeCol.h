@@ -76,6 +76,12 @@ public:
     // "Maj colonne": the conduit section into the floors, every placed
     // shutter searched and chosen again (flagged when its size is gone).
     void SpeedButton_maj_colClick();
+    // "Options du volet pour cet étage", "Options du conduit" and "Option de
+    // l'étage": the set-up or floor dialog, then the floors' sizes placed
+    // again and the conduit recomputed.
+    void AdvToolButton1Click();
+    void AdvGlowButton1Click();
+    void miOptionEtageClick();
     // A help picture clicked: its topic (1 to 5) in the help panel.
     void Image10Click(int sujet);
     void imgClosePnAideClick();
@@ -131,6 +137,9 @@ private:
     void affichePointDeFonctionnement();
     void afficheCourbe();
     void recalcul();  // scenarios, duty point, fan check
+    // The floor's size chosen again in its grid (the first one, flagged,
+    // when it is no longer offered).
+    void replaceTaille(TEtage &e);
     void verifieVentilateur();
     void majBoutonsDebit();
     void actionControle(TControleColonne id);

@@ -8,6 +8,11 @@
 
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/Grille.h"
@@ -26,6 +31,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QDialog>
 #include <QToolButton>
 
 #include <memory>
@@ -48,7 +55,7 @@ struct Programme {
     std::unique_ptr<TfrmPrincipale> principale;
     TFrm_mode_col *page = nullptr;
 
-    Programme()
+    explicit Programme(bool dialogues = false)
     {
         precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
             messages << t;
@@ -56,7 +63,11 @@ struct Programme {
         });
         principale = std::make_unique<TfrmPrincipale>(
             QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+        if (dialogues)
+            new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), QString(), principale.get());
         page = new TFrm_mode_col(*principale);
+        if (dialogues)
+            new Tfrm_def_etage(DefinitionEtage(), principale.get());
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         ChargeTableVentilateursScenarios();
         new Tfrm_scenario(principale.get());
@@ -302,4 +313,56 @@ TEST(PageColonne, ConduitSansDefautsNiEtages)
     p.page->bt_valid_TourClick();
     p.page->Fermer();
     EXPECT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+}
+
+// The floor and conduit option dialogs reached from the page: the floor
+// dialog opens on the floor's proposed name and mark and gives back what was
+// typed; the conduit options, even cancelled, leave the page recomputed.
+TEST(PageColonne, OptionsDeLEtageEtDuConduit)
+{
+    Programme p(true);
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    auto *btConduit = p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"));
+    auto *btVolet = p.page->findChild<QToolButton *>(QStringLiteral("AdvToolButton1"));
+    ASSERT_NE(btConduit, nullptr);
+    ASSERT_NE(btVolet, nullptr);
+    EXPECT_TRUE(btConduit->isEnabled());
+    EXPECT_TRUE(btVolet->isEnabled());
+
+    const int derniere = p.page->GrilleEtages()->rowCount() - 1;
+    TEtage *rdc = Etage(*vh1, derniere);
+    ASSERT_NE(rdc, nullptr);
+    rdc->Denomination.clear();
+    p.page->SelectionnerEtage(derniere);
+    p.page->GrilleEtages()->setCurrentCell(derniere, 2);
+    QString nomPropose;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *nom = d->findChild<QLineEdit *>(QStringLiteral("edDenomination"));
+        ASSERT_NE(nom, nullptr);
+        nomPropose = nom->text();
+        nom->setText(QStringLiteral("Hall"));
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("bt_et_ok")), Qt::LeftButton);
+    });
+    p.page->miOptionEtageClick();
+    EXPECT_EQ(nomPropose, QStringLiteral("RDC"));
+    EXPECT_EQ(rdc->Denomination, QStringLiteral("Hall"));
+    EXPECT_EQ(p.page->NumEtageSelectionne(), derniere);
+
+    // "Options du conduit" cancelled: the floors keep their products and
+    // the page its conduit.
+    std::vector<uint32_t> tailles;
+    for (TEtage *e : *vh1)
+        tailles.push_back(e->DimensionX);
+    QTimer::singleShot(0, [] {
+        if (QWidget *d = QApplication::activeModalWidget())
+            static_cast<QDialog *>(d)->reject();
+    });
+    btConduit->click();
+    std::size_t i = 0;
+    for (TEtage *e : *vh1)
+        EXPECT_EQ(e->DimensionX, tailles[i++]);
+    EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'extraction : VH1"));
 }
