@@ -450,7 +450,23 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     auto *defilement = new QScrollArea(pager);
     defilement->setWidget(options);
     defilement->setWidgetResizable(true);
-    pager->addTab(defilement, QStringLiteral("Options"));
+    // The user's default accessories of every range, kept in the preferences.
+    auto *ongletOptions = new QWidget(pager);
+    auto *ool = new QVBoxLayout(ongletOptions);
+    ool->setContentsMargins(0, 0, 0, 0);
+    ool->addWidget(defilement, 1);
+    auto *preferences = new QHBoxLayout;
+    preferences->addStretch();
+    auto *enregistrer = Bouton(ongletOptions, "Button2", QStringLiteral("Enregistrer"));
+    enregistrer->setToolTip(QStringLiteral("Enregistre ces options comme options par défaut des prochains conduits."));
+    connect(enregistrer, &QPushButton::clicked, this, &TFrm_mode_col::Button2Click);
+    auto *parDefaut = Bouton(ongletOptions, "Button3", QStringLiteral("Options par défaut"));
+    parDefaut->setToolTip(QStringLiteral("Rétablit les options d'origine du logiciel et les enregistre."));
+    connect(parDefaut, &QPushButton::clicked, this, &TFrm_mode_col::Button3Click);
+    preferences->addWidget(enregistrer);
+    preferences->addWidget(parDefaut);
+    ool->addLayout(preferences);
+    pager->addTab(ongletOptions, QStringLiteral("Options"));
     connect(pager, &QTabWidget::currentChanged, this, [this, caisson, pager](int i) {
         if (i != 1)
             return;
@@ -466,6 +482,11 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         } else if (caisson && tourelle) {
             PrepareOptionsCaisson(ControlesColonne(), *tourelle);
         }
+        // Saving preferences needs a fan on the fan row.
+        const bool avecVentilateur = tourelle && tourelle->ComposantPose;
+        for (const char *nom : {"Button2", "Button3"})
+            if (auto *b = pager->widget(1)->findChild<QPushButton *>(QLatin1String(nom)))
+                b->setEnabled(avecVentilateur);
     });
     return page;
 }
@@ -1849,6 +1870,29 @@ void TFrm_mode_col::LecturePreferenceUtilisateur()
     const QString chemin = CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString());
     if (!::LecturePreferenceUtilisateur(*col, chemin))
         Platform::afficherAvertissement(MessageEchecPreferencesVentilateurs(chemin));
+}
+
+void TFrm_mode_col::Button2Click()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    const QString chemin = CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString());
+    if (!EcriturePreferenceUtilisateur(*col, chemin))
+        Platform::afficherAvertissement(MessageEchecPreferencesVentilateurs(chemin));
+}
+
+void TFrm_mode_col::Button3Click()
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    PreferenceParDefaut(*col);
+    Button2Click();
+    // The fan row shows its restored options, on the page and in its row.
+    if (m_etat.NumEtageEnCours == 0)
+        SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 0);
+    dessineLigne(0);
 }
 
 void TFrm_mode_col::DefinitDebitOnglet(const QString &texte) { ControlesColonne().DefinitTexte(C::ed_debit_onglet, texte); }

@@ -58,6 +58,10 @@ public:
     // "Débit au volet".
     void Bt_deb_trappeClick();
     void btDetailsCalculsClick();
+    // "Enregistrer" and "Options par défaut" of the fan options: the fan
+    // row's accessories become, or are reset to, the user's defaults.
+    void Button2Click();
+    void Button3Click();
     void btSupprimerEtageClick();
     void miInsererEtageClick();
     void btAjouterEtageClick();

@@ -366,3 +366,25 @@ TEST(PageColonne, OptionsDeLEtageEtDuConduit)
         EXPECT_EQ(e->DimensionX, tailles[i++]);
     EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'extraction : VH1"));
 }
+
+// "Options par défaut" of the fan options puts the range's built-in
+// accessories back on the fan row, whatever was ticked before.
+TEST(PageColonne, OptionsParDefautDuVentilateur)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    p.page->SelectionnerEtage(0);
+    TEtage *ventilateur = Etage(*vh1, 0);
+    ASSERT_NE(ventilateur, nullptr);
+    ventilateur->CBToutEnUnZumerak = false;
+    ventilateur->CBManchSouple = false;
+    ventilateur->CBCaissonVisse = true;
+    const QList<QPushButton *> boutons = p.page->findChildren<QPushButton *>(QStringLiteral("Button3"));
+    ASSERT_EQ(boutons.size(), 2) << "one on each fan page";
+    ASSERT_EQ(p.page->findChildren<QPushButton *>(QStringLiteral("Button2")).size(), 2);
+    boutons.front()->click();
+    EXPECT_TRUE(ventilateur->CBToutEnUnZumerak);
+    EXPECT_TRUE(ventilateur->CBManchSouple);
+    EXPECT_FALSE(ventilateur->CBCaissonVisse);
+}

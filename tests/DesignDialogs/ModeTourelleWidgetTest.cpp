@@ -99,8 +99,12 @@ struct ModeTourelle : ::testing::Test {
     {
         PendantLeDialogue(*copie, std::move(pilote));
         QTest::mouseClick(Controle<QPushButton>(*forme, QStringLiteral("AdvGlowButton3")), Qt::LeftButton);
-        // The export runs 100 ms after the dialog closes.
-        QTest::qWait(250);
+        // The export runs from a timer 100 ms after the dialog closes: wait
+        // for that timer, however loaded the machine.
+        QTest::qWait(150);
+        auto *minuterie = copie->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!minuterie || !minuterie->isActive(), 10000);
+        QApplication::processEvents();
     }
     void choisit(int choix)
     {
