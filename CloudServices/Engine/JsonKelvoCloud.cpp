@@ -196,3 +196,8 @@ std::unique_ptr<TParametresEditionWsKelvoCloud> ParametresEditionDepuisJson(cons
 std::unique_ptr<TClient> ClientDepuisJson(const QJsonValue &json) { return SimpleDepuisJson(json, kClient); }
 
 std::unique_ptr<TLogiciel> LogicielDepuisJson(const QJsonValue &json) { return SimpleDepuisJson(json, kLogiciel); }
+
+std::span<const Champ<A>> ChampsArticleWsKelvoCloud() { return kArticle; }
+std::span<const Champ<O>> ChampsOptionWsKelvoCloud() { return kOption; }
+std::span<const Champ<G>> ChampsGroupeWsKelvoCloud() { return kGroupe; }
+std::span<const Champ<F>> ChampsFamilleRemiseWsKelvoCloud() { return kFamille; }
