@@ -251,8 +251,29 @@ void BM_Ventilateurs_Selection5000Valides(benchmark::State &state)
     selection(state, cinqMilleVentilateursValides(), 2);
 }
 
+// The validation alone over the 5000 valid fans, without the copies the
+// search makes of them: what the selection engine itself spends.
+void BM_Ventilateurs_Validation5000Valides(benchmark::State &state)
+{
+    TBaseZelbor &catalogue = cinqMilleVentilateursValides();
+    THypotheses h;
+    int valides = 0;
+    for (auto _ : state) {
+        dutyFumees(h, 2);
+        valides = 0;
+        for (const auto &v : catalogue.ventilateurs) {
+            int niveau = 0;
+            valides += TBaseZelbor::GetValidationVentilo(*v, h, niveau) && v->IsToujoursEnVente();
+        }
+        benchmark::DoNotOptimize(valides);
+    }
+    state.counters["valid"] = valides;
+    state.SetItemsProcessed(state.iterations() * catalogue.Count());
+}
+
 BENCHMARK(BM_Ventilateurs_Selection5000)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ventilateurs_Selection5000Valides)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ventilateurs_Validation5000Valides)->Unit(benchmark::kMillisecond);
 
 // The ranking alone: the 5000 valid fans sorted by price from the order the
 // validation gives them (prices of the series repeat: many ties).
