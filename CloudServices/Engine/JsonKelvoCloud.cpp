@@ -31,7 +31,8 @@ const auto kProjet = std::to_array<Champ<P>>({
 });
 
 using A = TArticleWsKelvoCloud;
-const auto kArticle = std::to_array<Champ<A>>({
+// Constant tables: other units build theirs from them during start-up.
+constexpr auto kArticle = std::to_array<Champ<A>>({
     {"FCode", &A::FCode},                 {"FPrixUnitaire", &A::FPrixUnitaire},
     {"FDesignation", &A::FDesignation},   {"FDesignation240", &A::FDesignation240},
     {"FQuantite", &A::FQuantite},         {"FIndexGroupe", &A::FIndexGroupe},
@@ -41,16 +42,16 @@ const auto kArticle = std::to_array<Champ<A>>({
 });
 
 using O = TOptionWsKelvoCloud;
-const auto kOption = std::to_array<Champ<O>>({
+constexpr auto kOption = std::to_array<Champ<O>>({
     {"FNomCarac", &O::FNomCarac}, {"FDesCarac", &O::FDesCarac}, {"FValCarac", &O::FValCarac},
     {"FDesValCarac", &O::FDesValCarac}, {"FPrix", &O::FPrix}, {"FUnite", &O::FUnite},
 });
 
 using G = TGroupeWsKelvoCloud;
-const auto kGroupe = std::to_array<Champ<G>>({{"FIndexGroupe", &G::FIndexGroupe}, {"FTotalGroupe", &G::FTotalGroupe}});
+constexpr auto kGroupe = std::to_array<Champ<G>>({{"FIndexGroupe", &G::FIndexGroupe}, {"FTotalGroupe", &G::FTotalGroupe}});
 
 using F = TFamilleRemiseWsKelvoCloud;
-const auto kFamille = std::to_array<Champ<F>>({
+constexpr auto kFamille = std::to_array<Champ<F>>({
     {"FIdFamille", &F::FIdFamille}, {"FLabelleFamille", &F::FLabelleFamille},
     {"FRemiseFamille", &F::FRemiseFamille}, {"FTotalPrixTarif", &F::FTotalPrixTarif},
 });
@@ -196,3 +197,8 @@ std::unique_ptr<TParametresEditionWsKelvoCloud> ParametresEditionDepuisJson(cons
 std::unique_ptr<TClient> ClientDepuisJson(const QJsonValue &json) { return SimpleDepuisJson(json, kClient); }
 
 std::unique_ptr<TLogiciel> LogicielDepuisJson(const QJsonValue &json) { return SimpleDepuisJson(json, kLogiciel); }
+
+std::span<const Champ<A>> ChampsArticleWsKelvoCloud() { return kArticle; }
+std::span<const Champ<O>> ChampsOptionWsKelvoCloud() { return kOption; }
+std::span<const Champ<G>> ChampsGroupeWsKelvoCloud() { return kGroupe; }
+std::span<const Champ<F>> ChampsFamilleRemiseWsKelvoCloud() { return kFamille; }

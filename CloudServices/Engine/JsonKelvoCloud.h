@@ -15,6 +15,7 @@
 #include <QJsonValue>
 
 #include <memory>
+#include <span>
 
 // prochainId: the id of the next instance written; it grows by one per instance.
 TJsonOrdonne VersJsonWs(const TProjetWsKelvoCloud &projet, int &prochainId);
@@ -37,3 +38,11 @@ std::unique_ptr<TProjetWsKelvoCloud> ProjetWsKelvoCloudDepuisJson(const QJsonVal
 std::unique_ptr<TParametresEditionWsKelvoCloud> ParametresEditionDepuisJson(const QJsonValue &json);
 std::unique_ptr<TClient> ClientDepuisJson(const QJsonValue &json);
 std::unique_ptr<TLogiciel> LogicielDepuisJson(const QJsonValue &json);
+
+// The plain fields of the quote objects, in declared order, for the messages
+// that carry them elsewhere and for the classes derived from them (their
+// table extends the base's). The lists are not in the tables.
+std::span<const ChampsJsonWs::Champ<TArticleWsKelvoCloud>> ChampsArticleWsKelvoCloud();
+std::span<const ChampsJsonWs::Champ<TOptionWsKelvoCloud>> ChampsOptionWsKelvoCloud();
+std::span<const ChampsJsonWs::Champ<TGroupeWsKelvoCloud>> ChampsGroupeWsKelvoCloud();
+std::span<const ChampsJsonWs::Champ<TFamilleRemiseWsKelvoCloud>> ChampsFamilleRemiseWsKelvoCloud();

@@ -1,6 +1,7 @@
 // The JSON form of the other services' objects: the defaults that travel as
 // -1, nested objects and lists as instances with their ids, and what comes
 // back from the server's JSON.
+#include "CloudServices/Engine/JsonKelvoCloud.h"
 #include "CloudServices/Engine/Ws/ArticlesFendrakolSh.h"
 #include "CloudServices/Engine/Ws/ArticlesZelborWs.h"
 #include "CloudServices/Engine/Ws/ClimFendrakolSh.h"
@@ -8,6 +9,7 @@
 #include "CloudServices/Engine/Ws/DevisIT.h"
 #include "CloudServices/Engine/Ws/LogementsEspagneWs.h"
 #include "CloudServices/Engine/Ws/MarshallingAutresWs.h"
+#include "CloudServices/Engine/Ws/ProjetsZelborEs.h"
 #include "CloudServices/Engine/Ws/RemisesClientWs.h"
 #include "CloudServices/Engine/Ws/SystemesIT.h"
 #include "CloudServices/Engine/Ws/VentilationFendrakolSh.h"
@@ -147,4 +149,141 @@ TEST(WsJson, LectureTolerante)
     EXPECT_EQ(listeRelue->FLangue, 2);
     EXPECT_EQ(int(listeRelue->Articles.at(0)->FFamille), 200);
     EXPECT_FALSE(listeRelue->Articles.at(0)->FPresentFabDis);
+}
+
+TEST(WsJson, DevisEspagne)
+{
+    // A new article: the base article's defaults, empty texts, no family.
+    const QJsonObject vide = champs(VersJsonWs(TArticleWsKelvoCloudFendrakolEs()));
+    EXPECT_EQ(vide.value("FRemiseArticle").toDouble(), -1);
+    EXPECT_EQ(vide.value("FFamille"), QJsonValue(0));
+    EXPECT_EQ(vide.value("FIndexLogement"), QJsonValue(""));
+    EXPECT_EQ(vide.value("FPortal"), QJsonValue(""));
+
+    TDevisZelborEs devis;
+    devis.fDateTarif = QStringLiteral("01/03/2026");
+    devis.MessageErreur = QStringLiteral("Tarif provisoire");
+    for (int i = 0; i < 2; ++i) {
+        auto article = std::make_unique<TArticleWsKelvoCloudFendrakolEs>();
+        article->FCode = QStringLiteral("ES-%1").arg(i);
+        article->FQuantite = 3 + i;
+        article->FPrixUnitaire = 41.5;
+        article->FIndexLogement = QStringLiteral("B%1").arg(i);
+        article->FPortal = QStringLiteral("P-%1").arg(i);
+        article->FFamille = i ? TFamilles::familleIngredients : TFamilles::familleVentilateur;
+        const TArticleWsKelvoCloudFendrakolEs *adresse = article.get();
+        devis.ajouterArticle(std::move(article));
+        EXPECT_EQ(devis.ListeArticlesWsKelvoCloud.back().get(), adresse); // taken over, not copied
+    }
+    auto option = std::make_unique<TOptionWsKelvoCloud>();
+    option->FValCarac = QStringLiteral("INOX");
+    option->FPrix = 7;
+    devis.ListeArticlesWsKelvoCloud[0]->ajouterOption(std::move(option));
+    devis.ListeGroupesWsKelvoCloud.push_back(std::make_unique<TGroupeWsKelvoCloud>());
+    devis.ListeGroupesWsKelvoCloud[0]->FIndexGroupe = QStringLiteral("G1");
+    devis.ListeGroupesWsKelvoCloud[0]->FTotalGroupe = 290.5;
+    devis.ListeFamillesRemiseWsKelvoCloud.push_back(std::make_unique<TFamilleRemiseWsKelvoCloud>());
+    devis.ListeFamillesRemiseWsKelvoCloud[0]->FRemiseFamille = 35;
+
+    int id = 1;
+    const QJsonObject json = VersJsonWs(devis, id);
+    EXPECT_EQ(json.value("type").toString(), "u_globalZelborEs.TDevisZelborEs");
+    EXPECT_EQ(id, 1 + 6); // the quote, two articles, an option, a group, a family
+    const QJsonObject premier = champs(json).value("ListeArticlesWsKelvoCloud").toArray().at(0).toObject();
+    EXPECT_EQ(premier.value("type").toString(), "u_globalZelborEs.TArticleWsKelvoCloudFendrakolEs");
+    EXPECT_EQ(champs(premier).value("FFamille"), QJsonValue(int(TFamilles::familleVentilateur)));
+    EXPECT_EQ(champs(json).value("ListeGroupesWsKelvoCloud").toArray().at(0).toObject().value("type").toString(),
+              "u_globalWs.TGroupeWsKelvoCloud");
+
+    // The derived article carries every member of the base article as the
+    // quote project writes it, plus its own three.
+    TProjetWsKelvoCloud projet;
+    projet.ajouterArticle(std::make_unique<TArticleWsKelvoCloud>());
+    const QJsonObject base = QJsonValue(MessageJsonWs(projet).VersJson())
+                                 .toObject()
+                                 .value("fields")
+                                 .toObject()
+                                 .value("ListeArticlesWsKelvoCloud")
+                                 .toArray()
+                                 .at(0)
+                                 .toObject();
+    QStringList attendus = champs(base).keys();
+    attendus << "FFamille" << "FIndexLogement" << "FPortal";
+    attendus.sort();
+    EXPECT_EQ(champs(premier).keys(), attendus);
+
+    // Through the text of a message, with a base article among the derived ones.
+    QJsonObject relu = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
+    QJsonObject champsRelus = champs(relu);
+    QJsonArray articles = champsRelus.value("ListeArticlesWsKelvoCloud").toArray();
+    QJsonObject articleBase = base;
+    QJsonObject champsBase = champs(base);
+    champsBase.insert("FCode", "BASE");
+    articleBase.insert("fields", champsBase);
+    articles.insert(1, articleBase);
+    champsRelus.insert("ListeArticlesWsKelvoCloud", articles);
+    relu.insert("fields", champsRelus);
+
+    const auto copie = DepuisJsonWs<TDevisZelborEs>(relu);
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(copie->fDateTarif, "01/03/2026");
+    EXPECT_EQ(copie->MessageErreur, "Tarif provisoire");
+    ASSERT_EQ(copie->ListeArticlesWsKelvoCloud.size(), 3u);
+    const auto &a0 = *copie->ListeArticlesWsKelvoCloud[0];
+    EXPECT_EQ(a0.FCode, "ES-0");
+    EXPECT_EQ(a0.FQuantite, 3);
+    EXPECT_EQ(a0.FPrixUnitaire, 41.5);
+    EXPECT_EQ(a0.FRemiseArticle, -1);
+    EXPECT_EQ(a0.FIndexLogement, "B0");
+    EXPECT_EQ(a0.FPortal, "P-0");
+    EXPECT_EQ(a0.FFamille, TFamilles::familleVentilateur);
+    ASSERT_EQ(a0.ListeOptionsWsKelvoCloud.size(), 1u);
+    EXPECT_EQ(a0.ListeOptionsWsKelvoCloud[0]->FValCarac, "INOX");
+    EXPECT_EQ(a0.ListeOptionsWsKelvoCloud[0]->FPrix, 7);
+    const auto &aBase = *copie->ListeArticlesWsKelvoCloud[1];
+    EXPECT_EQ(aBase.FCode, "BASE");
+    EXPECT_EQ(aBase.FRemiseArticle, -1);
+    EXPECT_EQ(aBase.FIndexLogement, "");
+    EXPECT_EQ(aBase.FFamille, TFamilles::familleAucune);
+    EXPECT_EQ(copie->ListeArticlesWsKelvoCloud[2]->FFamille, TFamilles::familleIngredients);
+    ASSERT_EQ(copie->ListeGroupesWsKelvoCloud.size(), 1u);
+    EXPECT_EQ(copie->ListeGroupesWsKelvoCloud[0]->FIndexGroupe, "G1");
+    EXPECT_EQ(copie->ListeGroupesWsKelvoCloud[0]->FTotalGroupe, 290.5);
+    ASSERT_EQ(copie->ListeFamillesRemiseWsKelvoCloud.size(), 1u);
+    EXPECT_EQ(copie->ListeFamillesRemiseWsKelvoCloud[0]->FRemiseFamille, 35);
+}
+
+TEST(WsJson, DevisEspagneLectureTolerante)
+{
+    EXPECT_EQ(DepuisJsonWs<TDevisZelborEs>(QJsonValue()), nullptr);
+    EXPECT_EQ(DepuisJsonWs<TDevisZelborEs>(QJsonArray()), nullptr);
+
+    // Wrong types and unknown families leave the defaults; anything but an
+    // instance in a list is skipped; unknown members are ignored.
+    const QJsonObject json = QJsonDocument::fromJson(R"({"type":"u_globalZelborEs.TDevisZelborEs","id":1,"fields":{
+        "fDateTarif":20260301, "MessageErreur":"Client inconnu", "inconnu":true,
+        "ListeArticlesWsKelvoCloud":[
+          {"type":"u_globalZelborEs.TArticleWsKelvoCloudFendrakolEs","id":2,"fields":{
+             "FCode":"A","FFamille":9,"FRemiseArticle":"10","FPortal":null,"ListeOptionsWsKelvoCloud":{}}},
+          {"type":"u_globalZelborEs.TArticleWsKelvoCloudFendrakolEs","id":3,"fields":{"FFamille":2.5}},
+          {"type":"u_globalZelborEs.TArticleWsKelvoCloudFendrakolEs","id":4,"fields":{"FFamille":6}},
+          "B", 7, null],
+        "ListeGroupesWsKelvoCloud":{"type":"u_globalWs.TGroupeWsKelvoCloud","id":5,"fields":{}},
+        "ListeFamillesRemiseWsKelvoCloud":[{"fields":{"FIdFamille":"F2"}}, []]}})").object();
+    const auto devis = DepuisJsonWs<TDevisZelborEs>(json);
+    ASSERT_NE(devis, nullptr);
+    EXPECT_EQ(devis->fDateTarif, "");
+    EXPECT_EQ(devis->MessageErreur, "Client inconnu");
+    ASSERT_EQ(devis->ListeArticlesWsKelvoCloud.size(), 3u);
+    const auto &a = *devis->ListeArticlesWsKelvoCloud[0];
+    EXPECT_EQ(a.FCode, "A");
+    EXPECT_EQ(a.FFamille, TFamilles::familleAucune);
+    EXPECT_EQ(a.FRemiseArticle, -1);
+    EXPECT_EQ(a.FPortal, "");
+    EXPECT_TRUE(a.ListeOptionsWsKelvoCloud.empty());
+    EXPECT_EQ(devis->ListeArticlesWsKelvoCloud[1]->FFamille, TFamilles::familleAucune);
+    EXPECT_EQ(devis->ListeArticlesWsKelvoCloud[2]->FFamille, TFamilles::familleReseauxVertical);
+    EXPECT_TRUE(devis->ListeGroupesWsKelvoCloud.empty());
+    ASSERT_EQ(devis->ListeFamillesRemiseWsKelvoCloud.size(), 1u);
+    EXPECT_EQ(devis->ListeFamillesRemiseWsKelvoCloud[0]->FIdFamille, "F2");
 }

@@ -1,5 +1,6 @@
 #include "CloudServices/Engine/Ws/MarshallingAutresWs.h"
 
+#include "CloudServices/Engine/JsonKelvoCloud.h"
 #include "CloudServices/Engine/Ws/ArticlesFendrakolSh.h"
 #include "CloudServices/Engine/Ws/ArticlesZelborWs.h"
 #include "CloudServices/Engine/Ws/AssistantGrumaletWs.h"
@@ -18,7 +19,9 @@
 #include <QJsonArray>
 
 #include <array>
+#include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -957,6 +960,92 @@ struct Desc<TProjetsZelborEs> {
     static void litEnfants(C &o, const QJsonObject &c) { listeDepuisJson(o.listeProjetsZelborEs, c.value("listeProjetsZelborEs")); }
 };
 
+// The fields of a base class's table as fields of the derived class D,
+// followed by D's own.
+template <class M, class B>
+M typeMembre(M B::*);
+
+template <class D, class B>
+std::vector<Champ<D>> champsEtendus(std::span<const Champ<B>> base, std::initializer_list<Champ<D>> propres)
+{
+    static_assert(std::is_base_of_v<B, D>);
+    std::vector<Champ<D>> table;
+    table.reserve(base.size() + propres.size());
+    for (const Champ<B> &c : base)
+        std::visit(
+            [&](auto m) {
+                using T = decltype(typeMembre(m));
+                table.push_back({c.nom, static_cast<T D::*>(m)});
+            },
+            c.membre);
+    table.insert(table.end(), propres);
+    return table;
+}
+
+// Quote of a Spanish project ---------------------------------------------------------
+
+template <>
+struct Desc<TOptionWsKelvoCloud> {
+    static constexpr const char *unite = kGlobalWs;
+    static constexpr const char *classe = "TOptionWsKelvoCloud";
+    static inline const std::span<const Champ<TOptionWsKelvoCloud>> champs = ChampsOptionWsKelvoCloud();
+};
+
+template <>
+struct Desc<TGroupeWsKelvoCloud> {
+    static constexpr const char *unite = kGlobalWs;
+    static constexpr const char *classe = "TGroupeWsKelvoCloud";
+    static inline const std::span<const Champ<TGroupeWsKelvoCloud>> champs = ChampsGroupeWsKelvoCloud();
+};
+
+template <>
+struct Desc<TFamilleRemiseWsKelvoCloud> {
+    static constexpr const char *unite = kGlobalWs;
+    static constexpr const char *classe = "TFamilleRemiseWsKelvoCloud";
+    static inline const std::span<const Champ<TFamilleRemiseWsKelvoCloud>> champs =
+        ChampsFamilleRemiseWsKelvoCloud();
+};
+
+template <>
+struct Desc<TArticleWsKelvoCloudFendrakolEs> {
+    static constexpr const char *unite = "u_globalZelborEs";
+    static constexpr const char *classe = "TArticleWsKelvoCloudFendrakolEs";
+    using C = TArticleWsKelvoCloudFendrakolEs;
+    static inline const std::vector<Champ<C>> champs = champsEtendus<C, TArticleWsKelvoCloud>(
+        ChampsArticleWsKelvoCloud(), {{"FIndexLogement", &C::FIndexLogement}, {"FPortal", &C::FPortal}});
+    static void enfants(const C &o, QJsonObject &c, int &id)
+    {
+        c.insert("ListeOptionsWsKelvoCloud", listeVersJson(o.ListeOptionsWsKelvoCloud, id));
+        c.insert("FFamille", int(o.FFamille));
+    }
+    static void litEnfants(C &o, const QJsonObject &c)
+    {
+        listeDepuisJson(o.ListeOptionsWsKelvoCloud, c.value("ListeOptionsWsKelvoCloud"));
+        enumDepuisJson(o.FFamille, c.value("FFamille"), int(TFamilles::familleMax) + 1);
+    }
+};
+
+template <>
+struct Desc<TDevisZelborEs> {
+    static constexpr const char *unite = "u_globalZelborEs";
+    static constexpr const char *classe = "TDevisZelborEs";
+    using C = TDevisZelborEs;
+    static inline const auto champs =
+        std::to_array<Champ<C>>({{"fDateTarif", &C::fDateTarif}, {"MessageErreur", &C::MessageErreur}});
+    static void enfants(const C &o, QJsonObject &c, int &id)
+    {
+        c.insert("ListeArticlesWsKelvoCloud", listeVersJson(o.ListeArticlesWsKelvoCloud, id));
+        c.insert("ListeGroupesWsKelvoCloud", listeVersJson(o.ListeGroupesWsKelvoCloud, id));
+        c.insert("ListeFamillesRemiseWsKelvoCloud", listeVersJson(o.ListeFamillesRemiseWsKelvoCloud, id));
+    }
+    static void litEnfants(C &o, const QJsonObject &c)
+    {
+        listeDepuisJson(o.ListeArticlesWsKelvoCloud, c.value("ListeArticlesWsKelvoCloud"));
+        listeDepuisJson(o.ListeGroupesWsKelvoCloud, c.value("ListeGroupesWsKelvoCloud"));
+        listeDepuisJson(o.ListeFamillesRemiseWsKelvoCloud, c.value("ListeFamillesRemiseWsKelvoCloud"));
+    }
+};
+
 } // namespace
 
 template <class T>
@@ -1006,4 +1095,6 @@ TMX_JSON_WS(TCvcFendrakolSh)
 TMX_JSON_WS(TClimFendrakolSh)
 TMX_JSON_WS(TProjetZelborEs)
 TMX_JSON_WS(TProjetsZelborEs)
+TMX_JSON_WS(TArticleWsKelvoCloudFendrakolEs)
+TMX_JSON_WS(TDevisZelborEs)
 #undef TMX_JSON_WS

@@ -1,5 +1,9 @@
 #pragma once
-// The Spanish fan-line projects of a customer kept on the application server.
+// The Spanish fan-line projects of a customer kept on the application server,
+// and the priced quote the server returns for one.
+#include "CloudServices/Engine/ProjetWsKelvoCloud.h"
+#include "CloudServices/Engine/Ws/ArticlesZelborWs.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,4 +28,31 @@ public:
 class TProjetsZelborEs {
 public:
     std::vector<std::unique_ptr<TProjetZelborEs>> listeProjetsZelborEs;
+};
+
+// A quote article of a Spanish project: the dwelling it belongs to, its
+// article family and its reference on the Spanish portal.
+class TArticleWsKelvoCloudFendrakolEs : public TArticleWsKelvoCloud {
+public:
+    QString FIndexLogement;
+    TFamilles FFamille = TFamilles::familleAucune;
+    QString FPortal;
+};
+
+using TListeArticlesWsKelvoCloudFendrakolEs = std::vector<std::unique_ptr<TArticleWsKelvoCloudFendrakolEs>>;
+
+// The priced quote of a Spanish project. It owns everything in its lists.
+class TDevisZelborEs {
+public:
+    QString fDateTarif; // the date of the price list
+    TListeArticlesWsKelvoCloudFendrakolEs ListeArticlesWsKelvoCloud;
+    TListeGroupesWsKelvoCloud ListeGroupesWsKelvoCloud;
+    TListeFamillesRemiseWsKelvoCloud ListeFamillesRemiseWsKelvoCloud;
+    QString MessageErreur;
+
+    // Appends the article; the quote takes it over.
+    void ajouterArticle(std::unique_ptr<TArticleWsKelvoCloudFendrakolEs> pArticleDevis)
+    {
+        ListeArticlesWsKelvoCloud.push_back(std::move(pArticleDevis));
+    }
 };
