@@ -143,6 +143,12 @@ std::function<void()> &TFrm_mode_col::CommandeImpressionDetaillee()
     return commande;
 }
 
+std::function<int()> &TFrm_mode_col::CommandeOptionsImpressionConduit()
+{
+    static std::function<int()> commande;
+    return commande;
+}
+
 TFrm_mode_col::TFrm_mode_col(TfrmPrincipale &principale) : QWidget(nullptr), m_principale(principale)
 {
     setObjectName(QStringLiteral("P_fond"));
@@ -833,7 +839,7 @@ void TFrm_mode_col::dessineLigne(int ligne)
             m_grille->setItem(ligne, c, new QTableWidgetItem);
         return;
     }
-    const TRenduEtage r = ComposeRenduEtage(*col, *etage, m_grille->rowCount(), 0);
+    const TRenduEtage r = ComposeRenduEtage(*col, *etage, m_grille->rowCount(), m_modeImpression);
     if (!r.Dessine)
         return;
     auto *niveau = new QTableWidgetItem(r.HtmlNiveau());
@@ -1657,6 +1663,25 @@ void TFrm_mode_col::bt_impClick()
     TColonne *col = colonne();
     if (!col)
         return;
+    const int mode = CommandeOptionsImpressionConduit() ? CommandeOptionsImpressionConduit()() : 2;
+    if (mode == 0)
+        return;
+    // The rows are drawn for the print while the preview shows them, then
+    // drawn again for the screen and the floor selected again, whatever
+    // happens in between.
+    const int etage = m_etat.NumEtageEnCours;
+    struct Retour {
+        TFrm_mode_col &page;
+        int etage;
+        ~Retour()
+        {
+            page.m_modeImpression = 0;
+            page.dessineTout();
+            page.SelectionnerEtage(etage);
+        }
+    } retour{*this, etage};
+    m_modeImpression = mode;
+    dessineTout();
     const QStringList titre = TitreImpressionConduit(col->NomColonne, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     Platform::apercuAvantImpression(this, titre.value(0), [this, titre](QPagedPaintDevice &appareil) {
         QPainter p(&appareil);

@@ -93,6 +93,9 @@ public:
     // The command behind "Impression détaillée": the detailed per-floor
     // print of another module registers it (unset: the button is disabled).
     static std::function<void()> &CommandeImpressionDetaillee();
+    // The print options asked before "Imprimer le conduit": 1 simple, 2
+    // complete, 0 cancelled. Unset: the conduit prints complete.
+    static std::function<int()> &CommandeOptionsImpressionConduit();
     // The outlet sizes of the exterior-grille catalogue (set by the program).
     static const TListesTaillesSorties *&TaillesSorties();
 
@@ -185,6 +188,7 @@ private:
 
     bool m_premierAffichage = true;
     bool m_rafraichissement = false;   // RafraichissementEnCours
+    int m_modeImpression = 0;          // rows rendered for a print: 1 simple, 2 complete
     bool m_affichage = false;          // AffichageEnCours
     bool m_avertissementDujamir = true;
     bool m_dimensionsConduitModifiees = false;

@@ -388,3 +388,40 @@ TEST(PageColonne, OptionsParDefautDuVentilateur)
     EXPECT_TRUE(ventilateur->CBManchSouple);
     EXPECT_FALSE(ventilateur->CBCaissonVisse);
 }
+
+// "Imprimer le conduit" asks the print options first: cancelled, nothing
+// prints; chosen, the preview opens on rows drawn for the print, and the page
+// comes back to its screen rows on the floor it had selected.
+TEST(PageColonne, ImpressionDuConduitApresSesOptions)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    p.page->SelectionnerEtage(3);
+    const QString ecran = TexteLigne(p.page->GrilleEtages(), 3, 2);
+    int demandes = 0;
+    int reponse = 0;
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = [&] {
+        ++demandes;
+        return reponse;
+    };
+    auto *imprimer = p.page->findChild<QPushButton *>(QStringLiteral("bt_imp"));
+    ASSERT_NE(imprimer, nullptr);
+    imprimer->click(); // cancelled: no preview to close, the test would hang otherwise
+    EXPECT_EQ(demandes, 1);
+
+    reponse = 1;
+    bool apercu = false;
+    QTimer::singleShot(300, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            apercu = true;
+            w->close();
+        }
+    });
+    imprimer->click();
+    EXPECT_EQ(demandes, 2);
+    EXPECT_TRUE(apercu);
+    EXPECT_EQ(p.page->NumEtageSelectionne(), 3);
+    EXPECT_EQ(TexteLigne(p.page->GrilleEtages(), 3, 2), ecran);
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = nullptr;
+}
