@@ -9,18 +9,13 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/ListeFiches.h"
 
 #include <QFileInfo>
 
 using C = TControleInitCol;
 
 namespace {
-
-bool EstImprime(const TEtage &e)
-{
-    return e.ComposantPose
-        && (e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureHovimat || e.Nature == NatureOuvrant);
-}
 
 QString Item(const TOptionsInitCol &o, C liste, int indice)
 {
@@ -33,18 +28,9 @@ QString Item(const TOptionsInitCol &o, C liste, int indice)
 
 int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne)
 {
-    ListeEtagesStock.clear();
+    // An index outside the study gives no record (never the whole study).
+    ListeEtagesStock = etude.GetItem(indiceColonne) ? EtagesPourFiches(etude, indiceColonne) : std::vector<TEtageStock>{};
     PositionEtageStock = 0;
-    const TColonne *colonne = etude.GetItem(indiceColonne);
-    if (!colonne)
-        return 0;
-    for (int i = 0; i < colonne->Count(); ++i)
-        if (EstImprime(*colonne->GetItem(i))) {
-            TEtageStock s;
-            s.FColonne = static_cast<int8_t>(indiceColonne);
-            s.FEtage = static_cast<uint16_t>(i);
-            ListeEtagesStock.push_back(s);
-        }
     return static_cast<int>(ListeEtagesStock.size());
 }
 

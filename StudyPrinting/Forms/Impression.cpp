@@ -6,7 +6,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyPrinting/Engine/Impression/ChargementFiche.h"
 #include "StudyPrinting/Engine/Impression/DessinImpression.h"
-#include "StudyPrinting/Engine/Impression/ListeFiches.h"
+#include "StudyModel/Engine/Etude/ListeFiches.h"
 #include "StudyPrinting/Forms/OptionsImpression.h"
 #include "StudyPrinting/Forms/SortieImpression.h"
 

@@ -10,7 +10,7 @@
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
-#include "StudyPrinting/Engine/Impression/ListeFiches.h"
+#include "StudyModel/Engine/Etude/ListeFiches.h"
 #include "StudyPrinting/Engine/Impression/OptionsImpression.h"
 #include "StudyPrinting/Forms/Impression.h"
 #include "StudyPrinting/Forms/ImpressionEtude.h"

@@ -1,4 +1,4 @@
-#include "StudyPrinting/Engine/Impression/ListeFiches.h"
+#include "StudyModel/Engine/Etude/ListeFiches.h"
 
 #include "StudyModel/Engine/Etude/Batiment.h"
 
