@@ -34,27 +34,12 @@ int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne)
     return static_cast<int>(ListeEtagesStock.size());
 }
 
-bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVoletModeVolet &fiche)
+TFicheVoletModeVolet FicheEtage(const TBatimentTmx &etude, const TColonne &colonne, const TEtage &e, const TOptionsInitCol &o)
 {
-    int32_t &position = PositionEtageStock;
-    const TColonne *colonne = nullptr;
-    const TEtage *source = nullptr;
-    if (position >= 0 && position < static_cast<int>(ListeEtagesStock.size())) {
-        const TEtageStock &s = ListeEtagesStock[static_cast<std::size_t>(position)];
-        colonne = etude.GetItem(s.FColonne);
-        source = colonne ? colonne->GetItem(s.FEtage) : nullptr;
-    }
-    if (!source) {
-        position = 0;
-        return false;
-    }
-    auto copie = std::make_shared<TEtage>(source->NumEtage, source->Nature, source->TypeEtage);
-    CopieEtage(*source, *copie);
-    fiche = TFicheVoletModeVolet{};
-    fiche.vRefClient = RepereEtage(*colonne, *source);
+    TFicheVoletModeVolet fiche;
+    fiche.vRefClient = RepereEtage(colonne, e);
     fiche.vChantier = etude.NomEtude;
-    fiche.vConduit = colonne->NomColonne;
-    const TEtage &e = *source;
+    fiche.vConduit = colonne.NomColonne;
     switch (e.Nature) {
     case NatureVolet:
         if (e.FamilleVolet == 0 || e.FamilleVolet == 1) {
@@ -72,7 +57,7 @@ bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVolet
         fiche.vDeclencheur2 = Item(o, C::ComboBox1, e.IIVentRupture);
         break;
     case NatureOuvrant:
-        fiche.vHSPOuvrant = colonne->HauteurSousPlafond;
+        fiche.vHSPOuvrant = colonne.HauteurSousPlafond;
         switch (e.FormatVentil) {
         case 5: fiche.vDeclencheur = Item(o, C::ComboBox2, e.IIDeclencheurBrodimexa); break;
         case 6: fiche.vDeclencheur = Item(o, C::ComboFenlurkDeclencheur, e.IIFenlurkDeclencheur); break;
@@ -86,6 +71,26 @@ bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVolet
         break;
     default: break;
     }
+    return fiche;
+}
+
+bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &o, TFicheVoletModeVolet &fiche)
+{
+    int32_t &position = PositionEtageStock;
+    const TColonne *colonne = nullptr;
+    const TEtage *source = nullptr;
+    if (position >= 0 && position < static_cast<int>(ListeEtagesStock.size())) {
+        const TEtageStock &s = ListeEtagesStock[static_cast<std::size_t>(position)];
+        colonne = etude.GetItem(s.FColonne);
+        source = colonne ? colonne->GetItem(s.FEtage) : nullptr;
+    }
+    if (!source) {
+        position = 0;
+        return false;
+    }
+    auto copie = std::make_shared<TEtage>(source->NumEtage, source->Nature, source->TypeEtage);
+    CopieEtage(*source, *copie);
+    fiche = FicheEtage(etude, *colonne, *source, o);
     fiche.etage = std::move(copie);
     ++position;
     return true;

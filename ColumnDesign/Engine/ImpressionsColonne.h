@@ -36,6 +36,10 @@ int RemplitListeEtagesStock(const TBatimentTmx &etude, int indiceColonne);
 // dialog's lists at the indexes the floor stores. False past the last
 // record (the read position goes back to 0).
 bool ReportData(const TBatimentTmx &etude, const TOptionsInitCol &options, TFicheVoletModeVolet &fiche);
+// The texts of one floor's sheet (what ReportData gives, without the copy of
+// the floor): its reference, the study and conduit names, the variant texts.
+TFicheVoletModeVolet FicheEtage(const TBatimentTmx &etude, const TColonne &colonne, const TEtage &etage,
+                                const TOptionsInitCol &options);
 
 // Title lines of the conduit print: the conduit and the date, then the
 // notice on the estimates.

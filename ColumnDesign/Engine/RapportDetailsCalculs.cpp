@@ -5,6 +5,7 @@
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/RenduEtage.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GrapheCourbes.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
@@ -139,15 +140,7 @@ void RemplitTotauxScenario(TXMLScenario &s, double debit, long double pdcReseau,
     s.PDCTotale = QString::number(static_cast<long long>(Arrondi(0, pdcReseau)) + pdcSupplementaire);
 }
 
-QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage)
-{
-    if (!etage.RepereVolet.isEmpty())
-        return etage.RepereVolet;
-    const int ecart = colonne.Count() - etage.NumEtage;
-    if (ecart == 2)
-        return colonne.NomColonne + QStringLiteral("-RDC");
-    return colonne.NomColonne + QStringLiteral("-R+") + QString::number(ecart - 2);
-}
+QString LibelleNiveauEtage(const TColonne &colonne, const TEtage &etage) { return RepereEtage(colonne, etage); }
 
 LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptionsScenariosRapport &options)
 {

@@ -1,5 +1,6 @@
 #include "StudyPrinting/Engine/Impression/ChargementFiche.h"
 
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/RapportHtml.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -23,44 +24,7 @@ int PointsEnPixels(double points) { return static_cast<int>(std::lround(points *
 TTextesFiche TextesFicheEtage(const TBatimentTmx &etude, const TColonne &colonne, const TEtage &e,
                               const TOptionsInitCol &o)
 {
-    TTextesFiche t;
-    t.vRefClient = LibelleNiveauEtage(colonne, e);
-    t.vChantier = etude.NomEtude;
-    t.vConduit = colonne.NomColonne;
-    auto texte = [&o](C liste, int indice) { return o.Etat(liste).items.value(indice); };
-    switch (e.Nature) {
-    case NatureVolet:
-        if (e.FamilleVolet == 0 || e.FamilleVolet == 1) {
-            t.vDeclencheur = texte(C::cb_declL, e.IIDeclancheur);
-            t.vModeFixation = texte(C::cb_fixat3L, e.IIQWAModeDeFixation);
-            t.vDeclencheurKrabel = texte(C::cb_declLKrabel, e.IIDeclancheurKrabel);
-        }
-        break;
-    case NatureZobu:
-        t.vDebutCourse = texte(C::ComboBox5, e.IIDebutCourse);
-        t.vFinCourse = texte(C::cb_fincourse, e.IIFinCourse);
-        [[fallthrough]];
-    case NatureHovimat:
-        t.vDeclencheur = texte(C::ComboBox3, e.IIVentEmission);
-        t.vDeclencheur2 = texte(C::ComboBox1, e.IIVentRupture);
-        break;
-    case NatureOuvrant:
-        t.vHSPOuvrant = colonne.HauteurSousPlafond;
-        switch (e.FormatVentil) {
-        case 5: t.vDeclencheur = texte(C::ComboBox2, e.IIDeclencheurBrodimexa); break;
-        case 6: t.vDeclencheur = texte(C::ComboFenlurkDeclencheur, e.IIFenlurkDeclencheur); break;
-        case 10:
-            t.vDeclencheur = texte(C::ComboFenlurkPDeclencheur, e.IIFenlurkPanneauDeclencheur);
-            t.vModeFixation = texte(C::ComboFenlurkPFinition, e.IIFenlurkPanneauFinition);
-            t.vFenlurkPRemplissage = texte(C::comboFenlurkPRemplissage, e.IIFenlurkPRemplissage);
-            break;
-        default: break;
-        }
-        break;
-    default:
-        break;
-    }
-    return t;
+    return TextesFicheModeVolet(FicheEtage(etude, colonne, e, o));
 }
 
 TTextesFiche TextesFicheModeVolet(const TFicheVoletModeVolet &fiche)
