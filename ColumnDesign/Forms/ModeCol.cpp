@@ -933,7 +933,12 @@ void TFrm_mode_col::placePanneau()
     m_pnDimensions->raise();
     m_pnDimensions->show();
     if (m_plan.PanneauKrabels) {
-        const int xk = m_grille->columnViewportPosition(1);
+        // Beside the panel, from the picture column; when that leaves too
+        // little room for its size columns, from the grid's left edge.
+        constexpr int kLargeurMiniKrabels = 220;
+        int xk = m_grille->columnViewportPosition(1);
+        if (x - xk < kLargeurMiniKrabels)
+            xk = 0;
         m_pnKrabels->setGeometry(xk, y, x - xk, hauteur);
         m_pnKrabels->raise();
         m_pnKrabels->show();
