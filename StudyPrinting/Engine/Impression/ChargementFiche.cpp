@@ -1,7 +1,6 @@
 #include "StudyPrinting/Engine/Impression/ChargementFiche.h"
 
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
-#include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/RapportHtml.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModeVolet/ImpressionModeVolet.h"
@@ -14,7 +13,6 @@
 #include <cmath>
 
 namespace {
-using C = TControleInitCol;
 // Points to band pixels.
 int PointsEnPixels(double points) { return static_cast<int>(std::lround(points * kPixelsParPouceBande / 72.0)); }
 } // namespace
