@@ -179,6 +179,40 @@ TEST(VentilateurModele, AssignMakesADeepCopyWithoutTheWorkFields)
     EXPECT_EQ(copie.Abrege, QStringLiteral("GURBIX_TEST_2V"));
 }
 
+// Curves and spectra are shared between a fan, its copies and its loaded
+// curves: a change on any side stays on that side.
+TEST(VentilateurModele, SharedCurvesAndSpectraChangeOnlyWhereWritten)
+{
+    auto source = tourelle2V();
+    source->AssignCourbeSourcesFromCourbes();
+    TAcoustiqueCourbe mesure;
+    mesure.Debit = 2000;
+    mesure.NivBruits.emplace_back(125, 80);
+    source->BruitConduitAspirationIsole.pointFcts.push_back({1450, {mesure}});
+
+    TBaseVentilateur copie;
+    copie.Assign(source.get());
+    EXPECT_TRUE(copie.Courbes.partageAvec(source->Courbes));
+    EXPECT_TRUE(copie.BruitConduitAspirationIsole.pointFcts.partageAvec(source->BruitConduitAspirationIsole.pointFcts));
+    copie.Courbes[0].CourbeDebitPression.CoefCourbe.a0 = 1;
+    copie.BruitConduitAspirationIsole.pointFcts[0].Courbes[0].Lc_Q = 5;
+    EXPECT_EQ(source->Courbes[0].CourbeDebitPression.CoefCourbe.a0, 600);
+    EXPECT_EQ(source->BruitConduitAspirationIsole.pointFcts[0].Courbes[0].Lc_Q, 0);
+
+    // The working curves reset from the loaded ones, then corrected alone.
+    source->AssignCourbesFromCourbeSources();
+    EXPECT_TRUE(source->Courbes.partageAvec(source->CourbeSources));
+    source->Courbes[1].CourbeDebitPression.CoefCourbe.a0 = 2;
+    EXPECT_EQ(source->CourbeSources[1].CourbeDebitPression.CoefCourbe.a0, 294);
+
+    // Spectra holding work values are not shared: the copy starts from zero.
+    TBaseVentilateur seconde;
+    seconde.Assign(&copie);
+    EXPECT_FALSE(seconde.BruitConduitAspirationIsole.pointFcts.partageAvec(copie.BruitConduitAspirationIsole.pointFcts));
+    EXPECT_EQ(seconde.BruitConduitAspirationIsole.pointFcts.at(0).Courbes.at(0).Lc_Q, 0);
+    EXPECT_EQ(copie.BruitConduitAspirationIsole.pointFcts.at(0).Courbes.at(0).Lc_Q, 5);
+}
+
 TEST(VentilateurModele, InitIndicateursResetsOnlyTheResults)
 {
     auto v = tourelle1V();

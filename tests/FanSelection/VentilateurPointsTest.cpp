@@ -173,6 +173,56 @@ TEST(VentilateurPoints, PointInTheBandOfTwoCurves)
     EXPECT_FALSE(TBaseVentilateur::PointInPolygon(bande, static_cast<int>(bande.size()), q, haut + 1));
 }
 
+// The operating-range tests of the validation ray-cast the polygons while
+// tracing them: the same answer as PointInPolygon on CreatePolygone's
+// polygons, for every curve form, on a dense grid that includes the
+// polygons' own vertices and the flows just outside their ranges.
+TEST(VentilateurPoints, RangeTestsWhileTracingAnswerAsTheStoredPolygons)
+{
+    auto polynome = tourelle2V();
+    TBaseVentilateur points;
+    points.SFMethodeDeCalcul = kNVitesses;
+    points.Courbes.push_back(courbe(1000, 3000, {}, {}));
+    points.Courbes.back().CourbeDebitPression.CoefsDroite = {{1000, 400, -1}, {2000, 330, -1}, {3000, 200, -1}};
+    points.Courbes.push_back(courbe(800, 2500, {300, 0, -2e-5, 0, 0, 0}, {}));
+    points.Courbes.back().CourbeDebitPression.DebitSeuil = 1200;
+    points.Courbes.back().CourbeDebitPression.ValeurAvantSeuil = 290;
+    // A speed law with its pressure stop, and a single-flow curve.
+    TBaseVentilateur vitesses;
+    vitesses.SFMethodeDeCalcul = kMorbuliZV;
+    vitesses.PressionTaquetMax = 350;
+    vitesses.SurfaceSortieM2 = 0.2;
+    vitesses.Courbes.push_back(courbe(0, 4000, {420, 0.01, -2.5e-5, 0, 0, 0}, {}, 2800));
+    vitesses.Courbes.push_back(courbe(0, 4000, {}, {}, 1400));
+    TBaseVentilateur etroite;
+    etroite.SFMethodeDeCalcul = kDesenfumage1V;
+    etroite.Courbes.push_back(courbe(5000, 5000, {250, 0, 0, 0, 0, 0}, {}));
+    etroite.Courbes.push_back(courbe(6000, 4000, {250, 0, 0, 0, 0, 0}, {})); // crossed range
+
+    for (const TBaseVentilateur *v : {polynome.get(), &points, &vitesses, &etroite})
+        for (bool isPfs : {false, true})
+            for (int k = 0; k <= static_cast<int>(v->Courbes.size()); ++k) {
+                TArrayOfCoordonnees sous, bande;
+                v->CreatePolygone(k, isPfs, sous);
+                v->CreatePolygone(k, k - 1, isPfs, bande);
+                std::vector<std::pair<double, double>> essais;
+                for (const TArrayOfCoordonnees *poly : {&sous, &bande})
+                    for (const TCoordonnees &c : *poly)
+                        essais.emplace_back(c.X, c.Y);
+                for (double q = -100; q <= 25000; q += 301)
+                    for (double p = -200; p <= 700; p += 23)
+                        essais.emplace_back(q, p);
+                for (const auto &[q, p] : essais) {
+                    ASSERT_EQ(v->pointSousCourbe(k, isPfs, q, p),
+                              TBaseVentilateur::PointInPolygon(sous, static_cast<int>(sous.size()), q, p))
+                        << v->SFMethodeDeCalcul << " curve " << k << " at " << q << ", " << p;
+                    ASSERT_EQ(v->pointDansBande(k, isPfs, q, p),
+                              TBaseVentilateur::PointInPolygon(bande, static_cast<int>(bande.size()), q, p))
+                        << v->SFMethodeDeCalcul << " band " << k << " at " << q << ", " << p;
+                }
+            }
+}
+
 TEST(VentilateurPoints, CrossingWithTheLineThroughTheOrigin)
 {
     auto v = tourelle1V();

@@ -1,5 +1,6 @@
 #include "FanSelection/Engine/Ventilateurs/Acoustique.h"
 
+#include <cmath>
 #include <utility>
 
 TNivBruit &TNivBruit::operator=(const TNivBruit &source)
@@ -55,4 +56,33 @@ TAcoustiquePointFct *TBaseVentilateurAcoustique::getPointFctByRPM(int rpm)
         if (p.RPM == rpm)
             trouve = &p;
     return trouve;
+}
+
+TBaseVentilateurAcoustique::TBaseVentilateurAcoustique(const TBaseVentilateurAcoustique &source)
+{
+    *this = source;
+}
+
+TBaseVentilateurAcoustique &TBaseVentilateurAcoustique::operator=(const TBaseVentilateurAcoustique &source)
+{
+    Valide = source.Valide;
+    pointFcts = source.pointFcts;
+    if (source.porteValeursDeTravail())
+        pointFcts.detache();
+    return *this;
+}
+
+bool TBaseVentilateurAcoustique::porteValeursDeTravail() const
+{
+    // A copy's work values are +0: anything else (-0 included) is one.
+    auto valeur = [](double x) { return x != 0 || std::signbit(x); };
+    for (const TAcoustiquePointFct &p : pointFcts)
+        for (const TAcoustiqueCourbe &c : p.Courbes) {
+            if (valeur(c.Lc_Q))
+                return true;
+            for (const TNivBruit &n : c.NivBruits)
+                if (valeur(n.LC_lw))
+                    return true;
+        }
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Sound-power spectra of a catalogue fan for one installation case: per motor
 // speed, one spectrum of seven octave bands per measured flow.
+#include "FanSelection/Engine/Ventilateurs/ListePartagee.h"
+
 #include <vector>
 
 class TNivBruit {
@@ -42,9 +44,22 @@ public:
 class TBaseVentilateurAcoustique {
 public:
     bool Valide = false;
-    std::vector<TAcoustiquePointFct> pointFcts;
+    // Shared by the copies of a catalogue fan until one of them changes it.
+    TListePartagee<TAcoustiquePointFct> pointFcts;
+
+    TBaseVentilateurAcoustique() = default;
+    // A copy carries the measurements without the work values: it shares the
+    // source's spectra while they hold no work value, and otherwise takes
+    // copies of its own (whose work values start at zero).
+    TBaseVentilateurAcoustique(const TBaseVentilateurAcoustique &source);
+    TBaseVentilateurAcoustique &operator=(const TBaseVentilateurAcoustique &source);
+    TBaseVentilateurAcoustique(TBaseVentilateurAcoustique &&) = default;
+    TBaseVentilateurAcoustique &operator=(TBaseVentilateurAcoustique &&) = default;
 
     void Assign(const TBaseVentilateurAcoustique &source) { *this = source; }
     // The last operating point of that speed; null when none.
     TAcoustiquePointFct *getPointFctByRPM(int rpm);
+
+private:
+    bool porteValeursDeTravail() const;
 };

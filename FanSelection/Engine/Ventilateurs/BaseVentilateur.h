@@ -235,6 +235,11 @@ public:
     void CreatePolygone(int idCourbe, bool isPfs, TArrayOfCoordonnees &polygone) const;
     static bool PointInPolygon(const TArrayOfCoordonnees &polygone, int nombreDePoints, double debit,
                                double pression);
+    // Whether a point lies in the band between curves k and k - 1, or under
+    // curve k: PointInPolygon on CreatePolygone's polygon, computed while the
+    // polygon is traced, without storing it.
+    bool pointDansBande(int k, bool isPfs, double q, double p) const;
+    bool pointSousCourbe(int k, bool isPfs, double q, double p) const;
     // Flow where the curve crosses the line through the origin and the duty
     // point. `trouve`, when given, tells whether a crossing was met at all.
     double GetQSelonDroiteAx(double q, double p, int noCourbe, bool isPfs, bool *trouve = nullptr) const;
@@ -302,6 +307,8 @@ public:
     bool GetValidationVentiloMI(THypotheses &h, bool isPfs);
 
 private:
+    class PressionSurCourbe;
+
     // Whole copies are made only through Assign, which leaves some fields out.
     TBaseVentilateur(const TBaseVentilateur &) = default;
     TBaseVentilateur &operator=(const TBaseVentilateur &) = default;
@@ -311,7 +318,10 @@ private:
     bool estUnDe(std::initializer_list<const char *> textes) const;
     bool bandeAdmetDebits(int k, double qmin, double qconsoMin, double qmax) const;
     bool courbeAdmetDebits(int k, double qmin, double qconsoMin, double qmax) const;
-    bool pointDansBande(int k, bool isPfs, double q, double p) const;
-    bool pointSousCourbe(int k, bool isPfs, double q, double p) const;
+    // The operating-range polygons, traced vertex by vertex into `sommet`.
+    template <typename Sommet>
+    void tracePolygone(int idCourbe, bool isPfs, Sommet &&sommet) const;
+    template <typename Sommet>
+    void traceBande(int idCourbe1, int idCourbe2, bool isPfs, Sommet &&sommet) const;
     int courbeBasseVitesse() const { return isVoletReglageDesenfumage ? 3 : 1; }
 };

@@ -19,29 +19,66 @@ namespace {
 constexpr int kPointsParBord = 200;
 } // namespace
 
+// The pressure of one curve at any flow (GetPression), with what depends on
+// the curve alone looked up once: the operating-range polygons evaluate the
+// same curve hundreds of times.
+class TBaseVentilateur::PressionSurCourbe {
+public:
+    PressionSurCourbe(const TBaseVentilateur &v, int nocourbe, int vRPM, bool isPfs)
+        : m_v(v), m_vRPM(vRPM), m_isPfs(isPfs)
+    {
+        if (v.isMoteurRPM()) {
+            if (v.Courbes.empty())
+                return;
+            m_forme = Forme::Vitesse;
+            m_courbe = &v.Courbes[0].CourbeDebitPression;
+            m_n1 = v.Courbes[0].TRMN;
+            return;
+        }
+        if (!v.courbeExiste(nocourbe))
+            return;
+        m_courbe = &v.Courbes[nocourbe].CourbeDebitPression;
+        m_forme = m_courbe->CoefsDroite.empty() ? Forme::Polynome : Forme::Points;
+    }
+
+    double operator()(double debit) const
+    {
+        switch (m_forme) {
+        case Forme::Nulle:
+            break;
+        case Forme::Vitesse: {
+            const TCoefficients &a = m_courbe->CoefCourbe;
+            double p = GetPressionRPM(a.a3, a.a2, a.a1, a.a0, debit, m_n1, m_vRPM);
+            if (m_v.PressionTaquetMax > 10) {
+                const double limite = m_v.PressionTaquetMax - (m_isPfs ? m_v.GetPressionDynamique(debit) : 0);
+                if (p > limite)
+                    p = limite + 0.001;
+            }
+            return p;
+        }
+        case Forme::Points:
+            return TCourbe::GetPointCoefs(m_courbe->CoefsDroite, debit);
+        case Forme::Polynome:
+            if (debit <= m_courbe->DebitSeuil)
+                return m_courbe->ValeurAvantSeuil;
+            return ValeurPolynome(m_courbe->CoefCourbe, debit);
+        }
+        return 0;
+    }
+
+private:
+    enum class Forme { Nulle, Vitesse, Points, Polynome };
+    const TBaseVentilateur &m_v;
+    Forme m_forme = Forme::Nulle;
+    const TCourbe *m_courbe = nullptr;
+    double m_n1 = 0; // speed of the reference curve of the speed laws
+    int m_vRPM;
+    bool m_isPfs;
+};
+
 double TBaseVentilateur::GetPression(int nocourbe, int vRPM, double debit, bool isPfs) const
 {
-    if (isMoteurRPM()) {
-        if (Courbes.empty())
-            return 0;
-        const TCoefficients &a = Courbes[0].CourbeDebitPression.CoefCourbe;
-        const double n1 = Courbes[0].TRMN;
-        double p = GetPressionRPM(a.a3, a.a2, a.a1, a.a0, debit, n1, vRPM);
-        if (PressionTaquetMax > 10) {
-            const double limite = PressionTaquetMax - (isPfs ? GetPressionDynamique(debit) : 0);
-            if (p > limite)
-                p = limite + 0.001;
-        }
-        return p;
-    }
-    if (!courbeExiste(nocourbe))
-        return 0;
-    const TCourbe &c = Courbes[nocourbe].CourbeDebitPression;
-    if (!c.CoefsDroite.empty())
-        return TCourbe::GetPointCoefs(c.CoefsDroite, debit);
-    if (debit <= c.DebitSeuil)
-        return c.ValeurAvantSeuil;
-    return ValeurPolynome(c.CoefCourbe, debit);
+    return PressionSurCourbe(*this, nocourbe, vRPM, isPfs)(debit);
 }
 
 double TBaseVentilateur::GetConso(int nocourbe, int vRPM, double debit, bool) const
@@ -135,43 +172,90 @@ int TBaseVentilateur::GetDebitMaxReel(int nocourbe, bool isPfs) const
     return q;
 }
 
-void TBaseVentilateur::CreatePolygone(int idCourbe, bool isPfs, TArrayOfCoordonnees &polygone) const
+namespace {
+// Whether the edge from pj to pi crosses the horizontal through the duty
+// pressure to the right of the duty flow (one step of the ray cast).
+inline bool coupeADroite(const TCoordonnees &pi, const TCoordonnees &pj, double debit, double pression)
 {
-    polygone.clear();
+    if ((pi.Y <= pression && pression < pj.Y) || (pj.Y <= pression && pression < pi.Y)) {
+        const double x = pi.X + (pj.X - pi.X) * (pression - pi.Y) / (pj.Y - pi.Y);
+        return x > debit;
+    }
+    return false;
+}
+
+// The ray cast of PointInPolygon fed one vertex at a time: the operating-range
+// tests run it as the polygon is traced, without storing its vertices. Each
+// edge is tested with the same operands as PointInPolygon, the closing edge
+// (from the last vertex to the first) included, so the answer is the same.
+class RayonDansPolygone {
+public:
+    RayonDansPolygone(double debit, double pression) : m_debit(debit), m_pression(pression) {}
+    void operator()(double x, double y)
+    {
+        const TCoordonnees v{x, y};
+        if (m_sommets++ == 0)
+            m_premier = v;
+        else if (coupeADroite(v, m_precedent, m_debit, m_pression))
+            m_dedans = !m_dedans;
+        m_precedent = v;
+    }
+    bool dedans() const
+    {
+        return m_sommets > 0 && (coupeADroite(m_premier, m_precedent, m_debit, m_pression) != m_dedans);
+    }
+
+private:
+    double m_debit, m_pression;
+    int m_sommets = 0;
+    bool m_dedans = false;
+    TCoordonnees m_premier, m_precedent;
+};
+} // namespace
+
+// The polygon under one curve: the curve from just below its minimum flow to
+// just above its maximum, then back along the flow axis. Vertices go to
+// `sommet` in order.
+template <typename Sommet>
+void TBaseVentilateur::tracePolygone(int idCourbe, bool isPfs, Sommet &&sommet) const
+{
     if (!courbeExiste(idCourbe))
         return;
     const TCourbeDebitPressionConso &c = Courbes[idCourbe];
     const double dmin = c.CourbeDebitPression.DebitMin;
     const double dmax = c.CourbeDebitPression.DebitMax;
-    auto p = [&](double q) { return GetPression(idCourbe, c.TRMN, q, isPfs); };
+    const PressionSurCourbe p(*this, idCourbe, c.TRMN, isPfs);
     const double pas = (dmax - dmin + 2) / kPointsParBord;
-    polygone.reserve(2 * kPointsParBord + 2);
     double q = dmin - 1;
+    double dernier = q; // flow of the last vertex traced
     for (int i = 0; i < kPointsParBord; ++i) {
-        polygone.push_back({q, p(q)});
+        sommet(q, p(q));
+        dernier = q;
         q += pas;
     }
-    if (polygone.back().X < dmax + 1)
-        polygone.push_back({dmax + 1, p(dmax + 1)});
+    if (dernier < dmax + 1)
+        sommet(dmax + 1, p(dmax + 1));
     q = dmax + 1;
     for (int i = 0; i < kPointsParBord; ++i) {
-        polygone.push_back({q, 0});
+        sommet(q, 0.0);
+        dernier = q;
         q -= pas;
     }
-    if (polygone.back().X > dmin - 1)
-        polygone.push_back({dmin - 1, 0});
+    if (dernier > dmin - 1)
+        sommet(dmin - 1, 0.0);
 }
 
-void TBaseVentilateur::CreatePolygone(int idCourbe1, int idCourbe2, bool isPfs, TArrayOfCoordonnees &polygone) const
+// The band between two curves: just above the upper curve (idCourbe2), then
+// back along the lower one (idCourbe1), lowered by 150 Pa for fixed speeds.
+template <typename Sommet>
+void TBaseVentilateur::traceBande(int idCourbe1, int idCourbe2, bool isPfs, Sommet &&sommet) const
 {
-    polygone.clear();
     if (!courbeExiste(idCourbe1) || !courbeExiste(idCourbe2))
         return;
     const TCourbeDebitPressionConso &c1 = Courbes[idCourbe1];
     const TCourbeDebitPressionConso &c2 = Courbes[idCourbe2];
-    auto p1 = [&](double q) { return GetPression(idCourbe1, c1.TRMN, q, isPfs); };
-    auto p2 = [&](double q) { return GetPression(idCourbe2, c2.TRMN, q, isPfs); };
-    polygone.reserve(2 * kPointsParBord + 3);
+    const PressionSurCourbe p1(*this, idCourbe1, c1.TRMN, isPfs);
+    const PressionSurCourbe p2(*this, idCourbe2, c2.TRMN, isPfs);
 
     // Upper edge along the upper curve, just above it.
     const double dmin2 = c2.CourbeDebitPression.DebitMin;
@@ -179,15 +263,17 @@ void TBaseVentilateur::CreatePolygone(int idCourbe1, int idCourbe2, bool isPfs, 
     const double pas2 = (dmax2 - dmin2 + 2) / kPointsParBord;
     double q = dmin2 - 0.9;
     const double premierDebit = q;
+    double dernier = q; // flow of the last vertex traced
     for (int i = 0; i < kPointsParBord; ++i) {
-        polygone.push_back({q, p2(q) + 0.01});
+        sommet(q, p2(q) + 0.01);
+        dernier = q;
         q += pas2;
     }
-    if (dmax2 + 1 > polygone.back().X) {
+    if (dmax2 + 1 > dernier) {
         q = dmax2 + 1;
-        polygone.push_back({q, p2(q) + 0.01});
+        sommet(q, p2(q) + 0.01);
     }
-    polygone.push_back({q, p2(q) - 150});
+    sommet(q, p2(q) - 150);
 
     // Lower edge along the lower curve, back towards the low flows.
     const double decalage = isMOteurVitesseVariable() ? 0 : 150;
@@ -196,10 +282,24 @@ void TBaseVentilateur::CreatePolygone(int idCourbe1, int idCourbe2, bool isPfs, 
     const double pas1 = (dmax1 - dmin1 + 2) / kPointsParBord;
     q = dmax1 + 1;
     for (int i = 0; i < kPointsParBord; ++i) {
-        polygone.push_back({q, p1(q) - decalage});
+        sommet(q, p1(q) - decalage);
         q -= pas1;
     }
-    polygone.push_back({premierDebit, p1(premierDebit) - decalage});
+    sommet(premierDebit, p1(premierDebit) - decalage);
+}
+
+void TBaseVentilateur::CreatePolygone(int idCourbe, bool isPfs, TArrayOfCoordonnees &polygone) const
+{
+    polygone.clear();
+    polygone.reserve(2 * kPointsParBord + 2);
+    tracePolygone(idCourbe, isPfs, [&](double x, double y) { polygone.push_back({x, y}); });
+}
+
+void TBaseVentilateur::CreatePolygone(int idCourbe1, int idCourbe2, bool isPfs, TArrayOfCoordonnees &polygone) const
+{
+    polygone.clear();
+    polygone.reserve(2 * kPointsParBord + 3);
+    traceBande(idCourbe1, idCourbe2, isPfs, [&](double x, double y) { polygone.push_back({x, y}); });
 }
 
 bool TBaseVentilateur::PointInPolygon(const TArrayOfCoordonnees &polygone, int nombreDePoints, double debit,
@@ -207,16 +307,24 @@ bool TBaseVentilateur::PointInPolygon(const TArrayOfCoordonnees &polygone, int n
 {
     const int n = std::min<int>(nombreDePoints, static_cast<int>(polygone.size()));
     bool dedans = false;
-    for (int i = 0, j = n - 1; i < n; j = i++) {
-        const TCoordonnees &pi = polygone[i];
-        const TCoordonnees &pj = polygone[j];
-        if ((pi.Y <= pression && pression < pj.Y) || (pj.Y <= pression && pression < pi.Y)) {
-            const double x = pi.X + (pj.X - pi.X) * (pression - pi.Y) / (pj.Y - pi.Y);
-            if (x > debit)
-                dedans = !dedans;
-        }
-    }
+    for (int i = 0, j = n - 1; i < n; j = i++)
+        if (coupeADroite(polygone[i], polygone[j], debit, pression))
+            dedans = !dedans;
     return dedans;
+}
+
+bool TBaseVentilateur::pointDansBande(int k, bool isPfs, double q, double p) const
+{
+    RayonDansPolygone rayon(q, p);
+    traceBande(k, k - 1, isPfs, rayon);
+    return rayon.dedans();
+}
+
+bool TBaseVentilateur::pointSousCourbe(int k, bool isPfs, double q, double p) const
+{
+    RayonDansPolygone rayon(q, p);
+    tracePolygone(k, isPfs, rayon);
+    return rayon.dedans();
 }
 
 double TBaseVentilateur::GetQSelonDroiteAx(double q, double p, int noCourbe, bool isPfs, bool *trouve) const

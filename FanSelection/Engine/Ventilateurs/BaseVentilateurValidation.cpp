@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 // Filters ------------------------------------------------------------------------
 
@@ -283,14 +284,15 @@ bool TBaseVentilateur::RechercheDesCourbesDeFonctionnement(double qmin, double q
                 if (courbeAdmetDebits(k, qmin, qconsoMin, qmax) && pointSousCourbe(k, isPfs, qmax, pmax))
                     retient(k, k);
         } else if (isMoteurDesenfumage1V() || isMoteurDesenfumage2V()) {
-            const bool grandeVitesse = derniere >= 0 && Courbes[0].CourbeDebitPression.DebitMin <= qmax
-                && qmax <= Courbes[0].CourbeDebitPression.DebitMax && pointSousCourbe(0, false, qmax, pmax);
+            const TListeCourbes &courbes = Courbes; // read only: keeps them shared with the loaded ones
+            const bool grandeVitesse = derniere >= 0 && courbes[0].CourbeDebitPression.DebitMin <= qmax
+                && qmax <= courbes[0].CourbeDebitPression.DebitMax && pointSousCourbe(0, false, qmax, pmax);
             if (grandeVitesse && isMoteurDesenfumage1V()) {
                 retient(0, 0);
             } else if (grandeVitesse) {
                 const int pv = courbeBasseVitesse();
-                if (courbeExiste(pv) && Courbes[pv].CourbeDebitPression.DebitMin <= qmin
-                    && qmin <= Courbes[pv].CourbeDebitPression.DebitMax && pointSousCourbe(pv, false, qmin, pmin))
+                if (courbeExiste(pv) && courbes[pv].CourbeDebitPression.DebitMin <= qmin
+                    && qmin <= courbes[pv].CourbeDebitPression.DebitMax && pointSousCourbe(pv, false, qmin, pmin))
                     retient(0, 0);
             }
         }
@@ -351,7 +353,7 @@ bool TBaseVentilateur::CalculeLesPointsDePressionEtConso(double qmin, double qco
 
     switch (SFMethodeDeCalcul) {
     case kMorbuli3Vitesses: {
-        const int rpm = courbeExiste(sup) ? Courbes[sup].TRMN : 0;
+        const int rpm = courbeExiste(sup) ? std::as_const(Courbes)[sup].TRMN : 0;
         rpmAQmax = rpmAQmin = rpmAQConso = rpm;
         pmax = P(sup, rpm, qmax);
         consoAQmax = W(sup, rpm, qmax);
@@ -556,7 +558,7 @@ bool TBaseVentilateur::GetValidationVentiloMI(THypotheses &h, bool isPfs)
     const double qmax = sansFuite ? h.QExtMaxWithoutFuite : h.QExtMax;
     const double qmin = sansFuite ? h.QExtMinWithoutFuite : h.QExtMin;
     const double qconso = sansFuite ? h.QExtConsoMinWithoutFuite : h.QExtConsoMin;
-    const TCourbeDebitPressionConso &c0 = Courbes[0];
+    const TCourbeDebitPressionConso &c0 = std::as_const(Courbes)[0];
     const TCourbe &plage = c0.CourbeDebitPression;
     if (qmin < plage.DebitMin || qmax > plage.DebitMax)
         return false;

@@ -321,19 +321,3 @@ double TBaseVentilateur::GetPointConsoSurZv(double q, double p, bool isPfs) cons
         return w(nb - 1);
     return w(nb - 2) - (w(nb - 2) - w(nb - 1)) * (pa - p) / (pa - pb);
 }
-
-bool TBaseVentilateur::pointDansBande(int k, bool isPfs, double q, double p) const
-{
-    // One buffer per thread: a validation tests thousands of points and the
-    // polygon's 400 vertices would otherwise be allocated for each.
-    thread_local TArrayOfCoordonnees polygone;
-    CreatePolygone(k, k - 1, isPfs, polygone);
-    return PointInPolygon(polygone, static_cast<int>(polygone.size()), q, p);
-}
-
-bool TBaseVentilateur::pointSousCourbe(int k, bool isPfs, double q, double p) const
-{
-    thread_local TArrayOfCoordonnees polygone;
-    CreatePolygone(k, isPfs, polygone);
-    return PointInPolygon(polygone, static_cast<int>(polygone.size()), q, p);
-}

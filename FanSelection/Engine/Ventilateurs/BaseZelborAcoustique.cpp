@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <utility>
 
 using LectureCatalogue::Champs;
 
@@ -156,7 +157,7 @@ bool TBaseZelbor::GetSpectreAcoustique(TBaseVentilateur &v, bool isIsole, int ty
         const int k = extraction ? v.IndiceCourbeSupPourConsoExt : v.IndiceCourbeSupPourConsoSouf;
         if (k < 0 || k >= static_cast<int>(v.Courbes.size()))
             return false;
-        vitesse = v.Courbes[k].TRMN;
+        vitesse = std::as_const(v.Courbes)[k].TRMN;
         break;
     }
     case kPoulieVariable:

@@ -232,8 +232,8 @@ void TBaseZelbor::regroupeEnveloppesDesenfumage()
             if (v.Courbes.size() < 2)
                 continue;
             TBaseEnveloppeDesenfumageSegment gv, zp;
-            gv.courbe = v.Courbes[0];
-            zp.courbe = v.Courbes[1];
+            gv.courbe = std::as_const(v.Courbes)[0];
+            zp.courbe = std::as_const(v.Courbes)[1];
             enveloppe.SegmentGVs.push_back(gv);
             enveloppe.SegmentZPs.push_back(zp);
         }

@@ -33,8 +33,3 @@ void AjouteCoefficients(TCoefficients &cible, const TCoefficients &c)
 {
     combine(cible, c, [](double a, double b) { return a + b; });
 }
-
-double ValeurPolynome(const TCoefficients &c, double q)
-{
-    return c.a0 + q * (c.a1 + q * (c.a2 + q * (c.a3 + q * (c.a4 + q * c.a5))));
-}

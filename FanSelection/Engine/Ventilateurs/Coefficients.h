@@ -18,5 +18,9 @@ void CopieCoefficients(TCoefficients &destination, const TCoefficients &source);
 void SoustraitCoefficients(TCoefficients &cible, const TCoefficients &c);
 void AjouteCoefficients(TCoefficients &cible, const TCoefficients &c);
 
-// a0 + a1·q + a2·q² + a3·q³ + a4·q⁴ + a5·q⁵.
-double ValeurPolynome(const TCoefficients &c, double q);
+// a0 + a1·q + a2·q² + a3·q³ + a4·q⁴ + a5·q⁵. Inline: the operating-range
+// tests evaluate curves hundreds of times per fan.
+inline double ValeurPolynome(const TCoefficients &c, double q)
+{
+    return c.a0 + q * (c.a1 + q * (c.a2 + q * (c.a3 + q * (c.a4 + q * c.a5))));
+}

@@ -4,6 +4,7 @@
 // between measured points, and the pair of them that makes one operating
 // curve of the fan (`TCourbeDebitPressionConso`, one per speed or setting).
 #include "FanSelection/Engine/Ventilateurs/Coefficients.h"
+#include "FanSelection/Engine/Ventilateurs/ListePartagee.h"
 
 #include <QString>
 
@@ -70,7 +71,9 @@ public:
     void Assign(const TCourbeDebitPressionConso *source);
 };
 
-using TListeCourbes = std::vector<TCourbeDebitPressionConso>;
+// The curves of a fan: shared between a fan and its copies, and between its
+// working and loaded curves, until one side changes them.
+using TListeCourbes = TListePartagee<TCourbeDebitPressionConso>;
 
 struct TPointCourbeMontante {
     double X = 0;

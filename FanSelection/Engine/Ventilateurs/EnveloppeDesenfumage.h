@@ -3,12 +3,9 @@
 // model and speed: the high-speed curve and the closed-shutter curve of every
 // fan of the group, as loaded (source) and after the real-curve corrections.
 #include "FanSelection/Engine/Ventilateurs/Courbe.h"
+#include "FanSelection/Engine/Ventilateurs/ListePartagee.h"
 
 #include <QString>
-
-#include <initializer_list>
-#include <memory>
-#include <vector>
 
 class TBaseEnveloppeDesenfumageSegment {
 public:
@@ -20,56 +17,8 @@ public:
 
 // The segments of an envelope. Every fan of a group holds the group's list:
 // copies share one storage (a catalogue of n fans in one group keeps n
-// segments, not n times n) until one of them is changed, which then gets a
-// storage of its own (copy on write).
-class TListeSegments {
-public:
-    using value_type = TBaseEnveloppeDesenfumageSegment;
-    using Vecteur = std::vector<value_type>;
-    using iterator = Vecteur::iterator;
-    using const_iterator = Vecteur::const_iterator;
-
-    TListeSegments() = default;
-    TListeSegments(std::initializer_list<value_type> segments)
-        : m_segments(std::make_shared<Vecteur>(segments))
-    {
-    }
-
-    size_t size() const { return m_segments ? m_segments->size() : 0; }
-    bool empty() const { return size() == 0; }
-    const value_type &operator[](size_t i) const { return (*m_segments)[i]; }
-    const value_type &at(size_t i) const { return lecture().at(i); }
-    const value_type &front() const { return lecture().front(); }
-    const_iterator begin() const { return lecture().begin(); }
-    const_iterator end() const { return lecture().end(); }
-    operator const Vecteur &() const { return lecture(); }
-
-    value_type &operator[](size_t i) { return ecriture()[i]; }
-    value_type &at(size_t i) { return ecriture().at(i); }
-    iterator begin() { return ecriture().begin(); }
-    iterator end() { return ecriture().end(); }
-    void push_back(const value_type &segment) { ecriture().push_back(segment); }
-    void clear() { m_segments.reset(); }
-
-    // True when both lists use the same storage.
-    bool partageAvec(const TListeSegments &autre) const { return m_segments && m_segments == autre.m_segments; }
-
-private:
-    const Vecteur &lecture() const
-    {
-        static const Vecteur vide;
-        return m_segments ? *m_segments : vide;
-    }
-    Vecteur &ecriture()
-    {
-        if (!m_segments)
-            m_segments = std::make_shared<Vecteur>();
-        else if (m_segments.use_count() > 1)
-            m_segments = std::make_shared<Vecteur>(*m_segments);
-        return *m_segments;
-    }
-    std::shared_ptr<Vecteur> m_segments;
-};
+// segments, not n times n) until one of them is changed.
+using TListeSegments = TListePartagee<TBaseEnveloppeDesenfumageSegment>;
 
 class TBaseEnveloppeDesenfumageCourbe {
 public:
