@@ -226,8 +226,7 @@ void selection(benchmark::State &state, TBaseZelbor &catalogue, int modele)
         for (const auto &v : catalogue.ventilateurs) {
             int niveau = 0;
             if (TBaseZelbor::GetValidationVentilo(*v, h, niveau) && v->IsToujoursEnVente()) {
-                auto copie = std::make_unique<TBaseVentilateur>();
-                copie->Assign(v.get());
+                auto copie = TBaseVentilateur::CopieDe(*v);
                 copie->CurrentTypeVentilateur = h.TypeVentilation;
                 resultats.Add(std::move(copie));
             }

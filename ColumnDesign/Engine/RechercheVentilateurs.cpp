@@ -145,8 +145,7 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
         }
         int niveauErreur = 0;
         if (TBaseZelbor::GetValidationVentilo(v, h, niveauErreur) && v.IsToujoursEnVente()) {
-            auto copie = std::make_unique<TBaseVentilateur>();
-            copie->Assign(&v);
+            auto copie = TBaseVentilateur::CopieDe(v);
             copie->CurrentTypeVentilateur = h.TypeVentilation;
             c.ListeResultats->Add(std::move(copie));
         }

@@ -15,8 +15,7 @@ void RechercheVentilateursModule(TBaseZelbor &catalogue, THypotheses &h, TBaseZe
         int niveauErreur = 0;
         if (!TBaseZelbor::GetValidationVentilo(*v, h, niveauErreur) || !v->IsToujoursEnVente())
             continue;
-        auto copie = std::make_unique<TBaseVentilateur>();
-        copie->Assign(v.get());
+        auto copie = TBaseVentilateur::CopieDe(*v);
         copie->CurrentTypeVentilateur = h.TypeVentilation;
         resultats.Add(std::move(copie));
     }

@@ -179,6 +179,41 @@ TEST(VentilateurModele, AssignMakesADeepCopyWithoutTheWorkFields)
     EXPECT_EQ(copie.Abrege, QStringLiteral("GURBIX_TEST_2V"));
 }
 
+// The searches' one-step copy gives what a fresh fan given Assign gives:
+// the fields a copy leaves out at a fresh fan's values, not the source's.
+TEST(VentilateurModele, CopieDeIsAFreshFanGivenAssign)
+{
+    auto source = tourelle2V();
+    source->AssignCourbeSourcesFromCourbes();
+    // Every field a copy leaves out set away from a fresh fan's value.
+    TBaseVentilateur &s = *source;
+    s.MessageFinDeVie = s.CurrentFiltre = QStringLiteral("F9");
+    s.CodeOctaABaffle = s.CurrentTypeVentilateur = 2;
+    s.PuissanceMoyenneSoufDF = s.ListeResultatQuobrin.coeffAParabole = s.PointConsoMaxExt = 3;
+    s.Lc_EstPasseDansMoteur = s.Lc_APasseLeFiltreGeneral = s.Lc_TestCourbeOk = s.Lc_IsPlageFctBouche = true;
+    s.IsSelected = true;
+
+    TBaseVentilateur attendu;
+    attendu.Assign(source.get());
+    const std::unique_ptr<TBaseVentilateur> copie = TBaseVentilateur::CopieDe(*source);
+    EXPECT_EQ(copie->Abrege, attendu.Abrege);
+    EXPECT_EQ(copie->PointConsoMaxExt, attendu.PointConsoMaxExt);
+    EXPECT_EQ(copie->IsSelected, attendu.IsSelected);
+    ASSERT_EQ(copie->Courbes.size(), attendu.Courbes.size());
+    EXPECT_EQ(copie->Courbes[1].CourbeDebitPression.CoefCourbe.a0, attendu.Courbes[1].CourbeDebitPression.CoefCourbe.a0);
+    EXPECT_EQ(copie->CourbeSources.size(), attendu.CourbeSources.size());
+    EXPECT_EQ(copie->MessageFinDeVie, attendu.MessageFinDeVie);
+    EXPECT_EQ(copie->CodeOctaABaffle, attendu.CodeOctaABaffle);
+    EXPECT_EQ(copie->CurrentFiltre, attendu.CurrentFiltre);
+    EXPECT_EQ(copie->CurrentTypeVentilateur, attendu.CurrentTypeVentilateur);
+    EXPECT_EQ(copie->PuissanceMoyenneSoufDF, attendu.PuissanceMoyenneSoufDF);
+    EXPECT_EQ(copie->Lc_EstPasseDansMoteur, attendu.Lc_EstPasseDansMoteur);
+    EXPECT_EQ(copie->Lc_APasseLeFiltreGeneral, attendu.Lc_APasseLeFiltreGeneral);
+    EXPECT_EQ(copie->Lc_TestCourbeOk, attendu.Lc_TestCourbeOk);
+    EXPECT_EQ(copie->Lc_IsPlageFctBouche, attendu.Lc_IsPlageFctBouche);
+    EXPECT_EQ(copie->ListeResultatQuobrin.coeffAParabole, attendu.ListeResultatQuobrin.coeffAParabole);
+}
+
 // Curves and spectra are shared between a fan, its copies and its loaded
 // curves: a change on any side stays on that side.
 TEST(VentilateurModele, SharedCurvesAndSpectraChangeOnlyWhereWritten)

@@ -198,6 +198,8 @@ TEST(VentilateurPoints, RangeTestsWhileTracingAnswerAsTheStoredPolygons)
     etroite.SFMethodeDeCalcul = kDesenfumage1V;
     etroite.Courbes.push_back(courbe(5000, 5000, {250, 0, 0, 0, 0, 0}, {}));
     etroite.Courbes.push_back(courbe(6000, 4000, {250, 0, 0, 0, 0, 0}, {})); // crossed range
+    // A range narrow for the size of its flows: the rounding of the steps counts.
+    etroite.Courbes.push_back(courbe(2000000000, 2000000000, {250, 0, 0, 0, 0, 0}, {}));
 
     for (const TBaseVentilateur *v : {polynome.get(), &points, &vitesses, &etroite})
         for (bool isPfs : {false, true})
@@ -209,6 +211,8 @@ TEST(VentilateurPoints, RangeTestsWhileTracingAnswerAsTheStoredPolygons)
                 for (const TArrayOfCoordonnees *poly : {&sous, &bande})
                     for (const TCoordonnees &c : *poly)
                         essais.emplace_back(c.X, c.Y);
+                essais.emplace_back(2e9 - 0.5, 100);
+                essais.emplace_back(2e9 - 1.5, 100);
                 for (double q = -100; q <= 25000; q += 301)
                     for (double p = -200; p <= 700; p += 23)
                         essais.emplace_back(q, p);

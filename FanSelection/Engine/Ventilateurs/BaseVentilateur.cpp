@@ -3,39 +3,126 @@
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
+#include <mutex>
+#include <new>
+#include <vector>
+
 // Creation and copy ------------------------------------------------------------
+
+namespace {
+// Memory blocks of destroyed fans, kept for the next fans. A search's result
+// list is freed as a whole, usually at the top of the heap: the allocator
+// then hands those pages back to the system, and the next search touches
+// every one of them afresh (a page fault per 4 KiB, dearer than copying the
+// fan). Kept blocks never exceed the most fans alive at one time.
+class BlocsVentilateurs {
+public:
+    void *prend()
+    {
+        {
+            const std::lock_guard<std::mutex> verrou(m_verrou);
+            if (!m_libres.empty()) {
+                void *bloc = m_libres.back();
+                m_libres.pop_back();
+                return bloc;
+            }
+        }
+        return ::operator new(sizeof(TBaseVentilateur));
+    }
+    void rend(void *bloc) noexcept
+    {
+        const std::lock_guard<std::mutex> verrou(m_verrou);
+        try {
+            m_libres.push_back(bloc);
+        } catch (...) {
+            ::operator delete(bloc);
+        }
+    }
+
+private:
+    // Held in a list of their own rather than chained through the blocks:
+    // taking one then reads no cold memory.
+    std::vector<void *> m_libres;
+    std::mutex m_verrou;
+};
+
+// Never destroyed: fans held by static objects may outlive it otherwise.
+BlocsVentilateurs &blocsVentilateurs()
+{
+    static auto *blocs = new BlocsVentilateurs;
+    return *blocs;
+}
+} // namespace
+
+void *TBaseVentilateur::operator new(std::size_t taille)
+{
+    return taille == sizeof(TBaseVentilateur) ? blocsVentilateurs().prend() : ::operator new(taille);
+}
+
+void TBaseVentilateur::operator delete(void *bloc, std::size_t taille) noexcept
+{
+    if (!bloc)
+        return;
+    if (taille == sizeof(TBaseVentilateur))
+        blocsVentilateurs().rend(bloc);
+    else
+        ::operator delete(bloc);
+}
+
+namespace {
+// The fields a copy leaves out: they keep the values of the fan receiving it.
+class ChampsNonCopies {
+public:
+    explicit ChampsNonCopies(const TBaseVentilateur &v)
+        : m_messageFinDeVie(v.MessageFinDeVie), m_currentFiltre(v.CurrentFiltre),
+          m_puissanceMoyenneSoufDF(v.PuissanceMoyenneSoufDF), m_coeffAParabole(v.ListeResultatQuobrin.coeffAParabole),
+          m_codeOctaABaffle(v.CodeOctaABaffle), m_currentTypeVentilateur(v.CurrentTypeVentilateur),
+          m_plageFctBouche(v.Lc_IsPlageFctBouche), m_passeDansMoteur(v.Lc_EstPasseDansMoteur),
+          m_passeFiltreGeneral(v.Lc_APasseLeFiltreGeneral), m_testCourbeOk(v.Lc_TestCourbeOk)
+    {
+    }
+    void remetDans(TBaseVentilateur &v) const
+    {
+        v.MessageFinDeVie = m_messageFinDeVie;
+        v.CodeOctaABaffle = m_codeOctaABaffle;
+        v.CurrentFiltre = m_currentFiltre;
+        v.PuissanceMoyenneSoufDF = m_puissanceMoyenneSoufDF;
+        v.CurrentTypeVentilateur = m_currentTypeVentilateur;
+        v.Lc_IsPlageFctBouche = m_plageFctBouche;
+        v.Lc_EstPasseDansMoteur = m_passeDansMoteur;
+        v.Lc_APasseLeFiltreGeneral = m_passeFiltreGeneral;
+        v.Lc_TestCourbeOk = m_testCourbeOk;
+        // The list's own copy takes the configurations only.
+        v.ListeResultatQuobrin.coeffAParabole = m_coeffAParabole;
+    }
+
+private:
+    QString m_messageFinDeVie, m_currentFiltre;
+    double m_puissanceMoyenneSoufDF, m_coeffAParabole;
+    int m_codeOctaABaffle, m_currentTypeVentilateur;
+    bool m_plageFctBouche, m_passeDansMoteur, m_passeFiltreGeneral, m_testCourbeOk;
+};
+} // namespace
 
 void TBaseVentilateur::Assign(const TBaseVentilateur *source)
 {
     if (!source || source == this)
         return;
-    // Fields that a copy does not take keep this fan's own values.
-    const QString messageFinDeVie = MessageFinDeVie;
-    const int codeOctaABaffle = CodeOctaABaffle;
-    const QString currentFiltre = CurrentFiltre;
-    const double puissanceMoyenneSoufDF = PuissanceMoyenneSoufDF;
-    const int currentTypeVentilateur = CurrentTypeVentilateur;
-    const bool plageFctBouche = Lc_IsPlageFctBouche;
-    const bool passeDansMoteur = Lc_EstPasseDansMoteur;
-    const bool passeFiltreGeneral = Lc_APasseLeFiltreGeneral;
-    const bool testCourbeOk = Lc_TestCourbeOk;
-    const double coeffAParabole = ListeResultatQuobrin.coeffAParabole;
+    const ChampsNonCopies propres(*this);
     TListeCourbes courbeSources;
     courbeSources.swap(CourbeSources);
-
     *this = *source;
-
-    MessageFinDeVie = messageFinDeVie;
-    CodeOctaABaffle = codeOctaABaffle;
-    CurrentFiltre = currentFiltre;
-    PuissanceMoyenneSoufDF = puissanceMoyenneSoufDF;
-    CurrentTypeVentilateur = currentTypeVentilateur;
-    Lc_IsPlageFctBouche = plageFctBouche;
-    Lc_EstPasseDansMoteur = passeDansMoteur;
-    Lc_APasseLeFiltreGeneral = passeFiltreGeneral;
-    Lc_TestCourbeOk = testCourbeOk;
+    propres.remetDans(*this);
     CourbeSources.swap(courbeSources);
-    ListeResultatQuobrin.coeffAParabole = coeffAParabole; // the list's own copy takes the configurations only
+}
+
+std::unique_ptr<TBaseVentilateur> TBaseVentilateur::CopieDe(const TBaseVentilateur &source)
+{
+    static const ChampsNonCopies neufs{TBaseVentilateur()};
+    std::unique_ptr<TBaseVentilateur> copie(new TBaseVentilateur(source));
+    neufs.remetDans(*copie);
+    copie->CourbeSources.clear();
+    return copie;
 }
 
 void TBaseVentilateur::InitIndicateurs()

@@ -22,7 +22,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,12 @@ public:
     TBaseVentilateur() = default;
     TBaseVentilateur(TBaseVentilateur &&) = default;
     TBaseVentilateur &operator=(TBaseVentilateur &&) = default;
+
+    // Fans are created and destroyed by thousands in each search (the copies
+    // of the valid fans): their memory blocks are recycled from one search to
+    // the next (see BaseVentilateur.cpp).
+    static void *operator new(std::size_t taille);
+    static void operator delete(void *bloc, std::size_t taille) noexcept;
 
     // Identity and kind ---------------------------------------------------
     int IndexVentilo = -1;
@@ -150,6 +158,9 @@ public:
     // filter, the supply power of double flow, the current pass, the work and
     // trace flags keep this fan's values, and the loaded curves stay empty.
     void Assign(const TBaseVentilateur *source);
+    // A new fan made as a fresh fan given Assign(&source), in one step: what
+    // the searches use to keep the fans they retain.
+    static std::unique_ptr<TBaseVentilateur> CopieDe(const TBaseVentilateur &source);
     void InitIndicateurs();
 
     // Queries -------------------------------------------------------------

@@ -213,6 +213,51 @@ private:
 };
 } // namespace
 
+namespace {
+// The bottom edge of the polygon under a curve: back along the flow axis from
+// just above the maximum flow, by the same step, to just below the minimum.
+template <typename Sommet>
+void traceFond(Sommet &sommet, double dmin, double dmax, double pas)
+{
+    double q = dmax + 1;
+    double dernier = q;
+    for (int i = 0; i < kPointsParBord; ++i) {
+        sommet(q, 0.0);
+        dernier = q;
+        q -= pas;
+    }
+    if (dernier > dmin - 1)
+        sommet(dmin - 1, 0.0);
+}
+
+// The same bottom edge for the ray cast. An edge between two vertices of
+// zero pressure never crosses a horizontal, so only the first and the last
+// vertices of the edge count. The last is the point just below the minimum
+// flow whenever the stepping stays above it; it does (its nominal last step
+// lands a whole step above it) unless the rounding of the 200 steps could eat
+// that step, which takes a range below a 1e-9th of the flows' size: then the
+// steps are made to find it as the polygon does.
+void traceFond(RayonDansPolygone &rayon, double dmin, double dmax, double pas)
+{
+    const double debut = dmax + 1;
+    rayon(debut, 0.0);
+    const double largeur = dmax - dmin + 2;
+    if (largeur > 0 && largeur > (std::fabs(debut) + kPointsParBord * std::fabs(pas)) * 1e-9) {
+        rayon(dmin - 1, 0.0);
+        return;
+    }
+    double q = debut;
+    double dernier = q;
+    for (int i = 0; i < kPointsParBord; ++i) {
+        dernier = q;
+        q -= pas;
+    }
+    rayon(dernier, 0.0);
+    if (dernier > dmin - 1)
+        rayon(dmin - 1, 0.0);
+}
+} // namespace
+
 // The polygon under one curve: the curve from just below its minimum flow to
 // just above its maximum, then back along the flow axis. Vertices go to
 // `sommet` in order.
@@ -235,14 +280,7 @@ void TBaseVentilateur::tracePolygone(int idCourbe, bool isPfs, Sommet &&sommet) 
     }
     if (dernier < dmax + 1)
         sommet(dmax + 1, p(dmax + 1));
-    q = dmax + 1;
-    for (int i = 0; i < kPointsParBord; ++i) {
-        sommet(q, 0.0);
-        dernier = q;
-        q -= pas;
-    }
-    if (dernier > dmin - 1)
-        sommet(dmin - 1, 0.0);
+    traceFond(sommet, dmin, dmax, pas);
 }
 
 // The band between two curves: just above the upper curve (idCourbe2), then
