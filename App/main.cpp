@@ -20,6 +20,7 @@
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
 #include "DesignDialogs/Forms/FrmCaracCol.h"
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
@@ -36,7 +37,6 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/TraductionsQt.h"
-#include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "ProjectQuote/Forms/FrmListMat.h"
@@ -150,8 +150,8 @@ struct TFormulaires {
         new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
         new TCopyForm(frmPrincipale.get());
-        // 22. Duct-network editor, also the network calculator of the pages.
-        frmRaccordement();
+        // 22. Duct-network editor, also the network calculator of the pages:
+        // frmRaccordement() makes it on first use.
         // 23. At the fan warning's place (the warning itself is made when
         // first shown): with a study file on the command line, the project
         // page opens it before the window is first shown.
@@ -166,9 +166,13 @@ struct TFormulaires {
         new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         if (Tfrm_menu *menu = frm_menu())
             BrancheMenuServices(*menu);
-        // 27. Enlarged fan curve. 28. Fan module, first page: fills
-        // the interface-text table.
-        new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
+        // 27. Enlarged fan curve. 28. Fan module, first page: the
+        // interface-text table is filled now, the page itself is made the
+        // first time the start page's fan tile is used.
+        InitTextesInterface();
+        if (Tfrm_menu *menu = frm_menu())
+            menu->definitCreationModuleVentilateur(
+                [principale = frmPrincipale.get()] { new TfrmModuleVentilateurHypotheses(principale); });
         // 29. Fan module, results, with the data sheets they write.
         new TfrmModuleVentilateurResultats(frmPrincipale.get());
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());

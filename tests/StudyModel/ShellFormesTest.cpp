@@ -282,6 +282,28 @@ TEST(ShellMenu, VersionControlesCachesEtCommandes)
     EXPECT_EQ(f.menu->pnMainParent()->size(), f.controle<QWidget>("pnMenu")->size());
 }
 
+// A fan module made on the first use of its tile: the tile is live before it
+// exists; the creation runs once, its module opens at once.
+TEST(ShellMenu, ModuleVentilateurDiffere)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    int creations = 0, initialisations = 0;
+    f.menu->definitCreationModuleVentilateur([&] {
+        ++creations;
+        f.menu->definitModuleVentilateur(new QWidget(), [&] { ++initialisations; });
+    });
+    EXPECT_TRUE(f.controle<QWidget>("Label4")->isEnabled());
+    f.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+    EXPECT_EQ(creations, 0);
+    QTest::mouseClick(f.controle<QWidget>("Label4"), Qt::LeftButton);
+    QTest::mouseClick(f.controle<QWidget>("Image7"), Qt::LeftButton);
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(initialisations, 2);
+    EXPECT_TRUE(f.menu->pnMainParent()->isVisible());
+}
+
 // "Afficher les changements" shows the change log in a window of the
 // program, whatever the desktop's text editor; a log that cannot be read is
 // said in French, naming the file.
