@@ -211,9 +211,7 @@ private:
     bool m_dedans = false;
     TCoordonnees m_premier, m_precedent;
 };
-} // namespace
 
-namespace {
 // The bottom edge of the polygon under a curve: back along the flow axis from
 // just above the maximum flow, by the same step, to just below the minimum.
 template <typename Sommet>
