@@ -13,20 +13,27 @@
 template <class F>
 void ParcourtLignes(QStringView texte, F &&f)
 {
+    // Line ends are looked for with indexOf, which scans many characters at
+    // a time: the next LF first, then a CR before it (a CR LF or a lone CR).
     const qsizetype n = texte.size();
-    const QChar *d = texte.data();
     qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c != u'\n' && c != u'\r')
+    qsizetype lf = -1; // the first LF at or after debut (n when none)
+    while (debut < n) {
+        if (lf < debut) {
+            lf = texte.indexOf(u'\n', debut);
+            if (lf < 0)
+                lf = n;
+        }
+        const qsizetype cr = texte.sliced(debut, lf - debut).indexOf(u'\r');
+        if (cr < 0) {
+            f(texte.sliced(debut, lf - debut));
+            debut = lf + 1;
             continue;
-        f(texte.sliced(debut, i - debut));
-        if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
-            ++i;
-        debut = i + 1;
+        }
+        f(texte.sliced(debut, cr));
+        // A CR directly before the LF ends the same line.
+        debut = debut + cr + 1 == lf ? lf + 1 : debut + cr + 1;
     }
-    if (debut < n)
-        f(texte.sliced(debut));
 }
 
 // Field bounds of a line: every ';' closes the field before it (with
@@ -42,23 +49,22 @@ int BornesChamps(QStringView ligne, bool guillemets, Bornes &bornes)
         return 0;
     int champs = 1;
     bornes.push_back(0);
-    if (!guillemets || !ligne.contains(u'"')) {
-        for (qsizetype p = ligne.indexOf(u';'); p >= 0; p = ligne.indexOf(u';', p + 1)) {
+    // Every '"' opens or closes a quoted run when guillemets are kept; the
+    // ';' and '"' are looked for with indexOf, many characters at a time.
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype guillemet = guillemets ? ligne.indexOf(u'"', i) : -1;
+        const QStringView horsGuillemets = ligne.sliced(0, guillemet < 0 ? n : guillemet);
+        for (qsizetype p = horsGuillemets.indexOf(u';', i); p >= 0; p = horsGuillemets.indexOf(u';', p + 1)) {
             bornes.push_back(p + 1);
             ++champs;
         }
-    } else {
-        bool dansGuillemets = false;
-        const QChar *d = ligne.data();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = d[i].unicode();
-            if (c == u'"') {
-                dansGuillemets = !dansGuillemets;
-            } else if (c == u';' && !dansGuillemets) {
-                bornes.push_back(i + 1);
-                ++champs;
-            }
-        }
+        if (guillemet < 0)
+            break;
+        const qsizetype ferme = ligne.indexOf(u'"', guillemet + 1);
+        if (ferme < 0)
+            break; // quoted up to the end of the line
+        i = ferme + 1;
     }
     bornes.push_back(n + 1);
     return champs;

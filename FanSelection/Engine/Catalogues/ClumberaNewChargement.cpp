@@ -29,7 +29,6 @@ public:
         m_texte = QString::fromUtf8(octets);
         if (m_texte.startsWith(QChar(0xFEFF)))
             m_texte.remove(0, 1);
-        lignes.reserve(static_cast<std::size_t>(m_texte.count(QLatin1Char('\n')) + 1));
         int numero = 0;
         ParcourtLignes(m_texte, [&](QStringView ligne) {
             if (numero == 0)

@@ -1,0 +1,90 @@
+// The line and field splitters look for their separators many characters at
+// a time. Every short text over the characters that matter is cut as the
+// plain character-by-character scan cuts it.
+#include "StudyModel/Engine/DecoupageCsv.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The plain scans: one character at a time.
+std::vector<QString> lignesUneParUne(QStringView texte)
+{
+    std::vector<QString> lignes;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] != u'\n' && texte[i] != u'\r')
+            continue;
+        lignes.push_back(texte.sliced(debut, i - debut).toString());
+        if (texte[i] == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
+    }
+    if (debut < texte.size())
+        lignes.push_back(texte.sliced(debut).toString());
+    return lignes;
+}
+
+std::vector<qsizetype> bornesUneParUne(QStringView ligne, bool guillemets)
+{
+    std::vector<qsizetype> bornes;
+    if (ligne.isEmpty())
+        return bornes;
+    bornes.push_back(0);
+    bool dedans = false;
+    for (qsizetype i = 0; i < ligne.size(); ++i) {
+        if (guillemets && ligne[i] == u'"')
+            dedans = !dedans;
+        else if (ligne[i] == u';' && !dedans)
+            bornes.push_back(i + 1);
+    }
+    bornes.push_back(ligne.size() + 1);
+    return bornes;
+}
+
+// Every text of up to 7 characters over a, ';', '"', CR and LF (about 100
+// thousand texts).
+template <class F>
+void pourChaqueTexte(F &&f)
+{
+    const char16_t alphabet[] = {u'a', u';', u'"', u'\r', u'\n'};
+    for (int longueur = 0; longueur <= 7; ++longueur) {
+        std::vector<int> chiffres(static_cast<size_t>(longueur), 0);
+        for (;;) {
+            QString texte;
+            for (int c : chiffres)
+                texte += QChar(alphabet[c]);
+            f(texte);
+            int k = 0;
+            while (k < longueur && ++chiffres[static_cast<size_t>(k)] == 5)
+                chiffres[static_cast<size_t>(k++)] = 0;
+            if (k == longueur)
+                break;
+        }
+    }
+}
+
+TEST(DecoupageCsv, LignesEtChampsCommeLeParcoursCaractereParCaractere)
+{
+    int differences = 0;
+    pourChaqueTexte([&](const QString &texte) {
+        std::vector<QString> lignes;
+        ParcourtLignes(texte, [&](QStringView l) { lignes.push_back(l.toString()); });
+        if (lignes != lignesUneParUne(texte) && ++differences <= 5)
+            ADD_FAILURE() << "lignes de " << qPrintable(texte.toUtf8().toPercentEncoding());
+        for (bool guillemets : {false, true}) {
+            std::vector<qsizetype> bornes;
+            const int champs = BornesChamps(texte, guillemets, bornes);
+            const std::vector<qsizetype> attendues = bornesUneParUne(texte, guillemets);
+            const int champsAttendus = attendues.empty() ? 0 : static_cast<int>(attendues.size()) - 1;
+            if ((bornes != attendues || champs != champsAttendus) && ++differences <= 5)
+                ADD_FAILURE() << "champs de " << qPrintable(texte.toUtf8().toPercentEncoding())
+                              << " guillemets " << guillemets;
+        }
+    });
+    EXPECT_EQ(differences, 0);
+}
+
+} // namespace
