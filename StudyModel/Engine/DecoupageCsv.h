@@ -8,31 +8,47 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Position of the first a or b in d[debut, fin), fin when neither occurs.
+// With SSE2 (every x86-64) eight characters are compared at a time, without
+// the call a QStringView::indexOf costs: the fields and lines cut here are
+// mostly short, and both ends of a line or field are found in one pass.
+inline qsizetype ChercheUnDesDeux(const char16_t *d, qsizetype debut, qsizetype fin, char16_t a, char16_t b)
+{
+    qsizetype i = debut;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    for (; i + 8 <= fin; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const int masque = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(x, va), _mm_cmpeq_epi16(x, vb)));
+        if (masque != 0)
+            return i + (__builtin_ctz(static_cast<unsigned>(masque)) >> 1); // two mask bits a character
+    }
+#endif
+    for (; i < fin; ++i)
+        if (d[i] == a || d[i] == b)
+            return i;
+    return fin;
+}
+
 // Calls f(QStringView ligne) for each line of the text: lines end with
 // CR LF, LF or CR; a final line end adds no empty line.
 template <class F>
 void ParcourtLignes(QStringView texte, F &&f)
 {
-    // Line ends are looked for with indexOf, which scans many characters at
-    // a time: the next LF first, then a CR before it (a CR LF or a lone CR).
     const qsizetype n = texte.size();
+    const char16_t *d = texte.utf16();
     qsizetype debut = 0;
-    qsizetype lf = -1; // the first LF at or after debut (n when none)
     while (debut < n) {
-        if (lf < debut) {
-            lf = texte.indexOf(u'\n', debut);
-            if (lf < 0)
-                lf = n;
-        }
-        const qsizetype cr = texte.sliced(debut, lf - debut).indexOf(u'\r');
-        if (cr < 0) {
-            f(texte.sliced(debut, lf - debut));
-            debut = lf + 1;
-            continue;
-        }
-        f(texte.sliced(debut, cr));
-        // A CR directly before the LF ends the same line.
-        debut = debut + cr + 1 == lf ? lf + 1 : debut + cr + 1;
+        qsizetype fin = ChercheUnDesDeux(d, debut, n, u'\n', u'\r');
+        f(texte.sliced(debut, fin - debut));
+        if (fin + 1 < n && d[fin] == u'\r' && d[fin + 1] == u'\n')
+            ++fin; // a CR LF ends one line
+        debut = fin + 1;
     }
 }
 
@@ -49,22 +65,20 @@ int BornesChamps(QStringView ligne, bool guillemets, Bornes &bornes)
         return 0;
     int champs = 1;
     bornes.push_back(0);
-    // Every '"' opens or closes a quoted run when guillemets are kept; the
-    // ';' and '"' are looked for with indexOf, many characters at a time.
-    qsizetype i = 0;
-    while (i < n) {
-        const qsizetype guillemet = guillemets ? ligne.indexOf(u'"', i) : -1;
-        const QStringView horsGuillemets = ligne.sliced(0, guillemet < 0 ? n : guillemet);
-        for (qsizetype p = horsGuillemets.indexOf(u';', i); p >= 0; p = horsGuillemets.indexOf(u';', p + 1)) {
-            bornes.push_back(p + 1);
+    // Without guillemets a '"' is an ordinary character: looking for ';'
+    // or ';' is looking for ';' alone.
+    const char16_t *d = ligne.utf16();
+    const char16_t guillemet = guillemets ? u'"' : u';';
+    for (qsizetype i = ChercheUnDesDeux(d, 0, n, u';', guillemet); i < n;
+         i = ChercheUnDesDeux(d, i + 1, n, u';', guillemet)) {
+        if (d[i] == u';') {
+            bornes.push_back(i + 1);
             ++champs;
+        } else {
+            // A '"' opens a quoted run, closed by the next '"' or the end
+            // of the line.
+            i = ChercheUnDesDeux(d, i + 1, n, u'"', u'"');
         }
-        if (guillemet < 0)
-            break;
-        const qsizetype ferme = ligne.indexOf(u'"', guillemet + 1);
-        if (ferme < 0)
-            break; // quoted up to the end of the line
-        i = ferme + 1;
     }
     bornes.push_back(n + 1);
     return champs;

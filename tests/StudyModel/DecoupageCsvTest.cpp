@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -45,7 +46,9 @@ std::vector<qsizetype> bornesUneParUne(QStringView ligne, bool guillemets)
 }
 
 // Every text of up to 7 characters over a, ';', '"', CR and LF (about 100
-// thousand texts).
+// thousand texts), each also behind and before runs of 'a' so that the
+// separators fall at every place of a block of eight characters; then
+// longer texts drawn at random over the same characters.
 template <class F>
 void pourChaqueTexte(F &&f)
 {
@@ -57,12 +60,24 @@ void pourChaqueTexte(F &&f)
             for (int c : chiffres)
                 texte += QChar(alphabet[c]);
             f(texte);
+            f(QString(9, QLatin1Char('a')) + texte + QString(3, QLatin1Char('a')));
+            f(QString(3, QLatin1Char('a')) + texte + QString(11, QLatin1Char('a')));
             int k = 0;
             while (k < longueur && ++chiffres[static_cast<size_t>(k)] == 5)
                 chiffres[static_cast<size_t>(k++)] = 0;
             if (k == longueur)
                 break;
         }
+    }
+    std::mt19937 hasard(12345);
+    for (int n = 0; n < 20000; ++n) {
+        QString texte;
+        const int longueur = 8 + static_cast<int>(hasard() % 120);
+        for (int i = 0; i < longueur; ++i) {
+            const unsigned tirage = hasard() % 16; // mostly ordinary characters
+            texte += QChar(tirage < 5 ? alphabet[tirage] : u'a' + static_cast<char16_t>(tirage));
+        }
+        f(texte);
     }
 }
 

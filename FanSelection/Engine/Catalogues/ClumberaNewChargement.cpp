@@ -201,13 +201,32 @@ const char *const kPrescriptions[4][3] = {
 
 } // namespace
 
-void TClumberaNew::ajouteVisuel(std::vector<TClumberaNewVisuel> &liste, const QString &nom,
-                                const QString &legendeTexte) const
-{
-    if (nom.isEmpty())
-        return;
-    liste.push_back({nom, NomImageLocale(nom), legendeTexte});
-}
+// Exports name the same pictures again and again (the accessories' above
+// all): each gets its local name once per load, once the mapping is read.
+class TClumberaNew::TNomsImages {
+public:
+    explicit TNomsImages(const TClumberaNew &catalogue)
+        : m_catalogue(catalogue)
+    {
+    }
+    QString nomLocal(const QString &nom)
+    {
+        auto it = m_noms.constFind(nom);
+        if (it == m_noms.cend())
+            it = m_noms.insert(nom, m_catalogue.NomImageLocale(nom));
+        return *it;
+    }
+    // Appends a picture unless its name is empty.
+    void ajoute(std::vector<TClumberaNewVisuel> &liste, const QString &nom, const QString &legendeTexte)
+    {
+        if (!nom.isEmpty())
+            liste.push_back({nom, nomLocal(nom), legendeTexte});
+    }
+
+private:
+    const TClumberaNew &m_catalogue;
+    QHash<QString, QString> m_noms;
+};
 
 void TClumberaNew::chargeMapping(const QString &pathCatalogueZelbor)
 {
@@ -242,7 +261,7 @@ void TClumberaNew::chargeLayouts(const QString &pathRessource)
     }
 }
 
-void TClumberaNew::chargeArticles(const QString &chemin)
+void TClumberaNew::chargeArticles(const QString &chemin, TNomsImages &noms)
 {
     EnteteArticle.fields.clear();
     articles.clear();
@@ -274,15 +293,6 @@ void TClumberaNew::chargeArticles(const QString &chemin)
     }
 
     articles.reserve(ex.lignes.size());
-    // Pictures named again and again (the accessories' above all) get their
-    // local name once.
-    QHash<QString, QString> nomsLocaux;
-    auto nomLocal = [&](const QString &nom) {
-        auto it = nomsLocaux.constFind(nom);
-        if (it == nomsLocaux.cend())
-            it = nomsLocaux.insert(nom, NomImageLocale(nom));
-        return *it;
-    };
     for (const QStringView ligne : ex.lignes) {
         const TLigneCsv champs(ligne, TLigneCsv::Decodage::Html, true);
         TClumberaNewArticle &a = articles.emplace_back();
@@ -300,11 +310,8 @@ void TClumberaNew::chargeArticles(const QString &chemin)
         a.Abrege = valeur(abrege);
         a.codeArticle = TExport::entier(champs, code);
         a.libellePrint = valeur(libelle);
-        for (size_t k = 0; k < visuels.size(); ++k) {
-            const QString nom = valeur(visuels[k].image);
-            if (!nom.isEmpty())
-                (a.*(kVisuelsArticle[k].liste)).push_back({nom, nomLocal(nom), valeur(visuels[k].legende)});
-        }
+        for (size_t k = 0; k < visuels.size(); ++k)
+            noms.ajoute(a.*(kVisuelsArticle[k].liste), valeur(visuels[k].image), valeur(visuels[k].legende));
         a.Accessoires.reserve(accessoires.size());
         for (const Accessoire &c : accessoires) {
             TClumberaNewArticleAccessoire &acc = a.Accessoires.emplace_back();
@@ -312,12 +319,12 @@ void TClumberaNew::chargeArticles(const QString &chemin)
             acc.CodeArticle = TExport::entier(champs, c.code);
             acc.LibellePrint = valeur(c.libelle);
             acc.VisuelPrincipalReferenceLong = valeur(c.visuel);
-            acc.VisuelPrincipalReferenceShort = nomLocal(acc.VisuelPrincipalReferenceLong);
+            acc.VisuelPrincipalReferenceShort = noms.nomLocal(acc.VisuelPrincipalReferenceLong);
         }
     }
 }
 
-void TClumberaNew::chargeProduits(const QString &chemin)
+void TClumberaNew::chargeProduits(const QString &chemin, TNomsImages &noms)
 {
     produits.clear();
     TExport ex;
@@ -367,7 +374,7 @@ void TClumberaNew::chargeProduits(const QString &chemin)
             titre(champs, listes[k], kListesProduit[k].titre);
         }
         for (size_t k = 0; k < std::size(kVisuelsProduit); ++k)
-            ajouteVisuel(p.*(kVisuelsProduit[k].liste), TExport::valeur(champs, visuels[k]),
+            noms.ajoute(p.*(kVisuelsProduit[k].liste), TExport::valeur(champs, visuels[k]),
                          TExport::valeur(champs, legendes[k]));
         for (size_t k = 0; k < std::size(kErpProduit); ++k) {
             const TErpProduit &d = kErpProduit[k];
@@ -375,7 +382,7 @@ void TClumberaNew::chargeProduits(const QString &chemin)
             erp.IsCertifie = TExport::valeur(champs, erps[k].certifie);
             erp.ClasseEnergetique = TExport::valeur(champs, erps[k].classe);
             GetEnum(TExport::valeur(champs, erps[k].texte), erp.Texte);
-            ajouteVisuel(erp.Pictos, TExport::valeur(champs, erps[k].picto), TExport::valeur(champs, erps[k].legende));
+            noms.ajoute(erp.Pictos, TExport::valeur(champs, erps[k].picto), TExport::valeur(champs, erps[k].legende));
             titre(champs, erps[k].certifie, d.titre);
         }
         p.Prescriptions.reserve(prescriptions.size());
@@ -416,6 +423,7 @@ void TClumberaNew::LoadFromCsv(int CurrentLanguage, const QString &pathRessource
     Titre = TClumberaNewTitre();
     chargeMapping(pathCatalogueZelbor);
     chargeLayouts(pathRessource);
-    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)));
-    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)));
+    TNomsImages noms(*this);
+    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)), noms);
+    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)), noms);
 }
