@@ -9,6 +9,8 @@
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -53,7 +55,23 @@ public:
     int colonne(const char *cle) const { return colonne(QString::fromLatin1(cle)); }
     // The field of that column in the line; empty when the line is shorter.
     static QString valeur(const TLigneCsv &champs, int colonne) { return champs.texte(colonne); }
-    static int entier(const TLigneCsv &champs, int colonne) { return evalueEntier(champs.vue(colonne)); }
+    static int entier(const TLigneCsv &champs, int colonne)
+    {
+        // Nearly every integer of the exports (ids, article codes) is a plain
+        // run of digits, read here directly; up to nine digits it fits an
+        // int, as the number reader would give it. Anything else goes to
+        // that reader.
+        const QStringView texte = champs.vue(colonne);
+        if (texte.isEmpty() || texte.size() > 9)
+            return evalueEntier(texte);
+        int n = 0;
+        for (const QChar c : texte) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return evalueEntier(texte);
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    }
     static bool aColonne(const TLigneCsv &champs, int colonne) { return colonne >= 0 && colonne < champs.taille(); }
     QString titre(int colonne) const { return colonne >= 0 && colonne < titres.size() ? titres.at(colonne) : QString(); }
 
@@ -66,6 +84,24 @@ public:
 private:
     QString m_texte;
 };
+
+// Every field of every article holds its column key: tens of thousands of
+// copies of a few dozen texts per load. Copying a QString that owns its text
+// changes an atomic reference count, the dearest step of keeping a field;
+// copying one made by QString::fromRawData changes none. Column keys are
+// therefore kept once for the whole run, in a table never emptied (the
+// distinct column keys of the exports: a few hundred short texts), and
+// fields hold raw views of them, valid for as long as the program runs.
+QString clePermanente(const QString &cle)
+{
+    static QMutex verrou;
+    static auto *cles = new QSet<QString>; // never freed: fields view its texts
+    const QMutexLocker garde(&verrou);
+    auto it = cles->constFind(cle);
+    if (it == cles->cend())
+        it = cles->insert(QString(cle.constData(), cle.size())); // a text of its own, not a view
+    return QString::fromRawData(it->constData(), it->size());
+}
 
 QString cheminDans(const QString &dossier, const QString &nom)
 {
@@ -292,6 +328,9 @@ void TClumberaNew::chargeArticles(const QString &chemin, TNomsImages &noms)
                                ex.colonne(QStringLiteral("DicoID_225") + suffixe)});
     }
 
+    QStringList cles;
+    for (const QString &cle : std::as_const(ex.cles))
+        cles.append(clePermanente(cle));
     articles.reserve(ex.lignes.size());
     for (const QStringView ligne : ex.lignes) {
         const TLigneCsv champs(ligne, TLigneCsv::Decodage::Html, true);
@@ -300,7 +339,7 @@ void TClumberaNew::chargeArticles(const QString &chemin, TNomsImages &noms)
         const int nb = std::min(champs.taille(), static_cast<int>(ex.cles.size()));
         a.fields.reserve(static_cast<size_t>(nb));
         for (int i = 0; i < nb; ++i)
-            a.fields.push_back({ex.cles.at(i), champs.texte(i)});
+            a.fields.push_back({cles.at(i), champs.texte(i)});
         // A kept field's text is shared, not copied again.
         auto valeur = [&](int colonne) {
             return colonne >= 0 && colonne < nb ? a.fields[static_cast<size_t>(colonne)].Texte
