@@ -247,6 +247,14 @@ public:
     }
     QString nomLocal(const QString &nom)
     {
+        // Most accessory columns are empty.
+        if (nom.isEmpty()) {
+            if (!m_videConnu) {
+                m_vide = m_catalogue.NomImageLocale(nom);
+                m_videConnu = true;
+            }
+            return m_vide;
+        }
         auto it = m_noms.constFind(nom);
         if (it == m_noms.cend())
             it = m_noms.insert(nom, m_catalogue.NomImageLocale(nom));
@@ -262,6 +270,8 @@ public:
 private:
     const TClumberaNew &m_catalogue;
     QHash<QString, QString> m_noms;
+    QString m_vide; // the local name of an empty name, once m_videConnu
+    bool m_videConnu = false;
 };
 
 void TClumberaNew::chargeMapping(const QString &pathCatalogueZelbor)
