@@ -1,6 +1,7 @@
 // The line and field splitters look for their separators many characters at
-// a time. Every short text over the characters that matter is cut as the
-// plain character-by-character scan cuts it.
+// a time, and for the '&' of an HTML line while they cut it. Every short
+// text over the characters that matter is cut as the plain
+// character-by-character scan cuts it.
 #include "StudyModel/Engine/DecoupageCsv.h"
 
 #include <gtest/gtest.h>
@@ -45,15 +46,16 @@ std::vector<qsizetype> bornesUneParUne(QStringView ligne, bool guillemets)
     return bornes;
 }
 
-// Every text of up to 7 characters over a, ';', '"', CR and LF (about 100
-// thousand texts), each also behind and before runs of 'a' so that the
-// separators fall at every place of a block of eight characters; then
-// longer texts drawn at random over the same characters.
+// Every text of up to 6 characters over a, ';', '"', '&', CR and LF, each
+// also behind and before runs of 'a' so that the separators fall at every
+// place of a block of eight characters; then longer texts drawn at random
+// over the same characters and HTML entities.
 template <class F>
 void pourChaqueTexte(F &&f)
 {
-    const char16_t alphabet[] = {u'a', u';', u'"', u'\r', u'\n'};
-    for (int longueur = 0; longueur <= 7; ++longueur) {
+    const char16_t alphabet[] = {u'a', u';', u'"', u'&', u'\r', u'\n'};
+    const int taille = static_cast<int>(std::size(alphabet));
+    for (int longueur = 0; longueur <= 6; ++longueur) {
         std::vector<int> chiffres(static_cast<size_t>(longueur), 0);
         for (;;) {
             QString texte;
@@ -63,22 +65,42 @@ void pourChaqueTexte(F &&f)
             f(QString(9, QLatin1Char('a')) + texte + QString(3, QLatin1Char('a')));
             f(QString(3, QLatin1Char('a')) + texte + QString(11, QLatin1Char('a')));
             int k = 0;
-            while (k < longueur && ++chiffres[static_cast<size_t>(k)] == 5)
+            while (k < longueur && ++chiffres[static_cast<size_t>(k)] == taille)
                 chiffres[static_cast<size_t>(k++)] = 0;
             if (k == longueur)
                 break;
         }
     }
+    const QString morceaux[] = {QStringLiteral("&amp;"), QStringLiteral("&#59;"), QStringLiteral("&quot;"),
+                                QStringLiteral("&x;")};
     std::mt19937 hasard(12345);
     for (int n = 0; n < 20000; ++n) {
         QString texte;
         const int longueur = 8 + static_cast<int>(hasard() % 120);
-        for (int i = 0; i < longueur; ++i) {
-            const unsigned tirage = hasard() % 16; // mostly ordinary characters
-            texte += QChar(tirage < 5 ? alphabet[tirage] : u'a' + static_cast<char16_t>(tirage));
+        while (texte.size() < longueur) {
+            const unsigned tirage = hasard() % 24; // mostly ordinary characters
+            if (tirage < 6)
+                texte += QChar(alphabet[tirage]);
+            else if (tirage < 8)
+                texte += morceaux[hasard() % std::size(morceaux)];
+            else
+                texte += QChar(u'a' + static_cast<char16_t>(tirage));
         }
         f(texte);
     }
+}
+
+// The fields of a line as views, by the rule: a line with an '&' that
+// decodes is cut decoded, any other line raw.
+QStringList champsAttendus(const QString &ligne, bool html, bool guillemets)
+{
+    QString decodee;
+    const QString texte = html && ligne.contains(u'&') && DecodeHtmlSimple(ligne, decodee) ? decodee : ligne;
+    const std::vector<qsizetype> bornes = bornesUneParUne(texte, guillemets);
+    QStringList champs;
+    for (size_t i = 0; i + 1 < bornes.size(); ++i)
+        champs.append(texte.sliced(bornes[i], bornes[i + 1] - 1 - bornes[i]));
+    return champs;
 }
 
 TEST(DecoupageCsv, LignesEtChampsCommeLeParcoursCaractereParCaractere)
@@ -93,10 +115,20 @@ TEST(DecoupageCsv, LignesEtChampsCommeLeParcoursCaractereParCaractere)
             std::vector<qsizetype> bornes;
             const int champs = BornesChamps(texte, guillemets, bornes);
             const std::vector<qsizetype> attendues = bornesUneParUne(texte, guillemets);
-            const int champsAttendus = attendues.empty() ? 0 : static_cast<int>(attendues.size()) - 1;
-            if ((bornes != attendues || champs != champsAttendus) && ++differences <= 5)
+            const int nombre = attendues.empty() ? 0 : static_cast<int>(attendues.size()) - 1;
+            if ((bornes != attendues || champs != nombre) && ++differences <= 5)
                 ADD_FAILURE() << "champs de " << qPrintable(texte.toUtf8().toPercentEncoding())
                               << " guillemets " << guillemets;
+            // Stopping at the first '&'.
+            std::vector<qsizetype> avantEsperluette;
+            const int arret = BornesChamps(texte, guillemets, avantEsperluette, true);
+            if ((texte.contains(u'&') ? arret != -1 : avantEsperluette != attendues) && ++differences <= 5)
+                ADD_FAILURE() << "arrêt de " << qPrintable(texte.toUtf8().toPercentEncoding());
+            for (bool html : {false, true}) {
+                const TLigneCsv ligne(texte, html ? TLigneCsv::Decodage::Html : TLigneCsv::Decodage::Aucun, guillemets);
+                if (ligne.liste() != champsAttendus(texte, html, guillemets) && ++differences <= 5)
+                    ADD_FAILURE() << "ligne " << qPrintable(texte.toUtf8().toPercentEncoding()) << " html " << html;
+            }
         }
     });
     EXPECT_EQ(differences, 0);
