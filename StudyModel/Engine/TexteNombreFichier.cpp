@@ -62,18 +62,23 @@ QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupe(ligne,
 namespace {
 // Replaces each occurrence of the mark (its letters in any case), left to
 // right and without overlap, as QString::replace(..., Qt::CaseInsensitive)
-// does. Occurrences are looked for from the '#' that starts the mark: on
-// these short texts building the replace's case-insensitive matcher cost
-// more than the search.
+// does. The mark starts with "##" and is longer than its replacement.
+// Occurrences are looked for from the "##" that starts them: on these short
+// texts building the replace's case-insensitive matcher cost more than the
+// search.
 void remplaceMarque(QString &t, QStringView marque, QChar par)
 {
     QString sortie;
     qsizetype copie = 0; // start of what is not copied yet
     for (qsizetype p = t.indexOf(QLatin1Char('#')); p >= 0;) {
-        if (!QStringView(t).sliced(p).startsWith(marque, Qt::CaseInsensitive)) {
+        // Both marks start with "##": a lone '#' is passed at once.
+        if (p + 1 >= t.size() || t[p + 1] != QLatin1Char('#')
+            || !QStringView(t).sliced(p).startsWith(marque, Qt::CaseInsensitive)) {
             p = t.indexOf(QLatin1Char('#'), p + 1);
             continue;
         }
+        if (copie == 0)
+            sortie.reserve(t.size()); // replacing only shortens
         sortie += QStringView(t).sliced(copie, p - copie);
         sortie += par;
         copie = p + marque.size();
