@@ -290,127 +290,6 @@ void TDocumentXml::AjouteTexteSource(int32_t index, qsizetype debut, qsizetype l
 
 // Writing ---------------------------------------------------------------------
 
-// Output of the writer: appends by copying into a buffer. Into an array, the
-// buffer is the array, sized in advance (doubled when it runs out) and cut to
-// its length at the end; into a device, it is a piece of the text, written
-// out each time it is full.
-class TDocumentXml::TSortie {
-public:
-    TSortie(QByteArray &octets, qsizetype taille) : FOctets(octets)
-    {
-        FOctets.resize(std::max<qsizetype>(taille, 64));
-        FDonnees = FOctets.data();
-        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FOctets.size()));
-    }
-    explicit TSortie(QIODevice &appareil) : FOctets(FMorceau), FAppareil(&appareil)
-    {
-        FMorceau.resize(kTailleMorceau);
-        FDonnees = FMorceau.data();
-    }
-    void Ajoute(const char *texte, qsizetype longueur)
-    {
-        if (longueur <= 0)
-            return;
-        if (FLongueur + longueur > FOctets.size()) {
-            if (FAppareil != nullptr) {
-                Vide();
-                if (longueur > FOctets.size()) {
-                    Ecrit(texte, longueur);
-                    return;
-                }
-            } else {
-                FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
-                FDonnees = FOctets.data();
-            }
-        }
-        std::memcpy(FDonnees + FLongueur, texte, static_cast<std::size_t>(longueur));
-        FLongueur += longueur;
-    }
-    void Ajoute(QByteArrayView texte) { Ajoute(texte.data(), texte.size()); }
-    void Ajoute(const QByteArray &texte) { Ajoute(texte.constData(), texte.size()); }
-    void Ajoute(const char *texte) { Ajoute(texte, static_cast<qsizetype>(std::strlen(texte))); }
-    void Ajoute(char c) { Ajoute(&c, 1); }
-    // False when the device refused part of the text.
-    bool Termine()
-    {
-        if (FAppareil != nullptr)
-            Vide();
-        else
-            FOctets.resize(FLongueur);
-        return !FEchec;
-    }
-
-    // The text with the markup characters escaped; characters XML cannot
-    // carry (control characters other than tab and line feed, U+FFFE,
-    // U+FFFF) are left out, and a carriage return is kept as a reference.
-    void AjouteTexteEchappe(QByteArrayView texte)
-    {
-        const char *d = texte.data();
-        const qsizetype n = texte.size();
-        qsizetype debut = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(d[i]);
-            const char *remplacement = nullptr;
-            qsizetype saut = 1;
-            if (c == '&')
-                remplacement = "&amp;";
-            else if (c == '<')
-                remplacement = "&lt;";
-            else if (c == '>')
-                remplacement = "&gt;";
-            else if (c == '\r')
-                remplacement = "&#13;";
-            else if (c < 0x20 && c != '\t' && c != '\n')
-                remplacement = "";
-            else if (c == 0xEF && i + 2 < n && static_cast<unsigned char>(d[i + 1]) == 0xBF
-                     && (static_cast<unsigned char>(d[i + 2]) & 0xFE) == 0xBE) {
-                remplacement = "";
-                saut = 3;
-            } else {
-                continue;
-            }
-            Ajoute(d + debut, i - debut);
-            Ajoute(remplacement);
-            i += saut - 1;
-            debut = i + 1;
-        }
-        Ajoute(d + debut, n - debut);
-    }
-
-    void AjouteIndentation(std::size_t niveau)
-    {
-        static const std::string espaces(512, ' ');
-        std::size_t reste = niveau * 2;
-        while (reste > 0) {
-            const std::size_t morceau = std::min(reste, espaces.size());
-            Ajoute(espaces.data(), static_cast<qsizetype>(morceau));
-            reste -= morceau;
-        }
-    }
-
-private:
-    // A piece small enough to stay in the processor's cache.
-    static constexpr qsizetype kTailleMorceau = 512 * 1024;
-    void Ecrit(const char *texte, qsizetype longueur)
-    {
-        if (!FEchec && FAppareil->write(texte, longueur) != longueur)
-            FEchec = true;
-    }
-    void Vide()
-    {
-        Ecrit(FDonnees, FLongueur);
-        FLongueur = 0;
-    }
-
-    QByteArray FMorceau;
-    QByteArray &FOctets;
-    QIODevice *FAppareil = nullptr;
-    bool FEchec = false;
-    char *FDonnees = nullptr;
-    qsizetype FLongueur = 0;
-};
-
-
 QByteArray TDocumentXml::Sauve() const
 {
     QByteArray octets;
@@ -418,71 +297,46 @@ QByteArray TDocumentXml::Sauve() const
     qsizetype taille = 64 + FSource.size() + FTextes.size();
     for (const TNoeud &noeud : FNoeuds)
         taille += 2 * FNoms[static_cast<std::size_t>(noeud.nom)].size() + 24;
-    TSortie sortie(octets, taille);
-    Ecrit(sortie);
+    TEcrivainXml ecrivain(octets, taille);
+    Ecrit(ecrivain);
     return octets;
 }
 
 bool TDocumentXml::Sauve(QIODevice &appareil) const
 {
-    TSortie sortie(appareil);
-    return Ecrit(sortie);
+    TEcrivainXml ecrivain(appareil);
+    return Ecrit(ecrivain);
 }
 
-bool TDocumentXml::Ecrit(TSortie &sortie) const
+bool TDocumentXml::Ecrit(TEcrivainXml &ecrivain) const
 {
-    sortie.Ajoute("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
     if (FRacine < 0)
-        return sortie.Termine();
+        return ecrivain.Termine();
+    auto noeud = [this](int32_t index) -> const TNoeud & { return FNoeuds[static_cast<std::size_t>(index)]; };
+    auto nom = [this](const TNoeud &n) { return QByteArrayView(FNoms[static_cast<std::size_t>(n.nom)]); };
 
-    // Writes an element's start (and, without children, its whole element);
-    // true when its children follow.
-    auto ouvre = [&](int32_t index, std::size_t niveau) {
-        const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
-        const QByteArray &nom = FNoms[static_cast<std::size_t>(noeud.nom)];
-        const QByteArrayView texte = TexteNoeud(noeud);
-        sortie.AjouteIndentation(niveau);
-        sortie.Ajoute('<');
-        sortie.Ajoute(nom);
-        if (noeud.premier < 0 && texte.isEmpty()) {
-            sortie.Ajoute("/>\r\n");
-            return false;
-        }
-        sortie.Ajoute('>');
-        sortie.AjouteTexteEchappe(texte);
-        if (noeud.premier >= 0) {
-            sortie.Ajoute("\r\n");
-            return true;
-        }
-        sortie.Ajoute("</");
-        sortie.Ajoute(nom);
-        sortie.Ajoute(">\r\n");
-        return false;
-    };
-
-    // Walk without recursion: each frame holds the next child to write.
+    // Walk without recursion: each frame holds the element written and its
+    // next child.
     struct TCadre {
-        int32_t noeud;
+        TElementEcrit element;
         int32_t prochain;
     };
     std::vector<TCadre> pile;
-    if (ouvre(FRacine, 0))
-        pile.push_back({FRacine, FNoeuds[static_cast<std::size_t>(FRacine)].premier});
+    const TElementEcrit racine = ecrivain.Racine(nom(noeud(FRacine)));
+    racine.SetTexteUtf8(TexteNoeud(noeud(FRacine)));
+    pile.push_back({racine, noeud(FRacine).premier});
     while (!pile.empty()) {
         TCadre &cadre = pile.back();
         if (cadre.prochain < 0) {
-            const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(cadre.noeud)];
             pile.pop_back();
-            sortie.AjouteIndentation(pile.size());
-            sortie.Ajoute("</");
-            sortie.Ajoute(FNoms[static_cast<std::size_t>(noeud.nom)]);
-            sortie.Ajoute(">\r\n");
             continue;
         }
-        const int32_t enfant = cadre.prochain;
-        cadre.prochain = FNoeuds[static_cast<std::size_t>(enfant)].suivant;
-        if (ouvre(enfant, pile.size()))
-            pile.push_back({enfant, FNoeuds[static_cast<std::size_t>(enfant)].premier});
+        const TNoeud &enfant = noeud(cadre.prochain);
+        cadre.prochain = enfant.suivant;
+        const TElementEcrit e = cadre.element.AjouteEnfant(nom(enfant));
+        e.SetTexteUtf8(TexteNoeud(enfant));
+        if (enfant.premier >= 0)
+            pile.push_back({e, enfant.premier});
     }
-    return sortie.Termine();
+    return ecrivain.Termine();
 }

@@ -12,6 +12,7 @@
 // with pugixml (which expands no entity), then checks and decodes the texts
 // in the same buffer: the texts read point into the text parsed.
 #include "Platform/Core/GrandesPages.h"
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -127,9 +128,7 @@ public:
     // of a UTF-8 line, the bytes of a line in another encoding).
     static QString PositionDansTexte(QByteArrayView texte, qsizetype position);
 
-    // The document as UTF-8 text: the declaration version "1.0" encoding
-    // "UTF-8", then one element a line, indented by two spaces a level,
-    // lines ending with CR LF, markup characters escaped.
+    // The document as UTF-8 text, laid out as TEcrivainXml writes it.
     QByteArray Sauve() const;
     // The same text written to the device piece by piece (no copy of the
     // whole text in memory); false when the device refused part of it.
@@ -140,8 +139,7 @@ private:
     friend class TEnfantsXml;
     friend class TLecteurXml;
 
-    class TSortie;
-    bool Ecrit(TSortie &sortie) const;
+    bool Ecrit(TEcrivainXml &ecrivain) const;
 
     enum TStockageTexte : uint8_t { SansTexte, DansSource, DansTextes };
     struct TNoeud {

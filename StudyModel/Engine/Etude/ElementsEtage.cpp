@@ -49,7 +49,7 @@ const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml col
     return tables[colonne];
 }
 
-void SauveChampsEtage(TElementXml element, const TEtage &etage, TElementEtageXml colonne)
+void SauveChampsEtage(TElementEcrit element, const TEtage &etage, TElementEtageXml colonne)
 {
     for (const TDescripteurChamp *champ : ChampsElement(colonne)) {
         switch (champ->xml[colonne].mode) {
@@ -86,11 +86,11 @@ bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colo
     return true;
 }
 
-void SauveElementEtage(TElementXml etageXml, const TEtage &etage, const TElementEtage &element)
+void SauveElementEtage(TElementEcrit etageXml, const TEtage &etage, const TElementEtage &element)
 {
     if (etageXml.EstNul())
         return;
-    const TElementXml e = etageXml.AjouteEnfant(element.nom);
+    const TElementEcrit e = etageXml.AjouteEnfant(element.nom);
     if (element.reseau1 != nullptr) {
         SauveReseau(e, etage.*element.reseau1, element.nomReseau1);
         SauveReseau(e, etage.*element.reseau2, element.nomReseau2);
@@ -122,7 +122,7 @@ bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage
 }
 
 namespace {
-void Sauve(TElementXml etageXml, const TEtage &etage, uint8_t nature)
+void Sauve(TElementEcrit etageXml, const TEtage &etage, uint8_t nature)
 {
     SauveElementEtage(etageXml, etage, *ElementDeNature(nature));
 }
@@ -132,12 +132,12 @@ bool Charge(TElementXml etageXml, TEtage &etage, uint8_t nature, TContexteLectur
 }
 } // namespace
 
-void SauveEtageVolet(TElementXml x, const TEtage &e) { Sauve(x, e, NatureVolet); }
-void SauveEtageTourelle(TElementXml x, const TEtage &e) { Sauve(x, e, NatureTourelle); }
-void SauveEtageDefaut(TElementXml x, const TEtage &e) { Sauve(x, e, NatureDefaut); }
-void SauveEtageZobu(TElementXml x, const TEtage &e) { Sauve(x, e, NatureZobu); }
-void SauveEtageOuvrant(TElementXml x, const TEtage &e) { Sauve(x, e, NatureOuvrant); }
-void SauveEtageHovimat(TElementXml x, const TEtage &e) { Sauve(x, e, NatureHovimat); }
+void SauveEtageVolet(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureVolet); }
+void SauveEtageTourelle(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureTourelle); }
+void SauveEtageDefaut(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureDefaut); }
+void SauveEtageZobu(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureZobu); }
+void SauveEtageOuvrant(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureOuvrant); }
+void SauveEtageHovimat(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureHovimat); }
 bool ChargeEtageVolet(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureVolet, ctx); }
 bool ChargeEtageTourelle(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureTourelle, ctx); }
 bool ChargeEtageDefaut(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureDefaut, ctx); }

@@ -108,10 +108,10 @@ bool VersionEtudePlusRecente(const QString &versionFichier, const QString &versi
     return VersionCompactee(versionFichier) > VersionCompactee(versionProgramme);
 }
 
-void SauveEntete(TElementXml racine, const TBatimentTmx &etude, const QString &versionProgramme,
+void SauveEntete(TElementEcrit racine, const TBatimentTmx &etude, const QString &versionProgramme,
                  bool optionKrabelsUniquement)
 {
-    const TElementXml entete = racine.AjouteEnfant("Entete");
+    const TElementEcrit entete = racine.AjouteEnfant("Entete");
     EcritChamps(entete, etude, kChampsEntete);
     EcritValeur(entete.AjouteEnfant("VersionApplication"), versionProgramme);
     entete.AjouteEnfant("UtiliserKrabelsUniquement").SetTexteUtf8(optionKrabelsUniquement ? "OK" : "NOK");
@@ -134,9 +134,9 @@ TLectureEntete ChargeEntete(TElementXml entete, TBatimentTmx &etude, const QStri
     return TLectureEntete::Lue;
 }
 
-void SauveBatiment(TElementXml racine, const TBatimentTmx &etude)
+void SauveBatiment(TElementEcrit racine, const TBatimentTmx &etude)
 {
-    const TElementXml batiment = racine.AjouteEnfant("Batiment");
+    const TElementEcrit batiment = racine.AjouteEnfant("Batiment");
     EcritValeur(batiment.AjouteEnfant("NumBatiment"), etude.NumBatiment);
     for (const TColonne *colonne : etude)
         SauveColonne(batiment, *colonne);
@@ -154,11 +154,11 @@ bool ChargeBatiment(TElementXml batiment, TBatimentTmx &etude, TContexteLecture 
     return true;
 }
 
-void SauveColonne(TElementXml batiment, const TColonne &colonne)
+void SauveColonne(TElementEcrit batiment, const TColonne &colonne)
 {
     if (colonne.TypeColonne > 1)
         return;
-    const TElementXml e = batiment.AjouteEnfant(colonne.TypeColonne == 0 ? "Extraction" : "Amenee");
+    const TElementEcrit e = batiment.AjouteEnfant(colonne.TypeColonne == 0 ? "Extraction" : "Amenee");
     EcritValeur(e.AjouteEnfant("NumColonne"), colonne.NumColonne);
     EcritValeur(e.AjouteEnfant("TypeColonne"), colonne.TypeColonne);
     EcritChamps(e, colonne, kChampsColonne);
@@ -194,9 +194,9 @@ bool ChargeColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne
     return true;
 }
 
-void SauveEtage(TElementXml colonneXml, const TEtage &etage)
+void SauveEtage(TElementEcrit colonneXml, const TEtage &etage)
 {
-    const TElementXml e = colonneXml.AjouteEnfant("Etage");
+    const TElementEcrit e = colonneXml.AjouteEnfant("Etage");
     SauveChampsEtage(e, etage, XmlEtage);
     SauveReseau(e, etage.ReseauDevoiement, "ReseauDevoiement");
     if (const TElementEtage *element = ElementDeNature(etage.Nature))

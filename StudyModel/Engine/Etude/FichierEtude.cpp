@@ -299,32 +299,36 @@ TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &ver
 }
 
 namespace {
-void ConstruitDocument(TDocumentXml &document, const TBatimentTmx &etude, const QString &versionProgramme,
-                       bool optionKrabelsUniquement)
+// Writes the whole study in document order, straight to the writer's output.
+bool Ecrit(TEcrivainXml &ecrivain, const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
 {
-    const TElementXml racine = document.CreeRacine(kRacineEtude);
-    // Most values are a few characters long.
-    const std::size_t elements = NombreElementsXml(etude);
-    document.Reserve(elements, static_cast<qsizetype>(elements) * 4);
+    const TElementEcrit racine = ecrivain.Racine(kRacineEtude);
     SauveEntete(racine, etude, versionProgramme, optionKrabelsUniquement);
     SauveBatiment(racine, etude);
+    return ecrivain.Termine();
 }
 } // namespace
 
 QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
 {
-    TDocumentXml document;
-    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
-    return document.Sauve();
+    QByteArray octets;
+    // A study file holds about 42 bytes an element.
+    TEcrivainXml ecrivain(octets, static_cast<qsizetype>(NombreElementsXml(etude)) * 48);
+    Ecrit(ecrivain, etude, versionProgramme, optionKrabelsUniquement);
+    return octets;
+}
+
+bool EcritEtude(const TBatimentTmx &etude, QIODevice &appareil, const QString &versionProgramme, bool optionKrabelsUniquement)
+{
+    TEcrivainXml ecrivain(appareil);
+    return Ecrit(ecrivain, etude, versionProgramme, optionKrabelsUniquement);
 }
 
 bool EnregistreEtude(const TBatimentTmx &etude, const QString &fichier, const QString &versionProgramme,
                      bool optionKrabelsUniquement, QString *erreur)
 {
-    TDocumentXml document;
-    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     QSaveFile f(fichier);
-    if (f.open(QIODevice::WriteOnly) && document.Sauve(f) && f.commit())
+    if (f.open(QIODevice::WriteOnly) && EcritEtude(etude, f, versionProgramme, optionKrabelsUniquement) && f.commit())
         return true;
     if (erreur != nullptr)
         *erreur = Platform::messageEchecFichier(fichier, Platform::OperationFichier::Enregistrement, f.error());

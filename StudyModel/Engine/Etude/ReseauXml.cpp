@@ -15,7 +15,7 @@ const TChampXml<TComposant> kChampsComposant[] = {
     {"Caracteristique", &TComposant::Caracteristique},
 };
 
-void SauveComposant(TElementXml element, const TComposant &composant)
+void SauveComposant(TElementEcrit element, const TComposant &composant)
 {
     EcritChamps(element, composant, kChampsComposant);
 }
@@ -27,15 +27,15 @@ bool ChargeComposant(TElementXml element, TComposant &composant, TContexteLectur
 
 } // namespace
 
-void SauveReseau(TElementXml parent, const TReseau &reseau, QByteArrayView nom)
+void SauveReseau(TElementEcrit parent, const TReseau &reseau, QByteArrayView nom)
 {
     if (parent.EstNul() || nom.isEmpty())
         return;
-    const TElementXml e = parent.AjouteEnfant(nom);
+    const TElementEcrit e = parent.AjouteEnfant(nom);
     EcritValeur(e.AjouteEnfant("Debit"), reseau.Debit);
     SauveComposant(e.AjouteEnfant("Depart"), reseau.Depart);
     SauveComposant(e.AjouteEnfant("Arrivee"), reseau.Arrivee);
-    const TElementXml liste = e.AjouteEnfant("ListeComposants");
+    const TElementEcrit liste = e.AjouteEnfant("ListeComposants");
     for (const TComposant *composant : reseau.Liste)
         SauveComposant(liste.AjouteEnfant("ComposantReseau"), *composant);
 }

@@ -15,7 +15,7 @@ QByteArray TexteReel(double valeur, bool arrondi2)
     return texte.toLatin1();
 }
 
-void EcritEntier(TElementXml e, long long valeur)
+void EcritEntier(TElementEcrit e, long long valeur)
 {
     // Straight into the document: no intermediate string.
     char tampon[24];
@@ -23,11 +23,11 @@ void EcritEntier(TElementXml e, long long valeur)
     e.SetTexteUtf8(QByteArrayView(tampon, resultat.ptr - tampon));
 }
 
-void EcritValeur(TElementXml e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
+void EcritValeur(TElementEcrit e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
 
-void EcritValeur(TElementXml e, double valeur, bool arrondi2) { e.SetTexteUtf8(TexteReel(valeur, arrondi2)); }
+void EcritValeur(TElementEcrit e, double valeur, bool arrondi2) { e.SetTexteUtf8(TexteReel(valeur, arrondi2)); }
 
-void EcritValeur(TElementXml e, const QString &valeur) { e.SetTexte(valeur); }
+void EcritValeur(TElementEcrit e, const QString &valeur) { e.SetTexte(valeur); }
 
 QByteArrayView TexteTrimme(QByteArrayView texte)
 {
