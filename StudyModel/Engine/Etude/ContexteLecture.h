@@ -7,6 +7,8 @@ class TContexteLecture {
 public:
     // "en-tête de l'étude", "conduit VH1", "conduit VH1, étage 3" ...
     QString lieu;
+    // The pictures folder of the floors read (asked for once a study).
+    QString dossierImages;
 
     // Records the fault (the first one only, with the current place) and
     // returns false, so that readers can write `return ctx.Echec(...)`.

@@ -66,9 +66,8 @@ void SauveChampsEtage(TElementEcrit element, const TEtage &etage, TElementEtageX
     }
 }
 
-bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx)
+bool ChargeChampsEtage(TEnfantsXml &enfants, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx)
 {
-    TEnfantsXml enfants(element);
     for (const TDescripteurChamp *champ : ChampsElement(colonne)) {
         const TModeXml mode = champ->xml[colonne].mode;
         if (mode == TModeXml::EcritSeulement)
@@ -98,21 +97,22 @@ void SauveElementEtage(TElementEcrit etageXml, const TEtage &etage, const TEleme
     SauveChampsEtage(e, etage, element.colonne);
 }
 
-bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx)
+bool ChargeElementEtage(TEnfantsXml &enfantsEtage, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx)
 {
-    const TElementXml e = etageXml.Enfant(element.nom);
+    const TElementXml e = enfantsEtage.Enfant(element.nom);
     if (e.EstNul())
         return ctx.Echec(QStringLiteral("élément « %1 » absent").arg(QLatin1String(element.nom)));
-    if (!ChargeChampsEtage(e, etage, element.colonne, ctx))
+    TEnfantsXml enfants(e);
+    if (!ChargeChampsEtage(enfants, etage, element.colonne, ctx))
         return false;
     if (element.reseau1 == nullptr)
         return true;
-    const TElementXml premier = e.Enfant(element.nomReseau1);
+    const TElementXml premier = enfants.Enfant(element.nomReseau1);
     if (!premier.EstNul() && !ChargeReseau(premier, etage.*element.reseau1, ctx) && ctx.EnEchec())
         return false;
     // The second network is part of the product: without it the floor is
     // incomplete.
-    const TElementXml second = e.Enfant(element.nomReseau2);
+    const TElementXml second = enfants.Enfant(element.nomReseau2);
     if (second.EstNul())
         return ctx.Echec(QStringLiteral("réseau « %1 » absent de l'élément « %2 »")
                              .arg(QLatin1String(element.nomReseau2), QLatin1String(element.nom)));
@@ -128,7 +128,8 @@ void Sauve(TElementEcrit etageXml, const TEtage &etage, uint8_t nature)
 }
 bool Charge(TElementXml etageXml, TEtage &etage, uint8_t nature, TContexteLecture &ctx)
 {
-    return ChargeElementEtage(etageXml, etage, *ElementDeNature(nature), ctx);
+    TEnfantsXml enfants(etageXml);
+    return ChargeElementEtage(enfants, etage, *ElementDeNature(nature), ctx);
 }
 } // namespace
 

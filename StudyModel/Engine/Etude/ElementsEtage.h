@@ -32,13 +32,14 @@ const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml col
 
 // Writes the value children of one column of the table into the element.
 void SauveChampsEtage(TElementEcrit element, const TEtage &etage, TElementEtageXml colonne);
-// Reads them, each when present.
-bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx);
+// Reads them, each when present, from the element's children.
+bool ChargeChampsEtage(TEnfantsXml &enfants, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx);
 
 // Appends the nature's element to the floor element and writes it.
 void SauveElementEtage(TElementEcrit etageXml, const TEtage &etage, const TElementEtage &element);
-// Reads the nature's element of the floor element into the floor.
-bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx);
+// Reads the nature's element, found among the floor element's children, into
+// the floor.
+bool ChargeElementEtage(TEnfantsXml &enfantsEtage, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx);
 
 // The writers and readers of each element by name. The conduit type argument
 // of the readers is not used (the floor's TypeEtage is).

@@ -27,6 +27,10 @@ public:
     // A new row with the creation defaults of its nature and of the conduit
     // type (0 extraction, 1 air supply) and its five networks.
     TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage);
+    // The same row, with the pictures folder given (a reader making thousands
+    // of rows asks for it once) and, without composantsInitiaux, its
+    // networks' component lists left empty (for a reader that fills them).
+    TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages, bool composantsInitiaux);
     TEtage(const TEtage &) = delete;
     TEtage &operator=(const TEtage &) = delete;
 

@@ -208,7 +208,9 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
     const QString lieuColonne = ctx.lieu;
     const QString ligne = QStringLiteral("ligne %1 du conduit").arg(colonne.Count() + 1);
     ctx.lieu = QStringLiteral("%1, %2").arg(lieuColonne, ligne);
-    const TElementXml numero = element.Enfant("NumEtage");
+    // Every lookup among the floor's children goes through one list of them.
+    TEnfantsXml enfants(element);
+    const TElementXml numero = enfants.Enfant("NumEtage");
     if (numero.EstNul())
         return ctx.Echec(QStringLiteral("élément « NumEtage » absent"));
     int8_t num = 0;
@@ -218,7 +220,7 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
     // The first nature element present gives the nature.
     const TElementEtage *nature = nullptr;
     for (const TElementEtage &e : ElementsEtage())
-        if (!element.Enfant(e.nom).EstNul()) {
+        if (!enfants.Enfant(e.nom).EstNul()) {
             nature = &e;
             break;
         }
@@ -226,18 +228,18 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
         return ctx.Echec(QStringLiteral("nature inconnue (aucun élément « Volet », « Zobu », « HOVIMAT », "
                                         "« Defaut », « Tourelle » ou « Ouvrant »)"));
 
-    auto etage = std::make_unique<TEtage>(num, nature->nature, typeColonne);
-    // The floor holds exactly the components of the file.
-    for (TReseau TEtage::*reseau : kMembresReseauxEtage)
-        ((*etage).*reseau).Liste.Clear();
-    if (!ChargeChampsEtage(element, *etage, XmlEtage, ctx))
+    if (ctx.dossierImages.isNull())
+        ctx.dossierImages = GetRepertoireImages();
+    // The floor holds exactly the components of the file: its lists start empty.
+    auto etage = std::make_unique<TEtage>(num, nature->nature, typeColonne, ctx.dossierImages, false);
+    if (!ChargeChampsEtage(enfants, *etage, XmlEtage, ctx))
         return false;
     for (std::size_t i = 0; i < std::size(kReseauxEtage); ++i) {
-        const TElementXml reseau = element.Enfant(kReseauxEtage[i]);
+        const TElementXml reseau = enfants.Enfant(kReseauxEtage[i]);
         if (!reseau.EstNul() && !ChargeReseau(reseau, (*etage).*kMembresReseauxEtage[i], ctx) && ctx.EnEchec())
             return false;
     }
-    if (!ChargeElementEtage(element, *etage, *nature, ctx))
+    if (!ChargeElementEtage(enfants, *etage, *nature, ctx))
         return false;
     colonne.Add(std::move(etage));
     ctx.lieu = lieuColonne;

@@ -42,16 +42,17 @@ void SauveReseau(TElementEcrit parent, const TReseau &reseau, QByteArrayView nom
 
 bool ChargeReseau(TElementXml element, TReseau &reseau, TContexteLecture &ctx)
 {
-    const TElementXml debit = element.Enfant("Debit");
+    TEnfantsXml enfants(element);
+    const TElementXml debit = enfants.Enfant("Debit");
     if (!debit.EstNul() && !LitValeur(debit, reseau.Debit, ctx))
         return false;
-    const TElementXml depart = element.Enfant("Depart");
+    const TElementXml depart = enfants.Enfant("Depart");
     if (depart.EstNul())
         return false;
-    if (!ChargeComposant(depart, reseau.Depart, ctx) || !ChargeComposant(element.Enfant("Arrivee"), reseau.Arrivee, ctx))
+    if (!ChargeComposant(depart, reseau.Depart, ctx) || !ChargeComposant(enfants.Enfant("Arrivee"), reseau.Arrivee, ctx))
         return false;
     // Every child of the list is a component, whatever its name.
-    for (TElementXml e = element.Enfant("ListeComposants").PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+    for (TElementXml e = enfants.Enfant("ListeComposants").PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
         auto composant = std::make_unique<TComposant>();
         if (!ChargeComposant(e, *composant, ctx))
             return false;
