@@ -3,6 +3,7 @@
 #include "Platform/Core/GrandesPages.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -93,6 +94,71 @@ public:
         Ajoute(d + debut, n - debut);
     }
 
+    // Room for n more bytes in one run (n at most kPlaceMax): the caller
+    // writes them where the pointer returned points, then calls Avance(n).
+    static constexpr qsizetype kPlaceMax = 64 * 1024;
+    char *Place(qsizetype n)
+    {
+        if (FLongueur + n > FOctets.size()) {
+            if (FAppareil != nullptr) {
+                Vide();
+            } else {
+                FOctets.resize(std::max(FLongueur + n, 2 * FOctets.size()));
+                FDonnees = FOctets.data();
+            }
+        }
+        return FDonnees + FLongueur;
+    }
+    void Avance(qsizetype n) { FLongueur += n; }
+
+    // A tag on its own: the indentation of its level, then avant, the name
+    // and apres (short markup), written in one run.
+    void Balise(std::size_t niveau, QByteArrayView avant, QByteArrayView nom, QByteArrayView apres)
+    {
+        const auto indentation = static_cast<qsizetype>(2 * niveau);
+        const qsizetype n = indentation + avant.size() + nom.size() + apres.size();
+        if (n > kPlaceMax) {
+            AjouteIndentation(niveau);
+            Ajoute(avant);
+            Ajoute(nom);
+            Ajoute(apres);
+            return;
+        }
+        char *p = Place(n);
+        std::memset(p, ' ', static_cast<std::size_t>(indentation));
+        p += indentation;
+        for (const QByteArrayView morceau : {avant, nom, apres}) {
+            std::memcpy(p, morceau.data(), static_cast<std::size_t>(morceau.size()));
+            p += morceau.size();
+        }
+        Avance(n);
+    }
+
+    // A start tag followed by its text, escaped.
+    void BaliseEtTexte(std::size_t niveau, QByteArrayView nom, QByteArrayView texte)
+    {
+        // Most texts (numbers, codes) need no escaping: the whole line is
+        // then copied in one run.
+        const auto *d = reinterpret_cast<const unsigned char *>(texte.data());
+        const bool simple = std::none_of(d, d + texte.size(), [](unsigned char c) { return kAEchapper[c]; });
+        if (!simple || 2 * static_cast<qsizetype>(niveau) + nom.size() + texte.size() + 2 > kPlaceMax) {
+            Balise(niveau, "<", nom, ">");
+            AjouteTexteEchappe(texte);
+            return;
+        }
+        const auto indentation = static_cast<qsizetype>(2 * niveau);
+        const qsizetype n = indentation + nom.size() + texte.size() + 2;
+        char *p = Place(n);
+        std::memset(p, ' ', static_cast<std::size_t>(indentation));
+        p += indentation;
+        *p++ = '<';
+        std::memcpy(p, nom.data(), static_cast<std::size_t>(nom.size()));
+        p += nom.size();
+        *p++ = '>';
+        std::memcpy(p, texte.data(), static_cast<std::size_t>(texte.size()));
+        Avance(n);
+    }
+
     void AjouteIndentation(std::size_t niveau)
     {
         static const std::string espaces(512, ' ');
@@ -105,6 +171,18 @@ public:
     }
 
 private:
+    // The bytes AjouteTexteEchappe changes or looks at: markup characters,
+    // control characters other than tab and line feed, and the first byte of
+    // U+FFFE and U+FFFF.
+    static constexpr std::array<bool, 256> kAEchapper = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[static_cast<std::size_t>(c)] = c != '\t' && c != '\n';
+        for (const unsigned char c : {'&', '<', '>'})
+            t[c] = true;
+        t[0xEF] = true;
+        return t;
+    }();
     // A piece small enough to stay in the processor's cache.
     static constexpr qsizetype kTailleMorceau = 512 * 1024;
     void Ecrit(const char *texte, qsizetype longueur)
@@ -183,10 +261,7 @@ TElementEcrit TEcrivainXml::AjouteEnfant(const TElementEcrit &parent, QByteArray
     FermeJusqua(niveau + 1);
     TOuvert &p = FOuverts[niveau];
     if (p.etat == EnAttente) {
-        FSortie->AjouteIndentation(niveau);
-        FSortie->Ajoute('<');
-        FSortie->Ajoute(p.nom);
-        FSortie->Ajoute(">\r\n");
+        FSortie->Balise(niveau, "<", p.nom, ">\r\n");
     } else if (p.etat == TexteEcrit) {
         FSortie->Ajoute("\r\n");
     }
@@ -205,11 +280,7 @@ void TEcrivainXml::SetTexte(const TElementEcrit &e, QByteArrayView texte)
     Q_ASSERT_X(o.etat == EnAttente && e.FNiveau + 1 == FOuverts.size(), "TEcrivainXml", "text set after its element was written");
     if (o.etat != EnAttente || e.FNiveau + 1 != FOuverts.size())
         return;
-    FSortie->AjouteIndentation(e.FNiveau);
-    FSortie->Ajoute('<');
-    FSortie->Ajoute(o.nom);
-    FSortie->Ajoute('>');
-    FSortie->AjouteTexteEchappe(texte);
+    FSortie->BaliseEtTexte(e.FNiveau, o.nom, texte);
     o.etat = TexteEcrit;
 }
 
@@ -219,23 +290,9 @@ void TEcrivainXml::FermeJusqua(std::size_t niveau)
         const TOuvert &o = FOuverts.back();
         const std::size_t n = FOuverts.size() - 1;
         switch (o.etat) {
-        case EnAttente:
-            FSortie->AjouteIndentation(n);
-            FSortie->Ajoute('<');
-            FSortie->Ajoute(o.nom);
-            FSortie->Ajoute("/>\r\n");
-            break;
-        case TexteEcrit:
-            FSortie->Ajoute("</");
-            FSortie->Ajoute(o.nom);
-            FSortie->Ajoute(">\r\n");
-            break;
-        case AvecEnfants:
-            FSortie->AjouteIndentation(n);
-            FSortie->Ajoute("</");
-            FSortie->Ajoute(o.nom);
-            FSortie->Ajoute(">\r\n");
-            break;
+        case EnAttente: FSortie->Balise(n, "<", o.nom, "/>\r\n"); break;
+        case TexteEcrit: FSortie->Balise(0, "</", o.nom, ">\r\n"); break;
+        case AvecEnfants: FSortie->Balise(n, "</", o.nom, ">\r\n"); break;
         }
         FOuverts.pop_back();
     }

@@ -352,11 +352,6 @@ QString TDocumentXml::PositionDansTexte(QByteArrayView texte, qsizetype position
 bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
 {
     Vide();
-    if (octets.size() > kTailleMaximale) {
-        if (erreur != nullptr)
-            *erreur = {0, QStringLiteral("document trop volumineux")};
-        return false;
-    }
     FSource = std::move(octets);
     return ChargeTexte(FSource.data(), FSource.size(), erreur);
 }
@@ -364,11 +359,6 @@ bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
 bool TDocumentXml::ChargeEnPlace(TTamponTexte &&texte, TErreurXml *erreur)
 {
     Vide();
-    if (texte.Taille() > kTailleMaximale) {
-        if (erreur != nullptr)
-            *erreur = {0, QStringLiteral("document trop volumineux")};
-        return false;
-    }
     FTampon = std::move(texte);
     return ChargeTexte(FTampon.Donnees(), FTampon.Taille(), erreur);
 }
@@ -381,6 +371,8 @@ bool TDocumentXml::ChargeTexte(char *texte, qsizetype n, TErreurXml *erreur)
         Vide();
         return false;
     };
+    if (n > kTailleMaximale)
+        return echec(0, QStringLiteral("document trop volumineux"));
     const qsizetype debut = QByteArrayView(texte, n).startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (n == debut)
         return echec(n, QStringLiteral("élément racine absent"));
