@@ -188,13 +188,10 @@ TEnfantsXml::~TEnfantsXml()
         tListesLibres.push_back(std::move(FEnfants));
 }
 
-TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
+template <class Correspond>
+TElementXml TEnfantsXml::Cherche(Correspond correspond)
 {
     const std::size_t n = FEnfants.size();
-    if (n == 0)
-        return {};
-    const auto longueur = static_cast<std::size_t>(nom.size());
-    auto correspond = [&](const TEnfant &e) { return e.longueur == longueur && std::memcmp(e.nom, nom.data(), longueur) == 0; };
     // With a repeated name the first one must win: search from the start.
     // Otherwise the children are in the reader's order, and the next one is
     // usually the one asked for.
@@ -207,6 +204,18 @@ TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
         }
     }
     return {};
+}
+
+TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
+{
+    const auto longueur = static_cast<std::size_t>(nom.size());
+    return Cherche([&](const TEnfant &e) { return e.longueur == longueur && std::memcmp(e.nom, nom.data(), longueur) == 0; });
+}
+
+TElementXml TEnfantsXml::Enfant(const char *nom)
+{
+    // The child's name and its length against the name up to its end.
+    return Cherche([nom](const TEnfant &e) { return std::strncmp(e.nom, nom, e.longueur) == 0 && nom[e.longueur] == '\0'; });
 }
 
 // Text buffer -----------------------------------------------------------------

@@ -81,6 +81,9 @@ public:
     TEnfantsXml(const TEnfantsXml &) = delete;
     TEnfantsXml &operator=(const TEnfantsXml &) = delete;
     TElementXml Enfant(QByteArrayView nom);
+    // The same for a null-terminated name (a table's): its length is not
+    // needed.
+    TElementXml Enfant(const char *nom);
 
     struct TEnfant {
         const char *nom;
@@ -89,6 +92,9 @@ public:
     };
 
 private:
+    template <class Correspond>
+    TElementXml Cherche(Correspond correspond);
+
     std::vector<TEnfant> FEnfants;
     bool FNomsUniques = true;
     std::size_t FCurseur = 0;

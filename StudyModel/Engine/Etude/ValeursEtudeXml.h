@@ -88,7 +88,7 @@ void EcritChamp(TElementEcrit parent, QByteArrayView nom, const C &objet, const 
 // Reads the direct child of that name into the field; a missing child leaves
 // the field unchanged.
 template <class C>
-bool LitChamp(TEnfantsXml &enfants, QByteArrayView nom, C &objet, const TMembreChamp<C> &membre,
+bool LitChamp(TEnfantsXml &enfants, const char *nom, C &objet, const TMembreChamp<C> &membre,
               TContexteLecture &ctx)
 {
     const TElementXml e = enfants.Enfant(nom);
