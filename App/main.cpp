@@ -20,6 +20,7 @@
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
 #include "DesignDialogs/Forms/FrmCaracCol.h"
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
@@ -36,7 +37,6 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/TraductionsQt.h"
-#include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "ProjectQuote/Forms/FrmListMat.h"
@@ -76,6 +76,19 @@ void RaccordeDialoguesGestionProjet()
     commandes.definit(CommandeGestionProjet::EtudeRemplacee, [] { ParametresExpert().Affiche(BatimentEnCours); });
 }
 
+// The study pages and the wizard they open. The project page reaches the
+// wizard through its commands, so they are wired again once it exists.
+void CreePagesEtude(TfrmPrincipale &principale)
+{
+    if (frm_gestion_projet() != nullptr)
+        return;
+    new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(),
+                      CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), &principale);
+    new TFrm_mode_col(principale);
+    new Tfrm_gestion_projet(principale);
+    RaccordeDialoguesGestionProjet();
+}
+
 // The forms of the program, created in this order.
 struct TFormulaires {
     std::unique_ptr<TfrmPrincipale> frmPrincipale;
@@ -89,11 +102,13 @@ struct TFormulaires {
         new TfrmProxy(frmPrincipale.get());
         // 3. Start page (the main window's page 0 owns it).
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
-        // 4. Conduit initialisation dialog.
-        new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(),
-                          CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()), frmPrincipale.get());
-        // 5. Column design page (page 2).
-        new TFrm_mode_col(*frmPrincipale);
+        // 4, 5 and 10: the conduit initialisation dialog, the column design
+        // page (page 2) and the project page (page 1), made together, in
+        // that order, the first time the project or the column page is shown
+        // (the start page is all the first screen needs).
+        const auto creePagesEtude = [principale = frmPrincipale.get()] { CreePagesEtude(*principale); };
+        frmPrincipale->enregistrePageDifferee(TfrmPrincipale::kPageGestion, creePagesEtude);
+        frmPrincipale->enregistrePageDifferee(TfrmPrincipale::kPageConduit, creePagesEtude);
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         // 6. Conduit characteristics dialog.
         new Tfrm_carac_col(frmPrincipale.get());
@@ -104,8 +119,6 @@ struct TFormulaires {
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list.
         new Tfrm_list_mat(frmPrincipale.get());
-        // 10. Project page (page 1).
-        new Tfrm_gestion_projet(*frmPrincipale);
         // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         new Tfrm_contact(frmPrincipale.get());
@@ -114,10 +127,17 @@ struct TFormulaires {
         EnregistreImpressionScenarios();
         // 14. Documentation list.
         new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
-        // 15. Shutter mode (the start page's shutter tile).
-        new TfrmModeVolet(nullptr, frmPrincipale.get());
-        // 16. Fan mode form.
-        new TfrmModeTourelle(frmPrincipale.get());
+        // 15. Shutter mode (the start page's shutter tile), made the first
+        // time the tile is used.
+        if (Tfrm_menu *menu = frm_menu())
+            menu->definitCommande(CommandeMenu::ModeVolet, [principale = frmPrincipale.get()] {
+                TfrmModeVolet *mode = frmModeVolet();
+                if (mode == nullptr)
+                    mode = new TfrmModeVolet(nullptr, principale);
+                mode->Affiche();
+            });
+        // 16. Fan mode form: no command opens it; frmModeTourelle() makes
+        // it on first use.
         // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
@@ -130,11 +150,11 @@ struct TFormulaires {
         new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
         new TCopyForm(frmPrincipale.get());
-        // 22. Duct-network editor, also the network calculator of the pages.
-        frmRaccordement();
-        // 23. Fan warning form: with a study file on the command line, it
-        // opens the project page before the window is first shown.
-        new TfrmPBTourelle(frmPrincipale.get());
+        // 22. Duct-network editor, also the network calculator of the pages:
+        // frmRaccordement() makes it on first use.
+        // 23. At the fan warning's place (the warning itself is made when
+        // first shown): with a study file on the command line, the project
+        // page opens it before the window is first shown.
         OuvreEtudeDeLaLigneDeCommande();
         // 24. Detailed print.
         new TfrmImpression(frmPrincipale.get());
@@ -146,9 +166,13 @@ struct TFormulaires {
         new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
         if (Tfrm_menu *menu = frm_menu())
             BrancheMenuServices(*menu);
-        // 27. Enlarged fan curve. 28. Fan module, first page: fills
-        // the interface-text table.
-        new TfrmModuleVentilateurHypotheses(frmPrincipale.get());
+        // 27. Enlarged fan curve. 28. Fan module, first page: the
+        // interface-text table is filled now, the page itself is made the
+        // first time the start page's fan tile is used.
+        InitTextesInterface();
+        if (Tfrm_menu *menu = frm_menu())
+            menu->definitCreationModuleVentilateur(
+                [principale = frmPrincipale.get()] { new TfrmModuleVentilateurHypotheses(principale); });
         // 29. Fan module, results, with the data sheets they write.
         new TfrmModuleVentilateurResultats(frmPrincipale.get());
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());

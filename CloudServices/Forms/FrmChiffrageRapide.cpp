@@ -207,7 +207,7 @@ void TFrm_ChiffrageRapide::construit()
     LabelHeader->setFont(titre);
     auto *imgLogoKelvo = new QLabel;
     imgLogoKelvo->setObjectName(QStringLiteral("imgLogoKelvo"));
-    imgLogoKelvo->setPixmap(ImageInterface(QStringLiteral("KELVO_Logo_Petit.png"), devicePixelRatioF()));
+    ImageInterfaceDifferee(imgLogoKelvo, QStringLiteral("KELVO_Logo_Petit.png"));
     entete->addWidget(LabelHeader, 1);
     entete->addWidget(imgLogoKelvo, 0, Qt::AlignRight | Qt::AlignVCenter);
     principal->addLayout(entete);

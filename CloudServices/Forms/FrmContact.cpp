@@ -42,7 +42,7 @@ Tfrm_contact::Tfrm_contact(QWidget *parent)
     auto *dispositionHaut = new QHBoxLayout(haut);
     auto *logo = new QLabel(haut);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(ImageInterface(QStringLiteral("LogoKelvo.png"), devicePixelRatioF()));
+    ImageInterfaceDifferee(logo, QStringLiteral("LogoKelvo.png"));
     dispositionHaut->addStretch();
     dispositionHaut->addWidget(logo);
     dispositionHaut->addStretch();

@@ -64,7 +64,7 @@ TfrmProxy::TfrmProxy(QWidget *parent)
     auto *entete = new QHBoxLayout();
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(ImageInterface(QStringLiteral("Proxy.png"), devicePixelRatioF()));
+    ImageInterfaceDifferee(image, QStringLiteral("Proxy.png"));
     entete->addWidget(image);
     auto *titre = new QLabel(QStringLiteral("Configuration du serveur proxy pour accéder à Internet."), this);
     titre->setObjectName(QStringLiteral("lbTitre"));

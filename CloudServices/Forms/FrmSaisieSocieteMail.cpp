@@ -37,7 +37,7 @@ TfrmSaisieSocieteMail::TfrmSaisieSocieteMail(QWidget *parent)
     auto *ligne = new QHBoxLayout(entete);
     auto *image = new QLabel(entete);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(ImageInterface(QStringLiteral("InfosManquantes.png"), devicePixelRatioF()));
+    ImageInterfaceDifferee(image, QStringLiteral("InfosManquantes.png"));
     ligne->addWidget(image, 0, Qt::AlignTop);
     auto *explication = new QLabel(QStringLiteral("Pour pouvoir lancer la procédure de mise-à-jour du logiciel, "
                                                   "veuillez saisir les informations manquantes indiquées ci-dessous."),

@@ -9,6 +9,7 @@
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,7 +81,14 @@ const QString kProprietaire = QStringLiteral("frmModeTourelle");
 
 using OutilsFormesVentilateur::sansEchappement;
 
-TfrmModeTourelle *frmModeTourelle() { return g_forme; }
+TfrmModeTourelle *frmModeTourelle()
+{
+    // Made on first use, over the main window: no command of the program
+    // opens it, so the start-up does not build its controls.
+    if (g_forme == nullptr && frmPrincipale() != nullptr)
+        new TfrmModeTourelle(frmPrincipale());
+    return g_forme;
+}
 
 TfrmModeTourelle::TfrmModeTourelle(QWidget *parent)
     : QDialog(parent)

@@ -73,5 +73,6 @@ private:
     QWidget *PaintBox4 = nullptr;
 };
 
-// The run's form (nullptr outside its life).
+// The run's form, made over the main window on the first call (nullptr
+// while there is no main window and no form).
 TfrmModeTourelle *frmModeTourelle();

@@ -44,8 +44,6 @@ QWidget[role="cote"][survol="true"] { background: rgba(230, 30, 65, 180); }
 #lbErreur { color: #c0392b; font-weight: bold; }
 )";
 
-QPixmap image(const QString &nom) { return QPixmap(GetRepertoireImages() + nom); }
-
 } // namespace
 
 using OutilsFormesVentilateur::sansEchappement;
@@ -90,9 +88,12 @@ TfrmModuleVentilateurHypotheses::TfrmModuleVentilateurHypotheses(QWidget *parent
     dispositionEntete->addStretch();
     auto *logo = new QLabel(entete);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    const QPixmap pixmapLogo = image(QStringLiteral("Logo.png"));
-    if (!pixmapLogo.isNull())
-        logo->setPixmap(pixmapLogo.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setFixedSize(72, 72);
+    Platform::auPremierAffichage(logo, QStringLiteral("image"), [logo] {
+        const QPixmap pixmapLogo = Platform::lireImage(GetRepertoireImages() + QStringLiteral("Logo.png"));
+        if (!pixmapLogo.isNull())
+            logo->setPixmap(pixmapLogo.scaled(72, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    });
     dispositionEntete->addWidget(logo);
     fond->addWidget(entete);
 

@@ -10,6 +10,7 @@
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -224,7 +225,7 @@ QWidget *TfrmModuleVentilateurResultats::creeLiens()
         if (!image.isEmpty()) {
             auto *img = new QLabel(b);
             img->setObjectName(QStringLiteral("imgObjetsCao"));
-            img->setPixmap(QPixmap(GetRepertoireImages() + image));
+            Platform::imageDifferee(img, GetRepertoireImages() + image);
             ligne->addWidget(img);
         }
         auto *textes = new QVBoxLayout();

@@ -2,6 +2,7 @@
 
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,7 +16,15 @@ namespace {
 TfrmPBTourelle *g_forme = nullptr;
 }
 
-TfrmPBTourelle *frmPBTourelle() { return g_forme; }
+TfrmPBTourelle *frmPBTourelle()
+{
+    // Made on first use, over the main window: its warning picture comes from
+    // the desktop's icon theme, whose first lookup takes longer than the rest
+    // of the form, and nothing on the first screen needs it.
+    if (g_forme == nullptr && frmPrincipale() != nullptr)
+        new TfrmPBTourelle(frmPrincipale());
+    return g_forme;
+}
 
 TfrmPBTourelle::TfrmPBTourelle(QWidget *parent)
     : QDialog(parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The flows warning "Attention !": shown by the column page when some of the
 // real flows it computed with the chosen fan are beyond what the fan
-// supports. Created once at start-up.
+// supports. Made once, on first use, and kept for the rest of the run.
 #include <QDialog>
 
 class TfrmPBTourelle : public QDialog {
@@ -14,7 +14,8 @@ public:
     void reject() override;
 };
 
-// The run's dialog (nullptr outside its life).
+// The run's dialog, made over the main window on the first call (nullptr
+// while there is no main window and no dialog).
 TfrmPBTourelle *frmPBTourelle();
 
 // Start-up step at the warning's place in the creation order: with a study

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -68,7 +69,29 @@ void auPremierAffichage(QWidget *cible, const QString &genre, std::function<void
     new TAuPremierAffichage(cible, nom, std::move(action));
 }
 
-void imageDifferee(QLabel *label, const QString &chemin)
+namespace {
+QByteArray formatDuSuffixe(const QString &chemin) { return QFileInfo(chemin).suffix().toLower().toLatin1(); }
+} // namespace
+
+QPixmap lireImage(const QString &chemin)
+{
+    QImageReader lecteur(chemin, formatDuSuffixe(chemin));
+    lecteur.setAutoDetectImageFormat(false);
+    QImage image = lecteur.read();
+    if (image.isNull())
+        return QPixmap(chemin); // any other reader Qt has
+    return QPixmap::fromImage(std::move(image));
+}
+
+QSize tailleImage(const QString &chemin)
+{
+    QImageReader lecteur(chemin, formatDuSuffixe(chemin));
+    lecteur.setAutoDetectImageFormat(false);
+    const QSize taille = lecteur.size();
+    return taille.isValid() ? taille : QImageReader(chemin).size();
+}
+
+void imageDifferee(QLabel *label, const QString &chemin, std::function<QPixmap()> decodage)
 {
     if (label == nullptr)
         return;
@@ -83,7 +106,7 @@ void imageDifferee(QLabel *label, const QString &chemin)
     const QVariant propre = label->property(kMinimumPropre);
     const QSize minimum = propre.isValid() ? propre.toSize() : label->minimumSize();
     if (!label->isVisible()) {
-        const QSize taille = QImageReader(chemin).size();
+        const QSize taille = tailleImage(chemin);
         if (taille.isValid()) {
             const QMargins marges = label->contentsMargins();
             label->setProperty(kMinimumPropre, minimum);
@@ -91,18 +114,18 @@ void imageDifferee(QLabel *label, const QString &chemin)
                 taille + QSize(marges.left() + marges.right(), marges.top() + marges.bottom())));
         }
     }
-    auPremierAffichage(label, QStringLiteral("image"), [label, chemin, minimum] {
+    auPremierAffichage(label, QStringLiteral("image"), [label, chemin, minimum, decodage = std::move(decodage)] {
         if (label->property(kMinimumPropre).isValid()) {
             label->setMinimumSize(minimum);
             label->setProperty(kMinimumPropre, QVariant());
         }
-        label->setPixmap(QPixmap(chemin));
+        label->setPixmap(decodage ? decodage() : lireImage(chemin));
     });
 }
 
 void iconeDifferee(QAbstractButton *bouton, const QString &chemin)
 {
-    auPremierAffichage(bouton, QStringLiteral("icone"), [bouton, chemin] { bouton->setIcon(QIcon(QPixmap(chemin))); });
+    auPremierAffichage(bouton, QStringLiteral("icone"), [bouton, chemin] { bouton->setIcon(QIcon(lireImage(chemin))); });
 }
 
 } // namespace Platform

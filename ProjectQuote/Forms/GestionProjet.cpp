@@ -3,6 +3,7 @@
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -353,7 +354,7 @@ void Tfrm_gestion_projet::construitDepart()
     auto *bandeau = new QLabel(m_pnDepart);
     m_AdvPicture1 = bandeau;
     bandeau->setObjectName(QStringLiteral("AdvPicture1"));
-    bandeau->setPixmap(QPixmap(GetRepertoireImages() + QStringLiteral("Bandeau.png")));
+    bandeau->setPixmap(Platform::lireImage(GetRepertoireImages() + QStringLiteral("Bandeau.png")));
     bandeau->setScaledContents(true);
     bandeau->setFixedHeight(120);
     auto *dispositionBandeau = new QHBoxLayout(bandeau);
@@ -378,7 +379,7 @@ void Tfrm_gestion_projet::construitDepart()
     auto *grilleZone = new QGridLayout(zone);
     grilleZone->setContentsMargins(0, 0, 0, 0);
     m_Image3 = Libelle(zone, "Image3", QString());
-    m_Image3->setPixmap(QPixmap(GetRepertoireImages() + QStringLiteral("Fond.png")));
+    m_Image3->setPixmap(Platform::lireImage(GetRepertoireImages() + QStringLiteral("Fond.png")));
     m_Image3->setScaledContents(true);
     m_Image3->setMinimumSize(1, 1);
     m_Image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -2,23 +2,10 @@
 
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "Platform/Ui/ImageDifferee.h"
 
-namespace {
-// Decodes the file as the format its suffix names: no image-format plugin
-// is asked to recognise it (loading them all costs more than the picture).
-QPixmap decode(const QString &chemin)
-{
-    const QByteArray format = QFileInfo(chemin).suffix().toLower().toLatin1();
-    QImageReader lecteur(chemin, format);
-    lecteur.setAutoDetectImageFormat(false);
-    QImage image = lecteur.read();
-    if (image.isNull())
-        return QPixmap(chemin); // any other reader Qt has
-    return QPixmap::fromImage(std::move(image));
-}
-} // namespace
+#include <QFileInfo>
+#include <QLabel>
 
 QPixmap ImageInterface(const QString &nom, qreal ratioEcran) { return ImageFichier(GetRepertoireImages() + nom, ratioEcran); }
 
@@ -29,12 +16,20 @@ QPixmap ImageFichier(const QString &chemin, qreal ratioEcran)
         const QString double_ = point < 0 ? chemin + QStringLiteral("@2x")
                                           : chemin.left(point) + QStringLiteral("@2x") + chemin.mid(point);
         if (QFileInfo::exists(double_)) {
-            QPixmap image = decode(double_);
+            QPixmap image = Platform::lireImage(double_);
             if (!image.isNull()) {
                 image.setDevicePixelRatio(2.0);
                 return image;
             }
         }
     }
-    return QFileInfo::exists(chemin) ? decode(chemin) : QPixmap();
+    return QFileInfo::exists(chemin) ? Platform::lireImage(chemin) : QPixmap();
+}
+
+void ImageInterfaceDifferee(QLabel *label, const QString &nom)
+{
+    if (label == nullptr)
+        return;
+    Platform::imageDifferee(label, GetRepertoireImages() + nom,
+                            [label, nom] { return ImageInterface(nom, label->devicePixelRatioF()); });
 }

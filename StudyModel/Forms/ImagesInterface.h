@@ -5,9 +5,15 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
+
 // The picture for a screen of that pixel ratio: the "@2x" copy (device pixel
 // ratio 2) when the ratio is above 1 and the copy exists, else the file
 // itself. A missing file gives a null pixmap.
 QPixmap ImageInterface(const QString &nom, qreal ratioEcran);
 // The same rule for a picture of another folder, given its path.
 QPixmap ImageFichier(const QString &chemin, qreal ratioEcran);
+
+// The same picture, set on the label when it is first shown: for the forms
+// made at start-up and shown later.
+void ImageInterfaceDifferee(QLabel *label, const QString &nom);

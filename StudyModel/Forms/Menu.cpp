@@ -315,7 +315,7 @@ void Tfrm_menu::metAJourCommandes()
 {
     activeTuile(m_tuileProjet, m_principale.pageDisponible(TfrmPrincipale::kPageGestion));
     activeTuile(m_tuileVolet, m_commandes.count(CommandeMenu::ModeVolet) > 0);
-    activeTuile(m_tuileVentilateur, m_pnFondVentilateur != nullptr);
+    activeTuile(m_tuileVentilateur, m_pnFondVentilateur != nullptr || m_creationModuleVentilateur);
     activeTuile(m_tuileDocuments, m_commandes.count(CommandeMenu::Documents) > 0);
     m_btOptionsInternet->setEnabled(m_commandes.count(CommandeMenu::OptionsInternet) > 0);
     m_btVerifierMaj->setEnabled(static_cast<bool>(m_verificationMaj));
@@ -337,6 +337,12 @@ void Tfrm_menu::definitModuleVentilateur(QWidget *pnFond, std::function<void()> 
 {
     m_pnFondVentilateur = pnFond;
     m_initModuleVentilateur = std::move(initForm);
+    metAJourCommandes();
+}
+
+void Tfrm_menu::definitCreationModuleVentilateur(std::function<void()> creation)
+{
+    m_creationModuleVentilateur = std::move(creation);
     metAJourCommandes();
 }
 
@@ -376,6 +382,12 @@ void Tfrm_menu::Image2Click() { executeCommande(CommandeMenu::ModeVolet); }
 
 void Tfrm_menu::Image4Click()
 {
+    if (!m_pnFondVentilateur && m_creationModuleVentilateur) {
+        // Taken out before it runs: it is not run again half-way through.
+        const std::function<void()> creation = std::move(m_creationModuleVentilateur);
+        m_creationModuleVentilateur = nullptr;
+        creation();
+    }
     if (!m_pnFondVentilateur)
         return;
     m_pnMainParent->setGeometry(m_pnMenu->rect());

@@ -45,6 +45,10 @@ public:
     // The fan module: its background panel is shown inside pnMainParent,
     // then initForm shows its first page.
     void definitModuleVentilateur(QWidget *pnFond, std::function<void()> initForm);
+    // A fan module made the first time its tile is used: the tile is live at
+    // once; the creation runs once and gives the module with
+    // definitModuleVentilateur.
+    void definitCreationModuleVentilateur(std::function<void()> creation);
     // Host of the fan module's pages (hidden while the module is closed).
     QWidget *pnMainParent() const { return m_pnMainParent; }
 
@@ -93,6 +97,7 @@ private:
     std::function<void(QObject *)> m_verificationMaj;
     QWidget *m_pnFondVentilateur = nullptr;
     std::function<void()> m_initModuleVentilateur;
+    std::function<void()> m_creationModuleVentilateur;
 };
 
 // The start page of the run (nullptr outside its life).

@@ -77,7 +77,29 @@ void TfrmPrincipale::enregistrePage(uint8_t page, TPageHote hote)
     emit pageEnregistree(page);
 }
 
-bool TfrmPrincipale::pageDisponible(uint8_t page) const { return page < m_pages.size() && m_pages[page].panneau; }
+void TfrmPrincipale::enregistrePageDifferee(uint8_t page, std::function<void()> creation)
+{
+    if (page >= m_pages.size() || m_pages[page].panneau || !creation)
+        return;
+    m_creations[page] = std::move(creation);
+    emit pageEnregistree(page);
+}
+
+void TfrmPrincipale::creePage(uint8_t page)
+{
+    if (page >= m_pages.size() || m_pages[page].panneau || !m_creations[page])
+        return;
+    // Taken out before it runs: a creation that fails is not retried half-way
+    // through, and one that registers this page again does not loop.
+    const std::function<void()> creation = std::move(m_creations[page]);
+    m_creations[page] = nullptr;
+    creation();
+}
+
+bool TfrmPrincipale::pageDisponible(uint8_t page) const
+{
+    return page < m_pages.size() && (m_pages[page].panneau || m_creations[page]);
+}
 
 QWidget *TfrmPrincipale::hote(uint8_t page) const { return page < m_hotes.size() ? m_hotes[page] : nullptr; }
 
@@ -85,7 +107,8 @@ void TfrmPrincipale::ActualiseFrame()
 {
     Platform::CurseurAttente attente;
     m_pile->setCurrentWidget(m_aucunePage);
-    if (!pageDisponible(FPage))
+    creePage(FPage);
+    if (FPage >= m_pages.size() || !m_pages[FPage].panneau)
         return;
     const TPageHote &page = m_pages[FPage];
     if (page.Afficher)
@@ -97,7 +120,7 @@ void TfrmPrincipale::closeEvent(QCloseEvent *event)
 {
     const bool finDuProgramme = FPage == kPageMenu || !pageDisponible(FPage);
     try {
-        if (pageDisponible(FPage) && m_pages[FPage].Fermer)
+        if (FPage < m_pages.size() && m_pages[FPage].Fermer)
             m_pages[FPage].Fermer();
     } catch (const std::exception &e) {
         Platform::afficherErreur(QString::fromLocal8Bit(e.what()));

@@ -50,6 +50,13 @@ public:
 
     // Puts a page form's panel into the host of that page (0, 1 or 2).
     void enregistrePage(uint8_t page, TPageHote hote);
+    // A page whose form is made only when the page is first needed: the page
+    // counts as available at once, and the first ActualiseFrame that shows it
+    // runs the creation, which registers the page with enregistrePage. One
+    // creation may register several pages; it runs at most once per page.
+    void enregistrePageDifferee(uint8_t page, std::function<void()> creation);
+    // Runs a deferred page's creation now (nothing when the page exists).
+    void creePage(uint8_t page);
     bool pageDisponible(uint8_t page) const;
     // Shows the page given by FPage under the busy cursor: runs its
     // preparing operation, then shows its host. A failure of the preparation
@@ -73,6 +80,7 @@ private:
     QWidget *m_aucunePage = nullptr;
     std::array<QWidget *, 3> m_hotes{};
     std::array<TPageHote, 3> m_pages{};
+    std::array<std::function<void()>, 3> m_creations{};
     bool m_dejaAffichee = false;
 };
 

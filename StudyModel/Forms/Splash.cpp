@@ -81,7 +81,9 @@ void TfrmSplash::etape(int numero, int total, const QString &libelle)
     m_progression->setRange(0, total);
     m_progression->setValue(numero - 1);
     m_etape->setText(libelle + QStringLiteral("…"));
-    peint();
+    // Steps come faster than an eye follows: the window is repainted at most
+    // once per interval, showing the latest step.
+    maintientAffichage();
 }
 
 void TfrmSplash::maintientAffichage()

@@ -17,7 +17,8 @@ public:
     // system has put it on screen, then paints it: with a window manager a
     // window appears some time after it is shown.
     void afficheEtPeint();
-    // A step of the loading begins: the bar shows it, the label names it.
+    // A step of the loading begins: the bar shows it, the label names it
+    // (painted with the next repaint the interval allows).
     void etape(int numero, int total, const QString &libelle);
     // Lets the window repaint and the window system deliver its events
     // (user input excepted) during a long step; at most every few

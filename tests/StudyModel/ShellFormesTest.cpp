@@ -138,6 +138,59 @@ TEST(ShellPrincipale, PagesFermetureEtCurseur)
     EXPECT_TRUE(f.hotesVisibles().isEmpty());
 }
 
+// Pages made on first showing: available (the project tile is live) before
+// they exist; one creation makes both study pages, once, when either is first
+// shown; the start page alone never runs it.
+TEST(ShellPrincipale, PagesDifferees)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    PageEssai gestion, conduit;
+    int creations = 0;
+    const auto creation = [&] {
+        ++creations;
+        f.principale->enregistrePage(TfrmPrincipale::kPageGestion, gestion.hote(*f.principale, TfrmPrincipale::kPageMenu));
+        f.principale->enregistrePage(TfrmPrincipale::kPageConduit, conduit.hote(*f.principale, TfrmPrincipale::kPageGestion));
+    };
+    f.principale->enregistrePageDifferee(TfrmPrincipale::kPageGestion, creation);
+    f.principale->enregistrePageDifferee(TfrmPrincipale::kPageConduit, creation);
+    EXPECT_TRUE(f.principale->pageDisponible(TfrmPrincipale::kPageGestion));
+    EXPECT_TRUE(f.controle<Platform::LabelCliquable>("Label5")->isEnabled());
+
+    f.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+    EXPECT_EQ(creations, 0);
+    f.principale->close(); // the start page's close with deferred pages still ends the program
+    EXPECT_FALSE(f.principale->isVisible());
+    f.principale->show();
+
+    f.principale->FPage = TfrmPrincipale::kPageConduit;
+    f.principale->ActualiseFrame();
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(conduit.affichages, 1);
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelConduit"});
+    f.principale->close();
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(gestion.affichages, 1);
+    EXPECT_EQ(f.hotesVisibles(), QStringList{"PanelGestion"});
+
+    // A creation that fails reaches the caller, shows no page and is not run
+    // again half-way through.
+    Fenetre g(CheminPreferenceUtilisateur(dir.path()));
+    int echecs = 0;
+    g.principale->enregistrePageDifferee(TfrmPrincipale::kPageGestion, [&] {
+        ++echecs;
+        throw std::runtime_error("création impossible");
+    });
+    g.principale->show();
+    g.principale->FPage = TfrmPrincipale::kPageGestion;
+    EXPECT_THROW(g.principale->ActualiseFrame(), std::runtime_error);
+    EXPECT_TRUE(g.hotesVisibles().isEmpty());
+    g.principale->ActualiseFrame();
+    EXPECT_EQ(echecs, 1);
+    EXPECT_FALSE(g.principale->pageDisponible(TfrmPrincipale::kPageGestion));
+}
+
 TEST(ShellMenu, CaseMajAutoPersistante)
 {
     QTemporaryDir dir;
@@ -227,6 +280,28 @@ TEST(ShellMenu, VersionControlesCachesEtCommandes)
     EXPECT_TRUE(f.menu->pnMainParent()->isVisible());
     EXPECT_EQ(pnFond->parentWidget(), f.menu->pnMainParent());
     EXPECT_EQ(f.menu->pnMainParent()->size(), f.controle<QWidget>("pnMenu")->size());
+}
+
+// A fan module made on the first use of its tile: the tile is live before it
+// exists; the creation runs once, its module opens at once.
+TEST(ShellMenu, ModuleVentilateurDiffere)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    int creations = 0, initialisations = 0;
+    f.menu->definitCreationModuleVentilateur([&] {
+        ++creations;
+        f.menu->definitModuleVentilateur(new QWidget(), [&] { ++initialisations; });
+    });
+    EXPECT_TRUE(f.controle<QWidget>("Label4")->isEnabled());
+    f.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.principale.get()));
+    EXPECT_EQ(creations, 0);
+    QTest::mouseClick(f.controle<QWidget>("Label4"), Qt::LeftButton);
+    QTest::mouseClick(f.controle<QWidget>("Image7"), Qt::LeftButton);
+    EXPECT_EQ(creations, 1);
+    EXPECT_EQ(initialisations, 2);
+    EXPECT_TRUE(f.menu->pnMainParent()->isVisible());
 }
 
 // "Afficher les changements" shows the change log in a window of the
