@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 // Output of the writer: appends by copying into a buffer. Into an array, the
@@ -13,31 +15,35 @@
 // out each time it is full.
 class TEcrivainXml::TSortie {
 public:
-    TSortie(QByteArray &octets, qsizetype taille) : FOctets(octets)
+    TSortie(QByteArray &octets, qsizetype taille) : FOctets(&octets)
     {
-        FOctets.resize(std::max<qsizetype>(taille, 64));
-        FDonnees = FOctets.data();
-        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FOctets.size()));
+        FOctets->resize(std::max<qsizetype>(taille, 64));
+        FDonnees = FOctets->data();
+        FCapacite = FOctets->size();
+        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FCapacite));
     }
-    explicit TSortie(QIODevice &appareil) : FOctets(FMorceau), FAppareil(&appareil)
+    explicit TSortie(QIODevice &appareil) : FAppareil(&appareil)
     {
-        FMorceau.resize(kTailleMorceau);
-        FDonnees = FMorceau.data();
+        // The piece comes in large pages.
+        FBloc.reset(static_cast<char *>(Platform::alloueGrandBloc(static_cast<std::size_t>(kTailleMorceau))));
+        if (FBloc == nullptr)
+            throw std::bad_alloc();
+        FDonnees = FBloc.get();
+        FCapacite = kTailleMorceau;
     }
     void Ajoute(const char *texte, qsizetype longueur)
     {
         if (longueur <= 0)
             return;
-        if (FLongueur + longueur > FOctets.size()) {
+        if (FLongueur + longueur > FCapacite) {
             if (FAppareil != nullptr) {
                 Vide();
-                if (longueur > FOctets.size()) {
+                if (longueur > FCapacite) {
                     Ecrit(texte, longueur);
                     return;
                 }
             } else {
-                FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
-                FDonnees = FOctets.data();
+                Agrandit(FLongueur + longueur);
             }
         }
         std::memcpy(FDonnees + FLongueur, texte, static_cast<std::size_t>(longueur));
@@ -53,7 +59,7 @@ public:
         if (FAppareil != nullptr)
             Vide();
         else
-            FOctets.resize(FLongueur);
+            FOctets->resize(FLongueur);
         return !FEchec;
     }
 
@@ -99,13 +105,11 @@ public:
     static constexpr qsizetype kPlaceMax = 64 * 1024;
     char *Place(qsizetype n)
     {
-        if (FLongueur + n > FOctets.size()) {
-            if (FAppareil != nullptr) {
+        if (FLongueur + n > FCapacite) {
+            if (FAppareil != nullptr)
                 Vide();
-            } else {
-                FOctets.resize(std::max(FLongueur + n, 2 * FOctets.size()));
-                FDonnees = FOctets.data();
-            }
+            else
+                Agrandit(FLongueur + n);
         }
         return FDonnees + FLongueur;
     }
@@ -183,8 +187,19 @@ private:
         t[0xEF] = true;
         return t;
     }();
-    // A piece small enough to stay in the processor's cache.
-    static constexpr qsizetype kTailleMorceau = 512 * 1024;
+    // Two large pages: the piece costs the system two steps to give, and a
+    // study file is written in a few calls.
+    static constexpr qsizetype kTailleMorceau = 4 * 1024 * 1024;
+    struct TLibereBloc {
+        void operator()(char *bloc) const noexcept { Platform::libereGrandBloc(bloc); }
+    };
+    // Array mode: room for at least n bytes (doubled when it runs out).
+    void Agrandit(qsizetype n)
+    {
+        FOctets->resize(std::max(n, 2 * FOctets->size()));
+        FDonnees = FOctets->data();
+        FCapacite = FOctets->size();
+    }
     void Ecrit(const char *texte, qsizetype longueur)
     {
         if (!FEchec && FAppareil->write(texte, longueur) != longueur)
@@ -196,8 +211,9 @@ private:
         FLongueur = 0;
     }
 
-    QByteArray FMorceau;
-    QByteArray &FOctets;
+    QByteArray *FOctets = nullptr;   // array mode: the array
+    std::unique_ptr<char, TLibereBloc> FBloc;   // device mode: the piece
+    qsizetype FCapacite = 0;
     QIODevice *FAppareil = nullptr;
     bool FEchec = false;
     char *FDonnees = nullptr;
