@@ -214,8 +214,15 @@ TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
 
 TElementXml TEnfantsXml::Enfant(const char *nom)
 {
-    // The child's name and its length against the name up to its end.
-    return Cherche([nom](const TEnfant &e) { return std::strncmp(e.nom, nom, e.longueur) == 0 && nom[e.longueur] == '\0'; });
+    // The child's name against the name up to its end, in place: names are
+    // short, and most lookups match the first child they look at. A shorter
+    // nom stops the loop at its null character.
+    return Cherche([nom](const TEnfant &e) {
+        std::size_t i = 0;
+        while (i < e.longueur && e.nom[i] == nom[i])
+            ++i;
+        return i == e.longueur && nom[i] == '\0';
+    });
 }
 
 // Text buffer -----------------------------------------------------------------
