@@ -151,9 +151,9 @@ bool LitValeur(TElementXml e, double &valeur, TContexteLecture &ctx)
     return true;
 }
 
-bool LitValeur(TElementXml e, QString &valeur, TContexteLecture &)
+bool LitValeur(TElementXml e, QString &valeur, TContexteLecture &ctx)
 {
-    valeur = QString::fromUtf8(TexteTrimme(e.TexteUtf8()));
+    valeur = ctx.TexteLu(TexteTrimme(e.TexteUtf8()));
     return true;
 }
 
