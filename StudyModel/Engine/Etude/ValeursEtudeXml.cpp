@@ -25,7 +25,17 @@ void EcritEntier(TElementEcrit e, long long valeur)
 
 void EcritValeur(TElementEcrit e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
 
-void EcritValeur(TElementEcrit e, double valeur, bool arrondi2) { e.SetTexteUtf8(TexteReel(valeur, arrondi2)); }
+void EcritValeur(TElementEcrit e, double valeur, bool arrondi2)
+{
+    // Most values of a study are whole numbers: the general format writes
+    // them as their digits (no separator, no exponent below 10^15), given
+    // here straight, without the formatter's strings.
+    if (!arrondi2 && valeur == std::trunc(valeur) && std::fabs(valeur) < 1e15) {
+        EcritEntier(e, static_cast<long long>(valeur));
+        return;
+    }
+    e.SetTexteUtf8(TexteReel(valeur, arrondi2));
+}
 
 void EcritValeur(TElementEcrit e, const QString &valeur) { e.SetTexte(valeur); }
 
