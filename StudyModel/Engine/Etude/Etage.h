@@ -64,4 +64,15 @@ public:
     QString Image() const;
     QString SmallImage() const;
     QString SmallImageInversee() const;
+
+private:
+    // A row holding only the creation defaults of its nature and conduit
+    // type: the model the other rows copy their fields from.
+    struct TModele {};
+    TEtage(TModele, uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
+    // Gives every field of the table its creation default.
+    void InitialiseChamps(uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
+    // Copies every field of the table from the model.
+    void CopieChampsDe(const TEtage &modele);
+    static const TEtage &Modele(uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
 };
