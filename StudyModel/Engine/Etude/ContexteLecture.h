@@ -6,10 +6,17 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 class TContexteLecture {
 public:
-    // "en-tête de l'étude", "conduit VH1", "conduit VH1, étage 3" ...
+    // "en-tête de l'étude", "conduit VH1" ...
     QString lieu;
+    // The floor being read within lieu: its row in the conduit (0: none) and,
+    // once read, its number. A message adds them to lieu ("…, étage n° 3
+    // (ligne 4 du conduit)"); nothing is composed while all goes well.
+    int ligneEtage = 0;
+    std::optional<int> numeroEtage;
     // The pictures folder of the floors read (asked for once a study).
     QString dossierImages;
 
@@ -17,9 +24,20 @@ public:
     // returns false, so that readers can write `return ctx.Echec(...)`.
     bool Echec(const QString &message)
     {
-        if (FErreur.isEmpty())
-            FErreur = lieu.isEmpty() ? message : lieu + QStringLiteral(" : ") + message;
+        if (FErreur.isEmpty()) {
+            const QString ici = Lieu();
+            FErreur = ici.isEmpty() ? message : ici + QStringLiteral(" : ") + message;
+        }
         return false;
+    }
+    // Where the reader stands, the floor included.
+    QString Lieu() const
+    {
+        if (ligneEtage == 0)
+            return lieu;
+        const QString ligne = QStringLiteral("ligne %1 du conduit").arg(ligneEtage);
+        return numeroEtage ? QStringLiteral("%1, étage n° %2 (%3)").arg(lieu).arg(*numeroEtage).arg(ligne)
+                           : QStringLiteral("%1, %2").arg(lieu, ligne);
     }
     bool EnEchec() const { return !FErreur.isEmpty(); }
     const QString &Erreur() const { return FErreur; }

@@ -205,9 +205,9 @@ void SauveEtage(TElementEcrit colonneXml, const TEtage &etage)
 
 bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TContexteLecture &ctx)
 {
-    const QString lieuColonne = ctx.lieu;
-    const QString ligne = QStringLiteral("ligne %1 du conduit").arg(colonne.Count() + 1);
-    ctx.lieu = QStringLiteral("%1, %2").arg(lieuColonne, ligne);
+    // The floor's place is told only in a message (see TContexteLecture).
+    ctx.ligneEtage = colonne.Count() + 1;
+    ctx.numeroEtage.reset();
     // Every lookup among the floor's children goes through one list of them.
     TEnfantsXml enfants(element);
     const TElementXml numero = enfants.Enfant("NumEtage");
@@ -216,7 +216,7 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
     int8_t num = 0;
     if (!LitValeur(numero, num, ctx))
         return false;
-    ctx.lieu = QStringLiteral("%1, étage n° %2 (%3)").arg(lieuColonne).arg(num).arg(ligne);
+    ctx.numeroEtage = num;
     // The first nature element present gives the nature.
     const TElementEtage *nature = nullptr;
     for (const TElementEtage &e : ElementsEtage())
@@ -242,6 +242,6 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
     if (!ChargeElementEtage(enfants, *etage, *nature, ctx))
         return false;
     colonne.Add(std::move(etage));
-    ctx.lieu = lieuColonne;
+    ctx.ligneEtage = 0;
     return true;
 }
