@@ -2,12 +2,16 @@
 
 #include "Platform/Core/GrandesPages.h"
 
+#include <QSaveFile>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
+
+#include <fcntl.h>
 
 // Output of the writer: appends by copying into a buffer. Into an array, the
 // buffer is the array, sized in advance (doubled when it runs out) and cut to
@@ -30,6 +34,7 @@ public:
             throw std::bad_alloc();
         FDonnees = FBloc.get();
         FCapacite = kTailleMorceau;
+        FFichierSauve = qobject_cast<QSaveFile *>(&appareil);
     }
     void Ajoute(const char *texte, qsizetype longueur)
     {
@@ -208,13 +213,32 @@ private:
     void Vide()
     {
         Ecrit(FDonnees, FLongueur);
+        CommenceEcritureDisque(FLongueur);
         FLongueur = 0;
+    }
+    // A file saved through QSaveFile is flushed to the disk when it is
+    // committed: each piece written is sent to the disk at once, so that the
+    // disk works while the rest is being formatted and the final flush has
+    // only the last piece left to wait for. Only a start: the flush on
+    // commit still makes the file safe.
+    void CommenceEcritureDisque(qsizetype longueur)
+    {
+#if defined(Q_OS_LINUX)
+        if (FFichierSauve == nullptr || FEchec || longueur <= 0 || !FFichierSauve->flush())
+            return;
+        const int fd = FFichierSauve->handle();
+        if (fd >= 0)
+            ::sync_file_range(fd, FEnvoyes, longueur, SYNC_FILE_RANGE_WRITE);
+#endif
+        FEnvoyes += longueur;
     }
 
     QByteArray *FOctets = nullptr;   // array mode: the array
     std::unique_ptr<char, TLibereBloc> FBloc;   // device mode: the piece
     qsizetype FCapacite = 0;
     QIODevice *FAppareil = nullptr;
+    QSaveFile *FFichierSauve = nullptr;   // the device, when it is a file being saved
+    qint64 FEnvoyes = 0;                  // bytes already sent to the disk
     bool FEchec = false;
     char *FDonnees = nullptr;
     qsizetype FLongueur = 0;
