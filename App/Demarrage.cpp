@@ -29,9 +29,13 @@
 #include "VentilationModels/Engine/ProjetTerminaux.h"
 #include "VentilationModels/Engine/RT2005.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 // Each loader below handles a missing or unreadable file itself (the table
@@ -53,8 +57,18 @@ enum Etape {
     kNombreEtapes = kGrillesExterieures,
 };
 
+// The catalogues of the start-up loaded on a thread of their own (see
+// LanceChargementCatalogues). What the thread fills is read once it has ended.
+struct TChargementFond {
+    bool lance = false;
+    std::future<void> fin;
+    std::vector<TLectureFichier> lectures; // the thread's reads
+    QStringList problemesAffichage;        // the shutter and grille loaders'
+};
+
 struct TEtatDemarrage {
     TSuiviDemarrage *suivi = nullptr;
+    TChargementFond fond;
     // The reads of the whole start-up, from the main window's creation to
     // its first showing.
     std::unique_ptr<TJournalLectures> journal;
@@ -71,8 +85,42 @@ TEtatDemarrage &etat()
 
 void etape(int numero, const QString &libelle)
 {
+    // A step of the loading thread reaches the follower through the main
+    // thread's events.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application != nullptr && QThread::currentThread() != application->thread()) {
+        QMetaObject::invokeMethod(application, [numero, libelle] { etape(numero, libelle); }, Qt::QueuedConnection);
+        return;
+    }
     if (etat().suivi)
         etat().suivi->etape(numero, kNombreEtapes, libelle);
+}
+
+void chargeTableCaracsValeurs(const QString &dossierDonnees)
+{
+    etape(kCaracsValeurs, QStringLiteral("Table des caractéristiques"));
+    ChargeTableCaracsValeurs(dossierDonnees);
+}
+
+// The settings object: every catalogue reads its folders. Making it may
+// create the user's folders (and say so when it cannot).
+TSys &creeSys()
+{
+    TSys &sys = CreeSys();
+    sys.CurrentLanguage = 1;
+    sys.CurrentCountry = 1;
+    sys.PathUser = GetRepertoireAppData();
+    return sys;
+}
+
+// Waits for the loading thread, showing its steps as they come.
+void attendsChargementFond()
+{
+    TChargementFond &fond = etat().fond;
+    while (fond.fin.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    fond.fin.get(); // a failure of the thread goes on from here
 }
 
 QString nomAffiche(const QString &chemin) { return QDir::toNativeSeparators(QDir::cleanPath(chemin)); }
@@ -152,17 +200,34 @@ void FormCreatePrincipale(TfrmPrincipale &principale)
     OptionKrabelsUniquement = true;
     FichierEtudeLigneDeCommande = principale.FichierLigneDeCommande;
 
+    if (etat().fond.lance) {
+        attendsChargementFond();
+        return;
+    }
+
     // Characteristic/value table, before the settings object.
-    etape(kCaracsValeurs, QStringLiteral("Table des caractéristiques"));
-    ChargeTableCaracsValeurs(GetRepertoireDonnees());
+    chargeTableCaracsValeurs(GetRepertoireDonnees());
+    ChargeSingletonsDemarrage(creeSys(), GetRepertoireDonnees());
+}
 
-    // Settings object: every catalogue below reads its folders.
-    TSys &sys = CreeSys();
-    sys.CurrentLanguage = 1;
-    sys.CurrentCountry = 1;
-    sys.PathUser = GetRepertoireAppData();
-
-    ChargeSingletonsDemarrage(sys, GetRepertoireDonnees());
+void LanceChargementCatalogues()
+{
+    TChargementFond &fond = etat().fond;
+    if (fond.lance)
+        return;
+    TSys &sys = creeSys();
+    // The program's folder is cached by Qt on its first use: asked here, on
+    // this thread, before the loading thread reads it.
+    const QString dossierDonnees = GetRepertoireDonnees();
+    fond.lance = true;
+    fond.fin = std::async(std::launch::async, [&sys, dossierDonnees] {
+        TJournalLectures journal;
+        chargeTableCaracsValeurs(dossierDonnees);
+        ChargeSingletonsDemarrage(sys, dossierDonnees);
+        QStringList problemes = ChargeCataloguesAffichage(dossierDonnees);
+        etat().fond.lectures = journal.lectures();
+        etat().fond.problemesAffichage = std::move(problemes);
+    });
 }
 
 QStringList ChargeCataloguesAffichage(const QString &dossierDonnees)
@@ -177,16 +242,19 @@ void FormShowPrincipale(TfrmPrincipale &principale)
     // The shutter catalogue (with each row's free-area rows), then the
     // exterior-grille catalogue, both from the data folder, before the first
     // page is shown.
-    QStringList problemes = ChargeCataloguesAffichage(GetRepertoireDonnees());
+    // (Already loaded when the start-up's thread loaded them.)
+    TChargementFond &fond = etat().fond;
+    QStringList problemes = fond.lance ? fond.problemesAffichage : ChargeCataloguesAffichage(GetRepertoireDonnees());
     if (!etat().tableVentilateurs.isEmpty())
         problemes << etat().tableVentilateurs;
 
     // Whatever is missing is told in one warning once the window and its
     // page are on screen, so a missing catalogue never holds up the start
     // page; its list goes into the box's details.
-    std::vector<TLectureFichier> lectures;
+    std::vector<TLectureFichier> lectures = std::move(fond.lectures);
+    fond = TChargementFond();
     if (etat().journal)
-        lectures = etat().journal->lectures();
+        lectures.insert(lectures.end(), etat().journal->lectures().begin(), etat().journal->lectures().end());
     etat().journal.reset();
     if (Sys())
         etat().avertissement = BilanCataloguesDemarrage(*Sys(), GetRepertoireDonnees(), lectures, problemes);

@@ -16,6 +16,12 @@ class TfrmPrincipale;
 class TSys;
 
 void FormCreatePrincipale(TfrmPrincipale &principale);
+// Makes the settings object, then loads the catalogues of the main window's
+// creation and first showing on a thread of their own, so that they load
+// while the splash is made and shown; the window's creation waits for them,
+// showing their steps. Called once, on the main thread, after the
+// application object. Without it the window loads them itself.
+void LanceChargementCatalogues();
 void FormShowPrincipale(TfrmPrincipale &principale);
 void FormDestroyPrincipale(TfrmPrincipale &principale);
 

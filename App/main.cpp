@@ -214,13 +214,24 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     if (!arguments.isEmpty())
         arguments.removeFirst();
 
+    const auto echec = [](const std::exception &e) {
+        Platform::afficherErreur(QStringLiteral("Le démarrage de Tromalyxe a échoué :\n")
+                                 + QString::fromLocal8Bit(e.what()));
+        return 1;
+    };
     int code = 0;
     {
+        // The catalogues load on a thread of their own while the splash is
+        // made and shown; the main window's creation waits for them.
+        try {
+            LanceChargementCatalogues();
+        } catch (const std::exception &e) {
+            return echec(e);
+        }
         TFormulaires formulaires;
         {
             // The splash stays up, with the progress of the catalogues, until
-            // the main window is shown (its first showing loads the shutter
-            // and grille catalogues).
+            // the main window is shown.
             TfrmSplash splash;
             TSuiviSplash suivi(splash);
             splash.afficheEtPeint();
@@ -229,9 +240,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
                 formulaires.frmPrincipale->show();
             } catch (const std::exception &e) {
                 splash.close();
-                Platform::afficherErreur(QStringLiteral("Le démarrage de Tromalyxe a échoué :\n")
-                                         + QString::fromLocal8Bit(e.what()));
-                return 1;
+                return echec(e);
             }
         }
         code = QApplication::exec();

@@ -14,7 +14,13 @@
 //                 ratio of the sums on a busy machine),
 //   ouvertures    files opened by one load,
 //   fichiers      distinct files among them,
-//   Mo            their size.
+//   Mo            their size,
+//   cpu_chargeur  the loader's own processor time over its elapsed time
+//                 (near 1: a load waits on nothing, no page fault, no
+//                 system call beyond its reads).
+// The time column is the loader's alone; the CPU column is Google
+// Benchmark's for the whole iteration (the load, freeing what it built and
+// the plain read), so the two are not to be compared.
 // What a loader builds is freed after its time is taken: the program keeps
 // its catalogues for the whole run.
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
@@ -39,6 +45,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -234,6 +241,14 @@ double secondesDepuis(std::chrono::steady_clock::time_point debut)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
 }
 
+// Processor time of the calling thread, in seconds.
+double secondesProcesseur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &donnees)
 {
     // The files of one load, as the loader itself opens them.
@@ -253,12 +268,15 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
         }
     }
     double tempsChargeur = 0;
+    double processeurChargeur = 0;
     double tempsReference = 0;
     std::vector<double> rapports;
     for (auto _ : state) {
+        const double processeur = secondesProcesseur();
         auto debut = std::chrono::steady_clock::now();
         Resultat resultat = chargeur(donnees);
         const double t = secondesDepuis(debut);
+        processeurChargeur += secondesProcesseur() - processeur;
         resultat.reset();
         debut = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(litEtDecoupe(fichiers));
@@ -277,6 +295,7 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
     state.counters["ouvertures"] = static_cast<double>(ouvertures);
     state.counters["fichiers"] = static_cast<double>(fichiers.size());
     state.counters["Mo"] = static_cast<double>(octets) / 1e6;
+    state.counters["cpu_chargeur"] = tempsChargeur > 0 ? processeurChargeur / tempsChargeur : 0;
     state.SetBytesProcessed(state.iterations() * octets);
 }
 

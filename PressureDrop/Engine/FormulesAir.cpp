@@ -20,8 +20,10 @@ long double Puissance(long double x, long double y)
 
 long double MasseVolumiqueAir(int z, int T)
 {
-    const long double base = 1.0L - 2.2e-5L * static_cast<long double>(z);
-    return Div(Puissance(base, 5.25L) * 101325.0L / 287.0L, static_cast<long double>(T) + 273.0L);
+    // At sea level the altitude factor is 1 exactly (1^5.25 = exp(5.25 * 0)):
+    // the same value without its logarithm and exponential.
+    const long double facteur = z == 0 ? 1.0L : Puissance(1.0L - 2.2e-5L * static_cast<long double>(z), 5.25L);
+    return Div(facteur * 101325.0L / 287.0L, static_cast<long double>(T) + 273.0L);
 }
 
 long double VitesseDansConduit(long double Q, long double D)

@@ -37,10 +37,15 @@ bool DecodeHtmlSimple(QStringView texte, QString &out)
 TLigneCsv::TLigneCsv(QStringView ligne, Decodage decodage, bool guillemets)
     : m_ligne(ligne)
 {
-    // A line without '&' is its own decoding; one that does not decode is
-    // split raw.
-    if (decodage == Decodage::Html && ligne.contains(u'&') && DecodeHtmlSimple(ligne, m_decodee))
-        m_ligne = m_decodee;
+    // A line without '&' is its own decoding (found while it is cut); one
+    // that does not decode is split raw.
+    if (decodage == Decodage::Html) {
+        if (BornesChamps(ligne, guillemets, m_bornes, true) >= 0)
+            return;
+        m_bornes.clear();
+        if (DecodeHtmlSimple(ligne, m_decodee))
+            m_ligne = m_decodee;
+    }
     BornesChamps(m_ligne, guillemets, m_bornes);
 }
 

@@ -8,25 +8,53 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+// Position of the first a, b or c in d[debut, fin), fin when none occurs
+// (give a character twice to look for fewer). With SSE2 (every x86-64)
+// eight characters are compared at a time, without the call a
+// QStringView::indexOf costs: the fields and lines cut here are mostly
+// short, and every character that matters to a line is found in one pass.
+inline qsizetype ChercheCaracteres(const char16_t *d, qsizetype debut, qsizetype fin, char16_t a, char16_t b,
+                                   char16_t c)
+{
+    qsizetype i = debut;
+#ifdef __SSE2__
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i vc = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= fin; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const __m128i egaux =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, va), _mm_cmpeq_epi16(x, vb)), _mm_cmpeq_epi16(x, vc));
+        const int masque = _mm_movemask_epi8(egaux);
+        if (masque != 0)
+            return i + (__builtin_ctz(static_cast<unsigned>(masque)) >> 1); // two mask bits a character
+    }
+#endif
+    for (; i < fin; ++i)
+        if (d[i] == a || d[i] == b || d[i] == c)
+            return i;
+    return fin;
+}
+
 // Calls f(QStringView ligne) for each line of the text: lines end with
 // CR LF, LF or CR; a final line end adds no empty line.
 template <class F>
 void ParcourtLignes(QStringView texte, F &&f)
 {
     const qsizetype n = texte.size();
-    const QChar *d = texte.data();
+    const char16_t *d = texte.utf16();
     qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c != u'\n' && c != u'\r')
-            continue;
-        f(texte.sliced(debut, i - debut));
-        if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
-            ++i;
-        debut = i + 1;
+    while (debut < n) {
+        qsizetype fin = ChercheCaracteres(d, debut, n, u'\n', u'\r', u'\r');
+        f(texte.sliced(debut, fin - debut));
+        if (fin + 1 < n && d[fin] == u'\r' && d[fin + 1] == u'\n')
+            ++fin; // a CR LF ends one line
+        debut = fin + 1;
     }
-    if (debut < n)
-        f(texte.sliced(debut));
 }
 
 // Field bounds of a line: every ';' closes the field before it (with
@@ -34,31 +62,35 @@ void ParcourtLignes(QStringView texte, F &&f)
 // ';' leaves one more empty field; an empty line has no field. For k fields
 // k + 1 positions are appended to bornes: the start of each field, then the
 // end of the line plus one, so that field i spans [bornes[i], bornes[i+1] - 1).
+// With arretEsperluette the cut stops at the line's first '&' (an HTML text
+// to decode first) and gives -1, bornes then holding part of the fields.
 template <class Bornes>
-int BornesChamps(QStringView ligne, bool guillemets, Bornes &bornes)
+int BornesChamps(QStringView ligne, bool guillemets, Bornes &bornes, bool arretEsperluette = false)
 {
     const qsizetype n = ligne.size();
     if (n == 0)
         return 0;
     int champs = 1;
     bornes.push_back(0);
-    if (!guillemets || !ligne.contains(u'"')) {
-        for (qsizetype p = ligne.indexOf(u';'); p >= 0; p = ligne.indexOf(u';', p + 1)) {
-            bornes.push_back(p + 1);
+    // Characters not looked for are given as ';' again: without guillemets
+    // a '"' is an ordinary character.
+    const char16_t *d = ligne.utf16();
+    const char16_t guillemet = guillemets ? u'"' : u';';
+    const char16_t esperluette = arretEsperluette ? u'&' : u';';
+    for (qsizetype i = ChercheCaracteres(d, 0, n, u';', guillemet, esperluette); i < n;
+         i = ChercheCaracteres(d, i + 1, n, u';', guillemet, esperluette)) {
+        if (d[i] == u';') {
+            bornes.push_back(i + 1);
             ++champs;
+            continue;
         }
-    } else {
-        bool dansGuillemets = false;
-        const QChar *d = ligne.data();
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = d[i].unicode();
-            if (c == u'"') {
-                dansGuillemets = !dansGuillemets;
-            } else if (c == u';' && !dansGuillemets) {
-                bornes.push_back(i + 1);
-                ++champs;
-            }
+        if (d[i] == u'"') {
+            // A quoted run, closed by the next '"' or the end of the line.
+            i = ChercheCaracteres(d, i + 1, n, u'"', arretEsperluette ? u'&' : u'"', u'"');
+            if (i == n || d[i] == u'"')
+                continue;
         }
+        return -1; // an '&'
     }
     bornes.push_back(n + 1);
     return champs;

@@ -90,9 +90,11 @@ QString decodeWindows1252(QByteArrayView octets)
     return decodeur.decode(octets);
 }
 
+// The journals of the calling thread: a journal hears the reads of the
+// thread that made it.
 std::vector<TJournalLectures *> &journaux()
 {
-    static std::vector<TJournalLectures *> ouverts;
+    static thread_local std::vector<TJournalLectures *> ouverts;
     return ouverts;
 }
 } // namespace

@@ -48,8 +48,8 @@ struct TLectureFichier {
 
 // A journal of the reads made while it exists: every read through the
 // routines below is appended to each journal alive at the time (latest
-// first), whatever the order in which they end. Journals belong to the main
-// thread, as the loaders do.
+// first), whatever the order in which they end. A journal hears only the
+// reads of the thread that made it, and is used on that thread alone.
 class TJournalLectures {
 public:
     TJournalLectures();

@@ -59,13 +59,45 @@ QStringList decoupeLigneCsv(QStringView ligne) { return decoupe(ligne, false, fa
 QStringList DecoupeLigneCsvHtml(QStringView ligne) { return decoupe(ligne, true, false); }
 QStringList DecoupeLigneCsvGuillemets(QStringView ligne) { return decoupe(ligne, true, true); }
 
+namespace {
+// Replaces each occurrence of the mark (its letters in any case), left to
+// right and without overlap, as QString::replace(..., Qt::CaseInsensitive)
+// does. The mark starts with "##" and is longer than its replacement.
+// Occurrences are looked for from the "##" that starts them: on these short
+// texts building the replace's case-insensitive matcher cost more than the
+// search.
+void remplaceMarque(QString &t, QStringView marque, QChar par)
+{
+    QString sortie;
+    qsizetype copie = 0; // start of what is not copied yet
+    for (qsizetype p = t.indexOf(QLatin1Char('#')); p >= 0;) {
+        // Both marks start with "##": a lone '#' is passed at once.
+        if (p + 1 >= t.size() || t[p + 1] != QLatin1Char('#')
+            || !QStringView(t).sliced(p).startsWith(marque, Qt::CaseInsensitive)) {
+            p = t.indexOf(QLatin1Char('#'), p + 1);
+            continue;
+        }
+        if (copie == 0)
+            sortie.reserve(t.size()); // replacing only shortens
+        sortie += QStringView(t).sliced(copie, p - copie);
+        sortie += par;
+        copie = p + marque.size();
+        p = t.indexOf(QLatin1Char('#'), copie);
+    }
+    if (copie == 0)
+        return; // no mark
+    sortie += QStringView(t).sliced(copie);
+    t = std::move(sortie);
+}
+} // namespace
+
 QStringList TexteEnListe(const QString &texte)
 {
     QString t = texte;
     // Each step only where its marks occur: most catalogue texts hold none.
     if (t.contains(QLatin1Char('#'))) {
-        t.replace(QStringLiteral("##NewLine##"), QStringLiteral(";"), Qt::CaseInsensitive);
-        t.replace(QStringLiteral("##NewItem##"), QStringLiteral(";"), Qt::CaseInsensitive);
+        remplaceMarque(t, u"##NewLine##", QLatin1Char(';'));
+        remplaceMarque(t, u"##NewItem##", QLatin1Char(';'));
     }
     t.remove(QChar(0x2022));
     t = DecodeEntitesHtml(t);

@@ -216,7 +216,10 @@ double Arrondi(int n, long double x)
     const long double scaled = x * p;
     if (!std::isfinite(scaled))
         return 0.0;
-    const long double rounded = std::nearbyintl(scaled); // ties to even in the default mode
+    // Ties to even in the default mode, which the program never changes
+    // (rintl gives nearbyintl's value without saving the floating-point
+    // environment around it).
+    const long double rounded = std::rintl(scaled);
     // The conversion to a 64-bit integer fails when the rounded value leaves
     // its range (both ends belong to it).
     if (rounded > 9223372036854775807.0L || rounded < -9223372036854775808.0L)

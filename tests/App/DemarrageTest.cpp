@@ -117,6 +117,57 @@ TEST(AppDemarrage, SingletonsChargesPuisLiberes)
     Platform::setMessageHandler(precedent);
 }
 
+// The program's start-up: the catalogues load on a thread of their own
+// while the splash is shown; the window's creation waits for them and the
+// splash still gets every step, in order, on the main thread. Everything is
+// loaded as by the window itself, the shutters and grilles included.
+// The messages shown while it lives, and the follower of the start-up.
+struct TemoinsDemarrage {
+    SuiviEssai suivi;
+    QStringList messages;
+    Platform::MessageHandler precedent = Platform::setMessageHandler(
+        [this](Platform::MessageKind, const QString &, const QString &texte) {
+            messages << texte;
+            return Platform::Answer::Ok;
+        });
+    TemoinsDemarrage() { DefinitSuiviDemarrage(&suivi); }
+    ~TemoinsDemarrage()
+    {
+        DefinitSuiviDemarrage(nullptr);
+        Platform::setMessageHandler(precedent);
+    }
+};
+
+TEST(AppDemarrage, CataloguesChargesSurUnFilDeFond)
+{
+    TemoinsDemarrage temoins;
+    const QStringList &messages = temoins.messages;
+    const SuiviEssai &suivi = temoins.suivi;
+    LanceChargementCatalogues();
+    ASSERT_NE(Sys(), nullptr);
+    auto principale = std::make_unique<TfrmPrincipale>(
+        QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+    EXPECT_EQ(suivi.etapes.size(), 8);
+    EXPECT_EQ(suivi.etapes.value(0), QString::fromUtf8("1/8 Table des caractéristiques"));
+    EXPECT_EQ(suivi.etapes.value(7), QString::fromUtf8("8/8 Catalogue des grilles extérieures"));
+    EXPECT_GT(RechCaracValeur().Count(), 0);
+    ASSERT_TRUE(BaseZelbor());
+    EXPECT_GE(BaseZelbor()->Count(), 40);
+    EXPECT_FALSE(ClumberaNew().articles.empty());
+    EXPECT_NE(RT2005(), nullptr);
+    EXPECT_FALSE(TableAk.empty());
+    EXPECT_GE(Lst_Volets().size(), 60u);
+    EXPECT_FALSE(ListesTaillesSorties().cbHauteurSP.isEmpty());
+    ChargeTableVentilateursScenarios();
+    principale->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(AvertissementDemarrage().vide()) << AvertissementDemarrage().details.join('\n').toStdString();
+    principale.reset();
+    EXPECT_EQ(Sys(), nullptr);
+    EXPECT_TRUE(Lst_Volets().empty());
+}
+
 } // namespace
 
 namespace {

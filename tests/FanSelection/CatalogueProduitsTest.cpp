@@ -4,6 +4,7 @@
 #include "CatalogueFixtures.h"
 
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,31 @@ TEST(CatalogueProduits, ArticlesLusParCleDeColonne)
 
     // The mapping line without a folder maps nothing.
     EXPECT_EQ(c.MappingTable.items.size(), 2u);
+}
+
+// Integer columns read as the program's number reader reads them, whatever
+// the text: plain digits (up to the int limit and past it), signs, blanks,
+// decimals, exponents, expressions, letters.
+TEST(CatalogueProduits, EntiersCommeLeLecteurDeNombres)
+{
+    const char *const textes[] = {
+        "0",          "7",          "007",        "123456789", "999999999", "1000000000", "2147483647", "2147483648",
+        "99999999999", "-5",        "+5",         " 5",        "5 ",        "\t12",      "12.7",       "12,7",
+        "-12.7",      "1e3",        "1E-2",       "2*3",       "10/4",      "5-8",        "3+",         "abc",
+        "12abc",      "0x1F",       "١٢",         "",          "-",         ".5",         "0000000001", "00000000001",
+    };
+    QString lignes = QStringLiteral("DicoID_140;PID\nCode;Produit\n");
+    for (const char *t : textes)
+        lignes += QString::fromUtf8(t) + QLatin1Char(';') + QString::fromUtf8(t) + QLatin1Char('\n');
+    Export e;
+    e.articles(lignes);
+    const TClumberaNew c = e.charge();
+    ASSERT_EQ(c.articles.size(), std::size(textes));
+    for (size_t i = 0; i < std::size(textes); ++i) {
+        const int attendu = evalueEntier(QString::fromUtf8(textes[i]));
+        EXPECT_EQ(c.articles[i].codeArticle, attendu) << textes[i];
+        EXPECT_EQ(c.articles[i].PID, attendu) << textes[i];
+    }
 }
 
 // The data sheet's look-ups: abbreviation and code, code alone, product.

@@ -1,8 +1,10 @@
 // Air and duct helpers: guarded power, density, round-duct velocity, Reynolds.
+#include "PressureDrop/Engine/CalculGarde.h"
 #include "PressureDrop/Engine/FormulesAir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 TEST(PressionFormulesAir, PuissanceGardee)
@@ -21,6 +23,18 @@ TEST(PressionFormulesAir, MasseVolumique)
     EXPECT_NEAR(static_cast<double>(MasseVolumiqueAir(1000, 20)), 1.2049446433 * std::pow(1 - 0.022, 5.25), 1e-9);
     EXPECT_EQ(static_cast<double>(MasseVolumiqueAir(46000, 20)), 0.0); // base no longer positive
     EXPECT_EQ(static_cast<double>(MasseVolumiqueAir(0, -273)), 0.0);   // guarded division
+}
+
+// At sea level the density skips its altitude power: bit for bit what the
+// general formula gives, over every temperature a study may hold.
+TEST(PressionFormulesAir, MasseVolumiqueAuNiveauDeLaMerIdentiqueALaFormuleGenerale)
+{
+    for (int T = -300; T <= 400; ++T) {
+        const long double generale = CalculGarde::Div(Puissance(1.0L - 2.2e-5L * 0.0L, 5.25L) * 101325.0L / 287.0L,
+                                                      static_cast<long double>(T) + 273.0L);
+        const long double rapide = MasseVolumiqueAir(0, T);
+        EXPECT_EQ(std::memcmp(&generale, &rapide, 10), 0) << T;
+    }
 }
 
 TEST(PressionFormulesAir, VitesseEtReynolds)

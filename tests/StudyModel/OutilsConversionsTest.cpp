@@ -1,6 +1,8 @@
 // Tolerant conversions, rounding, number reading and formatting.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -44,6 +46,27 @@ TEST(OutilsConversions, StrToFloatEtBooleen)
     EXPECT_FALSE(StrToBoolSansErreur("0"));
     EXPECT_FALSE(StrToBoolSansErreur("false"));
     EXPECT_FALSE(StrToBoolSansErreur("oui"));
+}
+
+// The rounding to n decimals gives, bit for bit, what rounding with the
+// floating-point environment saved gives (nearbyintl), over a dense table of
+// values, ties included, and every decimal count in use.
+TEST(OutilsArrondis, IdentiqueAuPlusProcheSansEnvironnement)
+{
+    const auto reference = [](int n, long double x) {
+        long double p = 1.0L;
+        for (int i = 0; i < (n < 0 ? -n : n); ++i)
+            p *= 10.0L;
+        if (n < 0)
+            p = 1.0L / p;
+        const long double r = std::nearbyintl(x * p);
+        return static_cast<double>(r / p);
+    };
+    for (int n = -3; n <= 6; ++n)
+        for (int k = -200000; k <= 200000; k += 7) {
+            const long double x = static_cast<long double>(k) / 1000.0L + static_cast<long double>(k % 13) * 5e-4L;
+            EXPECT_EQ(Arrondi(n, x), reference(n, x)) << n << " " << static_cast<double>(x);
+        }
 }
 
 TEST(OutilsArrondis, DemiAuPair)

@@ -56,7 +56,7 @@ void TClumberaNew::GetEnum(const QString &pString, QStringList &pst)
             item.remove(0, 2);
         else if (item.startsWith(QLatin1Char('>')))
             item.remove(0, 1);
-        const qsizetype p = item.indexOf(QLatin1String("##COMMA##"));
+        const qsizetype p = item.indexOf(u"##COMMA##");
         if (p >= 0)
             item.replace(p, 9, QLatin1Char(';'));
     }

@@ -79,10 +79,10 @@ public:
 private:
     void chargeMapping(const QString &pathCatalogueZelbor);
     void chargeLayouts(const QString &pathRessource);
-    void chargeArticles(const QString &chemin);
-    void chargeProduits(const QString &chemin);
-    // Appends a picture unless its name is empty.
-    void ajouteVisuel(std::vector<TClumberaNewVisuel> &liste, const QString &nom, const QString &legende) const;
+    // Local picture names of one load, each worked out once.
+    class TNomsImages;
+    void chargeArticles(const QString &chemin, TNomsImages &noms);
+    void chargeProduits(const QString &chemin, TNomsImages &noms);
     const TClumberaNewProduit *produitDuVentilateur(const QString &abrege, const QString &codeArticleFert,
                                                     const QString &codeArticle1) const;
 };

@@ -9,6 +9,8 @@
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -29,7 +31,6 @@ public:
         m_texte = QString::fromUtf8(octets);
         if (m_texte.startsWith(QChar(0xFEFF)))
             m_texte.remove(0, 1);
-        lignes.reserve(static_cast<std::size_t>(m_texte.count(QLatin1Char('\n')) + 1));
         int numero = 0;
         ParcourtLignes(m_texte, [&](QStringView ligne) {
             if (numero == 0)
@@ -54,7 +55,23 @@ public:
     int colonne(const char *cle) const { return colonne(QString::fromLatin1(cle)); }
     // The field of that column in the line; empty when the line is shorter.
     static QString valeur(const TLigneCsv &champs, int colonne) { return champs.texte(colonne); }
-    static int entier(const TLigneCsv &champs, int colonne) { return evalueEntier(champs.vue(colonne)); }
+    static int entier(const TLigneCsv &champs, int colonne)
+    {
+        // Nearly every integer of the exports (ids, article codes) is a plain
+        // run of digits, read here directly; up to nine digits it fits an
+        // int, as the number reader would give it. Anything else goes to
+        // that reader.
+        const QStringView texte = champs.vue(colonne);
+        if (texte.isEmpty() || texte.size() > 9)
+            return evalueEntier(texte);
+        int n = 0;
+        for (const QChar c : texte) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return evalueEntier(texte);
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    }
     static bool aColonne(const TLigneCsv &champs, int colonne) { return colonne >= 0 && colonne < champs.taille(); }
     QString titre(int colonne) const { return colonne >= 0 && colonne < titres.size() ? titres.at(colonne) : QString(); }
 
@@ -67,6 +84,24 @@ public:
 private:
     QString m_texte;
 };
+
+// Every field of every article holds its column key: tens of thousands of
+// copies of a few dozen texts per load. Copying a QString that owns its text
+// changes an atomic reference count, the dearest step of keeping a field;
+// copying one made by QString::fromRawData changes none. Column keys are
+// therefore kept once for the whole run, in a table never emptied (the
+// distinct column keys of the exports: a few hundred short texts), and
+// fields hold raw views of them, valid for as long as the program runs.
+QString clePermanente(const QString &cle)
+{
+    static QMutex verrou;
+    static auto *cles = new QSet<QString>; // never freed: fields view its texts
+    const QMutexLocker garde(&verrou);
+    auto it = cles->constFind(cle);
+    if (it == cles->cend())
+        it = cles->insert(QString(cle.constData(), cle.size())); // a text of its own, not a view
+    return QString::fromRawData(it->constData(), it->size());
+}
 
 QString cheminDans(const QString &dossier, const QString &nom)
 {
@@ -202,13 +237,42 @@ const char *const kPrescriptions[4][3] = {
 
 } // namespace
 
-void TClumberaNew::ajouteVisuel(std::vector<TClumberaNewVisuel> &liste, const QString &nom,
-                                const QString &legendeTexte) const
-{
-    if (nom.isEmpty())
-        return;
-    liste.push_back({nom, NomImageLocale(nom), legendeTexte});
-}
+// Exports name the same pictures again and again (the accessories' above
+// all): each gets its local name once per load, once the mapping is read.
+class TClumberaNew::TNomsImages {
+public:
+    explicit TNomsImages(const TClumberaNew &catalogue)
+        : m_catalogue(catalogue)
+    {
+    }
+    QString nomLocal(const QString &nom)
+    {
+        // Most accessory columns are empty.
+        if (nom.isEmpty()) {
+            if (!m_videConnu) {
+                m_vide = m_catalogue.NomImageLocale(nom);
+                m_videConnu = true;
+            }
+            return m_vide;
+        }
+        auto it = m_noms.constFind(nom);
+        if (it == m_noms.cend())
+            it = m_noms.insert(nom, m_catalogue.NomImageLocale(nom));
+        return *it;
+    }
+    // Appends a picture unless its name is empty.
+    void ajoute(std::vector<TClumberaNewVisuel> &liste, const QString &nom, const QString &legendeTexte)
+    {
+        if (!nom.isEmpty())
+            liste.push_back({nom, nomLocal(nom), legendeTexte});
+    }
+
+private:
+    const TClumberaNew &m_catalogue;
+    QHash<QString, QString> m_noms;
+    QString m_vide; // the local name of an empty name, once m_videConnu
+    bool m_videConnu = false;
+};
 
 void TClumberaNew::chargeMapping(const QString &pathCatalogueZelbor)
 {
@@ -243,7 +307,7 @@ void TClumberaNew::chargeLayouts(const QString &pathRessource)
     }
 }
 
-void TClumberaNew::chargeArticles(const QString &chemin)
+void TClumberaNew::chargeArticles(const QString &chemin, TNomsImages &noms)
 {
     EnteteArticle.fields.clear();
     articles.clear();
@@ -274,16 +338,10 @@ void TClumberaNew::chargeArticles(const QString &chemin)
                                ex.colonne(QStringLiteral("DicoID_225") + suffixe)});
     }
 
+    QStringList cles;
+    for (const QString &cle : std::as_const(ex.cles))
+        cles.append(clePermanente(cle));
     articles.reserve(ex.lignes.size());
-    // Pictures named again and again (the accessories' above all) get their
-    // local name once.
-    QHash<QString, QString> nomsLocaux;
-    auto nomLocal = [&](const QString &nom) {
-        auto it = nomsLocaux.constFind(nom);
-        if (it == nomsLocaux.cend())
-            it = nomsLocaux.insert(nom, NomImageLocale(nom));
-        return *it;
-    };
     for (const QStringView ligne : ex.lignes) {
         const TLigneCsv champs(ligne, TLigneCsv::Decodage::Html, true);
         TClumberaNewArticle &a = articles.emplace_back();
@@ -291,7 +349,7 @@ void TClumberaNew::chargeArticles(const QString &chemin)
         const int nb = std::min(champs.taille(), static_cast<int>(ex.cles.size()));
         a.fields.reserve(static_cast<size_t>(nb));
         for (int i = 0; i < nb; ++i)
-            a.fields.push_back({ex.cles.at(i), champs.texte(i)});
+            a.fields.push_back({cles.at(i), champs.texte(i)});
         // A kept field's text is shared, not copied again.
         auto valeur = [&](int colonne) {
             return colonne >= 0 && colonne < nb ? a.fields[static_cast<size_t>(colonne)].Texte
@@ -301,11 +359,8 @@ void TClumberaNew::chargeArticles(const QString &chemin)
         a.Abrege = valeur(abrege);
         a.codeArticle = TExport::entier(champs, code);
         a.libellePrint = valeur(libelle);
-        for (size_t k = 0; k < visuels.size(); ++k) {
-            const QString nom = valeur(visuels[k].image);
-            if (!nom.isEmpty())
-                (a.*(kVisuelsArticle[k].liste)).push_back({nom, nomLocal(nom), valeur(visuels[k].legende)});
-        }
+        for (size_t k = 0; k < visuels.size(); ++k)
+            noms.ajoute(a.*(kVisuelsArticle[k].liste), valeur(visuels[k].image), valeur(visuels[k].legende));
         a.Accessoires.reserve(accessoires.size());
         for (const Accessoire &c : accessoires) {
             TClumberaNewArticleAccessoire &acc = a.Accessoires.emplace_back();
@@ -313,12 +368,12 @@ void TClumberaNew::chargeArticles(const QString &chemin)
             acc.CodeArticle = TExport::entier(champs, c.code);
             acc.LibellePrint = valeur(c.libelle);
             acc.VisuelPrincipalReferenceLong = valeur(c.visuel);
-            acc.VisuelPrincipalReferenceShort = nomLocal(acc.VisuelPrincipalReferenceLong);
+            acc.VisuelPrincipalReferenceShort = noms.nomLocal(acc.VisuelPrincipalReferenceLong);
         }
     }
 }
 
-void TClumberaNew::chargeProduits(const QString &chemin)
+void TClumberaNew::chargeProduits(const QString &chemin, TNomsImages &noms)
 {
     produits.clear();
     TExport ex;
@@ -368,7 +423,7 @@ void TClumberaNew::chargeProduits(const QString &chemin)
             titre(champs, listes[k], kListesProduit[k].titre);
         }
         for (size_t k = 0; k < std::size(kVisuelsProduit); ++k)
-            ajouteVisuel(p.*(kVisuelsProduit[k].liste), TExport::valeur(champs, visuels[k]),
+            noms.ajoute(p.*(kVisuelsProduit[k].liste), TExport::valeur(champs, visuels[k]),
                          TExport::valeur(champs, legendes[k]));
         for (size_t k = 0; k < std::size(kErpProduit); ++k) {
             const TErpProduit &d = kErpProduit[k];
@@ -376,7 +431,7 @@ void TClumberaNew::chargeProduits(const QString &chemin)
             erp.IsCertifie = TExport::valeur(champs, erps[k].certifie);
             erp.ClasseEnergetique = TExport::valeur(champs, erps[k].classe);
             GetEnum(TExport::valeur(champs, erps[k].texte), erp.Texte);
-            ajouteVisuel(erp.Pictos, TExport::valeur(champs, erps[k].picto), TExport::valeur(champs, erps[k].legende));
+            noms.ajoute(erp.Pictos, TExport::valeur(champs, erps[k].picto), TExport::valeur(champs, erps[k].legende));
             titre(champs, erps[k].certifie, d.titre);
         }
         p.Prescriptions.reserve(prescriptions.size());
@@ -417,6 +472,7 @@ void TClumberaNew::LoadFromCsv(int CurrentLanguage, const QString &pathRessource
     Titre = TClumberaNewTitre();
     chargeMapping(pathCatalogueZelbor);
     chargeLayouts(pathRessource);
-    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)));
-    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)));
+    TNomsImages noms(*this);
+    chargeArticles(cheminDans(pathRessource, FichierArticles(CurrentLanguage)), noms);
+    chargeProduits(cheminDans(pathRessource, FichierProduits(CurrentLanguage)), noms);
 }
