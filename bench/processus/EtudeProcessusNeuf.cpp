@@ -65,10 +65,9 @@ int main(int argc, char **argv)
         if (!EnregistreEtude(*lu.etude, copie, version, true, &erreur))
             return 1;
     } else {
-        const QByteArray octets = EcritEtude(*lu.etude, version, true);
         const QString temporaire = copie + QStringLiteral(".tmp");
         QFile f(temporaire);
-        if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        if (!f.open(QIODevice::WriteOnly) || !EcritEtude(*lu.etude, f, version, true))
             return 1;
         f.close();
         QFile::remove(copie);

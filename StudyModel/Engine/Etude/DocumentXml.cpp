@@ -2,19 +2,42 @@
 
 #include "Platform/Core/GrandesPages.h"
 
-#include <algorithm>
+#include <array>
 #include <cstring>
-#include <functional>
+#include <new>
 #include <string>
+#include <utility>
+
+namespace {
+
+// The node's name or value: pugixml keeps them null-terminated, without
+// their length.
+QByteArrayView Vue(const char *texte) { return QByteArrayView(texte, static_cast<qsizetype>(std::strlen(texte))); }
+
+// The element's name is nom.
+bool MemeNom(const char *nomNoeud, QByteArrayView nom)
+{
+    const auto n = static_cast<std::size_t>(nom.size());
+    return std::strncmp(nomNoeud, nom.data(), n) == 0 && nomNoeud[n] == '\0';
+}
+
+// The node or the first element after it among its siblings: an element's
+// text may be held by a text node among its children.
+pugi::xml_node Element(pugi::xml_node n)
+{
+    while (n && n.type() != pugi::node_element)
+        n = n.next_sibling();
+    return n;
+}
+
+// A name as pugixml takes it to set it (null-terminated).
+std::string NomTermine(QByteArrayView nom) { return std::string(nom.data(), static_cast<std::size_t>(nom.size())); }
+
+} // namespace
 
 // Elements --------------------------------------------------------------------
 
-QByteArrayView TElementXml::NomUtf8() const
-{
-    if (EstNul())
-        return {};
-    return FDocument->FNoms[static_cast<std::size_t>(FDocument->FNoeuds[static_cast<std::size_t>(FIndex)].nom)];
-}
+QByteArrayView TElementXml::NomUtf8() const { return EstNul() ? QByteArrayView() : Vue(FNoeud.name()); }
 
 QString TElementXml::Nom() const { return QString::fromUtf8(NomUtf8()); }
 
@@ -22,7 +45,11 @@ TElementXml TElementXml::AjouteEnfant(QByteArrayView nom) const
 {
     if (EstNul())
         return {};
-    return TElementXml(FDocument, FDocument->AjouteNoeud(FIndex, FDocument->InterneNom(nom)));
+    // A handle of pugixml changes the tree it points to, not itself.
+    pugi::xml_node noeud = FNoeud;
+    pugi::xml_node enfant = noeud.append_child(pugi::node_element);
+    enfant.set_name(NomTermine(nom).c_str());
+    return TElementXml(enfant);
 }
 
 void TElementXml::SetTexte(const QString &texte) const { SetTexteUtf8(texte.toUtf8()); }
@@ -30,29 +57,18 @@ void TElementXml::SetTexte(const QString &texte) const { SetTexteUtf8(texte.toUt
 void TElementXml::SetTexteUtf8(QByteArrayView texte) const
 {
     if (!EstNul())
-        FDocument->RemplaceTexte(FIndex, texte);
+        FNoeud.text().set(texte.data(), static_cast<std::size_t>(texte.size()));
 }
 
 QString TElementXml::Texte() const { return QString::fromUtf8(TexteUtf8()); }
 
-QByteArrayView TElementXml::TexteUtf8() const
-{
-    if (EstNul())
-        return {};
-    return FDocument->TexteNoeud(FDocument->FNoeuds[static_cast<std::size_t>(FIndex)]);
-}
+QByteArrayView TElementXml::TexteUtf8() const { return EstNul() ? QByteArrayView() : Vue(FNoeud.text().get()); }
 
 TElementXml TElementXml::Enfant(QByteArrayView nom) const
 {
-    if (EstNul())
-        return {};
-    const int32_t idNom = FDocument->ChercheNom(nom);
-    if (idNom < 0)
-        return {};
-    const auto &noeuds = FDocument->FNoeuds;
-    for (int32_t i = noeuds[static_cast<std::size_t>(FIndex)].premier; i >= 0; i = noeuds[static_cast<std::size_t>(i)].suivant)
-        if (noeuds[static_cast<std::size_t>(i)].nom == idNom)
-            return TElementXml(FDocument, i);
+    for (pugi::xml_node n = Element(FNoeud.first_child()); n; n = Element(n.next_sibling()))
+        if (MemeNom(n.name(), nom))
+            return TElementXml(n);
     return {};
 }
 
@@ -65,424 +81,252 @@ TElementXml TElementXml::EnfantOuCree(QByteArrayView nom) const
 std::vector<TElementXml> TElementXml::Enfants() const
 {
     std::vector<TElementXml> enfants;
-    if (EstNul())
-        return enfants;
-    enfants.reserve(static_cast<std::size_t>(NombreEnfants()));
-    for (TElementXml e = PremierEnfant(); !e.EstNul(); e = e.Suivant())
-        enfants.push_back(e);
+    for (pugi::xml_node n = Element(FNoeud.first_child()); n; n = Element(n.next_sibling()))
+        enfants.push_back(TElementXml(n));
     return enfants;
 }
 
 int TElementXml::NombreEnfants() const
 {
-    return EstNul() ? 0 : FDocument->FNoeuds[static_cast<std::size_t>(FIndex)].nbEnfants;
+    int n = 0;
+    for (pugi::xml_node e = Element(FNoeud.first_child()); e; e = Element(e.next_sibling()))
+        ++n;
+    return n;
 }
 
-TElementXml TElementXml::PremierEnfant() const
-{
-    if (EstNul())
-        return {};
-    const int32_t i = FDocument->FNoeuds[static_cast<std::size_t>(FIndex)].premier;
-    return i < 0 ? TElementXml() : TElementXml(FDocument, i);
-}
+TElementXml TElementXml::PremierEnfant() const { return TElementXml(Element(FNoeud.first_child())); }
 
-TElementXml TElementXml::Suivant() const
-{
-    if (EstNul())
-        return {};
-    const int32_t i = FDocument->FNoeuds[static_cast<std::size_t>(FIndex)].suivant;
-    return i < 0 ? TElementXml() : TElementXml(FDocument, i);
-}
-
-// Document --------------------------------------------------------------------
+TElementXml TElementXml::Suivant() const { return TElementXml(Element(FNoeud.next_sibling())); }
 
 // Children lookups -------------------------------------------------------------
 
-TEnfantsXml::TEnfantsXml(TElementXml parent) : FDocument(parent.FDocument)
+namespace {
+
+// Marks of the names seen among one element's children, to find a repeated
+// name in one pass: open addressing on the name's hash, each slot stamped
+// with the lookup it belongs to, so that the table is never cleared.
+struct TTableNoms {
+    static constexpr std::size_t kTaille = 512;   // slots (a power of two)
+    static constexpr std::size_t kEnfantsMax = kTaille / 2;
+    struct TCase {
+        uint32_t marque = 0;
+        uint32_t enfant = 0;
+    };
+    std::array<TCase, kTaille> cases{};
+    uint32_t marque = 0;
+
+    void Nouvelle()
+    {
+        if (++marque == 0) {
+            cases.fill({});
+            marque = 1;
+        }
+    }
+};
+
+std::size_t CleNom(const char *nom, std::size_t longueur)
 {
-    if (FDocument == nullptr)
-        return;
-    TDocumentXml &doc = *FDocument;
-    const auto &noeuds = doc.FNoeuds;
-    const auto n = static_cast<std::size_t>(noeuds[static_cast<std::size_t>(parent.FIndex)].nbEnfants);
-    FNoeuds.reserve(n);
-    FNoms.reserve(n);
-    if (doc.FMarquesNoms.size() < doc.FNoms.size())
-        doc.FMarquesNoms.resize(doc.FNoms.size(), 0);
-    if (++doc.FMarque == 0) {
-        std::fill(doc.FMarquesNoms.begin(), doc.FMarquesNoms.end(), 0);
-        doc.FMarque = 1;
+    // Three characters and the length tell most names of one element apart;
+    // names that share them are compared whole.
+    if (longueur == 0)
+        return 0;
+    const auto c = [nom](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(nom[i])); };
+    uint32_t h = static_cast<uint32_t>(longueur);
+    for (const std::size_t i : {std::size_t{0}, longueur / 2, longueur - 1})
+        h = h * 31u + c(i);
+    // The high bits of a multiplicative hash are the well-mixed ones.
+    return (h * 0x9E3779B1u) >> 16;
+}
+
+// Lists of children given back by lookups that are done, for the next ones:
+// a reader makes one lookup after another, and its lists then come already
+// sized.
+thread_local std::vector<std::vector<TEnfantsXml::TEnfant>> tListesLibres;
+
+} // namespace
+
+TEnfantsXml::TEnfantsXml(TElementXml parent)
+{
+    if (!tListesLibres.empty()) {
+        FEnfants = std::move(tListesLibres.back());
+        tListesLibres.pop_back();
+        FEnfants.clear();
     }
-    for (int32_t i = noeuds[static_cast<std::size_t>(parent.FIndex)].premier; i >= 0; i = noeuds[static_cast<std::size_t>(i)].suivant) {
-        const int32_t nom = noeuds[static_cast<std::size_t>(i)].nom;
-        uint32_t &marque = doc.FMarquesNoms[static_cast<std::size_t>(nom)];
-        if (marque == doc.FMarque)
+    thread_local TTableNoms table;
+    table.Nouvelle();
+    for (pugi::xml_node n = Element(parent.FNoeud.first_child()); n; n = Element(n.next_sibling())) {
+        const char *nom = n.name();
+        const std::size_t longueur = std::strlen(nom);
+        const auto indice = static_cast<uint32_t>(FEnfants.size());
+        FEnfants.push_back({nom, longueur, n});
+        if (!FNomsUniques)
+            continue;
+        if (indice >= TTableNoms::kEnfantsMax) {
+            // Too many to mark: lookups then search from the first child.
             FNomsUniques = false;
-        marque = doc.FMarque;
-        FNoeuds.push_back(i);
-        FNoms.push_back(nom);
+            continue;
+        }
+        for (std::size_t c = CleNom(nom, longueur);; ++c) {
+            TTableNoms::TCase &k = table.cases[c % TTableNoms::kTaille];
+            if (k.marque != table.marque) {
+                k = {table.marque, indice};
+                break;
+            }
+            const TEnfant &autre = FEnfants[k.enfant];
+            if (autre.longueur == longueur && std::memcmp(autre.nom, nom, longueur) == 0) {
+                FNomsUniques = false;
+                break;
+            }
+        }
     }
+}
+
+TEnfantsXml::~TEnfantsXml()
+{
+    // Kept for the next lookups, up to a few lists of a usual size.
+    if (tListesLibres.size() < 8 && FEnfants.capacity() <= 1024)
+        tListesLibres.push_back(std::move(FEnfants));
+}
+
+template <class Correspond>
+TElementXml TEnfantsXml::Cherche(Correspond correspond)
+{
+    const std::size_t n = FEnfants.size();
+    // With a repeated name the first one must win: search from the start.
+    // Otherwise the children are in the reader's order, and the next one is
+    // usually the one asked for.
+    const std::size_t depart = FNomsUniques ? FCurseur : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (depart + k) % n;
+        if (correspond(FEnfants[i])) {
+            FCurseur = (i + 1) % n;
+            return TElementXml(FEnfants[i].noeud);
+        }
+    }
+    return {};
 }
 
 TElementXml TEnfantsXml::Enfant(QByteArrayView nom)
 {
-    if (FDocument == nullptr || FNoeuds.empty())
-        return {};
-    // Children in the reader's order: the next one is usually the one asked for.
-    if (FNomsUniques && QByteArrayView(FDocument->FNoms[static_cast<std::size_t>(FNoms[FCurseur])]) == nom) {
-        const int32_t noeud = FNoeuds[FCurseur];
-        FCurseur = (FCurseur + 1) % FNoeuds.size();
-        return TElementXml(FDocument, noeud);
+    const auto longueur = static_cast<std::size_t>(nom.size());
+    return Cherche([&](const TEnfant &e) { return e.longueur == longueur && std::memcmp(e.nom, nom.data(), longueur) == 0; });
+}
+
+TElementXml TEnfantsXml::Enfant(const char *nom)
+{
+    // The child's name against the name up to its end, in place: names are
+    // short, and most lookups match the first child they look at. A shorter
+    // nom stops the loop at its null character.
+    return Cherche([nom](const TEnfant &e) {
+        std::size_t i = 0;
+        while (i < e.longueur && e.nom[i] == nom[i])
+            ++i;
+        return i == e.longueur && nom[i] == '\0';
+    });
+}
+
+// Text buffer -----------------------------------------------------------------
+
+TTamponTexte::TTamponTexte(qsizetype taille)
+{
+    // Whole large pages: the text and its null character fill a block
+    // aligned on them and hinted for them.
+    FDonnees = static_cast<char *>(Platform::alloueGrandBloc(static_cast<std::size_t>(taille) + 1));
+    if (FDonnees == nullptr)
+        throw std::bad_alloc();
+    FTaille = taille;
+    FDonnees[taille] = '\0';
+}
+
+TTamponTexte::TTamponTexte(TTamponTexte &&autre) noexcept
+    : FDonnees(std::exchange(autre.FDonnees, nullptr)), FTaille(std::exchange(autre.FTaille, 0))
+{
+}
+
+TTamponTexte &TTamponTexte::operator=(TTamponTexte &&autre) noexcept
+{
+    if (this != &autre) {
+        Platform::libereGrandBloc(FDonnees);
+        FDonnees = std::exchange(autre.FDonnees, nullptr);
+        FTaille = std::exchange(autre.FTaille, 0);
     }
-    const int32_t idNom = FDocument->ChercheNom(nom);
-    if (idNom < 0)
-        return {};
-    const std::size_t n = FNoeuds.size();
-    // With a repeated name the first one must win: search from the start.
-    const std::size_t depart = FNomsUniques ? FCurseur : 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (depart + k) % n;
-        if (FNoms[i] == idNom) {
-            FCurseur = (i + 1) % n;
-            return TElementXml(FDocument, FNoeuds[i]);
-        }
-    }
-    return {};
+    return *this;
+}
+
+TTamponTexte::~TTamponTexte() { Platform::libereGrandBloc(FDonnees); }
+
+void TTamponTexte::Tronque(qsizetype taille)
+{
+    if (FDonnees == nullptr || taille < 0 || taille >= FTaille)
+        return;
+    FTaille = taille;
+    FDonnees[taille] = '\0';
 }
 
 // Document --------------------------------------------------------------------
 
 void TDocumentXml::Vide()
 {
-    FCacheNoms = CacheNomsVide();
-    FMarquesNoms.clear();
-    FMarque = 0;
+    FRacine = pugi::xml_node();
+    FArbre.reset();
     FSource.clear();
-    FTextes.clear();
-    FNoeuds.clear();
-    FNoms.clear();
-    FIndexNoms.clear();
-    FRacine = -1;
+    FTampon = TTamponTexte();
 }
 
 TElementXml TDocumentXml::CreeRacine(QByteArrayView nom)
 {
     Vide();
-    FRacine = AjouteNoeud(-1, InterneNom(nom));
-    return TElementXml(this, FRacine);
+    FArbre = std::make_unique<pugi::xml_document>();
+    FRacine = FArbre->append_child(pugi::node_element);
+    FRacine.set_name(NomTermine(nom).c_str());
+    return TElementXml(FRacine);
 }
 
-void TDocumentXml::Reserve(std::size_t elements, qsizetype octetsTextes)
-{
-    FNoeuds.reserve(elements);
-    FTextes.reserve(octetsTextes);
-    Platform::conseilleGrandesPages(FTextes.data(), static_cast<std::size_t>(FTextes.capacity()));
-}
-
-TElementXml TDocumentXml::Racine() { return FRacine < 0 ? TElementXml() : TElementXml(this, FRacine); }
-
-std::size_t TDocumentXml::CleCacheNom(QByteArrayView nom)
-{
-    // FNV-1a: names are short, and a few collisions only cost a hash lookup.
-    uint32_t h = 2166136261u;
-    for (const char c : nom)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h % kTailleCacheNoms;
-}
-
-int32_t TDocumentXml::InterneNom(QByteArrayView nom)
-{
-    const int32_t existant = ChercheNom(nom);
-    if (existant >= 0)
-        return existant;
-    const auto id = static_cast<int32_t>(FNoms.size());
-    FNoms.emplace_back(nom.data(), nom.size());
-    FIndexNoms.insert(FNoms.back(), id);
-    FCacheNoms[CleCacheNom(nom)] = id;
-    return id;
-}
-
-int32_t TDocumentXml::ChercheNom(QByteArrayView nom) const
-{
-    const std::size_t cle = CleCacheNom(nom);
-    const int32_t enCache = FCacheNoms[cle];
-    if (enCache >= 0 && QByteArrayView(FNoms[static_cast<std::size_t>(enCache)]) == nom)
-        return enCache;
-    const int32_t id = FIndexNoms.value(QByteArray::fromRawData(nom.data(), nom.size()), -1);
-    if (id >= 0)
-        FCacheNoms[cle] = id;
-    return id;
-}
-
-int32_t TDocumentXml::AjouteNoeud(int32_t parent, int32_t nom)
-{
-    const auto index = static_cast<int32_t>(FNoeuds.size());
-    TNoeud noeud;
-    noeud.nom = nom;
-    FNoeuds.push_back(noeud);
-    if (parent >= 0) {
-        TNoeud &p = FNoeuds[static_cast<std::size_t>(parent)];
-        if (p.dernier >= 0)
-            FNoeuds[static_cast<std::size_t>(p.dernier)].suivant = index;
-        else
-            p.premier = index;
-        p.dernier = index;
-        ++p.nbEnfants;
-    }
-    return index;
-}
-
-QByteArrayView TDocumentXml::TexteNoeud(const TNoeud &noeud) const
-{
-    switch (noeud.stockage) {
-    case DansSource: return QByteArrayView(FSource.constData() + noeud.texteDebut, noeud.texteLongueur);
-    case DansTextes: return QByteArrayView(FTextes.constData() + noeud.texteDebut, noeud.texteLongueur);
-    default: return {};
-    }
-}
-
-void TDocumentXml::RemplaceTexte(int32_t index, QByteArrayView texte)
-{
-    TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
-    noeud.stockage = SansTexte;
-    noeud.texteLongueur = 0;
-    AjouteTexte(index, texte);
-}
-
-void TDocumentXml::AjouteTexte(int32_t index, QByteArrayView texte)
-{
-    if (texte.isEmpty())
-        return;
-    // A text lying in this document's own buffer must be copied before the
-    // buffer grows.
-    const std::less<const char *> avant;
-    const char *debutTextes = FTextes.constData();
-    const bool interne = !avant(texte.data(), debutTextes) && avant(texte.data(), debutTextes + FTextes.capacity());
-    const QByteArray copie = interne ? texte.toByteArray() : QByteArray::fromRawData(texte.data(), texte.size());
-    TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
-    // The node's text must end the buffer before it can grow in place.
-    const bool enFin = noeud.stockage == DansTextes && noeud.texteDebut + noeud.texteLongueur == static_cast<uint64_t>(FTextes.size());
-    if (noeud.stockage != SansTexte && !enFin) {
-        const QByteArray ancien = TexteNoeud(noeud).toByteArray();
-        noeud.texteDebut = static_cast<uint32_t>(FTextes.size());
-        FTextes.append(ancien);
-        noeud.stockage = DansTextes;
-    } else if (noeud.stockage == SansTexte) {
-        noeud.texteDebut = static_cast<uint32_t>(FTextes.size());
-        noeud.texteLongueur = 0;
-        noeud.stockage = DansTextes;
-    }
-    FTextes.append(copie);
-    noeud.texteLongueur += static_cast<uint32_t>(copie.size());
-}
-
-void TDocumentXml::AjouteTexteSource(int32_t index, qsizetype debut, qsizetype longueur)
-{
-    TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
-    if (noeud.stockage == SansTexte) {
-        noeud.stockage = DansSource;
-        noeud.texteDebut = static_cast<uint32_t>(debut);
-        noeud.texteLongueur = static_cast<uint32_t>(longueur);
-        return;
-    }
-    AjouteTexte(index, QByteArrayView(FSource.constData() + debut, longueur));
-}
+TElementXml TDocumentXml::Racine() { return TElementXml(FRacine); }
 
 // Writing ---------------------------------------------------------------------
-
-// Output of the writer: appends by copying into a buffer. Into an array, the
-// buffer is the array, sized in advance (doubled when it runs out) and cut to
-// its length at the end; into a device, it is a piece of the text, written
-// out each time it is full.
-class TDocumentXml::TSortie {
-public:
-    TSortie(QByteArray &octets, qsizetype taille) : FOctets(octets)
-    {
-        FOctets.resize(std::max<qsizetype>(taille, 64));
-        FDonnees = FOctets.data();
-        Platform::conseilleGrandesPages(FDonnees, static_cast<std::size_t>(FOctets.size()));
-    }
-    explicit TSortie(QIODevice &appareil) : FOctets(FMorceau), FAppareil(&appareil)
-    {
-        FMorceau.resize(kTailleMorceau);
-        FDonnees = FMorceau.data();
-    }
-    void Ajoute(const char *texte, qsizetype longueur)
-    {
-        if (longueur <= 0)
-            return;
-        if (FLongueur + longueur > FOctets.size()) {
-            if (FAppareil != nullptr) {
-                Vide();
-                if (longueur > FOctets.size()) {
-                    Ecrit(texte, longueur);
-                    return;
-                }
-            } else {
-                FOctets.resize(std::max(FLongueur + longueur, 2 * FOctets.size()));
-                FDonnees = FOctets.data();
-            }
-        }
-        std::memcpy(FDonnees + FLongueur, texte, static_cast<std::size_t>(longueur));
-        FLongueur += longueur;
-    }
-    void Ajoute(QByteArrayView texte) { Ajoute(texte.data(), texte.size()); }
-    void Ajoute(const QByteArray &texte) { Ajoute(texte.constData(), texte.size()); }
-    void Ajoute(const char *texte) { Ajoute(texte, static_cast<qsizetype>(std::strlen(texte))); }
-    void Ajoute(char c) { Ajoute(&c, 1); }
-    // False when the device refused part of the text.
-    bool Termine()
-    {
-        if (FAppareil != nullptr)
-            Vide();
-        else
-            FOctets.resize(FLongueur);
-        return !FEchec;
-    }
-
-    // The text with the markup characters escaped; characters XML cannot
-    // carry (control characters other than tab and line feed, U+FFFE,
-    // U+FFFF) are left out, and a carriage return is kept as a reference.
-    void AjouteTexteEchappe(QByteArrayView texte)
-    {
-        const char *d = texte.data();
-        const qsizetype n = texte.size();
-        qsizetype debut = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto c = static_cast<unsigned char>(d[i]);
-            const char *remplacement = nullptr;
-            qsizetype saut = 1;
-            if (c == '&')
-                remplacement = "&amp;";
-            else if (c == '<')
-                remplacement = "&lt;";
-            else if (c == '>')
-                remplacement = "&gt;";
-            else if (c == '\r')
-                remplacement = "&#13;";
-            else if (c < 0x20 && c != '\t' && c != '\n')
-                remplacement = "";
-            else if (c == 0xEF && i + 2 < n && static_cast<unsigned char>(d[i + 1]) == 0xBF
-                     && (static_cast<unsigned char>(d[i + 2]) & 0xFE) == 0xBE) {
-                remplacement = "";
-                saut = 3;
-            } else {
-                continue;
-            }
-            Ajoute(d + debut, i - debut);
-            Ajoute(remplacement);
-            i += saut - 1;
-            debut = i + 1;
-        }
-        Ajoute(d + debut, n - debut);
-    }
-
-    void AjouteIndentation(std::size_t niveau)
-    {
-        static const std::string espaces(512, ' ');
-        std::size_t reste = niveau * 2;
-        while (reste > 0) {
-            const std::size_t morceau = std::min(reste, espaces.size());
-            Ajoute(espaces.data(), static_cast<qsizetype>(morceau));
-            reste -= morceau;
-        }
-    }
-
-private:
-    // A piece small enough to stay in the processor's cache.
-    static constexpr qsizetype kTailleMorceau = 512 * 1024;
-    void Ecrit(const char *texte, qsizetype longueur)
-    {
-        if (!FEchec && FAppareil->write(texte, longueur) != longueur)
-            FEchec = true;
-    }
-    void Vide()
-    {
-        Ecrit(FDonnees, FLongueur);
-        FLongueur = 0;
-    }
-
-    QByteArray FMorceau;
-    QByteArray &FOctets;
-    QIODevice *FAppareil = nullptr;
-    bool FEchec = false;
-    char *FDonnees = nullptr;
-    qsizetype FLongueur = 0;
-};
-
 
 QByteArray TDocumentXml::Sauve() const
 {
     QByteArray octets;
-    // Each element: its name twice, its indentation and the markup around.
-    qsizetype taille = 64 + FSource.size() + FTextes.size();
-    for (const TNoeud &noeud : FNoeuds)
-        taille += 2 * FNoms[static_cast<std::size_t>(noeud.nom)].size() + 24;
-    TSortie sortie(octets, taille);
-    Ecrit(sortie);
+    TEcrivainXml ecrivain(octets, 64 + FSource.size());
+    Ecrit(ecrivain);
     return octets;
 }
 
 bool TDocumentXml::Sauve(QIODevice &appareil) const
 {
-    TSortie sortie(appareil);
-    return Ecrit(sortie);
+    TEcrivainXml ecrivain(appareil);
+    return Ecrit(ecrivain);
 }
 
-bool TDocumentXml::Ecrit(TSortie &sortie) const
+bool TDocumentXml::Ecrit(TEcrivainXml &ecrivain) const
 {
-    sortie.Ajoute("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
-    if (FRacine < 0)
-        return sortie.Termine();
+    if (!FRacine)
+        return ecrivain.Termine();
 
-    // Writes an element's start (and, without children, its whole element);
-    // true when its children follow.
-    auto ouvre = [&](int32_t index, std::size_t niveau) {
-        const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(index)];
-        const QByteArray &nom = FNoms[static_cast<std::size_t>(noeud.nom)];
-        const QByteArrayView texte = TexteNoeud(noeud);
-        sortie.AjouteIndentation(niveau);
-        sortie.Ajoute('<');
-        sortie.Ajoute(nom);
-        if (noeud.premier < 0 && texte.isEmpty()) {
-            sortie.Ajoute("/>\r\n");
-            return false;
-        }
-        sortie.Ajoute('>');
-        sortie.AjouteTexteEchappe(texte);
-        if (noeud.premier >= 0) {
-            sortie.Ajoute("\r\n");
-            return true;
-        }
-        sortie.Ajoute("</");
-        sortie.Ajoute(nom);
-        sortie.Ajoute(">\r\n");
-        return false;
-    };
-
-    // Walk without recursion: each frame holds the next child to write.
+    // Walk without recursion: each frame holds the element written and its
+    // next child.
     struct TCadre {
-        int32_t noeud;
-        int32_t prochain;
+        TElementEcrit element;
+        pugi::xml_node prochain;
     };
     std::vector<TCadre> pile;
-    if (ouvre(FRacine, 0))
-        pile.push_back({FRacine, FNoeuds[static_cast<std::size_t>(FRacine)].premier});
+    const TElementEcrit racine = ecrivain.Racine(Vue(FRacine.name()));
+    racine.SetTexteUtf8(Vue(FRacine.text().get()));
+    pile.push_back({racine, Element(FRacine.first_child())});
     while (!pile.empty()) {
         TCadre &cadre = pile.back();
-        if (cadre.prochain < 0) {
-            const TNoeud &noeud = FNoeuds[static_cast<std::size_t>(cadre.noeud)];
+        const pugi::xml_node n = cadre.prochain;
+        if (!n) {
             pile.pop_back();
-            sortie.AjouteIndentation(pile.size());
-            sortie.Ajoute("</");
-            sortie.Ajoute(FNoms[static_cast<std::size_t>(noeud.nom)]);
-            sortie.Ajoute(">\r\n");
             continue;
         }
-        const int32_t enfant = cadre.prochain;
-        cadre.prochain = FNoeuds[static_cast<std::size_t>(enfant)].suivant;
-        if (ouvre(enfant, pile.size()))
-            pile.push_back({enfant, FNoeuds[static_cast<std::size_t>(enfant)].premier});
+        cadre.prochain = Element(n.next_sibling());
+        const TElementEcrit e = cadre.element.AjouteEnfant(Vue(n.name()));
+        e.SetTexteUtf8(Vue(n.text().get()));
+        if (const pugi::xml_node premier = Element(n.first_child()))
+            pile.push_back({e, premier});
     }
-    return sortie.Termine();
+    return ecrivain.Termine();
 }

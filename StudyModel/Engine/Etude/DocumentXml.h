@@ -1,31 +1,32 @@
 #pragma once
 // The XML document of the study file: a tree of elements, each with a name,
 // a text and ordered children (no attributes are kept). It offers the small
-// set of operations the study reader and writer need: append a named child,
-// set and get an element's text, find a direct child by name, get a child
-// that is created empty when missing, list the children, and load and save
-// the whole document with its declaration.
+// set of operations the study reader needs: find a direct child by name, get
+// a child that is created empty when missing, list the children, get an
+// element's text, and load and save the whole document with its
+// declaration; a document can also be built (append a named child, set an
+// element's text).
 //
-// The tree is stored flat (one array of nodes, names interned once, texts in
-// one buffer), which keeps a study of thousands of floors quick to build,
-// read and write. Texts are held as UTF-8. Reading parses the text in place
-// with pugixml (which expands no entity), then checks and decodes the texts
-// in the same buffer: the texts read point into the text parsed.
-#include "Platform/Core/GrandesPages.h"
+// The tree is pugixml's: reading parses the text in place (pugixml expands
+// no entity), then checks the tree and decodes the texts in the same buffer,
+// so that the names and texts read point into the text parsed and nothing is
+// copied. A large study is then held once, in its text and the parser's
+// nodes. Texts are held as UTF-8.
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QIODevice>
 #include <QString>
 
-#include <array>
+#include <pugixml.hpp>
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TDocumentXml;
-class TEnfantsXml;
 
 // A handle on one element of a document; a default-constructed handle is
 // "no element" (every lookup on it gives no element, every text is empty).
@@ -34,8 +35,8 @@ class TElementXml {
 public:
     TElementXml() = default;
 
-    bool EstNul() const { return FDocument == nullptr; }
-    explicit operator bool() const { return FDocument != nullptr; }
+    bool EstNul() const { return !FNoeud; }
+    explicit operator bool() const { return static_cast<bool>(FNoeud); }
 
     QByteArrayView NomUtf8() const;
     QString Nom() const;
@@ -61,28 +62,68 @@ public:
 private:
     friend class TDocumentXml;
     friend class TEnfantsXml;
-    TElementXml(TDocumentXml *document, int32_t index) : FDocument(document), FIndex(index) {}
+    explicit TElementXml(pugi::xml_node noeud) : FNoeud(noeud) {}
 
-    TDocumentXml *FDocument = nullptr;
-    int32_t FIndex = -1;
+    // An element. Its text is its value, or a text node among its children
+    // (which lookups pass over).
+    pugi::xml_node FNoeud;
 };
 
 // Repeated lookups among the children of one element, as a reader of a
-// table of fields makes them: the children are indexed once, and when no two
+// table of fields makes them: the children are listed once, and when no two
 // of them share a name each lookup starts where the previous one matched (a
 // file written in the table's order is then read in one pass). The result is
 // always the first child of that name, as TElementXml::Enfant gives it.
 class TEnfantsXml {
 public:
     explicit TEnfantsXml(TElementXml parent);
+    ~TEnfantsXml();
+    TEnfantsXml(const TEnfantsXml &) = delete;
+    TEnfantsXml &operator=(const TEnfantsXml &) = delete;
     TElementXml Enfant(QByteArrayView nom);
+    // The same for a null-terminated name (a table's): its length is not
+    // needed.
+    TElementXml Enfant(const char *nom);
+
+    struct TEnfant {
+        const char *nom;
+        std::size_t longueur;
+        pugi::xml_node noeud;
+    };
 
 private:
-    TDocumentXml *FDocument = nullptr;
-    std::vector<int32_t> FNoeuds;   // the children
-    std::vector<int32_t> FNoms;     // their name ids
+    template <class Correspond>
+    TElementXml Cherche(Correspond correspond);
+
+    std::vector<TEnfant> FEnfants;
     bool FNomsUniques = true;
     std::size_t FCurseur = 0;
+};
+
+// A text held in memory of its own, aligned on large pages and given in
+// them from its first byte (a large file read there costs the system a few
+// large pages rather than thousands of small ones), followed by a null
+// character. Move-only.
+class TTamponTexte {
+public:
+    TTamponTexte() = default;
+    // Room for taille bytes; the null character follows them.
+    explicit TTamponTexte(qsizetype taille);
+    TTamponTexte(TTamponTexte &&autre) noexcept;
+    TTamponTexte &operator=(TTamponTexte &&autre) noexcept;
+    TTamponTexte(const TTamponTexte &) = delete;
+    TTamponTexte &operator=(const TTamponTexte &) = delete;
+    ~TTamponTexte();
+
+    char *Donnees() { return FDonnees; }
+    qsizetype Taille() const { return FTaille; }
+    QByteArrayView Vue() const { return QByteArrayView(FDonnees, FTaille); }
+    // Shortens the text (the null character moves with its end).
+    void Tronque(qsizetype taille);
+
+private:
+    char *FDonnees = nullptr;
+    qsizetype FTaille = 0;
 };
 
 // Why a text is not a document this reader takes, and where: the position is
@@ -109,9 +150,6 @@ public:
     TElementXml CreeRacine(QByteArrayView nom);
     // The root element; no element for an empty document.
     TElementXml Racine();
-    // Room for that many elements and bytes of text, for a writer that
-    // knows the size of what it builds.
-    void Reserve(std::size_t elements, qsizetype octetsTextes);
 
     // Parses UTF-8 text (a byte-order mark is skipped; the declaration's
     // encoding is not looked at). The document must be well-formed; a
@@ -123,64 +161,27 @@ public:
     // changed, so the caller finds the line and column in its own copy of the
     // text with PositionDansTexte.
     bool ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur);
+    bool ChargeEnPlace(TTamponTexte &&texte, TErreurXml *erreur);
     // "ligne L, colonne C" of a byte offset (the column counts the characters
     // of a UTF-8 line, the bytes of a line in another encoding).
     static QString PositionDansTexte(QByteArrayView texte, qsizetype position);
 
-    // The document as UTF-8 text: the declaration version "1.0" encoding
-    // "UTF-8", then one element a line, indented by two spaces a level,
-    // lines ending with CR LF, markup characters escaped.
+    // The document as UTF-8 text, laid out as TEcrivainXml writes it.
     QByteArray Sauve() const;
     // The same text written to the device piece by piece (no copy of the
     // whole text in memory); false when the device refused part of it.
     bool Sauve(QIODevice &appareil) const;
 
 private:
-    friend class TElementXml;
-    friend class TEnfantsXml;
     friend class TLecteurXml;
 
-    class TSortie;
-    bool Ecrit(TSortie &sortie) const;
+    bool Ecrit(TEcrivainXml &ecrivain) const;
+    // Parses the text of FSource or FTampon, n bytes followed by a null.
+    bool ChargeTexte(char *texte, qsizetype n, TErreurXml *erreur);
 
-    enum TStockageTexte : uint8_t { SansTexte, DansSource, DansTextes };
-    struct TNoeud {
-        int32_t nom = -1;
-        int32_t premier = -1;     // first child
-        int32_t dernier = -1;     // last child
-        int32_t suivant = -1;     // next sibling
-        int32_t nbEnfants = 0;
-        uint32_t texteDebut = 0;
-        uint32_t texteLongueur = 0;
-        TStockageTexte stockage = SansTexte;
-    };
-
-    int32_t InterneNom(QByteArrayView nom);
-    int32_t ChercheNom(QByteArrayView nom) const;   // -1 when no element has that name
-    int32_t AjouteNoeud(int32_t parent, int32_t nom);
-    QByteArrayView TexteNoeud(const TNoeud &noeud) const;
-    void RemplaceTexte(int32_t index, QByteArrayView texte);
-    void AjouteTexte(int32_t index, QByteArrayView texte);
-    void AjouteTexteSource(int32_t index, qsizetype debut, qsizetype longueur);
-
-    QByteArray FSource;                 // the text parsed (texts point into it)
-    QByteArray FTextes;                 // texts set or decoded
-    std::vector<TNoeud, Platform::AllocateurGrandesPages<TNoeud>> FNoeuds;
-    std::vector<QByteArray> FNoms;
-    QHash<QByteArray, int32_t> FIndexNoms;
-    // Direct-mapped cache in front of FIndexNoms (name hash -> id, -1 empty).
-    static constexpr std::size_t kTailleCacheNoms = 1024;
-    mutable std::array<int32_t, kTailleCacheNoms> FCacheNoms = CacheNomsVide();
-    static constexpr std::array<int32_t, kTailleCacheNoms> CacheNomsVide()
-    {
-        std::array<int32_t, kTailleCacheNoms> c{};
-        for (int32_t &x : c)
-            x = -1;
-        return c;
-    }
-    static std::size_t CleCacheNom(QByteArrayView nom);
-    // Scratch marks of name ids, for TEnfantsXml's duplicate test.
-    std::vector<uint32_t> FMarquesNoms;
-    uint32_t FMarque = 0;
-    int32_t FRacine = -1;
+    // The text parsed (names and texts point into it): one or the other.
+    QByteArray FSource;
+    TTamponTexte FTampon;
+    std::unique_ptr<pugi::xml_document> FArbre;
+    pugi::xml_node FRacine;
 };

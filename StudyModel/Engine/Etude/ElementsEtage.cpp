@@ -49,7 +49,7 @@ const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml col
     return tables[colonne];
 }
 
-void SauveChampsEtage(TElementXml element, const TEtage &etage, TElementEtageXml colonne)
+void SauveChampsEtage(TElementEcrit element, const TEtage &etage, TElementEtageXml colonne)
 {
     for (const TDescripteurChamp *champ : ChampsElement(colonne)) {
         switch (champ->xml[colonne].mode) {
@@ -66,9 +66,8 @@ void SauveChampsEtage(TElementXml element, const TEtage &etage, TElementEtageXml
     }
 }
 
-bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx)
+bool ChargeChampsEtage(TEnfantsXml &enfants, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx)
 {
-    TEnfantsXml enfants(element);
     for (const TDescripteurChamp *champ : ChampsElement(colonne)) {
         const TModeXml mode = champ->xml[colonne].mode;
         if (mode == TModeXml::EcritSeulement)
@@ -86,11 +85,11 @@ bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colo
     return true;
 }
 
-void SauveElementEtage(TElementXml etageXml, const TEtage &etage, const TElementEtage &element)
+void SauveElementEtage(TElementEcrit etageXml, const TEtage &etage, const TElementEtage &element)
 {
     if (etageXml.EstNul())
         return;
-    const TElementXml e = etageXml.AjouteEnfant(element.nom);
+    const TElementEcrit e = etageXml.AjouteEnfant(element.nom);
     if (element.reseau1 != nullptr) {
         SauveReseau(e, etage.*element.reseau1, element.nomReseau1);
         SauveReseau(e, etage.*element.reseau2, element.nomReseau2);
@@ -98,21 +97,22 @@ void SauveElementEtage(TElementXml etageXml, const TEtage &etage, const TElement
     SauveChampsEtage(e, etage, element.colonne);
 }
 
-bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx)
+bool ChargeElementEtage(TEnfantsXml &enfantsEtage, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx)
 {
-    const TElementXml e = etageXml.Enfant(element.nom);
+    const TElementXml e = enfantsEtage.Enfant(element.nom);
     if (e.EstNul())
         return ctx.Echec(QStringLiteral("élément « %1 » absent").arg(QLatin1String(element.nom)));
-    if (!ChargeChampsEtage(e, etage, element.colonne, ctx))
+    TEnfantsXml enfants(e);
+    if (!ChargeChampsEtage(enfants, etage, element.colonne, ctx))
         return false;
     if (element.reseau1 == nullptr)
         return true;
-    const TElementXml premier = e.Enfant(element.nomReseau1);
+    const TElementXml premier = enfants.Enfant(element.nomReseau1);
     if (!premier.EstNul() && !ChargeReseau(premier, etage.*element.reseau1, ctx) && ctx.EnEchec())
         return false;
     // The second network is part of the product: without it the floor is
     // incomplete.
-    const TElementXml second = e.Enfant(element.nomReseau2);
+    const TElementXml second = enfants.Enfant(element.nomReseau2);
     if (second.EstNul())
         return ctx.Echec(QStringLiteral("réseau « %1 » absent de l'élément « %2 »")
                              .arg(QLatin1String(element.nomReseau2), QLatin1String(element.nom)));
@@ -122,22 +122,23 @@ bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage
 }
 
 namespace {
-void Sauve(TElementXml etageXml, const TEtage &etage, uint8_t nature)
+void Sauve(TElementEcrit etageXml, const TEtage &etage, uint8_t nature)
 {
     SauveElementEtage(etageXml, etage, *ElementDeNature(nature));
 }
 bool Charge(TElementXml etageXml, TEtage &etage, uint8_t nature, TContexteLecture &ctx)
 {
-    return ChargeElementEtage(etageXml, etage, *ElementDeNature(nature), ctx);
+    TEnfantsXml enfants(etageXml);
+    return ChargeElementEtage(enfants, etage, *ElementDeNature(nature), ctx);
 }
 } // namespace
 
-void SauveEtageVolet(TElementXml x, const TEtage &e) { Sauve(x, e, NatureVolet); }
-void SauveEtageTourelle(TElementXml x, const TEtage &e) { Sauve(x, e, NatureTourelle); }
-void SauveEtageDefaut(TElementXml x, const TEtage &e) { Sauve(x, e, NatureDefaut); }
-void SauveEtageZobu(TElementXml x, const TEtage &e) { Sauve(x, e, NatureZobu); }
-void SauveEtageOuvrant(TElementXml x, const TEtage &e) { Sauve(x, e, NatureOuvrant); }
-void SauveEtageHovimat(TElementXml x, const TEtage &e) { Sauve(x, e, NatureHovimat); }
+void SauveEtageVolet(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureVolet); }
+void SauveEtageTourelle(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureTourelle); }
+void SauveEtageDefaut(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureDefaut); }
+void SauveEtageZobu(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureZobu); }
+void SauveEtageOuvrant(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureOuvrant); }
+void SauveEtageHovimat(TElementEcrit x, const TEtage &e) { Sauve(x, e, NatureHovimat); }
 bool ChargeEtageVolet(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureVolet, ctx); }
 bool ChargeEtageTourelle(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureTourelle, ctx); }
 bool ChargeEtageDefaut(TElementXml x, TEtage &e, uint8_t, TContexteLecture &ctx) { return Charge(x, e, NatureDefaut, ctx); }

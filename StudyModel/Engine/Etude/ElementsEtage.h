@@ -7,6 +7,7 @@
 #include "StudyModel/Engine/Etude/ContexteLecture.h"
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Etude/DocumentXml.h"
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 
 #include <vector>
 
@@ -30,23 +31,24 @@ const TElementEtage *ElementDeNature(uint8_t nature);
 const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml colonne);
 
 // Writes the value children of one column of the table into the element.
-void SauveChampsEtage(TElementXml element, const TEtage &etage, TElementEtageXml colonne);
-// Reads them, each when present.
-bool ChargeChampsEtage(TElementXml element, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx);
+void SauveChampsEtage(TElementEcrit element, const TEtage &etage, TElementEtageXml colonne);
+// Reads them, each when present, from the element's children.
+bool ChargeChampsEtage(TEnfantsXml &enfants, TEtage &etage, TElementEtageXml colonne, TContexteLecture &ctx);
 
 // Appends the nature's element to the floor element and writes it.
-void SauveElementEtage(TElementXml etageXml, const TEtage &etage, const TElementEtage &element);
-// Reads the nature's element of the floor element into the floor.
-bool ChargeElementEtage(TElementXml etageXml, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx);
+void SauveElementEtage(TElementEcrit etageXml, const TEtage &etage, const TElementEtage &element);
+// Reads the nature's element, found among the floor element's children, into
+// the floor.
+bool ChargeElementEtage(TEnfantsXml &enfantsEtage, TEtage &etage, const TElementEtage &element, TContexteLecture &ctx);
 
 // The writers and readers of each element by name. The conduit type argument
 // of the readers is not used (the floor's TypeEtage is).
-void SauveEtageVolet(TElementXml etageXml, const TEtage &etage);
-void SauveEtageTourelle(TElementXml etageXml, const TEtage &etage);
-void SauveEtageDefaut(TElementXml etageXml, const TEtage &etage);
-void SauveEtageZobu(TElementXml etageXml, const TEtage &etage);
-void SauveEtageOuvrant(TElementXml etageXml, const TEtage &etage);
-void SauveEtageHovimat(TElementXml etageXml, const TEtage &etage);
+void SauveEtageVolet(TElementEcrit etageXml, const TEtage &etage);
+void SauveEtageTourelle(TElementEcrit etageXml, const TEtage &etage);
+void SauveEtageDefaut(TElementEcrit etageXml, const TEtage &etage);
+void SauveEtageZobu(TElementEcrit etageXml, const TEtage &etage);
+void SauveEtageOuvrant(TElementEcrit etageXml, const TEtage &etage);
+void SauveEtageHovimat(TElementEcrit etageXml, const TEtage &etage);
 bool ChargeEtageVolet(TElementXml etageXml, TEtage &etage, uint8_t typeColonne, TContexteLecture &ctx);
 bool ChargeEtageTourelle(TElementXml etageXml, TEtage &etage, uint8_t typeColonne, TContexteLecture &ctx);
 bool ChargeEtageDefaut(TElementXml etageXml, TEtage &etage, uint8_t typeColonne, TContexteLecture &ctx);

@@ -27,6 +27,10 @@ public:
     // A new row with the creation defaults of its nature and of the conduit
     // type (0 extraction, 1 air supply) and its five networks.
     TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage);
+    // The same row, with the pictures folder given (a reader making thousands
+    // of rows asks for it once) and, without composantsInitiaux, its
+    // networks' component lists left empty (for a reader that fills them).
+    TEtage(int8_t pNumEtage, uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages, bool composantsInitiaux);
     TEtage(const TEtage &) = delete;
     TEtage &operator=(const TEtage &) = delete;
 
@@ -60,4 +64,15 @@ public:
     QString Image() const;
     QString SmallImage() const;
     QString SmallImageInversee() const;
+
+private:
+    // A row holding only the creation defaults of its nature and conduit
+    // type: the model the other rows copy their fields from.
+    struct TModele {};
+    TEtage(TModele, uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
+    // Gives every field of the table its creation default.
+    void InitialiseChamps(uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
+    // Copies every field of the table from the model.
+    void CopieChampsDe(const TEtage &modele);
+    static const TEtage &Modele(uint8_t pNature, uint8_t pTypeEtage, const QString &dossierImages);
 };

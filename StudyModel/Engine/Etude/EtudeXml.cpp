@@ -108,10 +108,10 @@ bool VersionEtudePlusRecente(const QString &versionFichier, const QString &versi
     return VersionCompactee(versionFichier) > VersionCompactee(versionProgramme);
 }
 
-void SauveEntete(TElementXml racine, const TBatimentTmx &etude, const QString &versionProgramme,
+void SauveEntete(TElementEcrit racine, const TBatimentTmx &etude, const QString &versionProgramme,
                  bool optionKrabelsUniquement)
 {
-    const TElementXml entete = racine.AjouteEnfant("Entete");
+    const TElementEcrit entete = racine.AjouteEnfant("Entete");
     EcritChamps(entete, etude, kChampsEntete);
     EcritValeur(entete.AjouteEnfant("VersionApplication"), versionProgramme);
     entete.AjouteEnfant("UtiliserKrabelsUniquement").SetTexteUtf8(optionKrabelsUniquement ? "OK" : "NOK");
@@ -134,9 +134,9 @@ TLectureEntete ChargeEntete(TElementXml entete, TBatimentTmx &etude, const QStri
     return TLectureEntete::Lue;
 }
 
-void SauveBatiment(TElementXml racine, const TBatimentTmx &etude)
+void SauveBatiment(TElementEcrit racine, const TBatimentTmx &etude)
 {
-    const TElementXml batiment = racine.AjouteEnfant("Batiment");
+    const TElementEcrit batiment = racine.AjouteEnfant("Batiment");
     EcritValeur(batiment.AjouteEnfant("NumBatiment"), etude.NumBatiment);
     for (const TColonne *colonne : etude)
         SauveColonne(batiment, *colonne);
@@ -154,11 +154,11 @@ bool ChargeBatiment(TElementXml batiment, TBatimentTmx &etude, TContexteLecture 
     return true;
 }
 
-void SauveColonne(TElementXml batiment, const TColonne &colonne)
+void SauveColonne(TElementEcrit batiment, const TColonne &colonne)
 {
     if (colonne.TypeColonne > 1)
         return;
-    const TElementXml e = batiment.AjouteEnfant(colonne.TypeColonne == 0 ? "Extraction" : "Amenee");
+    const TElementEcrit e = batiment.AjouteEnfant(colonne.TypeColonne == 0 ? "Extraction" : "Amenee");
     EcritValeur(e.AjouteEnfant("NumColonne"), colonne.NumColonne);
     EcritValeur(e.AjouteEnfant("TypeColonne"), colonne.TypeColonne);
     EcritChamps(e, colonne, kChampsColonne);
@@ -194,9 +194,9 @@ bool ChargeColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne
     return true;
 }
 
-void SauveEtage(TElementXml colonneXml, const TEtage &etage)
+void SauveEtage(TElementEcrit colonneXml, const TEtage &etage)
 {
-    const TElementXml e = colonneXml.AjouteEnfant("Etage");
+    const TElementEcrit e = colonneXml.AjouteEnfant("Etage");
     SauveChampsEtage(e, etage, XmlEtage);
     SauveReseau(e, etage.ReseauDevoiement, "ReseauDevoiement");
     if (const TElementEtage *element = ElementDeNature(etage.Nature))
@@ -205,20 +205,22 @@ void SauveEtage(TElementXml colonneXml, const TEtage &etage)
 
 bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TContexteLecture &ctx)
 {
-    const QString lieuColonne = ctx.lieu;
-    const QString ligne = QStringLiteral("ligne %1 du conduit").arg(colonne.Count() + 1);
-    ctx.lieu = QStringLiteral("%1, %2").arg(lieuColonne, ligne);
-    const TElementXml numero = element.Enfant("NumEtage");
+    // The floor's place is told only in a message (see TContexteLecture).
+    ctx.ligneEtage = colonne.Count() + 1;
+    ctx.numeroEtage.reset();
+    // Every lookup among the floor's children goes through one list of them.
+    TEnfantsXml enfants(element);
+    const TElementXml numero = enfants.Enfant("NumEtage");
     if (numero.EstNul())
         return ctx.Echec(QStringLiteral("élément « NumEtage » absent"));
     int8_t num = 0;
     if (!LitValeur(numero, num, ctx))
         return false;
-    ctx.lieu = QStringLiteral("%1, étage n° %2 (%3)").arg(lieuColonne).arg(num).arg(ligne);
+    ctx.numeroEtage = num;
     // The first nature element present gives the nature.
     const TElementEtage *nature = nullptr;
     for (const TElementEtage &e : ElementsEtage())
-        if (!element.Enfant(e.nom).EstNul()) {
+        if (!enfants.Enfant(e.nom).EstNul()) {
             nature = &e;
             break;
         }
@@ -226,20 +228,20 @@ bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TC
         return ctx.Echec(QStringLiteral("nature inconnue (aucun élément « Volet », « Zobu », « HOVIMAT », "
                                         "« Defaut », « Tourelle » ou « Ouvrant »)"));
 
-    auto etage = std::make_unique<TEtage>(num, nature->nature, typeColonne);
-    // The floor holds exactly the components of the file.
-    for (TReseau TEtage::*reseau : kMembresReseauxEtage)
-        ((*etage).*reseau).Liste.Clear();
-    if (!ChargeChampsEtage(element, *etage, XmlEtage, ctx))
+    if (ctx.dossierImages.isNull())
+        ctx.dossierImages = GetRepertoireImages();
+    // The floor holds exactly the components of the file: its lists start empty.
+    auto etage = std::make_unique<TEtage>(num, nature->nature, typeColonne, ctx.dossierImages, false);
+    if (!ChargeChampsEtage(enfants, *etage, XmlEtage, ctx))
         return false;
     for (std::size_t i = 0; i < std::size(kReseauxEtage); ++i) {
-        const TElementXml reseau = element.Enfant(kReseauxEtage[i]);
+        const TElementXml reseau = enfants.Enfant(kReseauxEtage[i]);
         if (!reseau.EstNul() && !ChargeReseau(reseau, (*etage).*kMembresReseauxEtage[i], ctx) && ctx.EnEchec())
             return false;
     }
-    if (!ChargeElementEtage(element, *etage, *nature, ctx))
+    if (!ChargeElementEtage(enfants, *etage, *nature, ctx))
         return false;
     colonne.Add(std::move(etage));
-    ctx.lieu = lieuColonne;
+    ctx.ligneEtage = 0;
     return true;
 }

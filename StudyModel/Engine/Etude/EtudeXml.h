@@ -5,6 +5,7 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/ContexteLecture.h"
 #include "StudyModel/Engine/Etude/DocumentXml.h"
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 
 #include <QString>
 
@@ -24,22 +25,22 @@ std::size_t NombreElementsXml(const TBatimentTmx &etude);
 // Header. The writer records the program's version and the range flag ("OK"
 // or "NOK"); the reader sets optionKrabels on "OK"/"NOK" and leaves it empty
 // for any other text or a missing element.
-void SauveEntete(TElementXml racine, const TBatimentTmx &etude, const QString &versionProgramme,
+void SauveEntete(TElementEcrit racine, const TBatimentTmx &etude, const QString &versionProgramme,
                  bool optionKrabelsUniquement);
 enum class TLectureEntete { Lue, VersionPlusRecente, Endommagee };
 TLectureEntete ChargeEntete(TElementXml entete, TBatimentTmx &etude, const QString &versionProgramme,
                             std::optional<bool> &optionKrabelsUniquement, TContexteLecture &ctx);
 
 // Building: its number and one element per conduit of type 0 or 1.
-void SauveBatiment(TElementXml racine, const TBatimentTmx &etude);
+void SauveBatiment(TElementEcrit racine, const TBatimentTmx &etude);
 bool ChargeBatiment(TElementXml batiment, TBatimentTmx &etude, TContexteLecture &ctx);
 
 // Conduit: its twelve fields, then its floors. The reader creates the
 // conduit (type from the element's name) and appends it to the study.
-void SauveColonne(TElementXml batiment, const TColonne &colonne);
+void SauveColonne(TElementEcrit batiment, const TColonne &colonne);
 bool ChargeColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne, TContexteLecture &ctx);
 
 // Floor: its common children, its offset network and its nature's element.
 // The reader creates the floor and appends it to the conduit.
-void SauveEtage(TElementXml colonneXml, const TEtage &etage);
+void SauveEtage(TElementEcrit colonneXml, const TEtage &etage);
 bool ChargeEtage(TElementXml element, TColonne &colonne, uint8_t typeColonne, TContexteLecture &ctx);

@@ -9,6 +9,7 @@
 #include "Platform/Core/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -16,6 +17,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 const QString kMessageVersionPlusRecente = QStringLiteral(
     "Le projet a été réalisé avec une version plus récente de Tromalyxe.\n\r"
@@ -149,36 +156,10 @@ TResultatLectureEtude Echec(TEchecEtude echec, const QString &message)
     return r;
 }
 
-// Reads the study from bytes owned here (parsed in place). original gives the
-// bytes again, untouched, for the line and column of a message.
-TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgramme, const QString &fichier,
-                                const std::function<QByteArray()> &original)
+// The study from its parsed document (codage: how its text was taken).
+TResultatLectureEtude ConstruitEtude(TDocumentXml &document, TCodageEtude codage, const QString &versionProgramme,
+                                     const QString &fichier)
 {
-    if (octets.isEmpty())
-        return Echec(TEchecEtude::FichierVide, QStringLiteral("%1 est vide.").arg(LeFichier(fichier)));
-    // A null byte makes any text but UTF-16 an invalid document: refused at
-    // once, before any decoding (a binary file is not worth decoding).
-    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
-    if (const void *nul = utf16 ? nullptr : std::memchr(octets.constData(), '\0', static_cast<std::size_t>(octets.size())))
-        return Echec(TEchecEtude::XmlInvalide,
-                     QStringLiteral("%1 n'est pas un document XML valide (%2 : caractère nul interdit dans un document XML).")
-                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(octets, static_cast<const char *>(nul) - octets.constData())));
-    TTexteEtude texte = TexteEtudePourLecture(std::move(octets));
-    if (texte.codage == TCodageEtude::Endommage)
-        return Echec(TEchecEtude::CodageEndommage,
-                     QStringLiteral("%1 est endommagé : il est écrit en UTF-8, mais l'octet de la %2 n'est pas de l'UTF-8 valide.")
-                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(texte.texte, texte.octetInvalide)));
-    const TCodageEtude codage = texte.codage;
-    TDocumentXml document;
-    TErreurXml erreurXml;
-    if (!document.ChargeEnPlace(std::move(texte.texte), &erreurXml)) {
-        // The text parsed was changed in place: the message takes its line
-        // and column from the file's bytes, decoded again when they had to be.
-        const QByteArray intact = codage == TCodageEtude::Utf8 ? original() : TexteEtudePourLecture(original()).texte;
-        return Echec(TEchecEtude::XmlInvalide, QStringLiteral("%1 n'est pas un document XML valide (%2 : %3).")
-                                                   .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(intact, erreurXml.position),
-                                                        erreurXml.raison));
-    }
     const TElementXml racine = document.Racine();
     if (racine.NomUtf8() != kRacineEtude)
         return Echec(TEchecEtude::PasUneEtude, kMessagePasUneEtude);
@@ -209,19 +190,103 @@ TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgram
     return r;
 }
 
+TResultatLectureEtude XmlInvalide(const QString &fichier, const QByteArray &intact, const TErreurXml &erreur)
+{
+    return Echec(TEchecEtude::XmlInvalide, QStringLiteral("%1 n'est pas un document XML valide (%2 : %3).")
+                                               .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(intact, erreur.position),
+                                                    erreur.raison));
+}
+
+// Reads the study from bytes owned here (parsed in place). original gives the
+// bytes again, untouched, for the line and column of a message.
+TResultatLectureEtude LitOctets(QByteArray octets, const QString &versionProgramme, const QString &fichier,
+                                const std::function<QByteArray()> &original)
+{
+    if (octets.isEmpty())
+        return Echec(TEchecEtude::FichierVide, QStringLiteral("%1 est vide.").arg(LeFichier(fichier)));
+    // A null byte makes any text but UTF-16 an invalid document: refused at
+    // once, before any decoding (a binary file is not worth decoding).
+    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
+    if (const void *nul = utf16 ? nullptr : std::memchr(octets.constData(), '\0', static_cast<std::size_t>(octets.size())))
+        return Echec(TEchecEtude::XmlInvalide,
+                     QStringLiteral("%1 n'est pas un document XML valide (%2 : caractère nul interdit dans un document XML).")
+                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(octets, static_cast<const char *>(nul) - octets.constData())));
+    TTexteEtude texte = TexteEtudePourLecture(std::move(octets));
+    if (texte.codage == TCodageEtude::Endommage)
+        return Echec(TEchecEtude::CodageEndommage,
+                     QStringLiteral("%1 est endommagé : il est écrit en UTF-8, mais l'octet de la %2 n'est pas de l'UTF-8 valide.")
+                         .arg(LeFichier(fichier), TDocumentXml::PositionDansTexte(texte.texte, texte.octetInvalide)));
+    const TCodageEtude codage = texte.codage;
+    TDocumentXml document;
+    TErreurXml erreurXml;
+    // The text parsed was changed in place: a message takes its line and
+    // column from the file's bytes, decoded again when they had to be.
+    if (!document.ChargeEnPlace(std::move(texte.texte), &erreurXml))
+        return XmlInvalide(fichier, codage == TCodageEtude::Utf8 ? original() : TexteEtudePourLecture(original()).texte, erreurXml);
+    return ConstruitEtude(document, codage, versionProgramme, fichier);
+}
+
+// From this size a study file is read into memory of its own (TTamponTexte).
+constexpr qsizetype kGrandFichier = 4 * 1024 * 1024;
+
+// A large regular file read whole into a buffer of its own; nothing when the
+// file is small or anything goes otherwise than plainly (the usual reading
+// then finds and tells the cause).
+std::optional<TTamponTexte> LitGrandFichier(const QString &fichier)
+{
+    const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < kGrandFichier
+        || etat.st_size > TDocumentXml::kTailleMaximale)
+        return std::nullopt;
+    // One byte more than the size announced shows a file that grew meanwhile.
+    const auto taille = static_cast<qsizetype>(etat.st_size);
+    TTamponTexte tampon(taille + 1);
+    qsizetype lus = 0;
+    while (lus <= taille) {
+        const ssize_t n = ::read(fd, tampon.Donnees() + lus, static_cast<std::size_t>(taille + 1 - lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    if (lus != taille)
+        return std::nullopt;
+    tampon.Tronque(lus);
+    return tampon;
+}
+
+} // namespace
+
+namespace {
+// The text's first line (after a UTF-8 byte-order mark, which the parser
+// skips) declares UTF-8, and the text is not UTF-16.
+bool DeclareUtf8(QByteArrayView vue)
+{
+    if (vue.startsWith("\xFF\xFE") || vue.startsWith("\xFE\xFF"))
+        return false;
+    const qsizetype debut = vue.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype finLigne = debut;
+    while (finLigne < vue.size() && vue[finLigne] != '\n' && vue[finLigne] != '\r')
+        ++finLigne;
+    return vue.sliced(debut, finLigne - debut).contains("UTF-8");
+}
 } // namespace
 
 TTexteEtude TexteEtudePourLecture(QByteArray octets)
 {
     TTexteEtude r;
-    // The first line, after a UTF-8 byte-order mark (the parser skips it).
-    const qsizetype debut = octets.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const bool utf16 = octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF");
     const QByteArrayView vue(octets);
-    qsizetype finLigne = debut;
-    while (finLigne < vue.size() && vue[finLigne] != '\n' && vue[finLigne] != '\r')
-        ++finLigne;
-    if (!utf16 && vue.sliced(debut, finLigne - debut).contains("UTF-8")) {
+    if (DeclareUtf8(vue)) {
         // The common case first, at the speed of Qt's vectorised check.
         const TAnalyseUtf8 analyse = vue.isValidUtf8() ? TAnalyseUtf8() : AnalyseUtf8(vue);
         if (analyse.premierInvalide < 0) {
@@ -276,6 +341,26 @@ TResultatLectureEtude LitEtude(const QByteArray &octets, const QString &versionP
 
 TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &versionProgramme)
 {
+    // The bytes are parsed in place; a message reads the file again for its
+    // line and column.
+    auto intact = [&fichier] {
+        QByteArray octets;
+        Platform::litFichierOrdinaire(fichier, TDocumentXml::kTailleMaximale, octets);
+        return octets;
+    };
+    if (std::optional<TTamponTexte> tampon = LitGrandFichier(fichier)) {
+        // A large study written by this program (declared and valid UTF-8,
+        // no null byte) is parsed where it was read; any other goes through
+        // the checks and repairs of LitOctets.
+        const QByteArrayView vue = tampon->Vue();
+        if (!DeclareUtf8(vue) || vue.contains('\0') || !vue.isValidUtf8())
+            return LitOctets(vue.toByteArray(), versionProgramme, fichier, intact);
+        TDocumentXml document;
+        TErreurXml erreurXml;
+        if (!document.ChargeEnPlace(std::move(*tampon), &erreurXml))
+            return XmlInvalide(fichier, intact(), erreurXml);
+        return ConstruitEtude(document, TCodageEtude::Utf8, versionProgramme, fichier);
+    }
     QByteArray octets;
     switch (const auto cause = Platform::litFichierOrdinaire(fichier, TDocumentXml::kTailleMaximale, octets)) {
     case Platform::CauseEchecFichier::Aucune:
@@ -289,42 +374,40 @@ TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &ver
     default:
         return Echec(TEchecEtude::FichierIllisible, Platform::messageEchecFichier(fichier, Platform::OperationFichier::Lecture, cause));
     }
-    // The bytes are parsed in place; a message reads the file again for its
-    // line and column.
-    return LitOctets(std::move(octets), versionProgramme, fichier, [&fichier] {
-        QByteArray intact;
-        Platform::litFichierOrdinaire(fichier, TDocumentXml::kTailleMaximale, intact);
-        return intact;
-    });
+    return LitOctets(std::move(octets), versionProgramme, fichier, intact);
 }
 
 namespace {
-void ConstruitDocument(TDocumentXml &document, const TBatimentTmx &etude, const QString &versionProgramme,
-                       bool optionKrabelsUniquement)
+// Writes the whole study in document order, straight to the writer's output.
+bool Ecrit(TEcrivainXml &ecrivain, const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
 {
-    const TElementXml racine = document.CreeRacine(kRacineEtude);
-    // Most values are a few characters long.
-    const std::size_t elements = NombreElementsXml(etude);
-    document.Reserve(elements, static_cast<qsizetype>(elements) * 4);
+    const TElementEcrit racine = ecrivain.Racine(kRacineEtude);
     SauveEntete(racine, etude, versionProgramme, optionKrabelsUniquement);
     SauveBatiment(racine, etude);
+    return ecrivain.Termine();
 }
 } // namespace
 
 QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement)
 {
-    TDocumentXml document;
-    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
-    return document.Sauve();
+    QByteArray octets;
+    // A study file holds about 42 bytes an element.
+    TEcrivainXml ecrivain(octets, static_cast<qsizetype>(NombreElementsXml(etude)) * 48);
+    Ecrit(ecrivain, etude, versionProgramme, optionKrabelsUniquement);
+    return octets;
+}
+
+bool EcritEtude(const TBatimentTmx &etude, QIODevice &appareil, const QString &versionProgramme, bool optionKrabelsUniquement)
+{
+    TEcrivainXml ecrivain(appareil);
+    return Ecrit(ecrivain, etude, versionProgramme, optionKrabelsUniquement);
 }
 
 bool EnregistreEtude(const TBatimentTmx &etude, const QString &fichier, const QString &versionProgramme,
                      bool optionKrabelsUniquement, QString *erreur)
 {
-    TDocumentXml document;
-    ConstruitDocument(document, etude, versionProgramme, optionKrabelsUniquement);
     QSaveFile f(fichier);
-    if (f.open(QIODevice::WriteOnly) && document.Sauve(f) && f.commit())
+    if (f.open(QIODevice::WriteOnly) && EcritEtude(etude, f, versionProgramme, optionKrabelsUniquement) && f.commit())
         return true;
     if (erreur != nullptr)
         *erreur = Platform::messageEchecFichier(fichier, Platform::OperationFichier::Enregistrement, f.error());

@@ -8,6 +8,7 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
@@ -80,6 +81,9 @@ TResultatLectureEtude LitFichierEtude(const QString &fichier, const QString &ver
 
 // The study as the bytes of its file.
 QByteArray EcritEtude(const TBatimentTmx &etude, const QString &versionProgramme, bool optionKrabelsUniquement);
+// The same bytes written to the device piece by piece; false when the device
+// refused part of them.
+bool EcritEtude(const TBatimentTmx &etude, QIODevice &appareil, const QString &versionProgramme, bool optionKrabelsUniquement);
 // Writes the file through a temporary file; false (and erreur) when it could
 // not be written, the previous file being then left whole.
 bool EnregistreEtude(const TBatimentTmx &etude, const QString &fichier, const QString &versionProgramme,

@@ -1,15 +1,18 @@
 // Reading the study file's XML into a TDocumentXml. pugixml parses the text in
 // place and checks its structure (matching tags, comments, processing
 // instructions, CDATA sections); it expands no entity and leaves references
-// and line ends as they are written. Its tree is then copied into the flat
-// document, with what pugixml does not check: one root element and nothing
-// but comments and processing instructions around it, no document type
-// declaration (so no entity of the file is ever expanded), no nesting deeper
-// than the reader follows, no "<" in an attribute value, texts free of
-// control characters and of unknown or malformed references. Texts are
-// decoded in the parsed buffer itself (predefined and numeric references;
-// CR LF and lone CR become LF), which only ever shortens them. Attributes are
-// checked and dropped; whitespace-only text between elements is dropped.
+// and line ends as they are written. Its tree is then checked for what
+// pugixml does not check: one root element and nothing but comments and
+// processing instructions around it, no document type declaration (so no
+// entity of the file is ever expanded), no nesting deeper than the reader
+// follows, no "<" in an attribute value, texts free of control characters and
+// of unknown or malformed references. Texts are decoded in the parsed buffer
+// itself (predefined and numeric references; CR LF and lone CR become LF),
+// which only ever shortens them, and stay null-terminated there. The tree is
+// left holding elements only: an element whose text comes in several pieces
+// (around a child, a comment or a CDATA section) gets them joined as its
+// value; attributes are checked and dropped; whitespace-only text between
+// elements is dropped.
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 #include "StudyModel/Engine/Etude/MemoireXml.h"
 
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <utility>
 
 namespace {
@@ -83,9 +87,10 @@ QString RaisonDuParseur(const pugi::xml_parse_result &resultat, const char *text
 
 class TLecteurXml {
 public:
-    TLecteurXml(TDocumentXml &document, char *texte) : FDoc(document), FTexte(texte) {}
+    explicit TLecteurXml(char *texte) : FTexte(texte) {}
 
-    bool Copie(const pugi::xml_document &arbre);
+    // Checks the tree and decodes its texts; the root element on success.
+    bool Verifie(pugi::xml_document &arbre, qsizetype taille, pugi::xml_node &racine);
     const TErreurXml &Erreur() const { return FErreur; }
 
 private:
@@ -99,24 +104,17 @@ private:
     // Where a node starts in the text, for a message.
     const char *Debut(const pugi::xml_node &noeud) const;
 
-    int32_t AjouteElement(const pugi::xml_node &element, int32_t parent);
     bool VerifieAttributs(const pugi::xml_node &element);
-    bool AjouteTexte(int32_t noeud, char *texte);
-    bool AjouteCData(int32_t noeud, char *texte);
+    // Decodes a text in place and ends it with a null character; its
+    // length in longueur.
+    bool DecodeTexte(char *texte, std::size_t &longueur);
+    bool DecodeCData(char *texte, std::size_t &longueur);
     // Decodes the reference at r into w; false on a reference this reader
     // does not take. Moves r past it.
     bool DecodeReference(char *&r, char *&w);
 
-    TDocumentXml &FDoc;
     char *FTexte;   // the buffer parsed: every name and text points into it
     TErreurXml FErreur;
-    // Names follow the same order from one floor to the next: for each name,
-    // the name of the sibling that followed it last time and the name of its
-    // first child. A start tag that matches the prediction needs no lookup.
-    std::vector<int32_t> FNomSuivant;
-    std::vector<int32_t> FNomPremierEnfant;
-    int32_t NomPrevu(int32_t parent) const;
-    void RetientOrdre(int32_t parent, int32_t nom);
 };
 
 const char *TLecteurXml::Debut(const pugi::xml_node &noeud) const
@@ -128,42 +126,6 @@ const char *TLecteurXml::Debut(const pugi::xml_node &noeud) const
     while (p > FTexte && *p != '<')
         --p;
     return p;
-}
-
-int32_t TLecteurXml::NomPrevu(int32_t parent) const
-{
-    if (parent < 0)
-        return -1;
-    const auto &noeuds = FDoc.FNoeuds;
-    const TDocumentXml::TNoeud &p = noeuds[static_cast<std::size_t>(parent)];
-    const auto &table = p.dernier >= 0 ? FNomSuivant : FNomPremierEnfant;
-    const int32_t cle = p.dernier >= 0 ? noeuds[static_cast<std::size_t>(p.dernier)].nom : p.nom;
-    return static_cast<std::size_t>(cle) < table.size() ? table[static_cast<std::size_t>(cle)] : -1;
-}
-
-void TLecteurXml::RetientOrdre(int32_t parent, int32_t nom)
-{
-    if (parent < 0)
-        return;
-    const auto &noeuds = FDoc.FNoeuds;
-    const TDocumentXml::TNoeud &p = noeuds[static_cast<std::size_t>(parent)];
-    auto &table = p.dernier >= 0 ? FNomSuivant : FNomPremierEnfant;
-    const auto cle = static_cast<std::size_t>(p.dernier >= 0 ? noeuds[static_cast<std::size_t>(p.dernier)].nom : p.nom);
-    if (cle >= table.size())
-        table.resize(std::max(cle + 1, FDoc.FNoms.size()), -1);
-    table[cle] = nom;
-}
-
-int32_t TLecteurXml::AjouteElement(const pugi::xml_node &element, int32_t parent)
-{
-    const char *nom = element.name();
-    const QByteArrayView vue(nom, static_cast<qsizetype>(std::strlen(nom)));
-    int32_t idNom = NomPrevu(parent);
-    if (idNom < 0 || QByteArrayView(FDoc.FNoms[static_cast<std::size_t>(idNom)]) != vue) {
-        idNom = FDoc.InterneNom(vue);
-        RetientOrdre(parent, idNom);
-    }
-    return FDoc.AjouteNoeud(parent, idNom);
 }
 
 bool TLecteurXml::VerifieAttributs(const pugi::xml_node &element)
@@ -236,10 +198,8 @@ bool TLecteurXml::DecodeReference(char *&r, char *&w)
     return true;
 }
 
-bool TLecteurXml::AjouteTexte(int32_t noeud, char *texte)
+bool TLecteurXml::DecodeTexte(char *texte, std::size_t &longueur)
 {
-    if (*texte == '\0')
-        return true;
     char *r = texte;
     // Most texts need no change: only their length is wanted.
     for (;;) {
@@ -265,14 +225,13 @@ bool TLecteurXml::AjouteTexte(int32_t noeud, char *texte)
             *w++ = *r++;
         }
     }
-    FDoc.AjouteTexteSource(noeud, texte - FTexte, w - texte);
+    *w = '\0';
+    longueur = static_cast<std::size_t>(w - texte);
     return true;
 }
 
-bool TLecteurXml::AjouteCData(int32_t noeud, char *texte)
+bool TLecteurXml::DecodeCData(char *texte, std::size_t &longueur)
 {
-    if (*texte == '\0')
-        return true;
     char *r = texte;
     char *w = texte;
     while (*r != '\0') {
@@ -285,13 +244,13 @@ bool TLecteurXml::AjouteCData(int32_t noeud, char *texte)
             *w++ = *r++;
         }
     }
-    FDoc.AjouteTexteSource(noeud, texte - FTexte, w - texte);
+    *w = '\0';
+    longueur = static_cast<std::size_t>(w - texte);
     return true;
 }
 
-bool TLecteurXml::Copie(const pugi::xml_document &arbre)
+bool TLecteurXml::Verifie(pugi::xml_document &arbre, qsizetype taille, pugi::xml_node &racine)
 {
-    pugi::xml_node racine;
     for (pugi::xml_node n = arbre.first_child(); n; n = n.next_sibling()) {
         switch (n.type()) {
         case pugi::node_element:
@@ -309,47 +268,62 @@ bool TLecteurXml::Copie(const pugi::xml_document &arbre)
         }
     }
     if (!racine)
-        return Echec(FTexte + FDoc.FSource.size(), "élément racine absent");
+        return Echec(FTexte + taille, "élément racine absent");
 
-    // Walk without recursion: each frame holds the next child to copy.
+    // Walk without recursion: each frame holds the next child to check. The
+    // pieces of an element's text after the first are gathered in its frame
+    // and joined once the element is done.
     struct TCadre {
+        pugi::xml_node element;
         pugi::xml_node prochain;
-        int32_t noeud;
+        bool morceaux = false;
+        std::string texte;
     };
     std::vector<TCadre> pile;
-    auto entre = [&](const pugi::xml_node &element, int32_t parent) {
+    auto entre = [&](const pugi::xml_node &element) {
         if (pile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
             return Echec(Debut(element), "éléments imbriqués trop profondément");
         if (!VerifieAttributs(element))
             return false;
-        const int32_t noeud = AjouteElement(element, parent);
         // pugixml keeps the first text of an element as its value.
-        if (!AjouteTexte(noeud, const_cast<char *>(element.value())))
+        char *valeur = const_cast<char *>(element.value());
+        std::size_t longueur = 0;
+        if (*valeur != '\0' && !DecodeTexte(valeur, longueur))
             return false;
-        pile.push_back({element.first_child(), noeud});
+        pile.push_back({element, element.first_child(), false, {}});
         return true;
     };
-    if (!entre(racine, -1))
+    if (!entre(racine))
         return false;
-    FDoc.FRacine = pile.back().noeud;
     while (!pile.empty()) {
         TCadre &cadre = pile.back();
         const pugi::xml_node n = cadre.prochain;
         if (!n) {
+            if (cadre.morceaux)
+                cadre.element.text().set(cadre.texte.data(), cadre.texte.size());
             pile.pop_back();
             continue;
         }
         cadre.prochain = n.next_sibling();
-        const int32_t noeud = cadre.noeud;
-        bool lu = true;
-        switch (n.type()) {
-        case pugi::node_element: lu = entre(n, noeud); break;
-        case pugi::node_pcdata: lu = AjouteTexte(noeud, const_cast<char *>(n.value())); break;
-        case pugi::node_cdata: lu = AjouteCData(noeud, const_cast<char *>(n.value())); break;
-        default: break;
+        const pugi::xml_node_type type = n.type();
+        if (type == pugi::node_element) {
+            if (!entre(n))
+                return false;
+            continue;
         }
-        if (!lu)
+        if (type != pugi::node_pcdata && type != pugi::node_cdata)
+            continue;
+        // A further piece of the element's text.
+        char *texte = const_cast<char *>(n.value());
+        std::size_t longueur = 0;
+        if (*texte != '\0' && !(type == pugi::node_pcdata ? DecodeTexte(texte, longueur) : DecodeCData(texte, longueur)))
             return false;
+        if (!cadre.morceaux) {
+            cadre.morceaux = true;
+            cadre.texte = cadre.element.value();
+        }
+        cadre.texte.append(texte, longueur);
+        cadre.element.remove_child(n);
     }
     return true;
 }
@@ -378,50 +352,58 @@ QString TDocumentXml::PositionDansTexte(QByteArrayView texte, qsizetype position
 bool TDocumentXml::ChargeEnPlace(QByteArray &&octets, TErreurXml *erreur)
 {
     Vide();
+    FSource = std::move(octets);
+    return ChargeTexte(FSource.data(), FSource.size(), erreur);
+}
+
+bool TDocumentXml::ChargeEnPlace(TTamponTexte &&texte, TErreurXml *erreur)
+{
+    Vide();
+    FTampon = std::move(texte);
+    return ChargeTexte(FTampon.Donnees(), FTampon.Taille(), erreur);
+}
+
+bool TDocumentXml::ChargeTexte(char *texte, qsizetype n, TErreurXml *erreur)
+{
     auto echec = [&](qsizetype position, const QString &raison) {
         if (erreur != nullptr)
             *erreur = {position, raison};
         Vide();
         return false;
     };
-    if (octets.size() > kTailleMaximale)
+    if (n > kTailleMaximale)
         return echec(0, QStringLiteral("document trop volumineux"));
-    FSource = std::move(octets);
-    const qsizetype n = FSource.size();
-    const qsizetype debut = FSource.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const qsizetype debut = QByteArrayView(texte, n).startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (n == debut)
         return echec(n, QStringLiteral("élément racine absent"));
-    char *texte = FSource.data();
     // The parser takes a null character for the end of the text.
     if (const void *nul = std::memchr(texte + debut, '\0', static_cast<std::size_t>(n - debut)))
         return echec(static_cast<const char *>(nul) - texte, QStringLiteral("caractère nul interdit dans un document XML"));
 
-    // The tree lives in this function: large documents take its pages from
-    // large blocks.
+    // Large documents take the tree's pages from large blocks.
     const TMemoireGrandDocument memoire(n >= kGrandDocument);
-    pugi::xml_document arbre;
+    FArbre = std::make_unique<pugi::xml_document>();
     // Text outside the root is kept (as a fragment's) so that it can be refused.
     const unsigned options = pugi::parse_cdata | pugi::parse_embed_pcdata | pugi::parse_doctype | pugi::parse_fragment;
     // The parser takes the last character of its buffer for its own end
     // mark: it is given the array's terminating null as that character, so
     // that no character of the text goes unread.
-    const pugi::xml_parse_result resultat = arbre.load_buffer_inplace(texte + debut, static_cast<std::size_t>(n - debut + 1),
-                                                                      options, pugi::encoding_utf8);
-    // A study file holds about one element per 40 bytes: reserving avoids
-    // growing the node array many times over on large studies.
-    FNoeuds.reserve(static_cast<std::size_t>(n / 32 + 16));
-    TLecteurXml lecteur(*this, texte);
-    const bool copie = lecteur.Copie(arbre);
+    const pugi::xml_parse_result resultat = FArbre->load_buffer_inplace(texte + debut, static_cast<std::size_t>(n - debut + 1),
+                                                                        options, pugi::encoding_utf8);
+    TLecteurXml lecteur(texte);
+    pugi::xml_node racine;
+    const bool verifie = lecteur.Verifie(*FArbre, n, racine);
     if (!resultat) {
         // The tree read up to the fault is checked as well: the first fault
         // of the text is the one reported.
         const qsizetype position = debut + static_cast<qsizetype>(resultat.offset);
-        if (!copie && lecteur.Erreur().position < position)
+        if (!verifie && lecteur.Erreur().position < position)
             return echec(lecteur.Erreur().position, lecteur.Erreur().raison);
         return echec(position, RaisonDuParseur(resultat, texte, position, n));
     }
-    if (!copie)
+    if (!verifie)
         return echec(lecteur.Erreur().position, lecteur.Erreur().raison);
+    FRacine = racine;
     return true;
 }
 

@@ -15,7 +15,7 @@ const TChampXml<TComposant> kChampsComposant[] = {
     {"Caracteristique", &TComposant::Caracteristique},
 };
 
-void SauveComposant(TElementXml element, const TComposant &composant)
+void SauveComposant(TElementEcrit element, const TComposant &composant)
 {
     EcritChamps(element, composant, kChampsComposant);
 }
@@ -27,31 +27,32 @@ bool ChargeComposant(TElementXml element, TComposant &composant, TContexteLectur
 
 } // namespace
 
-void SauveReseau(TElementXml parent, const TReseau &reseau, QByteArrayView nom)
+void SauveReseau(TElementEcrit parent, const TReseau &reseau, QByteArrayView nom)
 {
     if (parent.EstNul() || nom.isEmpty())
         return;
-    const TElementXml e = parent.AjouteEnfant(nom);
+    const TElementEcrit e = parent.AjouteEnfant(nom);
     EcritValeur(e.AjouteEnfant("Debit"), reseau.Debit);
     SauveComposant(e.AjouteEnfant("Depart"), reseau.Depart);
     SauveComposant(e.AjouteEnfant("Arrivee"), reseau.Arrivee);
-    const TElementXml liste = e.AjouteEnfant("ListeComposants");
+    const TElementEcrit liste = e.AjouteEnfant("ListeComposants");
     for (const TComposant *composant : reseau.Liste)
         SauveComposant(liste.AjouteEnfant("ComposantReseau"), *composant);
 }
 
 bool ChargeReseau(TElementXml element, TReseau &reseau, TContexteLecture &ctx)
 {
-    const TElementXml debit = element.Enfant("Debit");
+    TEnfantsXml enfants(element);
+    const TElementXml debit = enfants.Enfant("Debit");
     if (!debit.EstNul() && !LitValeur(debit, reseau.Debit, ctx))
         return false;
-    const TElementXml depart = element.Enfant("Depart");
+    const TElementXml depart = enfants.Enfant("Depart");
     if (depart.EstNul())
         return false;
-    if (!ChargeComposant(depart, reseau.Depart, ctx) || !ChargeComposant(element.Enfant("Arrivee"), reseau.Arrivee, ctx))
+    if (!ChargeComposant(depart, reseau.Depart, ctx) || !ChargeComposant(enfants.Enfant("Arrivee"), reseau.Arrivee, ctx))
         return false;
     // Every child of the list is a component, whatever its name.
-    for (TElementXml e = element.Enfant("ListeComposants").PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+    for (TElementXml e = enfants.Enfant("ListeComposants").PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
         auto composant = std::make_unique<TComposant>();
         if (!ChargeComposant(e, *composant, ctx))
             return false;

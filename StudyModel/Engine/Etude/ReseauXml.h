@@ -4,11 +4,12 @@
 // "ComposantReseau" per component, each component being six children.
 #include "StudyModel/Engine/Etude/ContexteLecture.h"
 #include "StudyModel/Engine/Etude/DocumentXml.h"
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 
 // Appends the network element under that name; nothing without a parent or
 // with an empty name.
-void SauveReseau(TElementXml parent, const TReseau &reseau, QByteArrayView nom);
+void SauveReseau(TElementEcrit parent, const TReseau &reseau, QByteArrayView nom);
 
 // Reads a network element into an existing network, appending its
 // components. False when the element has no "Depart" (only the flow is then

@@ -15,7 +15,7 @@ QByteArray TexteReel(double valeur, bool arrondi2)
     return texte.toLatin1();
 }
 
-void EcritEntier(TElementXml e, long long valeur)
+void EcritEntier(TElementEcrit e, long long valeur)
 {
     // Straight into the document: no intermediate string.
     char tampon[24];
@@ -23,11 +23,21 @@ void EcritEntier(TElementXml e, long long valeur)
     e.SetTexteUtf8(QByteArrayView(tampon, resultat.ptr - tampon));
 }
 
-void EcritValeur(TElementXml e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
+void EcritValeur(TElementEcrit e, bool valeur) { e.SetTexteUtf8(valeur ? "1" : "0"); }
 
-void EcritValeur(TElementXml e, double valeur, bool arrondi2) { e.SetTexteUtf8(TexteReel(valeur, arrondi2)); }
+void EcritValeur(TElementEcrit e, double valeur, bool arrondi2)
+{
+    // Most values of a study are whole numbers: the general format writes
+    // them as their digits (no separator, no exponent below 10^15), given
+    // here straight, without the formatter's strings.
+    if (!arrondi2 && valeur == std::trunc(valeur) && std::fabs(valeur) < 1e15) {
+        EcritEntier(e, static_cast<long long>(valeur));
+        return;
+    }
+    e.SetTexteUtf8(TexteReel(valeur, arrondi2));
+}
 
-void EcritValeur(TElementXml e, const QString &valeur) { e.SetTexte(valeur); }
+void EcritValeur(TElementEcrit e, const QString &valeur) { e.SetTexte(valeur); }
 
 QByteArrayView TexteTrimme(QByteArrayView texte)
 {
@@ -151,9 +161,9 @@ bool LitValeur(TElementXml e, double &valeur, TContexteLecture &ctx)
     return true;
 }
 
-bool LitValeur(TElementXml e, QString &valeur, TContexteLecture &)
+bool LitValeur(TElementXml e, QString &valeur, TContexteLecture &ctx)
 {
-    valeur = QString::fromUtf8(TexteTrimme(e.TexteUtf8()));
+    valeur = ctx.TexteLu(TexteTrimme(e.TexteUtf8()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 // file: it is reported with the element's name, never stored truncated.
 #include "StudyModel/Engine/Etude/ContexteLecture.h"
 #include "StudyModel/Engine/Etude/DocumentXml.h"
+#include "StudyModel/Engine/Etude/EcrivainXml.h"
 #include "StudyModel/Engine/Etude/MembreChamp.h"
 
 #include <QByteArray>
@@ -28,13 +29,13 @@ QString BooleenEnTexte(bool valeur);
 // is first rounded to two decimals (halves to even).
 QByteArray TexteReel(double valeur, bool arrondi2 = false);
 
-void EcritValeur(TElementXml e, bool valeur);
-void EcritValeur(TElementXml e, double valeur, bool arrondi2 = false);
-void EcritValeur(TElementXml e, const QString &valeur);
-void EcritEntier(TElementXml e, long long valeur);
+void EcritValeur(TElementEcrit e, bool valeur);
+void EcritValeur(TElementEcrit e, double valeur, bool arrondi2 = false);
+void EcritValeur(TElementEcrit e, const QString &valeur);
+void EcritEntier(TElementEcrit e, long long valeur);
 template <class T>
     requires std::is_integral_v<T>
-void EcritValeur(TElementXml e, T valeur)
+void EcritValeur(TElementEcrit e, T valeur)
 {
     EcritEntier(e, static_cast<long long>(valeur));
 }
@@ -70,10 +71,10 @@ bool LitValeur(TElementXml e, T &valeur, TContexteLecture &ctx)
 
 // A field of a record given by a pointer to its member -------------------------------
 template <class C>
-void EcritChamp(TElementXml parent, QByteArrayView nom, const C &objet, const TMembreChamp<C> &membre,
+void EcritChamp(TElementEcrit parent, QByteArrayView nom, const C &objet, const TMembreChamp<C> &membre,
                 bool arrondi2 = false)
 {
-    const TElementXml e = parent.AjouteEnfant(nom);
+    const TElementEcrit e = parent.AjouteEnfant(nom);
     std::visit(
         [&](auto m) {
             if constexpr (std::is_same_v<decltype(m), double C::*>)
@@ -87,7 +88,7 @@ void EcritChamp(TElementXml parent, QByteArrayView nom, const C &objet, const TM
 // Reads the direct child of that name into the field; a missing child leaves
 // the field unchanged.
 template <class C>
-bool LitChamp(TEnfantsXml &enfants, QByteArrayView nom, C &objet, const TMembreChamp<C> &membre,
+bool LitChamp(TEnfantsXml &enfants, const char *nom, C &objet, const TMembreChamp<C> &membre,
               TContexteLecture &ctx)
 {
     const TElementXml e = enfants.Enfant(nom);
@@ -116,7 +117,7 @@ bool LitChamps(TElementXml parent, C &objet, const TChampXml<C> (&champs)[N], TC
 
 // Appends one child per field of the table, in its order.
 template <class C, std::size_t N>
-void EcritChamps(TElementXml parent, const C &objet, const TChampXml<C> (&champs)[N])
+void EcritChamps(TElementEcrit parent, const C &objet, const TChampXml<C> (&champs)[N])
 {
     for (const TChampXml<C> &champ : champs)
         EcritChamp(parent, champ.nom, objet, champ.membre);
