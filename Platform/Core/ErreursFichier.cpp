@@ -109,46 +109,73 @@ QString messageEchecFichier(const QString &chemin, OperationFichier operation, Q
     return messageEchecFichier(chemin, operation, causeEchecFichier(chemin, operation, erreur));
 }
 
-CauseEchecFichier litFichierOrdinaire(const QString &chemin, qint64 tailleMaximale, QByteArray &octets)
+TFichierOrdinaireLu::TFichierOrdinaireLu(const QString &chemin)
 {
-    octets.clear();
     // Not blocking: opening a pipe would otherwise wait for a writer.
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return CauseErrno(errno, chemin);
-    struct Fermeture {
-        int fd;
-        ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
+    m_fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (m_fd < 0) {
+        m_cause = CauseErrno(errno, chemin);
+        return;
+    }
     struct stat etat {};
-    if (::fstat(fd, &etat) != 0)
-        return CauseErrno(errno, chemin);
-    if (S_ISDIR(etat.st_mode))
-        return CauseEchecFichier::EstUnDossier;
-    if (!S_ISREG(etat.st_mode))
-        return CauseEchecFichier::PasUnFichierOrdinaire;
+    if (::fstat(m_fd, &etat) != 0)
+        m_cause = CauseErrno(errno, chemin);
+    else if (S_ISDIR(etat.st_mode))
+        m_cause = CauseEchecFichier::EstUnDossier;
+    else if (!S_ISREG(etat.st_mode))
+        m_cause = CauseEchecFichier::PasUnFichierOrdinaire;
+    else
+        m_taille = std::max<qint64>(etat.st_size, 0);
+}
 
-    // One byte more than the size announced shows a file that grew meanwhile.
-    qint64 capacite = std::min<qint64>(std::max<qint64>(etat.st_size, 0), tailleMaximale) + 1;
-    QByteArray tampon(static_cast<qsizetype>(capacite), Qt::Uninitialized);
-    conseilleGrandesPages(tampon.data(), static_cast<std::size_t>(tampon.size()));
+TFichierOrdinaireLu::~TFichierOrdinaireLu()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 TFichierOrdinaireLu::lit(char *destination, qint64 capacite)
+{
+    if (m_cause != CauseEchecFichier::Aucune)
+        return -1;
     qint64 lus = 0;
-    for (;;) {
-        if (lus == capacite) {
-            if (capacite > tailleMaximale)
-                return CauseEchecFichier::TropVolumineux;
-            capacite = std::min(2 * capacite, tailleMaximale + 1);
-            tampon.resize(static_cast<qsizetype>(capacite));
-        }
-        const ssize_t n = ::read(fd, tampon.data() + lus, static_cast<std::size_t>(capacite - lus));
+    while (lus < capacite) {
+        const ssize_t n = ::read(m_fd, destination + lus, static_cast<std::size_t>(capacite - lus));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return CauseEchecFichier::Autre;
+            return -1;
         }
         if (n == 0)
             break;
         lus += n;
+    }
+    return lus;
+}
+
+CauseEchecFichier litFichierOrdinaire(const QString &chemin, qint64 tailleMaximale, QByteArray &octets)
+{
+    octets.clear();
+    TFichierOrdinaireLu fichier(chemin);
+    if (fichier.cause() != CauseEchecFichier::Aucune)
+        return fichier.cause();
+
+    // One byte more than the size announced shows a file that grew meanwhile.
+    qint64 capacite = std::min(fichier.taille(), tailleMaximale) + 1;
+    QByteArray tampon(static_cast<qsizetype>(capacite), Qt::Uninitialized);
+    conseilleGrandesPages(tampon.data(), static_cast<std::size_t>(tampon.size()));
+    qint64 lus = 0;
+    for (;;) {
+        const qint64 n = fichier.lit(tampon.data() + lus, capacite - lus);
+        if (n < 0)
+            return CauseEchecFichier::Autre;
+        lus += n;
+        if (lus < capacite)
+            break; // the end of the file
+        if (capacite > tailleMaximale)
+            return CauseEchecFichier::TropVolumineux;
+        capacite = std::min(2 * capacite, tailleMaximale + 1);
+        tampon.resize(static_cast<qsizetype>(capacite));
     }
     tampon.truncate(static_cast<qsizetype>(lus));
     octets = std::move(tampon);

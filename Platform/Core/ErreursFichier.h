@@ -37,6 +37,29 @@ QString messageEchecFichier(const QString &chemin, OperationFichier operation, C
 QString messageEchecFichier(const QString &chemin, OperationFichier operation,
                             QFileDevice::FileError erreur = QFileDevice::UnspecifiedError);
 
+// A regular file open for reading, closed with the object. A folder, a
+// device, a pipe or a socket is refused without reading it (a pipe would
+// block, a device may never end); cause() tells why the file is not open.
+class TFichierOrdinaireLu {
+public:
+    explicit TFichierOrdinaireLu(const QString &chemin);
+    ~TFichierOrdinaireLu();
+    TFichierOrdinaireLu(const TFichierOrdinaireLu &) = delete;
+    TFichierOrdinaireLu &operator=(const TFichierOrdinaireLu &) = delete;
+
+    CauseEchecFichier cause() const { return m_cause; }
+    // The size the system reports (the file may have grown since).
+    qint64 taille() const { return m_taille; }
+    // Reads on into destination until it is full or the file ends: the
+    // number of bytes read, -1 on a read error.
+    qint64 lit(char *destination, qint64 capacite);
+
+private:
+    int m_fd = -1;
+    CauseEchecFichier m_cause = CauseEchecFichier::Aucune;
+    qint64 m_taille = 0;
+};
+
 // Reads a regular file whole into octets. A device, a pipe or a socket is
 // refused without reading it (a pipe would block, a device may never end), and
 // the size limit holds for the bytes actually read, not for the size the system

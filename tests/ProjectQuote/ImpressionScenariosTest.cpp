@@ -342,8 +342,9 @@ TEST(ImpressionScenarios, EtudeLivree)
     }
     for (std::size_t i = 0; i < r.projet.size(); ++i) {
         EXPECT_FALSE(r.projet[i].XMLScenarii.empty());
-        if (i < 2)
+        if (i < 2) {
             EXPECT_EQ(QImage(dossier + FichierCourbeScenarios(static_cast<int>(i))).size(), QSize(289, 200));
+        }
         EXPECT_TRUE(texte.contains(QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(r.projet[i].Titre)));
     }
     EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_2.bmp")));

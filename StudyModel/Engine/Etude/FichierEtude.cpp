@@ -19,10 +19,6 @@
 #include <functional>
 #include <optional>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const QString kMessageVersionPlusRecente = QStringLiteral(
     "Le projet a été réalisé avec une version plus récente de Tromalyxe.\n\r"
@@ -234,34 +230,16 @@ constexpr qsizetype kGrandFichier = 4 * 1024 * 1024;
 // then finds and tells the cause).
 std::optional<TTamponTexte> LitGrandFichier(const QString &fichier)
 {
-    const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    struct Fermeture {
-        int fd;
-        ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < kGrandFichier
-        || etat.st_size > TDocumentXml::kTailleMaximale)
+    Platform::TFichierOrdinaireLu lu(fichier);
+    if (lu.cause() != Platform::CauseEchecFichier::Aucune || lu.taille() < kGrandFichier
+        || lu.taille() > TDocumentXml::kTailleMaximale)
         return std::nullopt;
     // One byte more than the size announced shows a file that grew meanwhile.
-    const auto taille = static_cast<qsizetype>(etat.st_size);
+    const auto taille = static_cast<qsizetype>(lu.taille());
     TTamponTexte tampon(taille + 1);
-    qsizetype lus = 0;
-    while (lus <= taille) {
-        const ssize_t n = ::read(fd, tampon.Donnees() + lus, static_cast<std::size_t>(taille + 1 - lus));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        lus += n;
-    }
-    if (lus != taille)
+    if (lu.lit(tampon.Donnees(), taille + 1) != taille)
         return std::nullopt;
-    tampon.Tronque(lus);
+    tampon.Tronque(taille);
     return tampon;
 }
 
