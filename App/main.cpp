@@ -9,7 +9,7 @@
 #include "CloudServices/Forms/CommandesMenu.h"
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
 #include "CloudServices/Forms/FrmContact.h"
-#include "CloudServices/Forms/FrmDocs.h"
+#include "CloudServices/Engine/Documentation/CheminsDocuments.h"
 #include "CloudServices/Forms/FrmDocumentation.h"
 #include "CloudServices/Forms/FrmDownload.h"
 #include "CloudServices/Forms/FrmProxy.h"
@@ -21,25 +21,20 @@
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
-#include "DesignDialogs/Forms/FrmCaracCol.h"
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Forms/FrmModeVolet.h"
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "DesignDialogs/Forms/FicheVentilateurRapport.h"
-#include "DesignDialogs/Forms/ModeTourelle.h"
 #include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
-#include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
 #include "DesignDialogs/Forms/PBTourelle.h"
-#include "DesignDialogs/Forms/Scenario.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
-#include "ProjectQuote/Forms/FrmListMat.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "ProjectQuote/Forms/RapportsVentilateursProjet.h"
 #include "ProjectQuote/Forms/ImpressionScenarios.h"
@@ -110,15 +105,13 @@ struct TFormulaires {
         frmPrincipale->enregistrePageDifferee(TfrmPrincipale::kPageGestion, creePagesEtude);
         frmPrincipale->enregistrePageDifferee(TfrmPrincipale::kPageConduit, creePagesEtude);
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
-        // 6. Conduit characteristics dialog.
-        new Tfrm_carac_col(frmPrincipale.get());
-        // 7. Scenario form: loads the 500-row fan table.
+        // 6. Conduit characteristics dialog: made on first use.
+        // 7. Scenario form: the 500-row fan table it shows is loaded now;
+        // the form itself is made on first use.
         ChargeTableVentilateursScenarios();
-        new Tfrm_scenario(frmPrincipale.get());
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
-        // 9. Material list.
-        new Tfrm_list_mat(frmPrincipale.get());
+        // 9. Material list: made on first use.
         // 11. Contact box. 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
         new Tfrm_contact(frmPrincipale.get());
@@ -161,9 +154,9 @@ struct TFormulaires {
         TFrm_mode_col::CommandeImpressionDetaillee() = &ImprimeFichesColonneEnCours;
         // 25. Missing-details window.
         new TfrmSaisieSocieteMail(frmPrincipale.get());
-        // 26. Documents window; the start page's and the project page's
-        // commands of the update, proxy, documentation and contact forms.
-        new TfrmDocs(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
+        // 26. Documents window (made on first use); the start page's and the
+        // project page's commands of the update, proxy, documentation and
+        // contact forms.
         if (Tfrm_menu *menu = frm_menu())
             BrancheMenuServices(*menu);
         // 27. Enlarged fan curve. 28. Fan module, first page: the
@@ -173,8 +166,8 @@ struct TFormulaires {
         if (Tfrm_menu *menu = frm_menu())
             menu->definitCreationModuleVentilateur(
                 [principale = frmPrincipale.get()] { new TfrmModuleVentilateurHypotheses(principale); });
-        // 29. Fan module, results, with the data sheets they write.
-        new TfrmModuleVentilateurResultats(frmPrincipale.get());
+        // 29. Fan module, results (made with the first page's first use),
+        // with the data sheets they write.
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
         // 30. Print options.
         new TfrmOptionsImpression(frmPrincipale.get());

@@ -34,10 +34,13 @@ void BrancheMenuServices(Tfrm_menu &menu)
                 p->AfficherOptionsInternet();
         });
     }
-    if (TfrmDocs *docs = frmDocs()) {
-        menu.definitCommande(CommandeMenu::Documents, montre(docs));
-        CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, montre(docs));
-    }
+    // The documents window is made on its first use.
+    const auto documents = [] {
+        if (TfrmDocs *docs = frmDocs())
+            docs->exec();
+    };
+    menu.definitCommande(CommandeMenu::Documents, documents);
+    CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, documents);
     if (TfrmDocumentation *documentation = frmDocumentation())
         menu.definitCommande(CommandeMenu::Documentation, montre(documentation));
     if (Tfrm_contact *contact = frm_contact())

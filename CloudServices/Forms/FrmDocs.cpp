@@ -5,6 +5,9 @@
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Forms/ImagesInterface.h"
+#include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "CloudServices/Engine/Documentation/CheminsDocuments.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -59,7 +62,10 @@ QString coupeAuMot(const QString &texte, const QFontMetrics &mesure, int largeur
 }
 } // namespace
 
-TfrmDocs *frmDocs() { return g_docs; }
+TfrmDocs *frmDocs()
+{
+    return FormeALaDemande(g_docs, GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations);
+}
 
 TfrmDocs::TfrmDocs(const QString &dossierDonnees, const QString &dossierDocuments, QWidget *parent)
     : QDialog(parent)

@@ -72,5 +72,5 @@ private:
 // Name of the program's benefits document in the documents folder.
 inline const QString kDocumentBenefice = QStringLiteral("TROMALYXE_Benefice.pdf");
 
-// The window of the run (nullptr outside its life).
+// The window of the run, made over the main window on its first use.
 TfrmDocs *frmDocs();

@@ -1,6 +1,7 @@
 #include "DesignDialogs/Forms/FrmCaracCol.h"
 
 #include "DesignDialogs/Engine/CaracCol/CaracCol.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,7 +11,7 @@ namespace {
 Tfrm_carac_col *g_instance = nullptr;
 }
 
-Tfrm_carac_col *frm_carac_col() { return g_instance; }
+Tfrm_carac_col *frm_carac_col() { return FormeALaDemande(g_instance); }
 
 Tfrm_carac_col::Tfrm_carac_col(QWidget *parent)
     : QDialog(parent)

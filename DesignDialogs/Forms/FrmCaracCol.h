@@ -18,5 +18,5 @@ public:
     QComboBox *ListeAccessoire(const QString &codeAccessoire) const;
 };
 
-// The run's dialog (nullptr before it is created).
+// The run's dialog, made over the main window on its first use.
 Tfrm_carac_col *frm_carac_col();

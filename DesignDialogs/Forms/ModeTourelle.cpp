@@ -81,14 +81,9 @@ const QString kProprietaire = QStringLiteral("frmModeTourelle");
 
 using OutilsFormesVentilateur::sansEchappement;
 
-TfrmModeTourelle *frmModeTourelle()
-{
-    // Made on first use, over the main window: no command of the program
-    // opens it, so the start-up does not build its controls.
-    if (g_forme == nullptr && frmPrincipale() != nullptr)
-        new TfrmModeTourelle(frmPrincipale());
-    return g_forme;
-}
+// Made on first use: no command of the program opens it, so the start-up
+// does not build its controls.
+TfrmModeTourelle *frmModeTourelle() { return FormeALaDemande(g_forme); }
 
 TfrmModeTourelle::TfrmModeTourelle(QWidget *parent)
     : QDialog(parent)

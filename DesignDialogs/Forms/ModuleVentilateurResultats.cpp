@@ -18,6 +18,7 @@
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,7 +82,7 @@ THypotheses &hypotheses()
 using OutilsFormesVentilateur::sansEchappement;
 using OutilsFormesVentilateur::tagDe;
 
-TfrmModuleVentilateurResultats *frmModuleVentilateurResultats() { return g_forme; }
+TfrmModuleVentilateurResultats *frmModuleVentilateurResultats() { return FormeALaDemande(g_forme); }
 
 TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     : QWidget(parent, Qt::Window)

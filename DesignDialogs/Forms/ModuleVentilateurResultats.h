@@ -82,5 +82,5 @@ private:
     QPointer<QTextBrowser> GlWebBrowser;
 };
 
-// The run's form (nullptr outside its life).
+// The run's form, made over the main window on its first use.
 TfrmModuleVentilateurResultats *frmModuleVentilateurResultats();

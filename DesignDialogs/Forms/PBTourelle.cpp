@@ -16,15 +16,10 @@ namespace {
 TfrmPBTourelle *g_forme = nullptr;
 }
 
-TfrmPBTourelle *frmPBTourelle()
-{
-    // Made on first use, over the main window: its warning picture comes from
-    // the desktop's icon theme, whose first lookup takes longer than the rest
-    // of the form, and nothing on the first screen needs it.
-    if (g_forme == nullptr && frmPrincipale() != nullptr)
-        new TfrmPBTourelle(frmPrincipale());
-    return g_forme;
-}
+// Made on first use: its warning picture comes from the desktop's icon
+// theme, whose first lookup takes longer than the rest of the form, and
+// nothing on the first screen needs it.
+TfrmPBTourelle *frmPBTourelle() { return FormeALaDemande(g_forme); }
 
 TfrmPBTourelle::TfrmPBTourelle(QWidget *parent)
     : QDialog(parent)

@@ -2,6 +2,7 @@
 
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "Platform/Ui/Impression.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -24,7 +25,7 @@ namespace {
 Tfrm_scenario *g_scenario = nullptr;
 }
 
-Tfrm_scenario *frm_scenario() { return g_scenario; }
+Tfrm_scenario *frm_scenario() { return FormeALaDemande(g_scenario); }
 
 Tfrm_scenario::Tfrm_scenario(QWidget *parent) : QDialog(parent)
 {

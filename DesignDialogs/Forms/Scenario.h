@@ -53,5 +53,5 @@ private:
     ChargeurScenario m_chargeur;
 };
 
-// The run's scenario form (nullptr before it is created).
+// The run's scenario form, made over the main window on its first use.
 Tfrm_scenario *frm_scenario();

@@ -4,6 +4,7 @@
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,7 +18,7 @@ namespace {
 Tfrm_list_mat *g_instance = nullptr;
 }
 
-Tfrm_list_mat *frm_list_mat() { return g_instance; }
+Tfrm_list_mat *frm_list_mat() { return FormeALaDemande(g_instance); }
 
 Tfrm_list_mat::Tfrm_list_mat(QWidget *parent)
     : QDialog(parent)

@@ -46,5 +46,5 @@ private:
     QPushButton *m_imprimer = nullptr;
 };
 
-// The run's window (nullptr before it is created).
+// The run's window, made over the main window on its first use.
 Tfrm_list_mat *frm_list_mat();

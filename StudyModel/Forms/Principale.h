@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QStackedWidget;
 
@@ -86,3 +87,15 @@ private:
 
 // The main window of the run (nullptr outside its life).
 TfrmPrincipale *frmPrincipale();
+
+// For the getter of a form made on its first use: the form when it exists,
+// else a new one over the main window, made from `arguments` (nullptr while
+// there is no main window). The form's constructor records itself where
+// `forme` is kept.
+template <class F, class... A>
+F *FormeALaDemande(F *forme, A &&...arguments)
+{
+    if (forme == nullptr && frmPrincipale() != nullptr)
+        forme = new F(std::forward<A>(arguments)..., frmPrincipale());
+    return forme;
+}
