@@ -8,11 +8,9 @@
 
 #include "CloudServices/Forms/CommandesMenu.h"
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
-#include "CloudServices/Forms/FrmContact.h"
 #include "CloudServices/Engine/Documentation/CheminsDocuments.h"
 #include "CloudServices/Forms/FrmDocumentation.h"
 #include "CloudServices/Forms/FrmDownload.h"
-#include "CloudServices/Forms/FrmProxy.h"
 #include "CloudServices/Forms/FrmSaisieSocieteMail.h"
 #include "CloudServices/Forms/FrmXMLMaj.h"
 #include "ColumnDesign/Forms/ModeCol.h"
@@ -93,8 +91,7 @@ struct TFormulaires {
         // 1. Main window; its creation builds the singletons.
         frmPrincipale = std::make_unique<TfrmPrincipale>(
             arguments, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
-        // 2. Proxy settings window.
-        new TfrmProxy(frmPrincipale.get());
+        // 2. Proxy settings window: made on first use.
         // 3. Start page (the main window's page 0 owns it).
         new Tfrm_menu(*frmPrincipale, CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()));
         // 4, 5 and 10: the conduit initialisation dialog, the column design
@@ -112,14 +109,12 @@ struct TFormulaires {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list: made on first use.
-        // 11. Contact box. 12. Hidden loader of
+        // 11. Contact box (made on first use). 12. Hidden loader of
         // the shutter and grille catalogues. 13. Whole-study print.
-        new Tfrm_contact(frmPrincipale.get());
         new TFrmImpressionEtude(frmPrincipale.get());
         EnregistreRapportsVentilateursProjet();
         EnregistreImpressionScenarios();
-        // 14. Documentation list.
-        new TfrmDocumentation(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, frmPrincipale.get());
+        // 14. Documentation list: made on first use.
         // 15. Shutter mode (the start page's shutter tile), made the first
         // time the tile is used.
         if (Tfrm_menu *menu = frm_menu())

@@ -9,13 +9,14 @@
 
 #include <QPointer>
 
+
 namespace {
-// Shows the dialog while it exists.
+// Shows the dialog its getter gives: the dialogs are made on their first use.
 template <class D>
-std::function<void()> montre(D *dialogue)
+std::function<void()> montre(D *(*dialogue)())
 {
-    return [d = QPointer<D>(dialogue)] {
-        if (d)
+    return [dialogue] {
+        if (D *d = dialogue())
             d->exec();
     };
 }
@@ -34,15 +35,8 @@ void BrancheMenuServices(Tfrm_menu &menu)
                 p->AfficherOptionsInternet();
         });
     }
-    // The documents window is made on its first use.
-    const auto documents = [] {
-        if (TfrmDocs *docs = frmDocs())
-            docs->exec();
-    };
-    menu.definitCommande(CommandeMenu::Documents, documents);
-    CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, documents);
-    if (TfrmDocumentation *documentation = frmDocumentation())
-        menu.definitCommande(CommandeMenu::Documentation, montre(documentation));
-    if (Tfrm_contact *contact = frm_contact())
-        CommandesGestionProjet().definit(CommandeGestionProjet::Contact, montre(contact));
+    menu.definitCommande(CommandeMenu::Documents, montre(&frmDocs));
+    CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, montre(&frmDocs));
+    menu.definitCommande(CommandeMenu::Documentation, montre(&frmDocumentation));
+    CommandesGestionProjet().definit(CommandeGestionProjet::Contact, montre(&frm_contact));
 }

@@ -5,6 +5,7 @@
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ImagesInterface.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ namespace {
 Tfrm_contact *g_contact = nullptr;
 } // namespace
 
-Tfrm_contact *frm_contact() { return g_contact; }
+Tfrm_contact *frm_contact() { return FormeALaDemande(g_contact); }
 
 Tfrm_contact::Tfrm_contact(QWidget *parent)
     : QDialog(parent)

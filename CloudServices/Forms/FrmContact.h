@@ -31,5 +31,5 @@ private:
 // The maker's web site shown in the box.
 inline const QString kSiteFabricant = QStringLiteral("https://www.trobanik-zelbor.fr");
 
-// The box of the run (nullptr outside its life).
+// The run's dialog, made over the main window on its first use.
 Tfrm_contact *frm_contact();

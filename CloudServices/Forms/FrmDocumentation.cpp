@@ -4,6 +4,8 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Engine/Utilitaires.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +35,10 @@ QPushButton *bouton(QWidget *parent, const char *nom, const QString &texte)
 }
 } // namespace
 
-TfrmDocumentation *frmDocumentation() { return g_documentation; }
+TfrmDocumentation *frmDocumentation()
+{
+    return FormeALaDemande(g_documentation, GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations);
+}
 
 TfrmDocumentation::TfrmDocumentation(const QString &dossierDonnees, const QString &dossierDocuments, QWidget *parent)
     : QDialog(parent)

@@ -57,5 +57,5 @@ private:
 // The professional site shown in the list's last row.
 inline const QString kSiteProfessionnel = QStringLiteral("https://pro.trobanik-zelbor.fr");
 
-// The window of the run (nullptr outside its life).
+// The run's dialog, made over the main window on its first use.
 TfrmDocumentation *frmDocumentation();

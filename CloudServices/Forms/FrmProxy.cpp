@@ -3,6 +3,7 @@
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Forms/ImagesInterface.h"
+#include "StudyModel/Forms/Principale.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -49,7 +50,7 @@ bool hoteValide(const QString &texte)
 }
 } // namespace
 
-TfrmProxy *frmProxy() { return g_proxy; }
+TfrmProxy *frmProxy() { return FormeALaDemande(g_proxy); }
 
 TfrmProxy::TfrmProxy(QWidget *parent)
     : QDialog(parent)

@@ -43,5 +43,5 @@ private:
     QLineEdit *m_edNom = nullptr, *m_edMdp = nullptr, *m_edAdresse = nullptr, *m_edPort = nullptr;
 };
 
-// The dialog of the run (nullptr outside its life).
+// The run's dialog, made over the main window on its first use.
 TfrmProxy *frmProxy();
