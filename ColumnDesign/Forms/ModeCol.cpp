@@ -806,7 +806,7 @@ void TFrm_mode_col::Fermer()
     m_pnKrabels->hide();
     m_grille->clearContents();
     m_grille->setRowCount(0);
-    if (Tfrm_scenario *s = frm_scenario())
+    if (Tfrm_scenario *s = frm_scenarioExistant())
         s->Calcul_Form_Close();
     m_principale.FPage = TfrmPrincipale::kPageGestion;
     m_principale.ActualiseFrame();

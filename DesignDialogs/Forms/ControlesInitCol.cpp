@@ -24,7 +24,6 @@
 
 using C = TControleInitCol;
 
-QPixmap ImageInterface(const QString &nomFichier) { return Platform::lireImage(GetRepertoireImages() + nomFichier); }
 
 TControlesInitCol::TControlesInitCol(TOptionsInitCol &options, QWidget *parent)
     : QObject(parent), m_options(options), m_parent(parent)

@@ -4,6 +4,7 @@
 // store (which runs its rules), a change in the store comes back into the
 // widget with its signals blocked. Each widget carries its designed name.
 #include "DesignDialogs/Engine/InitCol/DescripteursInitCol.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 
 #include <QObject>
 #include <QString>
@@ -58,7 +59,3 @@ private:
     std::vector<QLabel *> m_etiquettes;
 };
 
-// The picture of that name in the pictures folder (a null pixmap when the
-// file is missing).
-class QPixmap;
-QPixmap ImageInterface(const QString &nomFichier);

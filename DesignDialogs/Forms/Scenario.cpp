@@ -27,6 +27,8 @@ Tfrm_scenario *g_scenario = nullptr;
 
 Tfrm_scenario *frm_scenario() { return FormeALaDemande(g_scenario); }
 
+Tfrm_scenario *frm_scenarioExistant() { return g_scenario; }
+
 Tfrm_scenario::Tfrm_scenario(QWidget *parent) : QDialog(parent)
 {
     g_scenario = this;

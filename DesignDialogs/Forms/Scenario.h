@@ -55,3 +55,5 @@ private:
 
 // The run's scenario form, made over the main window on its first use.
 Tfrm_scenario *frm_scenario();
+// The same form only when it has been made (nullptr otherwise).
+Tfrm_scenario *frm_scenarioExistant();

@@ -10,7 +10,7 @@ class QLabel;
 // The picture for a screen of that pixel ratio: the "@2x" copy (device pixel
 // ratio 2) when the ratio is above 1 and the copy exists, else the file
 // itself. A missing file gives a null pixmap.
-QPixmap ImageInterface(const QString &nom, qreal ratioEcran);
+QPixmap ImageInterface(const QString &nom, qreal ratioEcran = 1.0);
 // The same rule for a picture of another folder, given its path.
 QPixmap ImageFichier(const QString &chemin, qreal ratioEcran);
 
