@@ -163,15 +163,15 @@ TEST(VentilateurCatalogueEchantillon, CompanionFilesResolve)
     EXPECT_NEAR(df.Efficacite.EfficaciteEN131417.GetEfficacite(125), (92.8 + 91.0) / 2, 1e-9);
     // Double-flow unit and its components.
     EXPECT_TRUE(df.IsHrv);
-    EXPECT_EQ(df.Hrv.Qmax, 300);
-    EXPECT_DOUBLE_EQ(df.Hrv.Extraction.CourbePressionEnv.CoefCourbe.a0, 310);
-    ASSERT_EQ(df.Hrv.Extraction.BaieFiltres.size(), 1u);
-    EXPECT_EQ(df.Hrv.Extraction.BaieFiltres[0].Elements.size(), 3u);
-    for (const TListeBaies *baies : {&df.Hrv.BaieEchangeurPressions, &df.Hrv.Extraction.BaieFiltres,
-                                     &df.Hrv.Soufflage.BaieFiltres, &df.Hrv.Soufflage.BaieBatteries})
+    EXPECT_EQ(df.Hrv->Qmax, 300);
+    EXPECT_DOUBLE_EQ(df.Hrv->Extraction.CourbePressionEnv.CoefCourbe.a0, 310);
+    ASSERT_EQ(df.Hrv->Extraction.BaieFiltres.size(), 1u);
+    EXPECT_EQ(df.Hrv->Extraction.BaieFiltres[0].Elements.size(), 3u);
+    for (const TListeBaies *baies : {&df.Hrv->BaieEchangeurPressions, &df.Hrv->Extraction.BaieFiltres,
+                                     &df.Hrv->Soufflage.BaieFiltres, &df.Hrv->Soufflage.BaieBatteries})
         for (const TBaseHrvBaieElement &e : baies->at(0).Elements)
             EXPECT_FALSE(e.a0 == 0 && e.a1 == 0 && e.a2 == 0) << e.abrege.toStdString();
-    EXPECT_EQ(df.Hrv.BlocOptions.size(), 5u);
+    EXPECT_EQ(df.Hrv->BlocOptions.size(), 5u);
     // Single-flow configurable unit.
     EXPECT_TRUE(fan("MORBULI_C4_3000_PLUDO").isPludoSf);
     EXPECT_EQ(fan("MORBULI_C4_3000_PLUDO").PludoSf.BlocOptions.size(), 7u);

@@ -490,13 +490,13 @@ TEST(VentilateurCatalogue, DoubleFlowUnitsAndTheirComponents)
     EXPECT_FALSE(c.Item(0)->IsHrv); // the double-flow file names the last fan of an abbreviation
     const TBaseVentilateur &v = *c.Item(1);
     ASSERT_TRUE(v.IsHrv);
-    EXPECT_EQ(v.Hrv.Qmax, 400);
-    EXPECT_EQ(v.Hrv.Extraction.CourbePressionEnv.DebitMin, 50);
-    EXPECT_EQ(v.Hrv.Soufflage.CourbeConsoEnv.DebitMax, 400);
-    EXPECT_DOUBLE_EQ(v.Hrv.Extraction.CourbePressionEnv.CoefCourbe.a0, 300); // abbreviation matched in any case
+    EXPECT_EQ(v.Hrv->Qmax, 400);
+    EXPECT_EQ(v.Hrv->Extraction.CourbePressionEnv.DebitMin, 50);
+    EXPECT_EQ(v.Hrv->Soufflage.CourbeConsoEnv.DebitMax, 400);
+    EXPECT_DOUBLE_EQ(v.Hrv->Extraction.CourbePressionEnv.CoefCourbe.a0, 300); // abbreviation matched in any case
     // Named on two lines: two bays in each list.
-    ASSERT_EQ(v.Hrv.Extraction.BaieFiltres.size(), 2u);
-    const TBaseHrvBaie &filtres = v.Hrv.Extraction.BaieFiltres[0];
+    ASSERT_EQ(v.Hrv->Extraction.BaieFiltres.size(), 2u);
+    const TBaseHrvBaie &filtres = v.Hrv->Extraction.BaieFiltres[0];
     ASSERT_EQ(filtres.Elements.size(), 3u); // groups 1, 2 and 4: group 3 empty
     EXPECT_EQ(filtres.Elements[2].abrege, QStringLiteral("FILTRE_G4"));
     EXPECT_EQ(filtres.Elements[2].Nomcarac, QStringLiteral("FILTRE"));
@@ -505,15 +505,15 @@ TEST(VentilateurCatalogue, DoubleFlowUnitsAndTheirComponents)
     EXPECT_DOUBLE_EQ(filtres.Elements[0].a0, 12);
     EXPECT_DOUBLE_EQ(filtres.Elements[0].a1, 0.05);
     EXPECT_DOUBLE_EQ(filtres.Elements[0].a2, 0.0001);
-    EXPECT_DOUBLE_EQ(v.Hrv.Extraction.BaieFiltres[1].Elements[0].a0, 0);
-    EXPECT_DOUBLE_EQ(v.Hrv.Soufflage.BaieBatteries[0].Elements[0].a0, 12);
-    EXPECT_DOUBLE_EQ(v.Hrv.BaieEchangeurPressions[0].Elements[1].a2, 6);
+    EXPECT_DOUBLE_EQ(v.Hrv->Extraction.BaieFiltres[1].Elements[0].a0, 0);
+    EXPECT_DOUBLE_EQ(v.Hrv->Soufflage.BaieBatteries[0].Elements[0].a0, 12);
+    EXPECT_DOUBLE_EQ(v.Hrv->BaieEchangeurPressions[0].Elements[1].a2, 6);
     // Two blocks a line (the second block's first field is empty), on two lines.
-    ASSERT_EQ(v.Hrv.BlocOptions.size(), 4u);
-    EXPECT_EQ(v.Hrv.BlocOptions[1].NomCarac, QStringLiteral("COTE"));
-    EXPECT_EQ(v.Hrv.BlocOptions[1].famille, 2);
+    ASSERT_EQ(v.Hrv->BlocOptions.size(), 4u);
+    EXPECT_EQ(v.Hrv->BlocOptions[1].NomCarac, QStringLiteral("COTE"));
+    EXPECT_EQ(v.Hrv->BlocOptions[1].famille, 2);
     EXPECT_EQ(TBaseZelbor::GetHrvBaieFromNomBaie(v, 2, QStringLiteral("EXTRACTION.FILTRE")),
-              &v.Hrv.Extraction.BaieFiltres[1]);
+              &v.Hrv->Extraction.BaieFiltres[1]);
     EXPECT_EQ(TBaseZelbor::GetHrvBaieFromNomBaie(v, 3, QStringLiteral("EXTRACTION.FILTRE")), nullptr);
     EXPECT_EQ(TBaseZelbor::GetHrvBaieFromNomBaie(v, 1, QStringLiteral("AUTRE")), nullptr);
     TCoefficients coefs;
@@ -527,7 +527,7 @@ TEST(VentilateurCatalogue, DoubleFlowUnitsAndTheirComponents)
     d.charge(sans, {Ligne(QStringLiteral("DF"))});
     sans.LoadVentilateursDoubleFluxFromCsv(df, d.chemin(QStringLiteral("absent.csv")), 0);
     ASSERT_TRUE(sans.Item(0)->IsHrv);
-    EXPECT_EQ(sans.Item(0)->Hrv.Extraction.BaieFiltres[0].Elements[0].a0, 0);
+    EXPECT_EQ(sans.Item(0)->Hrv->Extraction.BaieFiltres[0].Elements[0].a0, 0);
 }
 
 TEST(VentilateurCatalogue, SingleFlowOptionBlocks)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace VentilateurFixtures;
@@ -225,6 +226,41 @@ TEST(VentilateurPoints, RangeTestsWhileTracingAnswerAsTheStoredPolygons)
                         << v->SFMethodeDeCalcul << " band " << k << " at " << q << ", " << p;
                 }
             }
+}
+
+// Left of the duty flow the ray cast passes over the curve's vertices without
+// computing them: duty flows a hair either side of every vertex's flow, at
+// ordinary and at very large flows, starting below zero, and on a curve whose
+// pressures overflow, still answer as the stored polygons.
+TEST(VentilateurPoints, RangeTestsAroundEveryVertexFlow)
+{
+    TBaseVentilateur v;
+    v.SFMethodeDeCalcul = kNVitesses;
+    v.Courbes.push_back(courbe(0, 4000, {600, 0.05, -4e-5, 0, 0, 0}, {}));         // starts at -1
+    v.Courbes.push_back(courbe(1500, 3700, {480, 0, -3e-5, 0, 0, 0}, {}));
+    v.Courbes.push_back(courbe(1000000000, 1900000000, {500, 0, 0, 0, 0, 0}, {})); // steps far from integers
+    v.Courbes.push_back(courbe(10, 1000, {1e300, 1e300, 1e300, 0, 0, 0}, {}));    // overflows to infinity
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < static_cast<int>(v.Courbes.size()); ++k) {
+        TArrayOfCoordonnees sous, bande;
+        v.CreatePolygone(k, false, sous);
+        v.CreatePolygone(k, k - 1, false, bande);
+        for (const TArrayOfCoordonnees *poly : {&sous, &bande})
+            for (std::size_t i = 0; i < poly->size(); i += 3) {
+                const TCoordonnees &c = (*poly)[i];
+                for (const double q : {c.X, std::nextafter(c.X, -inf), std::nextafter(c.X, inf),
+                                       c.X * (1 - 1e-12), c.X * (1 + 1e-12), c.X - 1e-9 * (std::fabs(c.X) + 1),
+                                       c.X + 1e-9 * (std::fabs(c.X) + 1), c.X - 1e-3, c.X + 1e-3})
+                    for (const double p : {c.Y, c.Y - 1, c.Y + 1, 0.0, 100.0}) {
+                        ASSERT_EQ(v.pointSousCourbe(k, false, q, p),
+                                  TBaseVentilateur::PointInPolygon(sous, static_cast<int>(sous.size()), q, p))
+                            << "curve " << k << " at " << q << ", " << p;
+                        ASSERT_EQ(v.pointDansBande(k, false, q, p),
+                                  TBaseVentilateur::PointInPolygon(bande, static_cast<int>(bande.size()), q, p))
+                            << "band " << k << " at " << q << ", " << p;
+                    }
+            }
+    }
 }
 
 TEST(VentilateurPoints, CrossingWithTheLineThroughTheOrigin)

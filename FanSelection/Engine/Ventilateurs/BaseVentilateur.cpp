@@ -10,6 +10,19 @@
 // Creation and copy ------------------------------------------------------------
 
 namespace {
+// Asks the processor for every cache line of a fan at once. Copying or
+// destroying a fan walks memory that a search over thousands of fans has
+// long pushed out of the cache: fetched one line after the other, each line
+// costs a full memory latency, while the lines asked for together arrive in
+// parallel. A hint only: it changes no value.
+template <int Ecriture>
+void prechargeLignes(const void *objet)
+{
+    constexpr std::size_t kLigne = 64;
+    const char *octets = static_cast<const char *>(objet);
+    for (std::size_t o = 0; o < sizeof(TBaseVentilateur); o += kLigne)
+        __builtin_prefetch(octets + o, Ecriture);
+}
 // Memory blocks of destroyed fans, kept for the next fans. A search's result
 // list is freed as a whole, usually at the top of the heap: the allocator
 // then hands those pages back to the system, and the next search touches
@@ -24,6 +37,7 @@ public:
             if (!m_libres.empty()) {
                 void *bloc = m_libres.back();
                 m_libres.pop_back();
+                prechargeLignes<1>(bloc); // the copy about to be made writes all of it
                 return bloc;
             }
         }
@@ -119,10 +133,16 @@ void TBaseVentilateur::Assign(const TBaseVentilateur *source)
 std::unique_ptr<TBaseVentilateur> TBaseVentilateur::CopieDe(const TBaseVentilateur &source)
 {
     static const ChampsNonCopies neufs{TBaseVentilateur()};
+    prechargeLignes<0>(&source);
     std::unique_ptr<TBaseVentilateur> copie(new TBaseVentilateur(source));
     neufs.remetDans(*copie);
     copie->CourbeSources.clear();
     return copie;
+}
+
+void TBaseVentilateur::prechargeEnCache() const
+{
+    prechargeLignes<0>(this);
 }
 
 void TBaseVentilateur::InitIndicateurs()

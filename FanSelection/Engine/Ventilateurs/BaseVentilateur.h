@@ -18,6 +18,7 @@
 #include "FanSelection/Engine/Ventilateurs/EnveloppeDesenfumage.h"
 #include "FanSelection/Engine/Ventilateurs/Filtre.h"
 #include "FanSelection/Engine/Ventilateurs/UnitesConfigurables.h"
+#include "FanSelection/Engine/Ventilateurs/ValeurPartagee.h"
 
 #include <QString>
 
@@ -137,7 +138,8 @@ public:
 
     // Configurable units and envelopes ----------------------------------------
     bool IsHrv = false;
-    TBaseVentilateurHrv Hrv;
+    // Double-flow data: most fans have none, and the copies of a unit share it.
+    TValeurPartagee<TBaseVentilateurHrv> Hrv;
     bool isPludoSf = false;
     TBaseVentilateurPludoSf PludoSf;
     TBaseVentilateurCourbeEnveloppeDesenfumage EnveloppeDesenfumage;
@@ -162,6 +164,10 @@ public:
     // the searches use to keep the fans they retain.
     static std::unique_ptr<TBaseVentilateur> CopieDe(const TBaseVentilateur &source);
     void InitIndicateurs();
+    // Cache hints for the walks over whole result lists (see BaseZelbor.cpp):
+    // the fan's own memory, and the shared storage of its working curves.
+    void prechargeEnCache() const;
+    void prechargeStockages() const { Courbes.prechargeEnCache(); }
 
     // Queries -------------------------------------------------------------
     const TBaseVentilateurFiltre *GetFiltreByAbg(const QString &abregeFiltre) const;

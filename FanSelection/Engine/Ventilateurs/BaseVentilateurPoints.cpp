@@ -184,21 +184,67 @@ inline bool coupeADroite(const TCoordonnees &pi, const TCoordonnees &pj, double 
     return false;
 }
 
+// The flow of the last vertex along a curve, and the flow one step beyond it.
+struct FlowsLeLong {
+    double dernier;
+    double suivant;
+};
+
 // The ray cast of PointInPolygon fed one vertex at a time: the operating-range
 // tests run it as the polygon is traced, without storing its vertices. Each
 // edge is tested with the same operands as PointInPolygon, the closing edge
 // (from the last vertex to the first) included, so the answer is the same.
+//
+// Along a curve traced towards growing flows from the polygon's first vertex
+// (suit), the vertices whose edges all lie left of the duty flow are passed
+// over without computing their pressure: the ray goes right, and the crossing
+// coupeADroite computes for such an edge stays within a few roundings (some
+// 1e-16ths of the flows) of the edge's larger flow, far inside the 1e-9th
+// margin kept here. The edge that then joins the first vertex to the next one
+// kept lies left as well, so the count of crossings is unchanged.
 class RayonDansPolygone {
 public:
     RayonDansPolygone(double debit, double pression) : m_debit(debit), m_pression(pression) {}
     void operator()(double x, double y)
     {
-        const TCoordonnees v{x, y};
-        if (m_sommets++ == 0)
-            m_premier = v;
-        else if (coupeADroite(v, m_precedent, m_debit, m_pression))
-            m_dedans = !m_dedans;
-        m_precedent = v;
+        TCoordonnees precedent = m_precedent;
+        bool dedans = m_dedans;
+        ajoute(x, y, precedent, dedans);
+        m_precedent = precedent;
+        m_dedans = dedans;
+    }
+    // The n vertices (q, pression(q)) for the flows from `q` by steps of
+    // `pas`, as sommetsLeLong gives them; the state is kept in locals over
+    // the run, where the compiler holds it in registers.
+    template <typename Pression>
+    FlowsLeLong suit(double q, double pas, int n, const Pression &pression)
+    {
+        TCoordonnees precedent = m_precedent;
+        bool dedans = m_dedans;
+        double dernier = q;
+        int i = 0;
+        if (n > 0 && m_sommets == 0) {
+            ajoute(q, pression(q), precedent, dedans);
+            dernier = q;
+            q += pas;
+            i = 1;
+            // Vertex i is passed over while vertex i + 1 lies left too.
+            const double premier = std::fabs(dernier);
+            auto aGauche = [&](double x) { return x + 1e-9 * (std::fabs(x) + premier + 1) < m_debit; };
+            if (pas > 0 && aGauche(dernier))
+                for (double suivant = q + pas; i + 1 < n && aGauche(suivant); suivant += pas) {
+                    q = suivant;
+                    ++i;
+                }
+        }
+        for (; i < n; ++i) {
+            ajoute(q, pression(q), precedent, dedans);
+            dernier = q;
+            q += pas;
+        }
+        m_precedent = precedent;
+        m_dedans = dedans;
+        return {dernier, q};
     }
     bool dedans() const
     {
@@ -206,11 +252,40 @@ public:
     }
 
 private:
+    void ajoute(double x, double y, TCoordonnees &precedent, bool &dedans)
+    {
+        const TCoordonnees v{x, y};
+        if (m_sommets++ == 0)
+            m_premier = v;
+        else if (coupeADroite(v, precedent, m_debit, m_pression))
+            dedans = !dedans;
+        precedent = v;
+    }
+
     double m_debit, m_pression;
     int m_sommets = 0;
     bool m_dedans = false;
     TCoordonnees m_premier, m_precedent;
 };
+
+// The n vertices along a curve from the flow `q` by steps of `pas` (each flow
+// the previous one plus `pas`), each with pression(q).
+template <typename Sommet, typename Pression>
+FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pression &pression)
+{
+    double dernier = q;
+    for (int i = 0; i < n; ++i) {
+        sommet(q, pression(q));
+        dernier = q;
+        q += pas;
+    }
+    return {dernier, q};
+}
+template <typename Pression>
+FlowsLeLong sommetsLeLong(RayonDansPolygone &rayon, double q, double pas, int n, const Pression &pression)
+{
+    return rayon.suit(q, pas, n, pression);
+}
 
 // The bottom edge of the polygon under a curve: back along the flow axis from
 // just above the maximum flow, by the same step, to just below the minimum.
@@ -269,13 +344,7 @@ void TBaseVentilateur::tracePolygone(int idCourbe, bool isPfs, Sommet &&sommet) 
     const double dmax = c.CourbeDebitPression.DebitMax;
     const PressionSurCourbe p(*this, idCourbe, c.TRMN, isPfs);
     const double pas = (dmax - dmin + 2) / kPointsParBord;
-    double q = dmin - 1;
-    double dernier = q; // flow of the last vertex traced
-    for (int i = 0; i < kPointsParBord; ++i) {
-        sommet(q, p(q));
-        dernier = q;
-        q += pas;
-    }
+    const double dernier = sommetsLeLong(sommet, dmin - 1, pas, kPointsParBord, p).dernier;
     if (dernier < dmax + 1)
         sommet(dmax + 1, p(dmax + 1));
     traceFond(sommet, dmin, dmax, pas);
@@ -297,14 +366,10 @@ void TBaseVentilateur::traceBande(int idCourbe1, int idCourbe2, bool isPfs, Somm
     const double dmin2 = c2.CourbeDebitPression.DebitMin;
     const double dmax2 = c2.CourbeDebitPression.DebitMax;
     const double pas2 = (dmax2 - dmin2 + 2) / kPointsParBord;
-    double q = dmin2 - 0.9;
-    const double premierDebit = q;
-    double dernier = q; // flow of the last vertex traced
-    for (int i = 0; i < kPointsParBord; ++i) {
-        sommet(q, p2(q) + 0.01);
-        dernier = q;
-        q += pas2;
-    }
+    const double premierDebit = dmin2 - 0.9;
+    const auto [dernier, suivant] =
+        sommetsLeLong(sommet, premierDebit, pas2, kPointsParBord, [&p2](double x) { return p2(x) + 0.01; });
+    double q = suivant;
     if (dmax2 + 1 > dernier) {
         q = dmax2 + 1;
         sommet(q, p2(q) + 0.01);

@@ -146,7 +146,7 @@ bool TBaseVentilateur::GetTestDebitMax(const THypotheses &h) const
         q = std::max(h.QExtMax, h.QsoufMax);
     double debitMax = 0;
     if (IsHrv)
-        debitMax = Hrv.Qmax;
+        debitMax = Hrv->Qmax;
     else if (!Courbes.empty())
         debitMax = Courbes[0].CourbeDebitPression.DebitMaxNominal;
     if (q >= 1500)
@@ -512,16 +512,16 @@ double TBaseVentilateur::GetPdcComposantHRV(const QString &abrege, const TBaseHr
 
 double TBaseVentilateur::GetPdcComposantsSoufflageHRV(const THypotheses &h, double debit) const
 {
-    return GetPdcComposantHRV(h.Hrv.abregeEchangeur, PremiereBaie(Hrv.BaieEchangeurPressions), debit)
-        + GetPdcComposantHRV(h.Hrv.AbregeFiltreSoufflage, PremiereBaie(Hrv.Soufflage.BaieFiltres), debit)
-        + GetPdcComposantHRV(h.Hrv.AbregeBatterieSoufflage, PremiereBaie(Hrv.Soufflage.BaieBatteries), debit);
+    return GetPdcComposantHRV(h.Hrv.abregeEchangeur, PremiereBaie(Hrv->BaieEchangeurPressions), debit)
+        + GetPdcComposantHRV(h.Hrv.AbregeFiltreSoufflage, PremiereBaie(Hrv->Soufflage.BaieFiltres), debit)
+        + GetPdcComposantHRV(h.Hrv.AbregeBatterieSoufflage, PremiereBaie(Hrv->Soufflage.BaieBatteries), debit);
 }
 
 void TBaseVentilateur::AssignCourbesDfToCourbesStd(const THypotheses &h, int typeReseau)
 {
     if (!IsHrv)
         return;
-    const TBaseHrvModule *module = typeReseau == 1 ? &Hrv.Extraction : typeReseau == 2 ? &Hrv.Soufflage : nullptr;
+    const TBaseHrvModule *module = typeReseau == 1 ? &Hrv->Extraction : typeReseau == 2 ? &Hrv->Soufflage : nullptr;
     if (module && !module->CourbePressionEnv.Libelle.isEmpty()) {
         TCourbeDebitPressionConso courbe;
         courbe.CourbeDebitPression = module->CourbePressionEnv;
@@ -531,7 +531,7 @@ void TBaseVentilateur::AssignCourbesDfToCourbesStd(const THypotheses &h, int typ
         const QString &filtre = typeReseau == 1 ? h.Hrv.AbregeFiltreExtraction : h.Hrv.AbregeFiltreSoufflage;
         const QString &batterie = typeReseau == 1 ? h.Hrv.AbregeBatterieExtraction : h.Hrv.AbregeBatterieSoufflage;
         const std::array<std::pair<const QString *, const TBaseHrvBaie *>, 3> composants{{
-            {&h.Hrv.abregeEchangeur, PremiereBaie(Hrv.BaieEchangeurPressions)},
+            {&h.Hrv.abregeEchangeur, PremiereBaie(Hrv->BaieEchangeurPressions)},
             {&filtre, PremiereBaie(module->BaieFiltres)},
             {&batterie, PremiereBaie(module->BaieBatteries)},
         }};

@@ -84,19 +84,37 @@ QHash<QString, TBaseVentilateur *> TBaseZelbor::derniersParAbrege() const
     return index;
 }
 
+// A result list of thousands of fans is freed in one walk over memory long
+// out of the cache: each fan, and the storage of its working curves, are asked
+// for some fans ahead (the storage once the fan's own line, which points to
+// it, has had time to arrive), so that their memory latencies overlap.
+void TBaseZelbor::Clear()
+{
+    constexpr std::size_t kAvanceFan = 8, kAvanceStockages = 4;
+    const std::size_t n = ventilateurs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAvanceFan < n && ventilateurs[i + kAvanceFan])
+            ventilateurs[i + kAvanceFan]->prechargeEnCache();
+        if (i + kAvanceStockages < n && ventilateurs[i + kAvanceStockages])
+            ventilateurs[i + kAvanceStockages]->prechargeStockages();
+        ventilateurs[i].reset();
+    }
+    ventilateurs.clear();
+}
+
 const TBaseHrvBaie *TBaseZelbor::GetHrvBaieFromNomBaie(const TBaseVentilateur &v, int noBaie, const QString &nomBaie)
 {
     const TListeBaies *baies = nullptr;
     if (nomBaie == QLatin1String("SOUFFLAGE.FILTRE"))
-        baies = &v.Hrv.Soufflage.BaieFiltres;
+        baies = &v.Hrv->Soufflage.BaieFiltres;
     else if (nomBaie == QLatin1String("SOUFFLAGE.BATTERIE"))
-        baies = &v.Hrv.Soufflage.BaieBatteries;
+        baies = &v.Hrv->Soufflage.BaieBatteries;
     else if (nomBaie == QLatin1String("EXTRACTION.FILTRE"))
-        baies = &v.Hrv.Extraction.BaieFiltres;
+        baies = &v.Hrv->Extraction.BaieFiltres;
     else if (nomBaie == QLatin1String("EXTRACTION.BATTERIE"))
-        baies = &v.Hrv.Extraction.BaieBatteries;
+        baies = &v.Hrv->Extraction.BaieBatteries;
     else if (nomBaie == QLatin1String("ECHANGEUR"))
-        baies = &v.Hrv.BaieEchangeurPressions;
+        baies = &v.Hrv->BaieEchangeurPressions;
     if (!baies || noBaie < 1 || noBaie > static_cast<int>(baies->size()))
         return nullptr;
     return &(*baies)[noBaie - 1];
@@ -141,7 +159,7 @@ QStringList textesOptions(const std::vector<std::unique_ptr<TBaseVentilateur>> &
 QStringList TBaseZelbor::GetListeBlocOptionHRV(int idCarac) const
 {
     return textesOptions(ventilateurs, idCarac, [](const TBaseVentilateur &v) -> const TBaseVentilateurPludo * {
-        return v.IsHrv ? &v.Hrv : nullptr;
+        return v.IsHrv ? &*v.Hrv : nullptr;
     });
 }
 
@@ -333,7 +351,7 @@ bool TBaseZelbor::GetValidationVentilo(TBaseVentilateur &v, THypotheses &h, int 
         }
         break;
     case 3: {
-        v.Hrv.UpdateAbregeFromHypotheses(h);
+        v.Hrv->UpdateAbregeFromHypotheses(h);
         h.Input = entreeExtraction(h);
         v.AssignCourbesDfToCourbesStd(h, 1);
         if (!v.DoCalculs(h))

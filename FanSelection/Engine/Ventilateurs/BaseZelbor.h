@@ -25,7 +25,13 @@ public:
     TBaseVentilateur *Item(int i) const;
     // Appends a fan the list then owns; returns it.
     TBaseVentilateur *Add(std::unique_ptr<TBaseVentilateur> ventilateur);
-    void Clear() { ventilateurs.clear(); }
+    void Clear();
+
+    // Freed through Clear, which walks the list with cache hints.
+    TBaseZelbor() = default;
+    TBaseZelbor(TBaseZelbor &&) = default;
+    TBaseZelbor &operator=(TBaseZelbor &&) = default;
+    ~TBaseZelbor() { Clear(); }
 
     // Loading (folders are appended a file name; a missing file loads nothing).
     void LoadVentilateursFromCsv(const QString &fileName, const QString &pathCourbesExternes,

@@ -115,7 +115,7 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
     lireLignesUnites(lignes, kEntetesUnites, kChampsDoubleFlux, derniersParAbrege(),
                      [](const Champs &c, TBaseVentilateur &v) {
                          v.IsHrv = true;
-                         lireDoubleFlux(c, v.Hrv);
+                         lireDoubleFlux(c, v.Hrv.modifie());
                      });
 
     const LectureCatalogue::Lignes composants = LectureCatalogue::litLignes(fichierComposants);
@@ -127,7 +127,7 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
         for (const auto &v : ventilateurs) {
             if (!v->IsHrv)
                 continue;
-            TBaseVentilateurHrv &hrv = v->Hrv;
+            TBaseVentilateurHrv &hrv = v->Hrv.modifie();
             for (TCourbe *courbe : {&hrv.Extraction.CourbePressionEnv, &hrv.Extraction.CourbeConsoEnv,
                                     &hrv.Extraction.CorrectionCaisse, &hrv.Soufflage.CourbePressionEnv,
                                     &hrv.Soufflage.CourbeConsoEnv, &hrv.Soufflage.CorrectionCaisse})

@@ -11,6 +11,8 @@
 // code that only reads should read through a const reference. A reference or
 // iterator taken from one list stays tied to the storage it came from: do not
 // keep one across a copy of the list and write through it afterwards.
+#include "FanSelection/Engine/Ventilateurs/ValeurPartagee.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -27,18 +29,18 @@ public:
     using const_iterator = typename Vecteur::const_iterator;
 
     TListePartagee() = default;
-    TListePartagee(std::initializer_list<T> elements) : m_elements(std::make_shared<Vecteur>(elements)) {}
-    TListePartagee(Vecteur elements) : m_elements(std::make_shared<Vecteur>(std::move(elements))) {}
+    TListePartagee(std::initializer_list<T> elements) : m_elements(Vecteur(elements)) {}
+    TListePartagee(Vecteur elements) : m_elements(std::move(elements)) {}
 
-    size_type size() const { return m_elements ? m_elements->size() : 0; }
+    size_type size() const { return m_elements->size(); }
     bool empty() const { return size() == 0; }
     const T &operator[](size_type i) const { return (*m_elements)[i]; }
-    const T &at(size_type i) const { return lecture().at(i); }
-    const T &front() const { return lecture().front(); }
-    const T &back() const { return lecture().back(); }
-    const_iterator begin() const { return lecture().begin(); }
-    const_iterator end() const { return lecture().end(); }
-    operator const Vecteur &() const { return lecture(); }
+    const T &at(size_type i) const { return m_elements->at(i); }
+    const T &front() const { return m_elements->front(); }
+    const T &back() const { return m_elements->back(); }
+    const_iterator begin() const { return m_elements->begin(); }
+    const_iterator end() const { return m_elements->end(); }
+    operator const Vecteur &() const { return *m_elements; }
 
     T &operator[](size_type i) { return ecriture()[i]; }
     T &at(size_type i) { return ecriture().at(i); }
@@ -55,28 +57,17 @@ public:
     }
     void reserve(size_type n) { ecriture().reserve(n); }
     void resize(size_type n) { ecriture().resize(n); }
-    void clear() { m_elements.reset(); }
+    void clear() { m_elements.efface(); }
     void swap(TListePartagee &autre) noexcept { m_elements.swap(autre.m_elements); }
 
+    void prechargeEnCache() const { m_elements.prechargeEnCache(); }
     // True when both lists use the same storage.
-    bool partageAvec(const TListePartagee &autre) const { return m_elements && m_elements == autre.m_elements; }
+    bool partageAvec(const TListePartagee &autre) const { return m_elements.partageAvec(autre.m_elements); }
     // Gives this list a storage of its own now (a copy made by T's copy
     // constructor), as any change would.
     void detache() { ecriture(); }
 
 private:
-    const Vecteur &lecture() const
-    {
-        static const Vecteur vide;
-        return m_elements ? *m_elements : vide;
-    }
-    Vecteur &ecriture()
-    {
-        if (!m_elements)
-            m_elements = std::make_shared<Vecteur>();
-        else if (m_elements.use_count() > 1)
-            m_elements = std::make_shared<Vecteur>(*m_elements);
-        return *m_elements;
-    }
-    std::shared_ptr<Vecteur> m_elements;
+    Vecteur &ecriture() { return m_elements.modifie(); }
+    TValeurPartagee<Vecteur> m_elements;
 };
