@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,4 +173,36 @@ TEST(VentilateurNumerique, BoundedIntegerConversions)
     EXPECT_EQ(TronqueEntier(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(TronqueEntier(1e30), std::numeric_limits<int>::max());
     EXPECT_EQ(ArrondiEntier(-1e30), std::numeric_limits<int>::min());
+}
+
+// The runs of repeated additions give every flow bit for bit as the additions
+// made one after the other: from zero, negative and positive starts, across
+// binades, with steps that tie halfway between two representable increments,
+// steps too small to move the sum, negative steps, and huge ranges.
+TEST(VentilateurNumerique, RepeatedAdditionsByRuns)
+{
+    const double debut52 = std::ldexp(1.0, 52); // spacing 1: a step of 0.5 or 2.5 ties
+    const std::pair<double, double> cas[] = {
+        {-1, 20.01},        {-1, 1.0 / 3},         {0, 7.3},           {499, 12.345},
+        {999, 100.01},      {1999, 0.1},           {2699, 64.81},      {1e9 - 1, 4500000.01},
+        {2e9 - 1, 0.01},    {debut52 - 8, 0.5},    {debut52 - 8, 2.5}, {debut52, 0.25},
+        {debut52 + 3, 1.5}, {4095.99, 0.0009},     {1e-300, 1e-301},   {5000.5, -33.7},
+        {20000, -99.99},    {1, 1e-17},            {3, 1e300},         {1e308, 1e307},
+        {12.75, 0.125},     {0.1, 0.1},            {1000, 0},          {std::nan(""), 1}};
+    for (const auto &[depart, pas] : cas)
+        for (const int n : {1, 2, 3, 200, 201, 5000}) {
+            TPasRepetes suite(depart, pas);
+            double attendu = depart;
+            int indice = 0;
+            while (indice < n) {
+                const TPasRepetes::Troncon t = suite.suivant(n - indice);
+                ASSERT_EQ(t.debut, indice);
+                ASSERT_GE(t.nombre, 1);
+                ASSERT_LE(t.debut + t.nombre, n);
+                for (int j = 0; j < t.nombre; ++j, ++indice, attendu += pas)
+                    ASSERT_EQ(std::bit_cast<uint64_t>(t.valeur(j)), std::bit_cast<uint64_t>(attendu))
+                        << depart << " + " << indice << " x " << pas;
+            }
+            ASSERT_EQ(std::bit_cast<uint64_t>(suite.prochain()), std::bit_cast<uint64_t>(attendu));
+        }
 }

@@ -230,8 +230,8 @@ TEST(VentilateurPoints, RangeTestsWhileTracingAnswerAsTheStoredPolygons)
 
 // Left of the duty flow the ray cast passes over the curve's vertices without
 // computing them: duty flows a hair either side of every vertex's flow, at
-// ordinary and at very large flows, starting below zero, and on a curve whose
-// pressures overflow, still answer as the stored polygons.
+// ordinary and at very large flows, starting below zero, and on curves whose
+// pressures overflow or are not numbers, still answer as the stored polygons.
 TEST(VentilateurPoints, RangeTestsAroundEveryVertexFlow)
 {
     TBaseVentilateur v;
@@ -240,6 +240,9 @@ TEST(VentilateurPoints, RangeTestsAroundEveryVertexFlow)
     v.Courbes.push_back(courbe(1500, 3700, {480, 0, -3e-5, 0, 0, 0}, {}));
     v.Courbes.push_back(courbe(1000000000, 1900000000, {500, 0, 0, 0, 0, 0}, {})); // steps far from integers
     v.Courbes.push_back(courbe(10, 1000, {1e300, 1e300, 1e300, 0, 0, 0}, {}));    // overflows to infinity
+    v.Courbes.push_back(courbe(10, 1000, {std::nan(""), 0, 0, 0, 0, 0}, {}));     // not a number past 500
+    v.Courbes.back().CourbeDebitPression.DebitSeuil = 500;
+    v.Courbes.back().CourbeDebitPression.ValeurAvantSeuil = 300;
     const double inf = std::numeric_limits<double>::infinity();
     for (int k = 0; k < static_cast<int>(v.Courbes.size()); ++k) {
         TArrayOfCoordonnees sous, bande;

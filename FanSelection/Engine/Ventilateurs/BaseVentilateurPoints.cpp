@@ -41,6 +41,32 @@ public:
         m_forme = m_courbe->CoefsDroite.empty() ? Forme::Polynome : Forme::Points;
     }
 
+    // Whether every pressure at flows of size up to qmax is a finite number
+    // below 1e299 in size. For a polynomial, each partial sum of the
+    // evaluation stays below the sum of the sizes of its terms.
+    bool bornee(double qmax) const
+    {
+        switch (m_forme) {
+        case Forme::Nulle:
+            return true;
+        case Forme::Polynome: {
+            const TCoefficients &a = m_courbe->CoefCourbe;
+            const double q = std::max(1.0, qmax);
+            double borne = 0;
+            double puissance = 1;
+            for (const double c : {a.a0, a.a1, a.a2, a.a3, a.a4, a.a5}) {
+                borne += std::fabs(c) * puissance;
+                puissance *= q;
+            }
+            return borne < 1e299;
+        }
+        case Forme::Vitesse:
+        case Forme::Points:
+            break;
+        }
+        return false;
+    }
+
     double operator()(double debit) const
     {
         switch (m_forme) {
@@ -196,55 +222,54 @@ struct FlowsLeLong {
 // (from the last vertex to the first) included, so the answer is the same.
 //
 // Along a curve traced towards growing flows from the polygon's first vertex
-// (suit), the vertices whose edges all lie left of the duty flow are passed
-// over without computing their pressure: the ray goes right, and the crossing
-// coupeADroite computes for such an edge stays within a few roundings (some
-// 1e-16ths of the flows) of the edge's larger flow, far inside the 1e-9th
-// margin kept here. The edge that then joins the first vertex to the next one
-// kept lies left as well, so the count of crossings is unchanged.
+// (suit), most edges need no pressure at all. The ray goes right from the
+// duty point, and the crossing coupeADroite computes for an edge stays within
+// a few roundings (some 1e-16ths of the flows) of the edge's flows, far inside
+// the 1e-9th margin kept here. So:
+// - an edge wholly left of the duty flow never counts: its vertices are passed
+//   over (the edge then joining the vertices kept on either side lies left as
+//   well);
+// - along a chain of edges wholly right of it, an edge counts exactly when
+//   its ends lie on either side of the duty pressure, so the chain counts an
+//   odd number of times exactly when its two ends do. That holds while every
+//   pressure is a finite number (a NaN or an infinity makes coupeADroite
+//   answer otherwise): the tracer says whether its curve guarantees it.
+// Only the edges near the duty flow are tested one by one. The flows come by
+// runs of equal steps (TPasRepetes), so a run is classified in a few
+// operations, without walking its vertices.
 class RayonDansPolygone {
 public:
     RayonDansPolygone(double debit, double pression) : m_debit(debit), m_pression(pression) {}
     void operator()(double x, double y)
     {
-        TCoordonnees precedent = m_precedent;
-        bool dedans = m_dedans;
-        ajoute(x, y, precedent, dedans);
-        m_precedent = precedent;
-        m_dedans = dedans;
+        const TCoordonnees v{x, y};
+        if (m_sommets++ == 0)
+            m_premier = v;
+        else if (coupeADroite(v, m_precedent, m_debit, m_pression))
+            m_dedans = !m_dedans;
+        m_precedent = v;
     }
     // The n vertices (q, pression(q)) for the flows from `q` by steps of
-    // `pas`, as sommetsLeLong gives them; the state is kept in locals over
-    // the run, where the compiler holds it in registers.
+    // `pas`, as sommetsLeLong gives them. `bornee`: every pressure of the
+    // curve over these flows is finite and below 1e300 in size.
     template <typename Pression>
-    FlowsLeLong suit(double q, double pas, int n, const Pression &pression)
+    FlowsLeLong suit(double q, double pas, int n, const Pression &pression, bool bornee)
     {
-        TCoordonnees precedent = m_precedent;
-        bool dedans = m_dedans;
+        if (n <= 0)
+            return {q, q};
+        if (m_sommets != 0 || !(pas > 0))
+            return sommetParSommet(q, pas, n, pression);
+        Parcours<Pression> parcours(*this, pression, bornee && std::fabs(m_pression) < 1e300);
+        TPasRepetes debits(q, pas);
         double dernier = q;
-        int i = 0;
-        if (n > 0 && m_sommets == 0) {
-            ajoute(q, pression(q), precedent, dedans);
-            dernier = q;
-            q += pas;
-            i = 1;
-            // Vertex i is passed over while vertex i + 1 lies left too.
-            const double premier = std::fabs(dernier);
-            auto aGauche = [&](double x) { return x + 1e-9 * (std::fabs(x) + premier + 1) < m_debit; };
-            if (pas > 0 && aGauche(dernier))
-                for (double suivant = q + pas; i + 1 < n && aGauche(suivant); suivant += pas) {
-                    q = suivant;
-                    ++i;
-                }
+        for (int restants = n; restants > 0;) {
+            const TPasRepetes::Troncon t = debits.suivant(restants);
+            restants -= t.nombre;
+            parcours.troncon(t);
+            dernier = t.dernier();
         }
-        for (; i < n; ++i) {
-            ajoute(q, pression(q), precedent, dedans);
-            dernier = q;
-            q += pas;
-        }
-        m_precedent = precedent;
-        m_dedans = dedans;
-        return {dernier, q};
+        parcours.termine();
+        return {dernier, debits.prochain()};
     }
     bool dedans() const
     {
@@ -252,15 +277,157 @@ public:
     }
 
 private:
-    void ajoute(double x, double y, TCoordonnees &precedent, bool &dedans)
+    template <typename Pression>
+    FlowsLeLong sommetParSommet(double q, double pas, int n, const Pression &pression)
     {
-        const TCoordonnees v{x, y};
-        if (m_sommets++ == 0)
-            m_premier = v;
-        else if (coupeADroite(v, precedent, m_debit, m_pression))
-            dedans = !dedans;
-        precedent = v;
+        double dernier = q;
+        for (int i = 0; i < n; ++i) {
+            (*this)(q, pression(q));
+            dernier = q;
+            q += pas;
+        }
+        return {dernier, q};
     }
+
+    // The walk along one curve of growing flows: the last vertex passed
+    // (its pressure computed only when an edge needs it) and the chain of
+    // edges wholly right of the duty flow under way, if any.
+    template <typename Pression>
+    class Parcours {
+    public:
+        Parcours(RayonDansPolygone &rayon, const Pression &pression, bool bornee)
+            : m_rayon(rayon), m_pression(pression), m_bornee(bornee)
+        {
+        }
+        void troncon(const TPasRepetes::Troncon &t)
+        {
+            arete(t.x);
+            if (t.nombre == 1)
+                return;
+            // The edges inside the run, j - 1 to j for j = 1 .. nombre - 1,
+            // against thresholds whose margin covers every flow of the run.
+            const double grandeur = std::max({std::fabs(t.x), std::fabs(t.dernier()), std::fabs(m_x)});
+            const double marge = 1e-9 * (2 * grandeur + 1);
+            const double debit = m_rayon.m_debit;
+            // Edges 1 .. gauche lie left: their end flows are below debit - marge.
+            const int gauche = compteSous(t, debit - marge) - 1;
+            // Edges from droite on lie right: their start flows are above debit + marge.
+            const int droite = m_bornee ? compteAuPlus(t, debit + marge) + 1 : t.nombre;
+            int j = 1;
+            if (gauche >= 1) {
+                fermeDroite();
+                passe(t.valeur(gauche));
+                j = gauche + 1;
+            }
+            for (; j < t.nombre && j < droite; ++j)
+                exacte(t.valeur(j));
+            if (j < t.nombre) {
+                ouvreDroite();
+                passe(t.dernier());
+            }
+        }
+        void termine()
+        {
+            fermeDroite();
+            m_rayon.m_precedent = {m_x, y()};
+        }
+
+    private:
+        // The number of the run's first flows below `seuil`, or at most
+        // `seuil`: the flows of a run grow (or all stay equal).
+        static int compteSous(const TPasRepetes::Troncon &t, double seuil)
+        {
+            return compte(t, [seuil](double x) { return x < seuil; });
+        }
+        static int compteAuPlus(const TPasRepetes::Troncon &t, double seuil)
+        {
+            return compte(t, [seuil](double x) { return x <= seuil; });
+        }
+        template <typename Avant>
+        static int compte(const TPasRepetes::Troncon &t, Avant avant)
+        {
+            if (avant(t.x) && avant(t.dernier()))
+                return t.nombre;
+            if (!avant(t.x))
+                return 0;
+            // avant(valeur(0)) and not avant(valeur(nombre - 1)): halve.
+            int bas = 0, haut = t.nombre - 1;
+            while (haut - bas > 1) {
+                const int milieu = bas + (haut - bas) / 2;
+                (avant(t.valeur(milieu)) ? bas : haut) = milieu;
+            }
+            return haut;
+        }
+
+        double y()
+        {
+            if (!m_yConnu) {
+                m_y = m_pression(m_x);
+                m_yConnu = true;
+            }
+            return m_y;
+        }
+        // Moves to the vertex at flow x without computing its pressure.
+        void passe(double x)
+        {
+            m_x = x;
+            m_yConnu = false;
+        }
+        // The edge from the last vertex to the vertex at flow x.
+        void arete(double x)
+        {
+            if (m_rayon.m_sommets == 0) { // the polygon's first vertex
+                m_rayon(x, m_pression(x));
+                m_x = x;
+                m_y = m_rayon.m_premier.Y;
+                m_yConnu = true;
+                return;
+            }
+            const double marge = 1e-9 * (std::fabs(m_x) + std::fabs(x) + 1);
+            if (std::max(m_x, x) + marge < m_rayon.m_debit) {
+                fermeDroite();
+                passe(x);
+            } else if (m_bornee && std::min(m_x, x) - marge > m_rayon.m_debit) {
+                ouvreDroite();
+                passe(x);
+            } else {
+                exacte(x);
+            }
+        }
+        void exacte(double x)
+        {
+            fermeDroite();
+            const TCoordonnees precedent{m_x, y()};
+            const TCoordonnees v{x, m_pression(x)};
+            if (coupeADroite(v, precedent, m_rayon.m_debit, m_rayon.m_pression))
+                m_rayon.m_dedans = !m_rayon.m_dedans;
+            m_x = v.X;
+            m_y = v.Y;
+            m_yConnu = true;
+        }
+        void ouvreDroite()
+        {
+            if (!m_droite) {
+                m_droite = true;
+                m_dessusDebutDroite = y() > m_rayon.m_pression;
+            }
+        }
+        void fermeDroite()
+        {
+            if (m_droite) {
+                m_droite = false;
+                if ((y() > m_rayon.m_pression) != m_dessusDebutDroite)
+                    m_rayon.m_dedans = !m_rayon.m_dedans;
+            }
+        }
+
+        RayonDansPolygone &m_rayon;
+        const Pression &m_pression;
+        const bool m_bornee;
+        double m_x = 0, m_y = 0;
+        bool m_yConnu = false;
+        bool m_droite = false, m_dessusDebutDroite = false;
+    };
 
     double m_debit, m_pression;
     int m_sommets = 0;
@@ -271,7 +438,7 @@ private:
 // The n vertices along a curve from the flow `q` by steps of `pas` (each flow
 // the previous one plus `pas`), each with pression(q).
 template <typename Sommet, typename Pression>
-FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pression &pression)
+FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pression &pression, bool)
 {
     double dernier = q;
     for (int i = 0; i < n; ++i) {
@@ -282,9 +449,18 @@ FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pre
     return {dernier, q};
 }
 template <typename Pression>
-FlowsLeLong sommetsLeLong(RayonDansPolygone &rayon, double q, double pas, int n, const Pression &pression)
+FlowsLeLong sommetsLeLong(RayonDansPolygone &rayon, double q, double pas, int n, const Pression &pression,
+                          bool bornee)
 {
-    return rayon.suit(q, pas, n, pression);
+    return rayon.suit(q, pas, n, pression, bornee);
+}
+
+// A size that no flow traced along a curve of range [dmin, dmax] exceeds:
+// the flows go from just below dmin to one step (a 200th of the range) past
+// dmax + 1.
+double debitsAuPlus(double dmin, double dmax)
+{
+    return 2 * std::max(std::fabs(dmin), std::fabs(dmax)) + 4;
 }
 
 // The bottom edge of the polygon under a curve: back along the flow axis from
@@ -344,7 +520,8 @@ void TBaseVentilateur::tracePolygone(int idCourbe, bool isPfs, Sommet &&sommet) 
     const double dmax = c.CourbeDebitPression.DebitMax;
     const PressionSurCourbe p(*this, idCourbe, c.TRMN, isPfs);
     const double pas = (dmax - dmin + 2) / kPointsParBord;
-    const double dernier = sommetsLeLong(sommet, dmin - 1, pas, kPointsParBord, p).dernier;
+    const double dernier =
+        sommetsLeLong(sommet, dmin - 1, pas, kPointsParBord, p, p.bornee(debitsAuPlus(dmin, dmax))).dernier;
     if (dernier < dmax + 1)
         sommet(dmax + 1, p(dmax + 1));
     traceFond(sommet, dmin, dmax, pas);
@@ -368,7 +545,8 @@ void TBaseVentilateur::traceBande(int idCourbe1, int idCourbe2, bool isPfs, Somm
     const double pas2 = (dmax2 - dmin2 + 2) / kPointsParBord;
     const double premierDebit = dmin2 - 0.9;
     const auto [dernier, suivant] =
-        sommetsLeLong(sommet, premierDebit, pas2, kPointsParBord, [&p2](double x) { return p2(x) + 0.01; });
+        sommetsLeLong(sommet, premierDebit, pas2, kPointsParBord, [&p2](double x) { return p2(x) + 0.01; },
+                      p2.bornee(debitsAuPlus(dmin2, dmax2)));
     double q = suivant;
     if (dmax2 + 1 > dernier) {
         q = dmax2 + 1;

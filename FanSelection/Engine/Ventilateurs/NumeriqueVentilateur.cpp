@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -311,4 +313,64 @@ int TronqueEntier(double x)
 int ArrondiEntier(double x)
 {
     return borne(std::nearbyint(x));
+}
+
+namespace {
+// The number of additions of `pas`, from x, that each add exactly `increment`
+// (at most `limite`); 0 when none can be proved to.
+//
+// Within one binade [2^(e-1), 2^e) of positive doubles the representable
+// values are the multiples of one spacing u. When x is one of them and
+// x + pas lands in the same binade, rounding to nearest gives x plus pas
+// rounded to a multiple of u: the same increment whatever x, unless pas lies
+// exactly halfway between two multiples (a tie, settled by the parity of the
+// result). Along the run the sums are then x + j·increment, each computed
+// exactly, being a multiple of u inside the binade. The run is counted two
+// steps short of the binade's edge, which covers the rounding of that count;
+// the steps at the edges are made one by one.
+int pasEgaux(double x, double pas, int limite, double &increment)
+{
+    if (!(x > 0) || !std::isfinite(x) || !std::isfinite(pas) || pas == 0 || limite <= 0)
+        return 0;
+    const uint64_t exposant = std::bit_cast<uint64_t>(x) >> 52; // biased; the sign bit is 0
+    if (exposant <= 53)
+        return 0; // the spacing would not be a normal double
+    const double bas = std::bit_cast<double>(exposant << 52);
+    const double haut = 2 * bas;
+    if (!std::isfinite(haut))
+        return 0; // the last binade: its sums may overflow
+    const double u = std::bit_cast<double>((exposant - 52) << 52);
+    // Room left in the binade in the direction of the steps: exact, both ends
+    // being multiples of u less than 2^(e-1) apart.
+    const double place = pas > 0 ? haut - x : x - bas;
+    const double franchi = std::fabs(pas); // each step's exact sum must stay inside
+    if (!(franchi <= place))
+        return 0;
+    // pas = k·u + reste with |reste| < u, all exact since |pas / u| < 2^52.
+    const double k = static_cast<double>(static_cast<int64_t>(pas / u));
+    const double reste = pas - k * u;
+    const double demi = u / 2;
+    if (std::fabs(reste) == demi)
+        return 0;
+    increment = k * u;
+    if (std::fabs(reste) > demi)
+        increment += std::copysign(u, pas);
+    if (increment == 0) // x never moves: every step stays while pas fits
+        return (pas > 0 ? franchi < place : franchi <= place) ? limite : 0;
+    const double possibles =
+        static_cast<double>(static_cast<int64_t>((place - franchi) / std::fabs(increment))) - 1;
+    if (!(possibles >= 1))
+        return 0;
+    return possibles < limite ? static_cast<int>(possibles) : limite;
+}
+} // namespace
+
+TPasRepetes::Troncon TPasRepetes::suivant(int limite)
+{
+    double increment = 0;
+    const int pas = pasEgaux(m_x, m_pas, limite - 1, increment);
+    const Troncon t{m_indice, pas + 1, m_x, increment};
+    m_indice += t.nombre;
+    m_x = t.dernier() + m_pas;
+    return t;
 }

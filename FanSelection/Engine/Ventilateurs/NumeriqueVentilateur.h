@@ -53,3 +53,31 @@ double ponderationA(double frequence);
 // 0, values beyond the int range give its bound.
 int TronqueEntier(double x);   // toward zero
 int ArrondiEntier(double x);   // nearest, halves to even
+
+// The flows depart, depart + pas, (depart + pas) + pas, ... bit for bit as
+// the additions made one after the other give them, delivered by runs of
+// equal increments, so that a long run is crossed in a few operations
+// instead of a chain of dependent additions.
+class TPasRepetes {
+public:
+    // Flows debut to debut + nombre - 1: valeur(j) is the flow debut + j.
+    struct Troncon {
+        int debut;
+        int nombre;
+        double x;
+        double increment;
+        double valeur(int j) const { return j == 0 ? x : x + j * increment; }
+        double dernier() const { return valeur(nombre - 1); }
+    };
+
+    TPasRepetes(double depart, double pas) : m_x(depart), m_pas(pas) {}
+    // The next run, of one to `limite` flows (limite >= 1).
+    Troncon suivant(int limite);
+    // The flow the next run starts with.
+    double prochain() const { return m_x; }
+
+private:
+    int m_indice = 0;
+    double m_x;
+    double m_pas;
+};
