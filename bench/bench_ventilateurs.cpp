@@ -2,6 +2,7 @@
 // generated one twenty times larger (bytes per second against a plain read of
 // the same files), and a full selection of a smoke duty over 5000 fans made
 // from the sample fans by the affinity laws.
+#include "DesignDialogs/Engine/ModuleVentilateurResultats.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "StudyModel/Engine/LectureFichierTexte.h"
@@ -214,8 +215,9 @@ TBaseZelbor &cinqMilleVentilateursValides()
     return *catalogue;
 }
 
-// One full search of the column page: reset the duty, validate every fan,
-// copy the valid ones into the result list, sort it by price.
+// One full search, as the fan module makes it (the column page makes the same
+// steps): reset the duty, validate every fan, copy the valid ones into the
+// result list, sort it by price; the list is freed at the end.
 void selection(benchmark::State &state, TBaseZelbor &catalogue, int modele)
 {
     THypotheses h;
@@ -223,15 +225,7 @@ void selection(benchmark::State &state, TBaseZelbor &catalogue, int modele)
     for (auto _ : state) {
         dutyFumees(h, modele);
         TBaseZelbor resultats;
-        for (const auto &v : catalogue.ventilateurs) {
-            int niveau = 0;
-            if (TBaseZelbor::GetValidationVentilo(*v, h, niveau) && v->IsToujoursEnVente()) {
-                auto copie = TBaseVentilateur::CopieDe(*v);
-                copie->CurrentTypeVentilateur = h.TypeVentilation;
-                resultats.Add(std::move(copie));
-            }
-        }
-        resultats.SortVentilateursByPrixCroissant();
+        RechercheVentilateursModule(catalogue, h, resultats);
         valides = resultats.Count();
         benchmark::DoNotOptimize(valides);
     }
@@ -260,9 +254,11 @@ void BM_Ventilateurs_Validation5000Valides(benchmark::State &state)
     for (auto _ : state) {
         dutyFumees(h, 2);
         valides = 0;
-        for (const auto &v : catalogue.ventilateurs) {
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            catalogue.prechargeApres(i);
+            TBaseVentilateur &v = *catalogue.Item(i);
             int niveau = 0;
-            valides += TBaseZelbor::GetValidationVentilo(*v, h, niveau) && v->IsToujoursEnVente();
+            valides += TBaseZelbor::GetValidationVentilo(v, h, niveau) && v.IsToujoursEnVente();
         }
         benchmark::DoNotOptimize(valides);
     }

@@ -130,6 +130,7 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
 
     const double debitColonneMaxi = c.Resume->DebitColonneMaxi();
     for (int i = 0; i < c.Catalogue->Count(); ++i) {
+        c.Catalogue->prechargeApres(i);
         TBaseVentilateur &v = *c.Catalogue->Item(i);
         remetPressions();
         if (const auto it = lignesParAbrege.constFind(v.Abrege); it != lignesParAbrege.constEnd()) {

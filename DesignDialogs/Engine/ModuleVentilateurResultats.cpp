@@ -11,7 +11,9 @@
 void RechercheVentilateursModule(TBaseZelbor &catalogue, THypotheses &h, TBaseZelbor &resultats)
 {
     resultats.Clear();
-    for (const auto &v : catalogue.ventilateurs) {
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        catalogue.prechargeApres(i);
+        TBaseVentilateur *v = catalogue.Item(i);
         int niveauErreur = 0;
         if (!TBaseZelbor::GetValidationVentilo(*v, h, niveauErreur) || !v->IsToujoursEnVente())
             continue;

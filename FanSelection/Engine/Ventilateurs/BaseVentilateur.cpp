@@ -37,7 +37,12 @@ public:
             if (!m_libres.empty()) {
                 void *bloc = m_libres.back();
                 m_libres.pop_back();
-                prechargeLignes<1>(bloc); // the copy about to be made writes all of it
+                // The fan about to be made writes all of this block, and
+                // probably all of the next one soon: both are asked for now,
+                // the next one a whole fan ahead of its use.
+                prechargeLignes<1>(bloc);
+                if (!m_libres.empty())
+                    prechargeLignes<1>(m_libres.back());
                 return bloc;
             }
         }

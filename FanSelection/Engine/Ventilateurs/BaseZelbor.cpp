@@ -102,6 +102,16 @@ void TBaseZelbor::Clear()
     ventilateurs.clear();
 }
 
+void TBaseZelbor::prechargeApres(int i) const
+{
+    constexpr int kAvance = 2;
+    if (i >= 0 && i + kAvance < Count())
+        if (const TBaseVentilateur *v = ventilateurs[i + kAvance].get()) {
+            v->prechargeEnCache();
+            v->prechargeStockages();
+        }
+}
+
 const TBaseHrvBaie *TBaseZelbor::GetHrvBaieFromNomBaie(const TBaseVentilateur &v, int noBaie, const QString &nomBaie)
 {
     const TListeBaies *baies = nullptr;

@@ -27,6 +27,11 @@ public:
     TBaseVentilateur *Add(std::unique_ptr<TBaseVentilateur> ventilateur);
     void Clear();
 
+    // Cache hint for the loops that validate the fans in list order: asks for
+    // the fan two places after i, its memory and its working curves, so that
+    // fetching it overlaps the work on fan i. A hint only.
+    void prechargeApres(int i) const;
+
     // Freed through Clear, which walks the list with cache hints.
     TBaseZelbor() = default;
     TBaseZelbor(TBaseZelbor &&) = default;
