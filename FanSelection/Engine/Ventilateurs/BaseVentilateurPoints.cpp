@@ -211,7 +211,7 @@ inline bool coupeADroite(const TCoordonnees &pi, const TCoordonnees &pj, double 
 }
 
 // The flow of the last vertex along a curve, and the flow one step beyond it.
-struct FlowsLeLong {
+struct DebitsLeLong {
     double dernier;
     double suivant;
 };
@@ -249,16 +249,18 @@ public:
             m_dedans = !m_dedans;
         m_precedent = v;
     }
+    // Whether suit can take a curve of this step: one traced from the
+    // polygon's first vertex towards growing flows.
+    bool suitParTroncons(double pas) const { return m_sommets == 0 && pas > 0; }
     // The n vertices (q, pression(q)) for the flows from `q` by steps of
-    // `pas`, as sommetsLeLong gives them. `bornee`: every pressure of the
-    // curve over these flows is finite and below 1e300 in size.
+    // `pas`, as sommetsUnParUn gives them, when suitParTroncons(pas).
+    // `bornee`: every pressure of the curve over these flows is finite and
+    // below 1e300 in size.
     template <typename Pression>
-    FlowsLeLong suit(double q, double pas, int n, const Pression &pression, bool bornee)
+    DebitsLeLong suit(double q, double pas, int n, const Pression &pression, bool bornee)
     {
         if (n <= 0)
             return {q, q};
-        if (m_sommets != 0 || !(pas > 0))
-            return sommetParSommet(q, pas, n, pression);
         Parcours<Pression> parcours(*this, pression, bornee && std::fabs(m_pression) < 1e300);
         TPasRepetes debits(q, pas);
         double dernier = q;
@@ -277,18 +279,6 @@ public:
     }
 
 private:
-    template <typename Pression>
-    FlowsLeLong sommetParSommet(double q, double pas, int n, const Pression &pression)
-    {
-        double dernier = q;
-        for (int i = 0; i < n; ++i) {
-            (*this)(q, pression(q));
-            dernier = q;
-            q += pas;
-        }
-        return {dernier, q};
-    }
-
     // The walk along one curve of growing flows: the last vertex passed
     // (its pressure computed only when an edge needs it) and the chain of
     // edges wholly right of the duty flow under way, if any.
@@ -436,9 +426,9 @@ private:
 };
 
 // The n vertices along a curve from the flow `q` by steps of `pas` (each flow
-// the previous one plus `pas`), each with pression(q).
+// the previous one plus `pas`), each with pression(q), one after the other.
 template <typename Sommet, typename Pression>
-FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pression &pression, bool)
+DebitsLeLong sommetsUnParUn(Sommet &sommet, double q, double pas, int n, const Pression &pression)
 {
     double dernier = q;
     for (int i = 0; i < n; ++i) {
@@ -448,10 +438,20 @@ FlowsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pre
     }
     return {dernier, q};
 }
-template <typename Pression>
-FlowsLeLong sommetsLeLong(RayonDansPolygone &rayon, double q, double pas, int n, const Pression &pression,
-                          bool bornee)
+
+// The same vertices for any tracer; the ray cast takes them by runs where it
+// can. `bornee`: see RayonDansPolygone::suit.
+template <typename Sommet, typename Pression>
+DebitsLeLong sommetsLeLong(Sommet &sommet, double q, double pas, int n, const Pression &pression, bool)
 {
+    return sommetsUnParUn(sommet, q, pas, n, pression);
+}
+template <typename Pression>
+DebitsLeLong sommetsLeLong(RayonDansPolygone &rayon, double q, double pas, int n, const Pression &pression,
+                           bool bornee)
+{
+    if (!rayon.suitParTroncons(pas))
+        return sommetsUnParUn(rayon, q, pas, n, pression);
     return rayon.suit(q, pas, n, pression, bornee);
 }
 
