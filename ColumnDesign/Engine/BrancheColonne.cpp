@@ -178,20 +178,19 @@ TBranche constitue_branche(TTableElementsColonne &table, TColonne &colonne, int 
             T += static_cast<int32_t>(e.Debit);
             F = static_cast<int32_t>(e.Debit);
         }
-        // A floor of another nature has no shutter row (the engine would
-        // skip it); its leak and its conduit still count.
-        if (code != 0) {
-            TEnr_Element_Colonne *l = ecriture.Ajoute(code, e);
-            if (!l)
-                return trop();
-            l->NumEtage = static_cast<uint8_t>(f);
-            l->Debit = static_cast<int32_t>(e.Debit);
-            l->DebitCumule = T;
-            if (e.DegreCoupeFeu == 0)
-                l->Parametre = 1.0;
-            else if (e.DegreCoupeFeu == 1 || e.DegreCoupeFeu == 2)
-                l->Parametre = 2.0;
-        }
+        // A fitted floor of another nature (a facade opening) keeps its row
+        // with code 0, which the engine passes over; its leak and its
+        // conduit still count.
+        TEnr_Element_Colonne *volet = ecriture.Ajoute(code, e);
+        if (!volet)
+            return trop();
+        volet->NumEtage = static_cast<uint8_t>(f);
+        volet->Debit = static_cast<int32_t>(e.Debit);
+        volet->DebitCumule = T;
+        if (e.DegreCoupeFeu == 0)
+            volet->Parametre = 1.0;
+        else if (e.DegreCoupeFeu == 1 || e.DegreCoupeFeu == 2)
+            volet->Parametre = 2.0;
 
         if (!incendie) {
             TEnr_Element_Colonne *l = ecriture.Ajoute(146, e);

@@ -3,6 +3,7 @@
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/CalculsEtage.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/CalculReseau.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr double kDebitMaxRecherche = 30000.0; // m3/h: the search gives up beyond
-constexpr int8_t kErreurDebit = -1;            // the byte 255: the fan does not carry the flow
+constexpr int8_t kErreurDebit = -1; // the byte 255: the fan does not carry the flow
 
 bool EstVolet(const TEtage &e)
 {
@@ -25,8 +25,6 @@ bool EstVolet(const TEtage &e)
 }
 
 bool EstVoletPose(const TEtage &e) { return EstVolet(e) && e.ComposantPose; }
-
-double Fini(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // Trial leak of a floor for the pass.
 double &FuiteEssai(TEtage &e, bool petiteVitesse)
@@ -108,8 +106,7 @@ public:
                 continue;
             const TLigneRecapScenario *ligneV = c.Resume->LigneDeEtage(v->NumEtage);
             const double D = (ligneV && !ligneV->Echec) ? ligneV->Pdc - U - v->Pdc : 0.0;
-            const double Kv = Dc != 0.0 ? Fini((T + D) / (Dc * Dc)) : 0.0;
-            Fermes.push_back({v, Kv});
+            Fermes.push_back({v, CoefficientCheminVoletFerme(T, D, Dc)});
         }
     }
 
@@ -158,141 +155,52 @@ private:
         for (const TFerme &f : Fermes) {
             if (f.etage == &feu)
                 continue;
-            const double Y = std::max(0.0, Pf - Q * Q * f.Kv);
             double &essai = FuiteEssai(*f.etage, pv);
-            essai = Fini(DebitDeFuiteVoletFerme(*f.etage, colonne.TypeColonne, Y, essai));
+            essai = FuiteVoletFermeAuDebit(*f.etage, colonne.TypeColonne, Pf, Q, f.Kv, essai);
             O += std::trunc(Arrondi(2, essai));
         }
         return O;
     }
 
-    // One trial: the flow through the fire shutter and whether the path
-    // needs more than the fan gives. False when the fan curve cannot be read.
-    bool Essai(TEtage &feu, double Q, bool &depasse)
+    // One trial: the fan's pressure at Q, the leaks it drives through the
+    // closed shutters, and what the path needs to carry the rest through
+    // the fire shutter.
+    TEssaiDebitReel Essai(const TEtage &feu, double Q)
     {
-        double Pf = 0.0;
-        if (!PressionVentilateur(c, G, pv, Q, Pf))
-            return false;
-        const double O = Fuites(feu, Q, Pf);
-        int32_t N = 0;
-        if (Q - O <= 0.0) {
-            N = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, 0.0);
-            Debit(feu) = 0;
+        TEssaiDebitReel essai;
+        PressionVentilateur(c, G, pv, Q, essai.PressionVentilateur);
+        const double O = Fuites(feu, Q, essai.PressionVentilateur);
+        if (Q - O > 0.0) {
+            essai.Debit = DebitReseau(std::nearbyint(Q - O));
+            essai.Besoin = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, Q - O);
         } else {
-            N = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, Q - O);
-            Debit(feu) = DebitReseau(std::nearbyint(Q - O));
+            essai.Besoin = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, 0.0);
         }
-        depasse = N > Pf;
-        return true;
+        return essai;
     }
 
-    void Conclut(TEtage &feu, uint32_t precedent)
+    void Scenario(TEtage &feu, double F)
     {
-        Debit(feu) = DebitReseau(Arrondi(2, (static_cast<double>(Debit(feu)) + precedent) / 2.0));
+        double Pf = 0.0;
+        if (!PressionVentilateur(c, G, pv, 0.0, Pf)) {
+            Signale(feu);
+            return;
+        }
+        const TDebutRechercheDebit debut = DebutRechercheDebit(F, pv);
+        const TResultatRechercheDebit r
+            = RechercheDebitReel(debut.Debut, debut.Pas, [&](double Q) { return Essai(feu, Q); });
+        Debit(feu) = r.Debit;
+        if (r.Fin != TFinRechercheDebit::Equilibre) {
+            // No balance below the search's limit, or none above no flow at
+            // all: the flow shown is not one the fan really gives.
+            Signale(feu);
+            return;
+        }
         if (Debit(feu) >= G.deb_max)
             Signale(feu);
         for (TEtage *v : colonne)
             if (EstVoletPose(*v) && FuiteEssai(*v, pv) >= FuiteMax(*v))
                 FuiteMax(*v) = FuiteEssai(*v, pv);
-    }
-
-    // Trial k of a scenario is the flow Q0 + k S; the search stops at the
-    // first trial whose path needs more than the fan gives. As the trial
-    // grows the path needs more and the fan gives less, so that trial is
-    // found by doubling the stride from the last trial that passed, then
-    // halving between it and the first that did not: the trials evaluated
-    // last are the same two as one by one, with the same results, and a
-    // scenario of a hundred steps costs a dozen trials.
-    void Scenario(TEtage &feu, double F)
-    {
-        const double Q0 = pv ? 0.0 : 0.9 * F;
-        // A step of at least 1 m3/h, so that the search always moves on.
-        const double S = std::max(1.0, std::nearbyint(0.01 * (pv ? F : Q0)));
-        const int dernier = static_cast<int>(std::floor((kDebitMaxRecherche - Q0) / S));
-        bool erreur = false;
-        auto depasse = [&](int k) {
-            bool d = false;
-            if (!Essai(feu, Q0 + k * S, d))
-                erreur = true;
-            return d;
-        };
-        const bool premierDepasse = depasse(0);
-        if (erreur) {
-            Signale(feu);
-            return;
-        }
-        if (premierDepasse) {
-            if (Q0 > 0.0)
-                Descend(feu, Q0, S);
-            else
-                Conclut(feu, 0);
-            return;
-        }
-        int passe = 0;      // the last trial known to pass
-        int depassee = -1;  // the first trial known not to, -1 none yet
-        for (int pas = 1; depassee < 0;) {
-            const int k = std::min(passe + pas, dernier);
-            if (k <= passe)
-                break;
-            if (depasse(k))
-                depassee = k;
-            else
-                passe = k;
-            if (erreur) {
-                Signale(feu);
-                return;
-            }
-            pas *= 2;
-        }
-        if (depassee < 0) {
-            // No balance found within the range: the last trial stays,
-            // flagged as not carried by the fan.
-            if (passe > 0)
-                depasse(passe);
-            Signale(feu);
-            return;
-        }
-        while (depassee - passe > 1) {
-            const int milieu = passe + (depassee - passe) / 2;
-            if (depasse(milieu))
-                depassee = milieu;
-            else
-                passe = milieu;
-            if (erreur) {
-                Signale(feu);
-                return;
-            }
-        }
-        // The last two trials again, in order, as the step by step search
-        // leaves them.
-        depasse(depassee - 1);
-        const uint32_t P0 = Debit(feu);
-        depasse(depassee);
-        Conclut(feu, P0);
-    }
-
-    // The fan does not reach even the first trial: the balance lies below,
-    // searched downward with the same step.
-    void Descend(TEtage &feu, double Q, double S)
-    {
-        for (;;) {
-            const uint32_t P0 = Debit(feu);
-            Q -= S;
-            if (Q <= 0.0) {
-                Debit(feu) = 0;
-                Signale(feu);
-                return;
-            }
-            bool depasse = false;
-            if (!Essai(feu, Q, depasse)) {
-                Signale(feu);
-                return;
-            }
-            if (!depasse) {
-                Conclut(feu, P0);
-                return;
-            }
-        }
     }
 
     TContexteColonne &c;

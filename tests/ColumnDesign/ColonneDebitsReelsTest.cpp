@@ -3,11 +3,14 @@
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "ColumnDesign/Engine/ScenariosColonne.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace ColonneFixtures;
 
@@ -59,6 +62,129 @@ TEST(ColonneDebitsReels, LoisDeFuiteDesVoletsFermes)
             << int(cas.nature) << " " << cas.famille << " " << int(cas.type) << " " << cas.joint;
         EXPECT_EQ(DebitDeFuiteVoletFerme(e, cas.type, 0.0, 42.0), cas.famille == -1 && cas.nature == NatureVolet ? 42.0 : 0.0);
     }
+}
+
+TEST(ColonneDebitsReels, PremierEssaiEtPas)
+{
+    struct Cas {
+        double debitFeu;
+        bool petiteVitesse;
+        double debut, pas;
+    };
+    for (const Cas cas : {Cas{10000, false, 9000, 90}, Cas{250, false, 225, 2}, Cas{10000, true, 0, 100},
+                          Cas{250, true, 0, 2}, Cas{150, true, 0, 2},
+                          // steps that round to 0 move on by 1 m3/h
+                          Cas{50, false, 45, 1}, Cas{50, true, 0, 1}, Cas{0, false, 0, 1}}) {
+        const TDebutRechercheDebit d = DebutRechercheDebit(cas.debitFeu, cas.petiteVitesse);
+        EXPECT_DOUBLE_EQ(d.Debut, cas.debut) << cas.debitFeu << " " << cas.petiteVitesse;
+        EXPECT_DOUBLE_EQ(d.Pas, cas.pas) << cas.debitFeu << " " << cas.petiteVitesse;
+    }
+}
+
+TEST(ColonneDebitsReels, DifferenceEtFuiteDuVoletFerme)
+{
+    auto colonne = Colonne(1, 1000);
+    const TEtage &e = *colonne->GetItem(1); // 500 x 400 Dujamir, no screwed joint
+    struct Cas {
+        double Pf, Q, Kv;
+        double Y;
+    };
+    for (const Cas cas : {Cas{300, 1000, 1e-4, 200}, Cas{300, 0, 1e-4, 300}, Cas{100, 1000, 1e-4, 0},
+                          Cas{-50, 0, 0, 0}, Cas{300, 1000, std::nan(""), 0}}) {
+        const double Y = DifferencePressionVoletFerme(cas.Pf, cas.Q, cas.Kv);
+        EXPECT_DOUBLE_EQ(Y, cas.Y) << cas.Pf << " " << cas.Q << " " << cas.Kv;
+        EXPECT_DOUBLE_EQ(FuiteVoletFermeAuDebit(e, 0, cas.Pf, cas.Q, cas.Kv, 42.0),
+                         DebitDeFuiteVoletFerme(e, 0, cas.Y, 42.0));
+    }
+    // 200 Pa across it: (0.0032 x 400 + 4.1) x 200^0.65.
+    EXPECT_NEAR(FuiteVoletFermeAuDebit(e, 0, 300, 1000, 1e-4, 42.0), 5.38 * std::pow(200.0, 0.65), 1e-9);
+    // The path's coefficient: (T + D) / Dc^2, 0 without a flow.
+    EXPECT_DOUBLE_EQ(CoefficientCheminVoletFerme(100, 300, 2000), 1e-4);
+    EXPECT_DOUBLE_EQ(CoefficientCheminVoletFerme(100, 300, 0), 0.0);
+}
+
+TEST(ColonneDebitsReels, MarcheParPasJusquAuPremierEssaiNonPorte)
+{
+    // The trial flow goes through whole; the path needs N(Q), the fan gives
+    // Pf(Q). Each case also gives the trials run, in order, where it matters.
+    using Fonction = std::function<double(double)>;
+    struct Cas {
+        const char *nom;
+        double debut, pas;
+        Fonction Pf, N;
+        TFinRechercheDebit fin;
+        uint32_t debit;
+        std::vector<double> essais; // empty: not checked
+    };
+    const Fonction dixieme = [](double Q) { return std::trunc(0.1 * Q); };
+    const std::vector<Cas> cas{
+        // 9990 carried (999 <= 1001), 10080 not (1008 > 992).
+        {"courbe descendante", 9000, 90, [](double Q) { return 2000 - 0.1 * Q; }, dixieme,
+         TFinRechercheDebit::Equilibre, 10035, {}},
+        // Low speed from 0: the fan stalls between 1800 and 2200 m3/h and
+        // gives 1000 Pa again above; the first trial it cannot carry is 1800.
+        {"decrochage", 0, 100, [](double Q) { return Q >= 1800 && Q <= 2200 ? 100.0 : 1000.0; }, dixieme,
+         TFinRechercheDebit::Equilibre, 1750, {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200,
+                                                1300, 1400, 1500, 1600, 1700, 1800}},
+        // Balance at 8500 below the first trial 9000: down to 8460, then
+        // 8550 again so that the last trial run is the one not carried.
+        {"premier essai non porte", 9000, 90, [](double Q) { return 1700 - 0.1 * Q; }, dixieme,
+         TFinRechercheDebit::Equilibre, 8505, {9000, 8910, 8820, 8730, 8640, 8550, 8460, 8550}},
+        {"rien n'est porte", 300, 100, [](double) { return -1.0; }, dixieme, TFinRechercheDebit::AucunDebit, 0,
+         {300, 200, 100}},
+        // A fan that carries everything: the last trial under 30000 stays.
+        {"plafond", 9000, 90, [](double) { return 1e6; }, dixieme, TFinRechercheDebit::Plafond, 29970, {}},
+        // 1 m3/h steps: 50 carried, 51 not.
+        {"pas minimal", 45, 1, [](double Q) { return 100 - Q; }, [](double Q) { return Q; },
+         TFinRechercheDebit::Equilibre, 50, {45, 46, 47, 48, 49, 50, 51}},
+        // Low speed from 0: 4960 carried, 5040 not.
+        {"petite vitesse", 0, 80, [](double Q) { return 500 - 0.05 * Q; }, [](double Q) { return std::trunc(0.05 * Q); },
+         TFinRechercheDebit::Equilibre, 5000, {}},
+        // A fan with no pressure at no flow: the first trial 0 is not
+        // carried either, and the real flow is 0.
+        {"rien des zero", 0, 80, [](double) { return -1.0; }, dixieme, TFinRechercheDebit::Equilibre, 0, {0}},
+    };
+    for (const Cas &k : cas) {
+        std::vector<double> essais;
+        const TResultatRechercheDebit r = RechercheDebitReel(k.debut, k.pas, [&](double Q) {
+            essais.push_back(Q);
+            return TEssaiDebitReel{k.Pf(Q), static_cast<int32_t>(k.N(Q)), static_cast<uint32_t>(Q)};
+        });
+        EXPECT_EQ(r.Fin, k.fin) << k.nom;
+        EXPECT_EQ(r.Debit, k.debit) << k.nom;
+        EXPECT_EQ(r.Essais, static_cast<int>(essais.size())) << k.nom;
+        if (!k.essais.empty()) {
+            EXPECT_EQ(essais, k.essais) << k.nom;
+        }
+        if (k.fin == TFinRechercheDebit::Plafond) {
+            EXPECT_EQ(essais.back(), 29970.0) << k.nom;
+        }
+    }
+}
+
+TEST(ColonneDebitsReels, DecrochageEnPetiteVitesse)
+{
+    // A low-speed curve that dips below the path's need near 2000 m3/h and
+    // rises again: the real flow is the one before the dip, as trying every
+    // step from no flow finds it.
+    auto banc = BancAvecVentilateur(1, 10000, 91500, -10);
+    banc->tourelle().CBVentilo2Vitesses = true;
+    TEnr_Vent_Selec &G = banc->choisi;
+    G.b0 = 395;
+    G.b1 = -0.4;
+    G.b2 = 1e-4;
+    auto Pf = [&](double Q) { return G.b0 + G.b1 * Q + G.b2 * Q * Q; };
+    double precedent = 0.0, Q = 0.0;
+    while (CalculerPdcScenarioAuDebit(banc->c, 1, true, Q) <= Pf(Q)) {
+        precedent = Q;
+        Q += 100.0;
+    }
+    ASSERT_GT(precedent, 500.0);
+    ASSERT_LT(Q, 2500.0);
+    const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
+    EXPECT_EQ(banc->etage(1).DebitOptimisePetiteVitesse, static_cast<uint32_t>((Q + precedent) / 2));
+    EXPECT_EQ(banc->etage(1).ErreurDebitOptimisePetiteVitesse, 0);
+    EXPECT_FALSE(r.Avertissement);
 }
 
 TEST(ColonneDebitsReels, RechercheParPasDeUnPourCent)
@@ -159,6 +285,57 @@ TEST(ColonneDebitsReels, SansEquilibreSignaleEtJamaisCommeTrouve)
     EXPECT_FALSE(r.Avertissement);
     EXPECT_GT(banc->etage(1).DebitOptimisePetiteVitesse, 0u);
     EXPECT_LT(banc->etage(1).DebitOptimisePetiteVitesse, banc->etage(1).DebitOptimise);
+}
+
+TEST(ColonneDebitsReels, RefoulementDesCaissons)
+{
+    // With the discharge ducted, a Wistorelag TA/TR gains the pressure of
+    // its outlet flange, (Va^2 - Vb^2) x 0.6, on either speed (the low one
+    // being its high curve by the fan laws); another fan takes its discharge
+    // curve a2 - d2 + e2. Each real flow is the one found trying every step
+    // on that pressure.
+    struct Cas {
+        const char *type;
+        bool petiteVitesse;
+    };
+    for (const Cas cas : {Cas{"WistoreLAGTATR", false}, Cas{"WistoreLAGTATR", true}, Cas{"ESSAI", false}}) {
+        auto banc = BancAvecVentilateur(1, 10000, 2000, -0.1);
+        banc->c.Reglages.Page = PageVentilateur::Caisson;
+        banc->c.Reglages.Refoulement = true;
+        banc->tourelle().CBVentilo2Vitesses = cas.petiteVitesse;
+        TEnr_Vent_Selec &G = banc->choisi;
+        G.FType = QString::fromLatin1(cas.type);
+        G.SurfaceSortie = 0.2;
+        G.SurfaceSortieAvecBride = 0.4;
+        G.d2 = 2e-6;
+        G.e2 = 1e-6;
+        G.b0 = 1440;
+        G.b1 = 1440 * 1.25; // low speed at 80 %
+        const bool tatr = G.FType == QLatin1String("WistoreLAGTATR");
+        auto Pf = [&](double Q) {
+            const double r = cas.petiteVitesse ? 0.8 : 1.0;
+            double p = (G.a0 + G.a1 * Q / r) * r * r;
+            if (tatr) {
+                const double Va = Q / 3600 / 0.2, Vb = Q / 3600 / 0.4;
+                p += (Va * Va - Vb * Vb) * 0.6;
+            } else {
+                p += (G.e2 - G.d2) * Q * Q;
+            }
+            return p;
+        };
+        double precedent = 0.0, Q = cas.petiteVitesse ? 0.0 : 9000.0;
+        const double pas = cas.petiteVitesse ? 100.0 : 90.0;
+        while (CalculerPdcScenarioAuDebit(banc->c, 1, cas.petiteVitesse, Q) <= Pf(Q)) {
+            precedent = Q;
+            Q += pas;
+        }
+        ASSERT_GT(precedent, cas.petiteVitesse ? 5000.0 : 9000.0) << cas.type;
+        CalculerDebitsAuxVolets(banc->c);
+        const TEtage &e = banc->etage(1);
+        EXPECT_EQ(cas.petiteVitesse ? e.DebitOptimisePetiteVitesse : e.DebitOptimise,
+                  static_cast<uint32_t>((Q + precedent) / 2))
+            << cas.type << " " << cas.petiteVitesse;
+    }
 }
 
 TEST(ColonneDebitsReels, SortieSansSurfaceEtRienSansVentilateur)

@@ -106,6 +106,38 @@ TEST(ColonneBranche, EtageSansVoletPiedDeColonneEtDevoiement)
     EXPECT_EQ(table.Ligne(2)->NumEtage, 2);
 }
 
+TEST(ColonneBranche, OuvrantDeFacadeGardeSaLigneDeCodeZero)
+{
+    // A fitted facade opening has no shutter element of its own: its row is
+    // written with code 0 (the engine passes over it) and the rows after it
+    // keep their places.
+    auto colonne = Colonne(3, 1000);
+    TEtage &ouvrant = *TrouveEtage(*colonne, 2);
+    ouvrant.Nature = NatureOuvrant;
+    TTableElementsColonne table;
+    struct Cas {
+        int feu;
+        Rangees rangees; // every row from 1, empty ones included
+    };
+    for (const Cas &cas : {Cas{3, {{135, 1000, 1000}, {1, 0, 1000}, {0, 1000, 1000}, {146, 50, 1050}, {1, 0, 1050},
+                                   {145, 1000, 1050}, {146, 50, 1100}, {1, 0, 1100}, {144, 0, 1100}}},
+                           // Fire at the opening: no fire flow, the leaks below still enter.
+                           Cas{2, {{0, 1000, 0}, {148, 50, 50}, {1, 0, 50}, {145, 1000, 50}, {146, 0, 50},
+                                   {1, 0, 50}, {144, 0, 50}}}}) {
+        const TBranche b = constitue_branche(table, *colonne, cas.feu, 5);
+        ASSERT_TRUE(b.Construite);
+        Rangees toutes;
+        for (int i = 1; i < b.NbCompo; ++i)
+            toutes.emplace_back(table.Ligne(i)->CodeElement, table.Ligne(i)->Debit, table.Ligne(i)->DebitCumule);
+        EXPECT_EQ(toutes, cas.rangees) << cas.feu;
+        EXPECT_EQ(table.Ligne(b.NbCompo)->CodeElement, 0) << cas.feu;
+    }
+    const TEnr_Element_Colonne &ligne = *table.Ligne(1);
+    EXPECT_EQ(ligne.NumEtage, 2);
+    EXPECT_EQ(ligne.Cote1, 600);
+    EXPECT_DOUBLE_EQ(ligne.Parametre, 1.0);
+}
+
 TEST(ColonneBranche, BrancheImpossibleEstUnEchecSansTableCoupee)
 {
     auto colonne = Colonne(3, 1000);

@@ -283,3 +283,42 @@ TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
         }
     }
 }
+
+TEST(ColonneVentilateurs, VerificationAvecRefoulement)
+{
+    // The fan kept after a recalculation stores its pressure at the duty
+    // flow: with the discharge ducted, a box fan's curve less its free-outlet
+    // dynamic pressure d plus its ducted-outlet one e; a Wistorelag TA/TR
+    // gains its outlet flange term (Va^2 - Vb^2) x 0.6 instead; a roof fan
+    // has no discharge.
+    auto banc = std::make_unique<TBanc>(Colonne(1, 3000));
+    TEtage &t = banc->tourelle();
+    struct Cas {
+        uint8_t format;
+        bool refoulement;
+        double pdc;
+    };
+    // At 3000 m3/h: Va = 4.1667 and Vb = 2.0833 m/s through 0.2 and 0.4 m2.
+    for (const Cas cas : {Cas{14, true, 480}, Cas{14, false, 500}, Cas{16, true, 508}, Cas{16, false, 500},
+                          Cas{0, true, 500}}) {
+        TEnr_Vent_Selec &G = banc->choisi;
+        G = TEnr_Vent_Selec{};
+        G.deb_min = 1000;
+        G.deb_max = 5000;
+        G.a0 = 500;
+        G.d0 = 30;
+        G.e0 = 10;
+        G.DiametreEntree = 400;
+        t.ComposantPose = true;
+        t.FormatVentil = cas.format;
+        t.CBRefoulement = cas.refoulement;
+        t.SurfaceSortie = 0.2;
+        t.SurfaceSortieAvecBride = 0.4;
+        banc->resume.EffaceRecapScenarios();
+        banc->resume.AjouteLigneRecapScenario(1, 1, 100, 3000, 3000);
+        banc->resume.DetermineScenarioDefavorise(0, 1);
+        const TVerificationVentilateur v = VerifierVentilateurApresCalcul(banc->c);
+        ASSERT_FALSE(v.Supprime) << int(cas.format) << " " << cas.refoulement;
+        EXPECT_DOUBLE_EQ(t.Pdc, cas.pdc) << int(cas.format) << " " << cas.refoulement;
+    }
+}
