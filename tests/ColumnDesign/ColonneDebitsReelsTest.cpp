@@ -164,22 +164,22 @@ TEST(ColonneDebitsReels, MarcheParPasJusquAuPremierEssaiNonPorte)
 
 TEST(ColonneDebitsReels, DecrochageEnPetiteVitesse)
 {
-    // A low-speed curve that dips below the path's need near 2000 m3/h and
-    // rises again: the real flow is the one before the dip, as trying every
-    // step from no flow finds it.
+    // A low-speed curve that dips below the path's need between some 2100
+    // and 2500 m3/h and rises again, 4e-4 (Q - 2300)^2: the real flow is the
+    // one before the dip, as trying every step from no flow finds it.
     auto banc = BancAvecVentilateur(1, 10000, 91500, -10);
     banc->tourelle().CBVentilo2Vitesses = true;
     TEnr_Vent_Selec &G = banc->choisi;
-    G.b0 = 395;
-    G.b1 = -0.4;
-    G.b2 = 1e-4;
+    G.b0 = 2116;
+    G.b1 = -1.84;
+    G.b2 = 4e-4;
     auto Pf = [&](double Q) { return G.b0 + G.b1 * Q + G.b2 * Q * Q; };
     double precedent = 0.0, Q = 0.0;
     while (CalculerPdcScenarioAuDebit(banc->c, 1, true, Q) <= Pf(Q)) {
         precedent = Q;
         Q += 100.0;
     }
-    ASSERT_GT(precedent, 500.0);
+    ASSERT_GT(precedent, 1500.0);
     ASSERT_LT(Q, 2500.0);
     const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
     EXPECT_EQ(banc->etage(1).DebitOptimisePetiteVitesse, static_cast<uint32_t>((Q + precedent) / 2));
