@@ -1,14 +1,13 @@
 #include "ColumnDesign/Engine/BrancheColonne.h"
 
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr uint8_t kFormeRectangulaire = 5;
-
-bool EstEtageDeColonne(const TEtage &e) { return e.Nature != NatureTourelle && e.Nature != NatureDefaut; }
 
 bool EstVoletFerme(const TEtage &e)
 {
@@ -133,14 +132,11 @@ TBranche constitue_branche(TTableElementsColonne &table, TColonne &colonne, int 
                          .arg(TTableElementsColonne::NombreLignes));
     };
 
+    if (const int manquant = EtageManquant(colonne, etEnCours))
+        return echec(MessageEtageManquant(manquant, etEnCours)
+                     + QStringLiteral(" : la branche de ce scénario ne peut pas être construite."));
     for (int f = etEnCours; f >= 1; --f) {
-        TEtage *etage = TrouveEtage(colonne, f);
-        if (!etage)
-            return echec(QStringLiteral("L'étage n° %1 manque entre l'étage n° %2 et le ventilateur : la branche "
-                                        "de ce scénario ne peut pas être construite.")
-                             .arg(f)
-                             .arg(etEnCours));
-        const TEtage &e = *etage;
+        const TEtage &e = *TrouveEtage(colonne, f);   // every floor is there: checked above
         const bool incendie = f == etEnCours;
         auto ajouteDevoiement = [&] {
             if (!e.Devoiement)

@@ -14,6 +14,7 @@
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 
@@ -23,8 +24,6 @@
 #include <cmath>
 
 namespace {
-
-bool EstEtageDeColonne(const TEtage &e) { return e.Nature != NatureTourelle && e.Nature != NatureDefaut; }
 
 // Builds one scenario: the running flow and pressure drop after each
 // component, as the smoke rises from the fire floor to the fan.
@@ -224,8 +223,15 @@ TResultatRapport DetailsCalculs(TContexteColonne &c, const TDossiersRapport &dos
     TResultatRapport r;
     if (!c.Colonne)
         return r;
-    CalculerDebitsAuxVolets(c);
     const TColonne &colonne = *c.Colonne;
+    // A conduit whose floors cannot be walked from the fire to the fan would
+    // give wrong totals: it is named, and nothing is computed or written.
+    if (const QStringList defauts = DefautsConduit(colonne); !defauts.isEmpty()) {
+        r.Etat = EtatRapport::AucunScenario;
+        r.Message = MessageConduitNonCalcule(colonne, defauts);
+        return r;
+    }
+    CalculerDebitsAuxVolets(c);
     bool voletPose = false;
     for (const TEtage *e : colonne) {
         if (e->Nature == NatureTourelle && !e->ComposantPose)

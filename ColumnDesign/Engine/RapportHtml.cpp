@@ -417,7 +417,7 @@ QStringList LignesRapportScenariiProjet(const LstXMLScenariiProjet &projet, cons
     QStringList l;
     Entete(l, QStringLiteral("Projet Tromalyxe : %1").arg(H(infos.NomEtude)));
     for (std::size_t i = 0; i < projet.size(); ++i) {
-        l << QStringLiteral("<li><a href=\"#courbe%1\">Conduit n°%2</a>").arg(i).arg(i + 1);
+        l << QStringLiteral("<li><a href=\"#courbe%1\">Conduit %2</a>").arg(i).arg(H(projet[i].Titre));
         l << QStringLiteral("<ul class=\"sousnavbar\">");
         const LstXMLScenario &scenarios = projet[i].XMLScenarii;
         for (std::size_t j = 0; j < scenarios.size(); ++j)

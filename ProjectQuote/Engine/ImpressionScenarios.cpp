@@ -10,6 +10,7 @@
 #include "Platform/Core/Shell.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -75,6 +76,24 @@ bool ConduitRapporteScenarios(const TColonne &colonne)
         }
     }
     return tourellePosee && voletPose;
+}
+
+QString RaisonConduitSansScenarios(const TColonne &colonne)
+{
+    if (const QStringList defauts = DefautsConduit(colonne); !defauts.isEmpty())
+        return MessageConduitNonCalcule(colonne, defauts);
+    if (ConduitRapporteScenarios(colonne))
+        return {};
+    const QString debut = QStringLiteral("Le conduit « %1 » n'est pas dans le rapport : ").arg(colonne.NomColonne);
+    const TEtage *tourelle = TrouveTourelle(colonne);
+    if (!tourelle || !tourelle->ComposantPose)
+        return debut + QStringLiteral("aucun ventilateur n'y est posé.");
+    for (const TEtage *e : colonne)
+        if (EstVolet(*e) && e->ComposantPose && e->DebitOptimise == 0)
+            return debut + QStringLiteral("le volet de l'étage n° %1 n'a pas de débit réel ; calculez les débits aux "
+                                          "volets sur la page de la colonne.")
+                               .arg(e->NumEtage);
+    return debut + QStringLiteral("aucun volet de désenfumage n'y est posé.");
 }
 
 TXMLScenariiProjet ScenariosConduitProjet(const TColonne &colonne, const TBatimentTmx &etude,
@@ -143,11 +162,19 @@ TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TP
     TResultatImpressionScenarios r;
     const QString dossier = p.dossiers.Utilisateur;
     std::vector<const TColonne *> colonnes;
-    for (const TColonne *colonne : etude)
-        if (ConduitRapporteScenarios(*colonne)) {
-            r.projet.push_back(ScenariosConduitProjet(*colonne, etude, p.catalogues));
-            colonnes.push_back(colonne);
+    for (const TColonne *colonne : etude) {
+        if (const QString raison = RaisonConduitSansScenarios(*colonne); !raison.isEmpty()) {
+            r.laisses << raison;
+            continue;
         }
+        r.projet.push_back(ScenariosConduitProjet(*colonne, etude, p.catalogues));
+        colonnes.push_back(colonne);
+    }
+    if (!r.laisses.isEmpty())
+        r.information = (r.projet.empty() ? QStringLiteral("Aucun conduit n'a de scénario à rapporter :\n- ")
+                                          : QStringLiteral("Ces conduits ne sont pas dans le rapport des "
+                                                           "scénarios :\n- "))
+                        + r.laisses.join(QStringLiteral("\n- "));
     if (r.projet.empty())
         return r;
 

@@ -36,11 +36,18 @@ struct TResultatImpressionScenarios {
     TResultatRapport rapport;         // the document (state Rien: nothing to report)
     bool ouvert = false;
     QString erreur;                   // to show in an error box; empty when all went well
+    QStringList laisses;              // the conduits left out, each with its reason, in study order
+    QString information;              // to show after the report: the conduits left out; empty when none
 };
 
 // The conduit's design is complete: its fan is placed, a shutter is placed
 // and every placed shutter has its real flow.
 bool ConduitRapporteScenarios(const TColonne &colonne);
+
+// Why the report leaves the conduit out (its design is not complete, or its
+// floors cannot be walked to the fan), naming the conduit and the floor;
+// empty when it is reported.
+QString RaisonConduitSansScenarios(const TColonne &colonne);
 
 // The calculation details of one conduit, computed on a copy of it.
 TXMLScenariiProjet ScenariosConduitProjet(const TColonne &colonne, const TBatimentTmx &etude,

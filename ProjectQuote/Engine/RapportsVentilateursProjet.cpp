@@ -1,5 +1,6 @@
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
@@ -9,6 +10,7 @@
 #include "Platform/Core/Messages.h"
 #include "ProjectQuote/Engine/LignesConduits.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -35,6 +37,22 @@ bool colonneRetenue(const TColonne &colonne, FiltreRapportsVentilateurs filtre)
     }
     return false;
 }
+
+// "d'extraction", "d'amenée d'air" or nothing, for the messages.
+QString GenreConduits(FiltreRapportsVentilateurs filtre)
+{
+    switch (filtre) {
+    case FiltreRapportsVentilateurs::Extractions:
+        return QStringLiteral(" d'extraction");
+    case FiltreRapportsVentilateurs::AmeneeDAir:
+        return QStringLiteral(" d'amenée d'air");
+    case FiltreRapportsVentilateurs::Tous:
+        break;
+    }
+    return {};
+}
+
+QString NomVentilateur(const TEtage &e) { return e.abrege.isEmpty() ? e.Libelle() : e.abrege; }
 
 const QString kHorodatage = QStringLiteral("yyyy_MM_dd_hh_mm_ss");
 
@@ -130,14 +148,38 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
     const auto erreur = [&r](const QString &texte) { r.messages.push_back({true, texte}); };
     const auto etatValide = [&p](const TColonne &c) { return p.etatColonne ? p.etatColonne(c) == 1 : true; };
 
-    // Check pass: every fan row must have its fan and its duty.
+    // Check pass: every fan row must have its fan and its duty. A conduit
+    // that cannot be computed, one whose flows are not valid and a fan that
+    // has no report of its kind are left out, and named.
+    std::vector<const TColonne *> imprimables;
     for (const TColonne *colonne : etude) {
-        if (!colonneRetenue(*colonne, filtre) || !etatValide(*colonne))
+        if (!colonneRetenue(*colonne, filtre))
             continue;
+        if (const QStringList defauts = DefautsConduit(*colonne); !defauts.isEmpty()) {
+            r.laisses << MessageConduitNonCalcule(*colonne, defauts);
+            continue;
+        }
+        const TEtage *tourelle = TrouveTourelle(*colonne);
+        if (!tourelle || !tourelle->ComposantPose) {
+            r.laisses << QStringLiteral("Le conduit « %1 » n'a pas de ventilateur posé.").arg(colonne->NomColonne);
+            continue;
+        }
+        if (!etatValide(*colonne)) {
+            r.laisses << QStringLiteral("Le conduit « %1 » n'est pas imprimé : ses débits aux volets ne sont pas "
+                                        "validés ; validez-le sur la page de la colonne.")
+                             .arg(colonne->NomColonne);
+            continue;
+        }
+        imprimables.push_back(colonne);
         for (int i = colonne->Count() - 1; i >= 0; --i) {
             const TEtage &e = *colonne->GetItem(i);
-            if (!RangeeRapportVentilateur(e))
+            if (!RangeeRapportVentilateur(e)) {
+                if (e.Nature == NatureTourelle && e.ComposantPose)
+                    r.laisses << QStringLiteral("Le ventilateur « %1 » du conduit « %2 » n'est pas imprimé : ce "
+                                                "type de ventilateur n'a pas de rapport de sélection.")
+                                     .arg(NomVentilateur(e), colonne->NomColonne);
                 continue;
+            }
             r.rangeeVentilateur = true;
             if (!RangeeVentilateurComplete(e, colonne->TypeColonne))
                 r.colonnesAValider << colonne->NomColonne;
@@ -148,18 +190,20 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
     if (r.rangeeVentilateur && r.colonnesAValider.isEmpty() && p.catalogue && p.ecrireRapport) {
         int numero = 1;
         bool arret = false;
-        for (const TColonne *colonne : etude) {
+        for (const TColonne *colonne : imprimables) {
             if (arret)
                 break;
-            if (!colonneRetenue(*colonne, filtre) || !etatValide(*colonne))
-                continue;
             for (int i = colonne->Count() - 1; i >= 0 && !arret; --i) {
                 const TEtage &e = *colonne->GetItem(i);
                 if (!RangeeRapportVentilateur(e))
                     continue;
                 const TBaseVentilateur *source = p.catalogue->GetVentilateurByAbrege(e.abrege);
-                if (!source)
+                if (!source) {
+                    r.laisses << QStringLiteral("Le ventilateur « %1 » du conduit « %2 » n'est pas imprimé : il "
+                                                "n'est pas dans le catalogue des ventilateurs.")
+                                     .arg(e.abrege, colonne->NomColonne);
                     continue;
+                }
                 auto copie = std::make_unique<TBaseVentilateur>();
                 copie->Assign(source);
                 // The copy takes the source curves too (Assign leaves them).
@@ -167,8 +211,13 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
                 THypotheses h;
                 TSaisie saisie;
                 prepareDuty(e, colonne->TypeColonne, h, saisie);
-                if (!p.valider || !p.valider(*copie, h))
+                if (!p.valider || !p.valider(*copie, h)) {
+                    r.laisses << QStringLiteral("Le ventilateur « %1 » du conduit « %2 » n'est pas imprimé : il ne "
+                                                "tient plus son point de fonctionnement ou n'est plus en vente ; "
+                                                "choisissez-le à nouveau sur la page de la colonne.")
+                                     .arg(e.abrege, colonne->NomColonne);
                     continue;
+                }
                 copie->CurrentTypeVentilateur = e.typeVentilation;
                 TBaseZelbor temporaire;
                 temporaire.Add(std::move(copie));
@@ -203,6 +252,12 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
 
     if (!r.colonnesAValider.isEmpty())
         informe(MessageColonnesAValider(r.colonnesAValider));
+    if (!r.rangeeVentilateur)
+        informe(QStringLiteral("Aucun conduit%1 de l'étude n'a de ventilateur à imprimer.").arg(GenreConduits(filtre))
+                + (r.laisses.isEmpty() ? QString() : QStringLiteral("\n- ") + r.laisses.join(QStringLiteral("\n- "))));
+    else if (!r.laisses.isEmpty())
+        informe(QStringLiteral("Ces conduits ou ventilateurs n'ont pas de rapport :\n- ")
+                + r.laisses.join(QStringLiteral("\n- ")));
 
     // Merge of the parts written.
     if (!r.parties.isEmpty()) {

@@ -3,8 +3,9 @@
 // designed fan of the chosen conduits, merged into one time-stamped PDF in
 // the user folder and opened; the separate reports are deleted once merged.
 // A conduit whose flows are valid but whose fan row lacks its fan or its duty
-// prints nothing and is listed, so the user validates it again. The study is
-// only read.
+// prints nothing and is listed, so the user validates it again. Every conduit
+// or fan that gets no report is named at the end with the reason. The study
+// is only read.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,7 @@ struct TResultatRapportsVentilateurs {
     QStringList colonnesAValider;       // conduits to validate again (once per incomplete fan row)
     QStringList parties;                // the reports written, in order
     QString fusion;                     // the merged file; empty when none was written
+    QStringList laisses;                // conduits and fans left out, each with its reason, in order
     // What the user is to be told, in order: errors and information.
     struct Message {
         bool erreur = false;

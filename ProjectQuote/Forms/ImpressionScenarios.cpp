@@ -19,5 +19,7 @@ void EnregistreImpressionScenarios()
         // The error box comes after the cursor is restored.
         if (!resultat.erreur.isEmpty())
             Platform::afficherErreur(resultat.erreur);
+        if (!resultat.information.isEmpty())
+            Platform::afficherInformation(resultat.information);
     });
 }

@@ -238,10 +238,11 @@ TEST(ColonneRapport, DocumentDuProjet)
 
     EXPECT_TRUE(l.contains(QStringLiteral("<title>Projet Tromalyxe : Résidence « Les Tilleuls » &amp; Cie</title>")));
     EXPECT_TRUE(l.contains(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")));
-    // Navigation: a conduit entry and the sub-list of its scenarios.
-    const int nav = static_cast<int>(l.indexOf(QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>")));
+    // Navigation: a conduit entry under its own name and the sub-list of its scenarios.
+    EXPECT_TRUE(l.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit VH1 &lt;nord&gt;</a>")));
+    const int nav = static_cast<int>(l.indexOf(QStringLiteral("<li><a href=\"#courbe1\">Conduit VB1</a>")));
     ASSERT_GT(nav, 0);
-    EXPECT_EQ(l.mid(nav, 4), QStringList({QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>"),
+    EXPECT_EQ(l.mid(nav, 4), QStringList({QStringLiteral("<li><a href=\"#courbe1\">Conduit VB1</a>"),
                                           QStringLiteral("<ul class=\"sousnavbar\">"),
                                           QStringLiteral("<li><a href=\"#c1s0\">Scénario n° 1</a>"),
                                           QStringLiteral("</ul>")}));

@@ -12,6 +12,8 @@
 #include "Platform/VersionInfo.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "ProjectQuote/Engine/ImpressionScenarios.h"
+#include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
 #include "common/TestSupport.h"
@@ -19,8 +21,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +337,11 @@ TEST(ImpressionScenarios, EtudeLivree)
     for (const TXMLScenariiProjet &c : r.projet)
         conduits << c.Titre;
     EXPECT_EQ(conduits, QStringList({"VH1", "VH2", "VB2"}));
+    // The conduit left out is named, with its reason.
+    EXPECT_EQ(r.laisses, QStringList{QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : aucun ventilateur "
+                                                    "n'y est posé.")});
+    EXPECT_TRUE(r.information.contains(r.laisses[0]));
+    EXPECT_TRUE(lu.information.isEmpty()) << lu.information.toStdString();
     // VB2's top row is a supply-air outlet, not a fan: no curve, no picture.
     EXPECT_EQ(r.courbes, QStringList({"Scenario_0.bmp", "Scenario_1.bmp"}));
     const QString texte = QString::fromUtf8(Lit(r.rapport.Chemin));
@@ -346,7 +357,146 @@ TEST(ImpressionScenarios, EtudeLivree)
             EXPECT_EQ(QImage(dossier + FichierCourbeScenarios(static_cast<int>(i))).size(), QSize(289, 200));
         }
         EXPECT_TRUE(texte.contains(QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(r.projet[i].Titre)));
+        EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe%1\">Conduit %2</a>").arg(i).arg(r.projet[i].Titre)));
     }
     EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_2.bmp")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Réseau de raccordement au ventilateur")));
+}
+
+namespace {
+
+// The sample study as the reader opens it once `change` was made to it, or
+// to the text of its file.
+TResultatLectureEtude VarianteTilleuls(const std::function<void(TBatimentTmx &)> &change,
+                                       const std::function<void(QByteArray &)> &changeTexte = {})
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    TResultatLectureEtude lu =
+        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")), version);
+    if (!lu.etude)
+        return lu;
+    if (change)
+        change(*lu.etude);
+    QByteArray texte = EcritEtude(*lu.etude, version, false);
+    if (changeTexte)
+        changeTexte(texte);
+    return LitEtude(texte, version);
+}
+
+// The extraction fan reports, each written as a one-page PDF.
+TResultatRapportsVentilateurs RapportsExtraction(const TBatimentTmx &etude, const QString &dossier)
+{
+    TParametresRapportsVentilateurs p;
+    p.dossier = dossier;
+    p.catalogue = Catalogues().Catalogue;
+    p.ecrireRapport = [](const TBaseZelbor &, const TSaisie &, const QString &fichier, bool) {
+        QPdfWriter pdf(fichier);
+        QPainter(&pdf).drawText(100, 100, QStringLiteral("x"));
+        return QString();
+    };
+    p.valider = [](TBaseVentilateur &, THypotheses &) { return true; };
+    return ImprimeRapportsVentilateursProjet(etude, FiltreRapportsVentilateurs::Extractions, p);
+}
+
+} // namespace
+
+// Studies no program writes, derived from the sample by changing its first
+// conduit "VH1": each is told when the study is opened (repaired where no
+// guess is needed), and every report either computes the conduit as the
+// sound study gives it or names it and leaves it out, never computing it on
+// floors it cannot walk.
+TEST(ImpressionScenarios, EtudesIncoherentes)
+{
+    QTemporaryDir utilisateur;
+    const QString dossier = utilisateur.path() + QLatin1Char('/');
+    QStringList ouverts;
+    const bool ouvre = true;
+    const TParametresImpressionScenarios p = Parametres(dossier, ouverts, ouvre);
+
+    const TResultatLectureEtude saine = VarianteTilleuls({});
+    ASSERT_TRUE(saine.etude);
+    EXPECT_TRUE(saine.information.isEmpty());
+    const TResultatImpressionScenarios reference = ImprimeScenarii(*saine.etude, p);
+    ASSERT_EQ(reference.projet.front().Titre, QStringLiteral("VH1"));
+    const TResultatRapportsVentilateurs ventilateurs = RapportsExtraction(*saine.etude, dossier);
+    ASSERT_EQ(ventilateurs.parties.size(), 2) << ventilateurs.laisses.join('\n').toStdString();
+
+    auto vh1 = [](TBatimentTmx &e) -> TColonne & { return *e.GetItem(0); };
+    auto etage = [&](TBatimentTmx &e, int numero) -> TEtage & {
+        for (TEtage *f : vh1(e))
+            if (f->NumEtage == numero && f->Nature != NatureTourelle)
+                return *f;
+        return *vh1(e).GetItem(0);
+    };
+    // The first row of VH1 (its fan row) written twice in the file.
+    auto rangeeEnDouble = [](QByteArray &texte) {
+        const qsizetype debut = texte.indexOf("<Etage>");
+        const qsizetype fin = texte.indexOf("</Etage>", debut) + qsizetype(strlen("</Etage>\r\n"));
+        texte.insert(fin, texte.mid(debut - 6, fin - debut + 6));
+    };
+    struct Cas {
+        const char *nom;
+        std::function<void(TBatimentTmx &)> change;
+        std::function<void(QByteArray &)> changeTexte;
+        QString dit;          // said at the opening
+        bool calcule;         // still computed (repaired)
+    };
+    const std::vector<Cas> cas = {
+        {"rangée du ventilateur écrite deux fois", {}, rangeeEnDouble,
+         QStringLiteral("Dans le conduit « VH1 », la rangée du ventilateur était écrite deux fois : la copie "
+                        "identique a été retirée."),
+         true},
+        {"deux rangées de ventilateur différentes",
+         [&](TBatimentTmx &e) {
+             auto autre = std::make_unique<TEtage>(0, NatureTourelle, 0);
+             CopieEtage(*vh1(e).GetItem(0), *autre);
+             autre->SetLibelle(QStringLiteral("Autre ventilateur"));
+             vh1(e).Insert(1, std::move(autre));
+         },
+         {}, QStringLiteral("Le conduit « VH1 » a 2 rangées de ventilateur différentes ; il n'en faut qu'une."), false},
+        {"numéro d'étage en double", [&](TBatimentTmx &e) { etage(e, 3).NumEtage = 2; }, {},
+         QStringLiteral("Dans le conduit « VH1 », 2 étages différents portent le n° 2."), false},
+        {"étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(3); }, {},
+         QStringLiteral("L'étage n° 3 manque entre l'étage n° 8 et le ventilateur du conduit « VH1 »."), false},
+        {"étage n° -5", [&](TBatimentTmx &e) { etage(e, 8).NumEtage = -5; }, {},
+         QStringLiteral("Dans le conduit « VH1 », un étage porte le n° -5"), false},
+        {"volet posé sur un conduit 0 × 0",
+         [&](TBatimentTmx &e) { etage(e, 4).LargeurConduit = etage(e, 4).ProfondeurConduit = 0; }, {},
+         QStringLiteral("Dans le conduit « VH1 », l'étage n° 4 a un volet posé sur un conduit de section 0 × 0 mm"),
+         false},
+        {"sans rangée de ventilateur", [&](TBatimentTmx &e) { vh1(e).Delete(0); }, {},
+         QStringLiteral("Le conduit « VH1 » n'a pas de rangée de ventilateur."), false},
+        {"format de ventilateur inconnu", [&](TBatimentTmx &e) { vh1(e).GetItem(0)->FormatVentil = 99; }, {},
+         QStringLiteral("format de ventilateur inconnu (99)"), false},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        const TResultatLectureEtude lu = VarianteTilleuls(k.change, k.changeTexte);
+        ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+        EXPECT_TRUE(lu.information.contains(k.dit)) << lu.information.toStdString();
+
+        const TResultatImpressionScenarios r = ImprimeScenarii(*lu.etude, p);
+        const TResultatRapportsVentilateurs f = RapportsExtraction(*lu.etude, dossier);
+        if (k.calcule) {
+            ASSERT_EQ(r.projet.size(), reference.projet.size());
+            const LstXMLScenario &obtenus = r.projet.front().XMLScenarii, &attendus = reference.projet.front().XMLScenarii;
+            ASSERT_EQ(obtenus.size(), attendus.size());
+            for (std::size_t i = 0; i < obtenus.size(); ++i)
+                EXPECT_EQ(obtenus[i].PDCTotale, attendus[i].PDCTotale) << i;
+            EXPECT_EQ(f.parties.size(), ventilateurs.parties.size());
+            continue;
+        }
+        // Left out of every report, and named there.
+        ASSERT_FALSE(r.projet.empty());
+        EXPECT_EQ(r.projet.front().Titre, QStringLiteral("VH2"));
+        ASSERT_FALSE(r.laisses.isEmpty());
+        EXPECT_TRUE(r.laisses.front().startsWith(QStringLiteral("Le conduit « VH1 » n'est pas calculé : ")))
+            << r.laisses.front().toStdString();
+        EXPECT_TRUE(r.information.contains(r.laisses.front()));
+        EXPECT_EQ(f.parties.size(), ventilateurs.parties.size() - 1);
+        ASSERT_FALSE(f.laisses.isEmpty());
+        EXPECT_TRUE(f.laisses.front().startsWith(QStringLiteral("Le conduit « VH1 » n'est pas calculé : ")));
+        ASSERT_FALSE(f.messages.empty());
+        EXPECT_TRUE(f.messages.back().texte.contains(f.laisses.front()));
+    }
 }

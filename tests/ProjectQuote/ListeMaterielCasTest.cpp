@@ -300,23 +300,27 @@ TEST(ListeRegroupee, SortiesFormat2ParQuatreEtVentilateursAuRaccordementDifferen
     EXPECT_EQ(comm, QStringList({"Reseau Terrasse", "Linéaire Rect. 600x0mm Long. = 1000"}));
 }
 
+// The joint of a family is its first floor's perimeter times the family's
+// size: 2360 mm a floor, one kit up to 8 floors, two from 9.
 TEST(ListeRegroupee, JointParFamille)
 {
     const SourcesCatalogue40 sources;
-    TBatimentTmx etude(1);
-    for (int i = 0; i < 2; ++i) {
-        TColonne &c = AjouteColonne(etude, QStringLiteral("VH%1").arg(i + 1));
-        AjouteEtage(c, 0, NatureTourelle, false);
-        Dujamir(c, 1, 600, 500);
-        AjouteEtage(c, -1, NatureDefaut, false);
+    for (const auto &[etages, kits] : {std::pair{2, 1}, std::pair{8, 1}, std::pair{9, 2}}) {
+        TBatimentTmx etude(1);
+        for (int i = 0; i < etages; ++i) {
+            TColonne &c = AjouteColonne(etude, QStringLiteral("VH%1").arg(i + 1));
+            AjouteEtage(c, 0, NatureTourelle, false);
+            Dujamir(c, 1, 600, 500);
+            AjouteEtage(c, -1, NatureDefaut, false);
+        }
+        TTableLignesMateriel table;
+        std::vector<TEtageStock> familles;
+        const TResultatListeMateriel r = CreationListeMaterielOption2(etude, sources.sources(), table, familles);
+        ASSERT_EQ(familles.size(), 1u);
+        EXPECT_EQ(Ligne(table, r.Lignes),
+                  QStringLiteral("%1;0;KIT JOINT INTUM.40X2 LG 20M;11045394;%2;").arg(r.Lignes).arg(kits))
+            << etages << " étages";
     }
-    TTableLignesMateriel table;
-    std::vector<TEtageStock> familles;
-    TListeEnCours liste(table, sources.sources(), true);
-    const TResultatListeMateriel r = CreationListeMaterielOption2(etude, sources.sources(), table, familles);
-    ASSERT_EQ(familles.size(), 1u);
-    // 2 x 2360 mm: one kit.
-    EXPECT_EQ(Ligne(table, r.Lignes), QStringLiteral("%1;0;KIT JOINT INTUM.40X2 LG 20M;11045394;1;").arg(r.Lignes));
 }
 
 // Conduits past index 127 keep their families.

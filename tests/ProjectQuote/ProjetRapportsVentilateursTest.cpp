@@ -149,7 +149,7 @@ TEST_F(RapportsVentilateurs, DeuxConduitsFusionnesEnUnFichier)
     EXPECT_EQ(valides.parties.size(), 2);
 }
 
-TEST_F(RapportsVentilateurs, ConduitsAValiderOuPassesSousSilence)
+TEST_F(RapportsVentilateurs, ConduitsAValiderOuLaissesNommes)
 {
     RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH1")));
     TEtage &incomplete = RangeeVentilateur(AjouteConduit(*etude, 1, QStringLiteral("AM1")));
@@ -164,26 +164,48 @@ TEST_F(RapportsVentilateurs, ConduitsAValiderOuPassesSousSilence)
                                                   "la(les) colonne(s) suivante(s) :\n\r\n\r- AM1"));
     EXPECT_TRUE(Fichiers().isEmpty());
 
-    // A conduit whose flows are to be validated again is passed over.
+    // A conduit whose flows are to be validated again is passed over, and named.
     etats[QStringLiteral("AM1")] = 2;
     r = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);
     EXPECT_TRUE(r.colonnesAValider.isEmpty());
     EXPECT_EQ(r.parties.size(), 1);
+    ASSERT_EQ(r.laisses.size(), 1);
+    EXPECT_TRUE(r.laisses[0].contains(QStringLiteral("« AM1 »"))) << r.laisses[0].toStdString();
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_FALSE(r.messages[0].erreur);
+    EXPECT_TRUE(r.messages[0].texte.contains(r.laisses[0]));
 
-    // Supply-air conduits only with "Extractions", a fan of format 12: nothing at all.
+    // Every fan left out is named with its reason; a command with no fan to
+    // print says so instead of doing nothing.
     auto autre = std::make_unique<TBatimentTmx>(1);
     RangeeVentilateur(AjouteConduit(*autre, 1, QStringLiteral("AM3")));
     RangeeVentilateur(AjouteConduit(*autre, 0, QStringLiteral("VH9")), 12);
-    // A fan missing from the catalogue: no report, no message.
     RangeeVentilateur(AjouteConduit(*autre, 1, QStringLiteral("AM2"))).abrege = QStringLiteral("INCONNU");
+    AjouteEtage(AjouteConduit(*autre, 1, QStringLiteral("AM4")), NatureTourelle, false);
     ouverts.clear();
     r = ImprimeRapportsVentilateursProjet(*autre, FiltreRapportsVentilateurs::Extractions, p);
     EXPECT_FALSE(r.rangeeVentilateur);
-    EXPECT_TRUE(r.messages.empty());
     EXPECT_TRUE(ouverts.isEmpty());
+    ASSERT_EQ(r.laisses.size(), 1);
+    EXPECT_TRUE(r.laisses[0].contains(QStringLiteral("« VH9 »")));
+    EXPECT_TRUE(r.laisses[0].contains(QStringLiteral("pas de rapport de sélection")));
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(r.messages[0].texte.startsWith(
+        QStringLiteral("Aucun conduit d'extraction de l'étude n'a de ventilateur à imprimer.")));
+
     r = ImprimeRapportsVentilateursProjet(*autre, FiltreRapportsVentilateurs::AmeneeDAir, p);
     EXPECT_EQ(r.parties.size(), 1); // AM3 only
-    EXPECT_TRUE(r.messages.empty());
+    ASSERT_EQ(r.laisses.size(), 2);
+    EXPECT_EQ(r.laisses[0], QStringLiteral("Le conduit « AM4 » n'a pas de ventilateur posé."));
+    EXPECT_TRUE(r.laisses[1].contains(QStringLiteral("« INCONNU » du conduit « AM2 »")));
+    EXPECT_TRUE(r.laisses[1].contains(QStringLiteral("catalogue")));
+
+    // A study without any supply-air fan.
+    auto sansAmenee = std::make_unique<TBatimentTmx>(1);
+    RangeeVentilateur(AjouteConduit(*sansAmenee, 0, QStringLiteral("VH1")));
+    r = ImprimeRapportsVentilateursProjet(*sansAmenee, FiltreRapportsVentilateurs::AmeneeDAir, p);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_EQ(r.messages[0].texte, QStringLiteral("Aucun conduit d'amenée d'air de l'étude n'a de ventilateur à imprimer."));
 }
 
 TEST_F(RapportsVentilateurs, EchecsNommesEtPartiesGardees)

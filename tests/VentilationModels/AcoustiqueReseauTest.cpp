@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <functional>
+
 namespace {
 
 using Bandes = TBandeDeFrequencesKrymo;
@@ -312,6 +314,65 @@ TEST(AcoustiqueReseau, CasLimites)
     EXPECT_EQ(piege.imgProduit(), "KrymoBaffle.jpg");
     piege.fNbBaffles = 3;
     EXPECT_EQ(piege.imgProduit(), "KrymoBaffleEnRives.jpg");
+}
+
+// A negative flow or size has no physical reading: every component that
+// computes from them gives zero spectra (the entering power passes through)
+// and 0 Pa, where the same values taken positive give a result.
+TEST(AcoustiqueReseau, ValeursNegativesSansResultat)
+{
+    using Fabrique = std::function<std::unique_ptr<TComposantKrymo>(double s)>;
+    // A component with the given flow and sizes (m); `s` is the sign put on
+    // the value a row tests.
+    auto avec = [](auto composant, double debit, double d, double l = 0, double h = 0) {
+        auto c = std::make_unique<decltype(composant)>(composant);
+        c->setDonnees(static_cast<int>(debit), d, l, h);
+        return std::unique_ptr<TComposantKrymo>(std::move(c));
+    };
+    TPiegeASonKrymo piegeRond;
+    piegeRond.fNbBaffles = 2;
+    TPiegeASonKrymo piegeRect;
+    piegeRect.fUbraAuto = true;
+    piegeRect.fPdc = 42;
+    const std::vector<std::pair<const char *, Fabrique>> cas = {
+        {"conduit droit, longueur", [&](double s) { return avec(TLineaireKrymo(1, 1.0 * s), 5000, 0.315); }},
+        {"conduit droit, débit", [&](double s) { return avec(TLineaireKrymo(1, 1.0), 5000 * s, 0.315); }},
+        {"conduit isolé, diamètre", [&](double s) { return avec(TLineaireKrymo(3, 1.0), 5000, 0.2 * s); }},
+        {"conduit rectangulaire, longueur",
+         [&](double s) { return avec(TLineaireKrymo(1, 2.0 * s), 5000, 0, 0.5, 0.3); }},
+        {"conduit avec coudes, longueur", [&](double s) { return avec(TLineaireKrymo(2, 3.0 * s, 2), 3000, 0.315); }},
+        {"coude, débit", [&](double s) { return avec(TCoudeKrymo(90, 0), 3000 * s, 0.315); }},
+        {"dérivation, débit de branche",
+         [&](double s) { return avec(TDerivationKrymo(1, 90, 1, 0.2, 0, 0, int(1000 * s)), 3000, 0.315); }},
+        {"dérivation, diamètre de branche",
+         [&](double s) { return avec(TDerivationKrymo(1, 90, 1, 0.2 * s, 0, 0, 1000), 3000, 0.315); }},
+        {"réduction, nouveau diamètre", [&](double s) { return avec(TReductionKrymo(3, 0.2 * s), 3000, 0.315); }},
+        {"transformation, nouvelle largeur",
+         [&](double s) { return avec(TTransformationKrymo(0, 0.4 * s, 0.2, 30), 3000, 0.315); }},
+        {"registre, débit", [&](double s) { return avec(TRegistreKrymo(30), 3000 * s, 0.315); }},
+        {"compartimentage, débit", [&](double s) { return avec(TCompartimentageKrymo(1), 3000 * s, 0.315); }},
+        {"silencieux rond, débit", [&](double s) { return avec(piegeRond, 5000 * s, 0.25); }},
+        {"silencieux rectangulaire, débit", [&](double s) { return avec(piegeRect, 3000 * s, 0, 0.4, 0.2); }},
+    };
+    const Bandes entrant{40, 40, 40, 40, 40, 40, 40, 40};
+    const double traversee = 40.000434;
+    for (const auto &[quoi, fabrique] : cas) {
+        SCOPED_TRACE(quoi);
+        const auto positif = fabrique(1);
+        positif->setAttenuationEtRegeneration(entrant);
+        const bool calcule =
+            positif->setPdc(1) != 0 || positif->attenuation != Bandes{} || positif->regeneration != Bandes{};
+        EXPECT_TRUE(calcule) << "les mêmes valeurs positives donnent un résultat";
+
+        const auto negatif = fabrique(-1);
+        EXPECT_EQ(negatif->setPdc(1), 0);
+        negatif->setAttenuationEtRegeneration(entrant);
+        AttenduBandes(negatif->attenuation, {}, "atténuation", 0);
+        AttenduBandes(negatif->regeneration, {}, "régénération", 0);
+        Bandes sortant;
+        sortant.fill(traversee);
+        AttenduBandes(negatif->lw, sortant, "puissance sortante");
+    }
 }
 
 TEST(AcoustiqueReseau, ComposantsEtGeometrie)

@@ -1,5 +1,7 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 
+#include "StudyModel/Engine/Etude/ControleConduit.h"
+
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/DocumentXml.h"
 #include "StudyModel/Engine/Etude/EtudeXml.h"
@@ -182,6 +184,9 @@ TResultatLectureEtude ConstruitEtude(TDocumentXml &document, TCodageEtude codage
     }
     if (!ChargeBatiment(racine.EnfantOuCree("Batiment"), *etude, ctx))
         return Echec(TEchecEtude::DonneesInvalides, endommagee(ctx.Erreur()));
+    const QString conduits = ControleEtudeOuverte(*etude);
+    if (!conduits.isEmpty())
+        r.information += (r.information.isEmpty() ? QString() : QStringLiteral("\n\n")) + conduits;
     r.etude = std::move(etude);
     return r;
 }

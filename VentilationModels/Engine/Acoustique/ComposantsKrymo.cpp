@@ -63,6 +63,18 @@ void TComposantKrymo::Combine(const TBandeDeFrequencesKrymo &entrant)
 
 long double TComposantKrymo::Mm(double metres) const { return MetresEnMillimetres(metres); }
 
+bool TComposantKrymo::ValeurNegative() const { return fDebit < 0 || fDiametre < 0 || fLargeur < 0 || fHauteur < 0; }
+
+bool TComposantKrymo::SansCalculSiNegatif(const TBandeDeFrequencesKrymo &entrant)
+{
+    if (!ValeurNegative())
+        return false;
+    SpectreNul(attenuation);
+    SpectreNul(regeneration);
+    Combine(entrant);
+    return true;
+}
+
 // Straight duct ---------------------------------------------------------------
 
 TLineaireKrymo::TLineaireKrymo(int pTypeLineaire, double pLongueur, int pNombreDeCoude)
@@ -71,9 +83,13 @@ TLineaireKrymo::TLineaireKrymo(int pTypeLineaire, double pLongueur, int pNombreD
 {
 }
 
+bool TLineaireKrymo::ValeurNegative() const { return TComposantKrymo::ValeurNegative() || fLongueur < 0; }
+
 void TLineaireKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     switch (fTypeLineaire) {
     case 1:
@@ -93,6 +109,8 @@ void TLineaireKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo 
 
 long double TLineaireKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     if (fTypeLineaire == 1) {
         if (isCirculaire())
             return PdcComposantLineaireCirculaire(false, kAltitude, kTemperature, fDebit, kFuite, Mm(fDiametre),
@@ -114,6 +132,8 @@ TCoudeKrymo::TCoudeKrymo(int pAngle, int pAubes) : TComposantKrymo(kFamilleCoude
 void TCoudeKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     const int d = MetresEnMillimetres(fDiametre);
     const int l = MetresEnMillimetres(fLargeur);
@@ -129,6 +149,8 @@ void TCoudeKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pL
 
 long double TCoudeKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     if (isCirculaire())
         return PdcComposantCoudeCirculaire(kAltitude, kTemperature, fDebit, kFuite, Mm(fDiametre), fAngle);
     if (isRectangulaire())
@@ -148,9 +170,17 @@ TDerivationKrymo::TDerivationKrymo(int pTypeDerivation, int pAngle, int pNature,
 {
 }
 
+bool TDerivationKrymo::ValeurNegative() const
+{
+    return TComposantKrymo::ValeurNegative() || fDiametreBranche < 0 || fLargeurBranche < 0 || fHauteurBranche < 0
+        || fDebitTotalBranche < 0 || fDebitTotalBranche2 < 0;
+}
+
 void TDerivationKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     if (fTypeDerivation == 1 && fAngle == 90 && (fNature == 1 || fNature == 2)) {
         // Nature 1: the element's duct is the main one; nature 2: the
@@ -174,6 +204,8 @@ void TDerivationKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrym
 
 long double TDerivationKrymo::setPdc(int pSens)
 {
+    if (ValeurNegative())
+        return 0.0L;
     const long double Q = fDebit, Qb = fDebitTotalBranche, Qb2 = fDebitTotalBranche2;
     const long double D = Mm(fDiametre), Db = Mm(fDiametreBranche);
     const long double L = Mm(fLargeur), H = Mm(fHauteur);
@@ -229,9 +261,16 @@ TReductionKrymo::TReductionKrymo(int pTypeReduction, double pNouveauDiametre, do
 {
 }
 
+bool TReductionKrymo::ValeurNegative() const
+{
+    return TComposantKrymo::ValeurNegative() || fNouveauDiametre < 0 || fNouvelleLargeur < 0 || fNouvelleHauteur < 0;
+}
+
 void TReductionKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     if (fTypeReduction == 3) {
         if (isCirculaire())
@@ -244,6 +283,8 @@ void TReductionKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo
 
 long double TReductionKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     if (fTypeReduction != 1 && fTypeReduction != 3)
         return 0.0L;
     const bool brusque = fTypeReduction == 1;
@@ -278,9 +319,16 @@ TTransformationKrymo::TTransformationKrymo(double pNouveauDiametre, double pNouv
 {
 }
 
+bool TTransformationKrymo::ValeurNegative() const
+{
+    return TComposantKrymo::ValeurNegative() || fNouveauDiametre < 0 || fNouvelleLargeur < 0 || fNouvelleHauteur < 0;
+}
+
 void TTransformationKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     if (isCirculaire())
         SpectresTransformationVersRectangulaire(fDebit, attenuation, regeneration, fNouvelleLargeur, fNouvelleHauteur);
@@ -291,6 +339,8 @@ void TTransformationKrymo::setAttenuationEtRegeneration(const TBandeDeFrequences
 
 long double TTransformationKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     const int a = kAltitude, t = kTemperature;
     const long double Q = fDebit;
     if (isCirculaire()) {
@@ -317,6 +367,8 @@ TRegistreKrymo::TRegistreKrymo(int pAngleFermeture) : TComposantKrymo(kFamilleRe
 void TRegistreKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     if (isCirculaire())
         SpectresRegistreCirculaire(fDebit, fAngleFermeture, attenuation, fDiametre, regeneration);
@@ -327,6 +379,8 @@ void TRegistreKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo 
 
 long double TRegistreKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     if (isCirculaire())
         return PdcRegistreCirculaire(kAltitude, kTemperature, fDebit, kFuite, Mm(fDiametre), fAngleFermeture);
     if (isRectangulaire())
@@ -345,12 +399,16 @@ TCompartimentageKrymo::TCompartimentageKrymo(int pTypeCompartimentage)
 void TCompartimentageKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     TComposantKrymo::setAttenuationEtRegeneration(entrant);
     Combine(entrant);
 }
 
 long double TCompartimentageKrymo::setPdc(int)
 {
+    if (ValeurNegative())
+        return 0.0L;
     if (!isCirculaire() || fTypeCompartimentage < 1 || fTypeCompartimentage > 3)
         return 0.0L;
     return PdcCompartimentage(fTypeCompartimentage - 1, fDebit, kFuite, Mm(fDiametre));
@@ -388,6 +446,8 @@ TPiegeASonKrymo::TPiegeASonKrymo() : TComposantKrymo(kFamillePiegeASon) {}
 void TPiegeASonKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo &pLw)
 {
     const TBandeDeFrequencesKrymo entrant = pLw;
+    if (SansCalculSiNegatif(entrant))
+        return;
     if (isCirculaire()) {
         if (fNbBaffles > 0)
             SpectresPiegeASon(fDebit, attenuation, regeneration, fDiametre, fMessageErreur);
@@ -405,7 +465,10 @@ void TPiegeASonKrymo::setAttenuationEtRegeneration(const TBandeDeFrequencesKrymo
     Combine(entrant);
 }
 
-long double TPiegeASonKrymo::setPdc(int) { return isCirculaire() ? 0.0L : static_cast<long double>(fPdc); }
+long double TPiegeASonKrymo::setPdc(int)
+{
+    return isCirculaire() || ValeurNegative() ? 0.0L : static_cast<long double>(fPdc);
+}
 
 QString TPiegeASonKrymo::refProduitKelvo() const
 {

@@ -69,6 +69,13 @@ public:
 protected:
     // lw from the two spectra and the entering power.
     void Combine(const TBandeDeFrequencesKrymo &entrant);
+    // A negative flow or size, here or in the family's own fields: it has no
+    // physical reading, and the formulas would turn it into absurd levels
+    // (squares and logarithms of magnitudes), so the element computes nothing.
+    virtual bool ValeurNegative() const;
+    // With a negative value: zero spectra, the entering power passed through,
+    // and true; the caller then stops.
+    bool SansCalculSiNegatif(const TBandeDeFrequencesKrymo &entrant);
     // Sizes as the pressure-drop formulas take them (whole millimetres).
     long double Mm(double metres) const;
 };
@@ -87,6 +94,8 @@ public:
     int fTypeLineaire = 0;
     double fLongueur = 0.0;   // m
     int fNombreDeCoudes = 0;
+protected:
+    bool ValeurNegative() const override;
 };
 
 class TCoudeKrymo : public TComposantKrymo
@@ -124,6 +133,8 @@ public:
     double fHauteurBranche = 0.0;
     int fDebitTotalBranche = 0;
     int fDebitTotalBranche2 = 0;
+protected:
+    bool ValeurNegative() const override;
 };
 
 // Size change: kind 1 abrupt, 3 progressive.
@@ -142,6 +153,8 @@ public:
     double fNouvelleLargeur = 0.0;
     double fNouvelleHauteur = 0.0;
     int fAngleTransition = 0;
+protected:
+    bool ValeurNegative() const override;
 };
 
 // Section-shape change, round to rectangular or back.
@@ -159,6 +172,8 @@ public:
     double fNouvelleLargeur = 0.0;
     double fNouvelleHauteur = 0.0;
     int fAngleTransition = 0;
+protected:
+    bool ValeurNegative() const override;
 };
 
 class TRegistreKrymo : public TComposantKrymo
