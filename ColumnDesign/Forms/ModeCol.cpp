@@ -45,6 +45,7 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -1728,7 +1729,8 @@ void TFrm_mode_col::btImprimerVentiloClick(bool avecRaccordement)
         if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
             indice = i + 1;
     const QString erreur = fiche->ImprimerRapport(*c.ListeResultats, saisie, indice, chemin,
-                                                  c.Hypotheses && c.Hypotheses->isRefoulementRaccorde);
+                                                  c.Hypotheses && c.Hypotheses->isRefoulementRaccorde,
+                                                  BatimentEnCours ? BatimentEnCours->NomEtude : QString());
     if (!erreur.isEmpty()) {
         Platform::afficherErreur(erreur);
         return;

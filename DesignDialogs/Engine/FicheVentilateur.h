@@ -24,9 +24,10 @@ public:
     virtual QString NomFichierRapport() = 0;
     // Writes the data sheet of the fans flagged IsSelected, or of the fan at
     // the 1-based position indiceVignette when none is; empty on success,
-    // else the French reason (and no file).
+    // else the French reason (and no file). nomEtude: the study the duty
+    // comes from, named in the page foot; empty when the duty is no study's.
     virtual QString ImprimerRapport(const TBaseZelbor &ventilateurs, const TSaisie &saisie, int indiceVignette,
-                                    const QString &chemin, bool refoulementRaccorde) = 0;
+                                    const QString &chemin, bool refoulementRaccorde, const QString &nomEtude) = 0;
 };
 
 // The writer of the run; nullptr while none is registered.

@@ -19,7 +19,10 @@ bool TFicheVentilateurRapport::EcrirePageTechnique(const TBaseVentilateur &venti
 QString TFicheVentilateurRapport::NomFichierRapport() { return NomFichierRapportVentilateurs(); }
 
 QString TFicheVentilateurRapport::ImprimerRapport(const TBaseZelbor &ventilateurs, const TSaisie &saisie,
-                                                  int indiceVignette, const QString &chemin, bool refoulementRaccorde)
+                                                  int indiceVignette, const QString &chemin, bool refoulementRaccorde,
+                                                  const QString &nomEtude)
 {
-    return ImprimeRapportVentilateurs(ventilateurs, saisie, indiceVignette, chemin, refoulementRaccorde);
+    TOptionsRapportVentilateurs options;
+    options.nomProjet = nomEtude;
+    return ImprimeRapportVentilateurs(ventilateurs, saisie, indiceVignette, chemin, refoulementRaccorde, options);
 }

@@ -9,5 +9,5 @@ public:
                              QString &chemin, QString &erreur) override;
     QString NomFichierRapport() override;
     QString ImprimerRapport(const TBaseZelbor &ventilateurs, const TSaisie &saisie, int indiceVignette,
-                            const QString &chemin, bool refoulementRaccorde) override;
+                            const QString &chemin, bool refoulementRaccorde, const QString &nomEtude) override;
 };

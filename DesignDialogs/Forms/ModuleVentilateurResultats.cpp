@@ -28,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -503,12 +502,9 @@ void TfrmModuleVentilateurResultats::AfficherFicheTechnique(const TBaseVentilate
         GlWebBrowser->setPlainText(QStringLiteral("Impossible de lire la page « %1 » : %2").arg(chemin, page.errorString()));
         return;
     }
-    // The page is made for a web browser: a picture sized in percent of its
-    // box is shown at its own size here, where such boxes do not exist.
-    QString html = QString::fromUtf8(page.readAll());
-    static const QRegularExpression kTaillePourCent(QStringLiteral("(<img\\b[^>]*?)\\s(?:height|width)=\"\\d+%\""),
-                                                    QRegularExpression::CaseInsensitiveOption);
-    html.replace(kTaillePourCent, QStringLiteral("\\1"));
+    // The page sizes its pictures in plain pixels and lays them out in
+    // tables, which this viewer renders as a browser does.
+    const QString html = QString::fromUtf8(page.readAll());
     // Its style sheet and pictures lie beside it.
     GlWebBrowser->setSearchPaths({QFileInfo(chemin).path()});
     GlWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(chemin));
@@ -544,8 +540,9 @@ void TfrmModuleVentilateurResultats::ImprimerClick()
     {
         Platform::CurseurAttente attente;
         const auto saisie = SaisieFicheTechnique(hypotheses());
+        // The module's duty belongs to no study.
         erreur = fiche->ImprimerRapport(*m_resultats, *saisie, IndiceVignette(*m_resultats, GlVentilateurEnCours), chemin,
-                                        hypotheses().isRefoulementRaccorde);
+                                        hypotheses().isRefoulementRaccorde, QString());
     }
     // Only a whole written sheet is opened.
     if (erreur.isEmpty())

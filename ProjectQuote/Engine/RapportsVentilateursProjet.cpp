@@ -11,6 +11,7 @@
 #include "ProjectQuote/Engine/LignesConduits.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/ControleConduit.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -298,9 +299,18 @@ TParametresRapportsVentilateurs ParametresRapportsVentilateursProgramme()
     TParametresRapportsVentilateurs p;
     p.dossier = Sys() && !Sys()->PathUser.isEmpty() ? Sys()->PathUser : GetRepertoireAppData();
     p.catalogue = BaseZelbor().get();
-    p.ecrireRapport = [](const TBaseZelbor &ventilateurs, const TSaisie &saisie, const QString &fichier,
-                         bool refoulement) {
-        return ImprimeRapportVentilateurs(ventilateurs, saisie, 1, fichier, refoulement);
+    // The reports are merged into one document: each names the study and
+    // numbers its pages on from the one before.
+    const QString nomEtude = BatimentEnCours ? BatimentEnCours->NomEtude : QString();
+    auto page = std::make_shared<int>(1);
+    p.ecrireRapport = [nomEtude, page](const TBaseZelbor &ventilateurs, const TSaisie &saisie, const QString &fichier,
+                                       bool refoulement) {
+        TOptionsRapportVentilateurs options;
+        options.nomProjet = nomEtude;
+        options.premierePage = *page;
+        const QString raison = ImprimeRapportVentilateurs(ventilateurs, saisie, 1, fichier, refoulement, options);
+        *page += options.pagesEcrites;
+        return raison;
     };
     p.valider = [](TBaseVentilateur &ventilateur, THypotheses &h) {
         int niveauErreur = 0;

@@ -63,7 +63,7 @@ struct TFicheFaux : TFicheVentilateur {
     }
     QString NomFichierRapport() override { return dossier + QStringLiteral("/Tromalyxe_2026_01_02_03_04_05.pdf"); }
     QString ImprimerRapport(const TBaseZelbor &fans, const TSaisie &s, int indice, const QString &chemin,
-                            bool) override
+                            bool, const QString &) override
     {
         ventilateursRapport = fans.Count();
         indiceRapport = indice;

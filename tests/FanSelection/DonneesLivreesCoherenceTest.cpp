@@ -227,6 +227,42 @@ TEST_F(DonneesLivrees, VentilateursEtCatalogueProduits)
         EXPECT_TRUE(produitsDesVentilateurs.contains(p.PID)) << p.Pname.toStdString();
 }
 
+// Every smoke fan the program can print has its data sheet: an article and
+// a product in the product catalogue, whose stated maximum flow reaches the
+// end of the fan's curves and whose weight is at least the fan's (an article
+// shared by several fans states the largest).
+TEST_F(DonneesLivrees, ChaqueVentilateurDeDesenfumageASaFiche)
+{
+    int fiches = 0;
+    for (const auto &p : catalogue->ventilateurs) {
+        const TBaseVentilateur &v = *p;
+        const bool desenfumage = v.SFMethodeDeCalcul == kQuobrin
+                                 || std::any_of(v.Countries.begin(), v.Countries.end(), [](const TCountry &c) {
+                                        return c.CanDesenfumageExtraction || c.CanDesenfumageSoufflage;
+                                    });
+        if (!desenfumage)
+            continue;
+        const std::string nom = v.Abrege.toStdString();
+        const TClumberaNewArticle *a = articleDuVentilateur(*produits, v);
+        ASSERT_NE(a, nullptr) << nom;
+        EXPECT_NE(produits->GetProduitByProductId(a->PID), nullptr) << nom;
+        EXPECT_GT(v.ProductIdClumbera1, 0) << nom;
+        ++fiches;
+        auto valeur = [&](const char *dico) {
+            const TClumberaNewField *f = a->GetFieldByDicoId(QLatin1String(dico));
+            return f ? evalueNombre(QString(f->Texte).replace(QStringLiteral("##COMMA##"), QStringLiteral(","))) : 0.0;
+        };
+        if (!v.Courbes.empty()) {
+            EXPECT_GE(valeur("DicoID_500"), std::floor(v.GetDebitMax())) << nom;
+            EXPECT_GT(valeur("DicoID_501"), 0.0) << nom;
+        }
+        if (v.Poids > 0) {
+            EXPECT_GE(valeur("DicoID_542"), double(v.Poids)) << nom;
+        }
+    }
+    EXPECT_GT(fiches, 50);
+}
+
 // Motor data: one row for every fan but the axial entries (whose motor comes
 // from the axial tables), each row named after a catalogue fan.
 TEST_F(DonneesLivrees, MoteursDesVentilateurs)

@@ -17,7 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -70,9 +75,9 @@ TEST(DonneesTechniquesHtml, PageOfACatalogueFan)
          {"<b>Type de ventilateur</b> : Tourelle", "<b>Type de ventilation</b> : Extraction", "Refoulement connecté",
           "Ventilateur 2 vitesses", "DONNEES RESULTAT DE L'ETUDE", "GURBIX 500 2V DAH (11021109)", "ENCOMBREMENT",
           "CARACTÉRISTIQUES ÉLECTRIQUES", "CARACTÉRISTIQUES ACOUSTIQUE", R"(<th colspan="8">Lw (dB)</th>)",
-          "ACCESSOIRES", "CERTIFICATIONS", R"(<img height="100%" src="12.GURBIX_SITUATION.jpg">)",
-          R"(<img height="300px" src="12.GURBIX_ENCOMBREMENT.jpg">)",
-          R"(<img height="50px" width="50px" src="31.PICTO_NF.jpg">)", "Désenfumage des immeubles d'habitation"})
+          "ACCESSOIRES", "CERTIFICATIONS", R"(<img width="267" height="200" src="12.GURBIX_SITUATION.jpg">)",
+          R"(<p><img width="400" height="300" src="12.GURBIX_ENCOMBREMENT.jpg"></p>)",
+          R"(<img width="67" height="50" src="31.PICTO_NF.jpg">)", "Désenfumage des immeubles d'habitation"})
         EXPECT_TRUE(html.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_TRUE(lignes.contains(QStringLiteral("</body>")));
     // Every picture the page shows lies beside it, with the style sheet.
@@ -119,15 +124,16 @@ TEST(DonneesTechniquesHtml, CatalogueTextPicturesAndDimensionPictures)
     QStringList l;
     AjouterTexteCatalogueHtml(l, source, cible,
                               QStringLiteral("Principe>SCHEMA.EPS##NewLine##Débit < 5 & \"bruit\"##NewLine##x>../SECRET.eps"));
-    EXPECT_EQ(l, (QStringList{R"(<div class="texteClumbera">)", R"(Principe&gt;<img height="100px" src="SCHEMA.jpg">)",
+    EXPECT_EQ(l, (QStringList{R"(<div class="texteClumbera">)", R"(Principe&gt;<img width="100" height="100" src="SCHEMA.jpg">)",
                               "<br/>", "Débit &lt; 5 &amp; bruit", "<br/>",
-                              R"(x&gt;<img height="100px" src="SECRET.jpg">)", "<br/>", "</div>"}));
+                              R"(x&gt;<img width="100" height="100" src="SECRET.jpg">)", "<br/>", "</div>"}));
     EXPECT_TRUE(QFileInfo::exists(cible + QStringLiteral("SCHEMA.jpg")));
     // A name that leads out of the resource folder copies nothing.
     EXPECT_FALSE(QFileInfo::exists(cible + QStringLiteral("SECRET.jpg")));
     EXPECT_FALSE(CopierImageDuDossier(source, dossier.filePath(QStringLiteral("SECRET.jpg")), cible));
 
-    // Dimension pictures: 300 px up to 900 pixels high, 500 px above.
+    // Dimension pictures: 300 px up to 900 pixels high, 500 px above, their
+    // width in proportion, each its own paragraph.
     QImage haute(20, 1200, QImage::Format_RGB32), basse(20, 900, QImage::Format_RGB32);
     haute.fill(Qt::white);
     basse.fill(Qt::white);
@@ -138,8 +144,8 @@ TEST(DonneesTechniquesHtml, CatalogueTextPicturesAndDimensionPictures)
     const TClumberaNewVisuel absente{QStringLiteral("x\\ABSENTE.eps"), QStringLiteral("12.ABSENTE.jpg"), QString()};
     l.clear();
     AjouterImagesHtml(l, source, cible, {&v1, &v2, &absente});
-    EXPECT_EQ(l, (QStringList{"<br/>", R"(<img height="500px" src="12.HAUTE.jpg">)", "<br/>", "Cotes", "<br/>", "<br/>",
-                              R"(<img height="300px" src="12.BASSE.jpg">)", "<br/>"}));
+    EXPECT_EQ(l, (QStringList{"<br/>", R"(<p><img width="8" height="500" src="12.HAUTE.jpg"></p>)", "<br/>", "Cotes", "<br/>", "<br/>",
+                              R"(<p><img width="7" height="300" src="12.BASSE.jpg"></p>)", "<br/>"}));
 
     // The catalogue's own tables: header flag and hidden cells cleaned.
     TTableau t;
@@ -161,4 +167,75 @@ TEST(DonneesTechniquesHtml, UnwritableFolderIsReported)
     EXPECT_FALSE(EcrireDonneesTechniquesHtml(v, s, false, Ressource(), Ressource(QStringLiteral("Catalogue_Zelbor/")),
                                              fichier + QLatin1Char('/'), edition, page, erreur, &c));
     EXPECT_TRUE(erreur.startsWith(QStringLiteral("Impossible de créer le dossier « "))) << erreur.toStdString();
+}
+
+// The page as the fan module's technical tab lays it out (a rich-text viewer
+// without floats): the catch-line pictures side by side in one row, every
+// picture at the size its tag gives, and each dimension drawing above the
+// dimension table, not over it. A Zumerak, a Wistorelag R and a Zud; with
+// TMX_CAPTURES set, the tab's view of each is saved there.
+TEST(DonneesTechniquesHtml, TechnicalTabLaysOutPicturesAndTables)
+{
+    RemplitTextesInterface();
+    QTemporaryDir utilisateur;
+    const auto fans = CatalogueVentilateurs();
+    const TContexteFiche c = Contexte();
+    for (const char *abrege : {"ZUMERAK_F400_280", "WistoreLAG_R_500_4P", "ZUD_7000_1V"}) {
+        TBaseVentilateur &v = *fans->GetVentilateurByAbrege(QLatin1String(abrege));
+        TSaisie s;
+        SaisieExtraction(s, 0.6 * v.GetDebitMax(), 150);
+        PrepareVentilateur(v, s);
+        QString edition, page, erreur;
+        ASSERT_TRUE(EcrireDonneesTechniquesHtml(v, s, false, Ressource(), Ressource(QStringLiteral("Catalogue_Zelbor/")),
+                                                utilisateur.path() + QLatin1Char('/'), edition, page, erreur, &c))
+            << erreur.toStdString();
+        QTextBrowser vue;
+        vue.resize(900, 700);
+        vue.setSearchPaths({QFileInfo(page).path()});
+        vue.document()->setBaseUrl(QUrl::fromLocalFile(page));
+        vue.setHtml(Lit(page));
+        QTextDocument &doc = *vue.document();
+        doc.setTextWidth(880);
+        QAbstractTextDocumentLayout &mise = *doc.documentLayout();
+
+        int images = 0, grille = 0;
+        double basDessin = -1;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (!f.isValid())
+                    continue;
+                ++images;
+                EXPECT_FALSE(doc.resource(QTextDocument::ImageResource, QUrl(f.name())).isNull())
+                    << abrege << " " << f.name().toStdString();
+                const QRectF r = mise.blockBoundingRect(b);
+                EXPECT_GE(r.height(), f.height()) << abrege << " " << f.name().toStdString();
+                QTextCursor curseur(b);
+                if (QTextTable *t = curseur.currentTable(); t && t->rows() == 1 && t->columns() >= 2)
+                    ++grille;
+                if (f.name().contains(QLatin1String("ENCOMBREMENT")) || f.name().contains(QLatin1String("Dimensions")))
+                    basDessin = r.bottom();
+            }
+            // The first table after a dimension drawing starts below it.
+            if (basDessin >= 0 && b.blockNumber() > 0) {
+                QTextCursor curseur(b);
+                if (QTextTable *t = curseur.currentTable()) {
+                    EXPECT_GE(mise.frameBoundingRect(t).top(), basDessin) << abrege;
+                    basDessin = -1;
+                }
+            }
+        }
+        EXPECT_GE(images, 4) << abrege;
+        EXPECT_GE(grille, 2) << abrege;   // main and in-situation pictures in one row
+        if (const QString captures = qEnvironmentVariable("TMX_CAPTURES"); !captures.isEmpty()) {
+            // The tab as shown, and the whole page as it scrolls.
+            vue.grab().save(QDir(captures).filePath(QStringLiteral("onglet_technique_%1.png").arg(QLatin1String(abrege))));
+            QImage entiere(doc.size().toSize(), QImage::Format_RGB32);
+            entiere.fill(Qt::white);
+            QPainter peintre(&entiere);
+            doc.drawContents(&peintre);
+            peintre.end();
+            entiere.save(QDir(captures).filePath(QStringLiteral("page_technique_%1.png").arg(QLatin1String(abrege))));
+        }
+    }
 }

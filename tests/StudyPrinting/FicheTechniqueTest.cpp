@@ -109,7 +109,7 @@ TEST(FicheTechnique, ArticleOfAFan)
     };
     for (const Cas &c : {Cas{"GURBIXF400_560_2V", 11021198}, Cas{"GURBIXF400_500_1V", 11021197},
                          Cas{"ZUMERAK_F400_225", 11039000}, Cas{"GURBIX_500_2V", 11021109},
-                         Cas{"WistoreLAG_R_400_4P", 0}, Cas{"QUOBRIN_F400_400", 0}}) {
+                         Cas{"WistoreLAG_R_400_4P", 11039270}, Cas{"QUOBRIN_F400_400", 11062400}}) {
         const TBaseVentilateur *v = fans->GetVentilateurByAbrege(QLatin1String(c.abrege));
         ASSERT_NE(v, nullptr) << c.abrege;
         const TArticleFiche f = TrouveArticleFiche(Produits(), *v);
@@ -181,7 +181,7 @@ TEST(FicheTechnique, SectionTables)
     EXPECT_TRUE(t->lignes[0]->cases[0]->gras);
     EXPECT_EQ(t->lignes[1]->cases[0]->texte, QStringList{"1,5"});
     EXPECT_FALSE(t->lignes[1]->cases[0]->centre);
-    EXPECT_EQ(t->fontSize, 8);
+    EXPECT_EQ(t->fontSize, 12); // 9 points on paper
     // Units in a line of their own, everything centred.
     t = TableauDonneesElectriques(41, v, a, 0, false, c);
     ASSERT_EQ(t->GetNbLig(), 3);

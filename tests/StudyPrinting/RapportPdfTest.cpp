@@ -11,6 +11,7 @@
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Engine/Ventilation/Tableau.h"
+#include "StudyPrinting/Engine/Pdf/FusionPdf.h"
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
 #include "StudyPrinting/Engine/Rapport/EditionRapport.h"
 #include "StudyPrinting/Engine/Rapport/FicheTechnique.h"
@@ -298,4 +299,62 @@ TEST_F(RapportPdf, EveryCatalogueFanWithAnArticle)
     }
     EXPECT_GE(rapports, 30);
     libererDonneesElectriques();
+}
+
+// The report of a study names it in its page foot and its document title;
+// reports merged one after the other, as the project page merges its fans'
+// reports, number their pages on through the merged document.
+TEST_F(RapportPdf, StudyNameTitleAndPagesRunningThroughAMerge)
+{
+    EXPECT_EQ(NomProjetRapport(QString()), QStringLiteral("Projet Désenfumage"));
+    EXPECT_EQ(NomProjetRapport(QStringLiteral("  ")), QStringLiteral("Projet Désenfumage"));
+    EXPECT_EQ(NomProjetRapport(QStringLiteral(" Résidence  Les Tilleuls ")), QStringLiteral("Résidence Les Tilleuls"));
+
+    const QString ressource = GetRepertoireExe() + QStringLiteral("Ressource/");
+    ClumberaNew().LoadFromCsv(1, ressource, ressource + QStringLiteral("Catalogue_Zelbor/"));
+    QStringList parties;
+    int page = 1;
+    // A Gurbix 400 selected at 4320 m³/h states the maximum flow of its curve.
+    for (const char *abrege : {"ZUMERAK_F400_280", "WistoreLAG_R_500_4P", "ZUD_7000_1V", "GURBIX_400_1V"}) {
+        auto v = prend(abrege);
+        const QString nom = v->Nom;
+        TSaisie s;
+        SaisieExtraction(s, 4320, 200);
+        PrepareVentilateur(*v, s);
+        TBaseZelbor un;
+        un.ventilateurs.push_back(std::move(v));
+        const QString fichier = chemin(QLatin1String(abrege) + QStringLiteral(".pdf"));
+        TOptionsRapportVentilateurs o;
+        o.nomProjet = QStringLiteral("Résidence Les Tilleuls");
+        o.premierePage = page;
+        ASSERT_TRUE(ImprimeRapportVentilateurs(un, s, 1, fichier, false, o).isEmpty()) << abrege;
+        int pages = 0;
+        const QString texte = VerifiePdf(fichier, &pages);
+        EXPECT_EQ(o.pagesEcrites, pages) << abrege;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Résidence Les Tilleuls"))) << abrege;
+        EXPECT_FALSE(texte.contains(QStringLiteral("Projet Désenfumage"))) << abrege;
+        const QString info = Outil(QStringLiteral("pdfinfo"), {fichier});
+        EXPECT_TRUE(info.contains(QRegularExpression(
+            QStringLiteral("Title: +Rapport – %1 – Résidence Les Tilleuls\n").arg(QRegularExpression::escape(nom)))))
+            << info.toStdString();
+        if (QLatin1String(abrege) == QLatin1String("GURBIX_400_1V")) {
+            EXPECT_FALSE(texte.contains(QStringLiteral("2200"))) << texte.toStdString();
+            EXPECT_TRUE(texte.contains(QStringLiteral("8000"))) << texte.toStdString();
+        }
+        if (const QString captures = qEnvironmentVariable("TMX_CAPTURES"); !captures.isEmpty())
+            QFile::copy(fichier, QDir(captures).filePath(QFileInfo(fichier).fileName()));
+        parties << fichier;
+        page += o.pagesEcrites;
+    }
+    const QString fusion = chemin(QStringLiteral("fusion.pdf"));
+    ASSERT_TRUE(FusionnePdf(parties, fusion).isEmpty());
+    int pages = 0;
+    VerifiePdf(fusion, &pages);
+    EXPECT_EQ(pages, page - 1);
+    for (int p = 1; p <= pages; ++p) {
+        const QString texte = Outil(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(p),
+                                                                  QStringLiteral("-l"), QString::number(p),
+                                                                  QStringLiteral("-layout"), fusion, QStringLiteral("-")});
+        EXPECT_TRUE(texte.contains(QRegularExpression(QStringLiteral("Page : %1\\b").arg(p)))) << p;
+    }
 }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -22,6 +23,22 @@ namespace {
 QString echappe(const QString &texte) { return texte.toHtmlEscaped(); }
 
 QString nomFichier(const QString &nom) { return QFileInfo(QString(nom).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName(); }
+
+// An image tag of the given height whose width keeps the picture's
+// proportions. Both sizes are plain numbers: a viewer that does not lay out
+// CSS sizes ("300px", "100%") would otherwise show the picture at its own
+// size, and over what follows it.
+QString baliseImage(const QString &fichier, const QString &nom, int hauteur)
+{
+    const QSize taille = QImageReader(fichier).size();
+    const int largeur = taille.isValid() && taille.height() > 0
+                            ? qMax(1, qRound(double(hauteur) * taille.width() / taille.height()))
+                            : hauteur;
+    return QStringLiteral("<img width=\"%1\" height=\"%2\" src=\"%3\">").arg(largeur).arg(hauteur).arg(echappe(nom));
+}
+
+// Height of the pictures shown side by side under the catch line.
+constexpr int kHauteurGrille = 200;
 
 // The text lines of a cell separated by line breaks.
 QString texteCellule(const TTableauCase &c)
@@ -165,8 +182,8 @@ void AjouterTexteCatalogueHtml(QStringList &lignes, const QString &dossierSource
             const qsizetype debut = reste.lastIndexOf(QLatin1Char('>'), fin) + 1;
             const QString reference = reste.mid(debut, fin + 4 - debut);
             CopierImageDuDossier(dossierSource, reference, dossierCible);
-            html += echappe(reste.left(debut)) + QStringLiteral("<img height=\"100px\" src=\"")
-                    + echappe(nomFichier(reference)) + QStringLiteral("\">");
+            html += echappe(reste.left(debut))
+                    + baliseImage(QDir(dossierCible).filePath(nomFichier(reference)), nomFichier(reference), 100);
             reste = reste.mid(fin + 4);
         }
         lignes << html + echappe(reste) << QStringLiteral("<br/>");
@@ -185,18 +202,22 @@ void AjouterListeTexteHtml(QStringList &lignes, const QStringList &textes)
 void AjouterGrilleImagesHtml(QStringList &lignes, const QString &dossierSource, const QString &dossierCible,
                              const std::vector<const TClumberaNewVisuel *> &visuels)
 {
-    if (visuels.empty())
-        return;
-    lignes << QStringLiteral("<div id=\"containerQuobrin\">") << QStringLiteral("<div class=\"ligneImageQuobrin\">");
+    // One row of a table: side by side in any viewer, floats or not.
+    QStringList cellules;
     for (const TClumberaNewVisuel *v : visuels) {
         if (!CopierImageDuDossier(dossierSource, v->NomImageShort, dossierCible))
             continue;
-        lignes << QStringLiteral("<div class=\"celluleQuobrin\">")
-               << QStringLiteral("<img height=\"100%\" src=\"") + echappe(nomFichier(v->NomImageShort)) + QStringLiteral("\">")
-               << QStringLiteral("</div>");
+        cellules << QStringLiteral("<td class=\"celluleQuobrin\">")
+                 << baliseImage(QDir(dossierCible).filePath(nomFichier(v->NomImageShort)), nomFichier(v->NomImageShort),
+                                kHauteurGrille)
+                 << QStringLiteral("</td>");
     }
-    lignes << QStringLiteral("</div>") << QStringLiteral("<div class=\"ligneLegendeQuobrin\">") << QStringLiteral("</div>")
-           << QStringLiteral("</div>") << QStringLiteral("<div id=\"clearfix\"></div>") << QStringLiteral("<br/>");
+    if (cellules.isEmpty())
+        return;
+    lignes << QStringLiteral("<table id=\"containerQuobrin\" class=\"ligneImageQuobrin\" cellspacing=\"0\" "
+                             "cellpadding=\"6\">")
+           << QStringLiteral("<tr>") << cellules << QStringLiteral("</tr>") << QStringLiteral("</table>")
+           << QStringLiteral("<br/>");
 }
 
 void AjouterImagesHtml(QStringList &lignes, const QString &dossierSource, const QString &dossierCible,
@@ -207,9 +228,12 @@ void AjouterImagesHtml(QStringList &lignes, const QString &dossierSource, const 
             continue;
         int largeur = 0, hauteur = 0;
         GetDimensionsJpeg(QDir(dossierSource).filePath(v->NomImageShort), largeur, hauteur);
-        const QString taille = hauteur <= 900 ? QStringLiteral("300px") : QStringLiteral("500px");
+        // A drawing of its own paragraph, so the table after it starts below it.
         lignes << QStringLiteral("<br/>")
-               << QStringLiteral("<img height=\"%1\" src=\"%2\">").arg(taille, echappe(nomFichier(v->NomImageShort)))
+               << QStringLiteral("<p>")
+                      + baliseImage(QDir(dossierCible).filePath(nomFichier(v->NomImageShort)), nomFichier(v->NomImageShort),
+                                    hauteur <= 900 ? 300 : 500)
+                      + QStringLiteral("</p>")
                << QStringLiteral("<br/>");
         if (!v->legende.isEmpty())
             lignes << echappe(v->legende) << QStringLiteral("<br/>");
@@ -259,10 +283,8 @@ void AjouterTableauHtml(QStringList &lignes, const QString &dossierSource, const
                     if (image.isEmpty())
                         continue;
                     CopierImageDuDossier(dossierSource, image, dossierCible);
-                    lignes << QStringLiteral("<img height=\"%1px\" width=\"%2px\" src=\"%3\">")
-                                  .arg(c->imageheight)
-                                  .arg(c->imageWidth)
-                                  .arg(echappe(nomFichier(image)));
+                    lignes << baliseImage(QDir(dossierCible).filePath(nomFichier(image)), nomFichier(image),
+                                          c->imageheight);
                 }
             } else {
                 lignes << texteCellule(*c);

@@ -15,6 +15,7 @@
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
 #include "StudyPrinting/Engine/Rapport/FicheTechnique.h"
 #include "StudyPrinting/Engine/Rapport/PointsFonctionnement.h"
+#include "StudyPrinting/Engine/Rapport/TitrePdf.h"
 
 #include <QSaveFile>
 
@@ -44,6 +45,7 @@ bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefouleme
     QByteArray octets;
     try {
         TDocumentPdf pdf;
+        QStringList noms;
         if (listeVentilateurs) {
             int marques = 0;
             for (const auto &v : listeVentilateurs->ventilateurs)
@@ -51,15 +53,17 @@ bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefouleme
             int position = 0;
             for (const auto &v : listeVentilateurs->ventilateurs) {
                 ++position;
-                if (marques > 0 ? v->IsSelected : position == IndiceVignette)
+                if (marques > 0 ? v->IsSelected : position == IndiceVignette) {
                     EditerVentilateurTMS(pdf, *v, saisie, pRefoulementConnecte);
+                    noms << v->Nom;
+                }
             }
         }
         if (pdf.NombrePages() == 0) {
             Erreur = QStringLiteral("Aucun ventilateur à imprimer : choisissez un ventilateur de la liste.");
             return false;
         }
-        octets = pdf.Termine();
+        octets = AvecTitrePdf(pdf.Termine(), TitreDocument(noms));
     } catch (const std::exception &e) {
         Erreur = QStringLiteral("Le rapport n'a pas pu être construit : %1").arg(QString::fromUtf8(e.what()));
         return false;
@@ -74,6 +78,18 @@ bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefouleme
         return false;
     }
     return true;
+}
+
+QString TEditionRapport::TitreDocument(const QStringList &ventilateurs) const
+{
+    QStringList parties;
+    if (!TitreImpression.isEmpty())
+        parties << TitreImpression;
+    if (!ventilateurs.isEmpty())
+        parties << ventilateurs.join(QStringLiteral(", "));
+    if (!NomProjet.isEmpty())
+        parties << NomProjet;
+    return parties.join(QStringLiteral(" – "));
 }
 
 void TEditionRapport::EditerVentilateurTMS(TDocumentPdf &pdf, const TBaseVentilateur &ventilateur,
@@ -91,47 +107,79 @@ void TEditionRapport::EditerPageDonneesResultatsTMS(TDocumentPdf &pdf, const TBa
 {
     const int type = GetTypeVentilationCourant(v);
     double gauche, haut, droite, bas;
-    DessinerFondCorpsPage(pdf, gauche, haut, droite, bas);
+    GetZoneCorpsPage(pdf, gauche, haut, droite, bas);
     const double marge = ConvertirCmHauteur(pdf, kMargeCm);
-    Ydeb = haut + marge;
-    gauche += marge;
+    const double gaucheTexte = gauche + marge;
     const double droiteTexte = droite - marge;
+    const QString titreDemande = TitreMajusculeSansAccents(QStringLiteral("Description de la sélection"));
+    const QString titreResultat = TitreMajusculeSansAccents(TextesInterface()[243]);
+    const auto demande = TableauPointsDeFonctionnement(v, saisie);
+    const auto reel = TableauPointsDeFonctionnementOuverture(v, saisie);
+    QStringList lignesType;
+    for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, pRefoulementConnecte))
+        lignesType << (libelle.isEmpty() ? valeur : libelle + QStringLiteral(" : ") + valeur);
+    const bool courbe = saisie.Metier == 2 || saisie.Metier == 3 || saisie.Metier == 5;
+    const double hauteurCourbe = ConvertirCmHauteur(pdf, kHauteurCourbeCm);
+
+    // The grey frame holds what the page shows and ends below it, rather
+    // than running empty down to the foot of the page.
+    double hauteurTableaux = 0;
+    double hauteurCourbeSurPage = 0;
+    {
+        SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
+        const double titres = HauteurTexte(pdf, titreDemande) + HauteurTexte(pdf, titreResultat);
+        SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
+        double lignes = 0;
+        for (const QString &l : lignesType)
+            lignes += HauteurTexteDansRectangle(pdf, l, QRectF(QPointF(gaucheTexte, 0), QPointF(droiteTexte, 1e6)));
+        const double volet =
+            v.isVoletReglageDesenfumage ? HauteurTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt")) : 0;
+        hauteurTableaux = marge + titres + 2 * marge + GetHeightTableauTms(pdf, *demande)
+                          + GetHeightTableauTms(pdf, *reel) + 4 * marge + lignes + marge;
+        if (courbe && haut + hauteurTableaux + hauteurCourbe + 2 * marge <= bas)
+            hauteurCourbeSurPage = hauteurCourbe + 2 * marge + volet;
+    }
+    DessinerRectangle(pdf, kCouleurGrisClair, kCouleurSilver, gauche, haut, droite,
+                      qMin(bas, haut + hauteurTableaux + hauteurCourbeSurPage), 1);
+    Ydeb = haut + marge;
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 11);
     if (saisie.Metier == 3)
-        DessinerTexte(pdf, GetLibelleTypeVentilation(type), kAligneDroite, gauche, Ydeb, droiteTexte, bas, Qt::black);
+        DessinerTexte(pdf, GetLibelleTypeVentilation(type), kAligneDroite, gaucheTexte, Ydeb, droiteTexte, bas,
+                      Qt::black);
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
-    QRectF r = DessinerTexte(pdf, TitreMajusculeSansAccents(QStringLiteral("Description de la sélection")),
-                             kAligneGauche, gauche, Ydeb, droiteTexte, bas, Qt::black);
+    QRectF r = DessinerTexte(pdf, titreDemande, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
     Ydeb += r.height() + marge;
-    const auto demande = TableauPointsDeFonctionnement(v, saisie);
-    AddTableauTMS(pdf, *demande, gauche, Ydeb, false);
+    AddTableauTMS(pdf, *demande, gaucheTexte, Ydeb, false);
     Ydeb += 2 * marge;
 
     SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
-    for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, pRefoulementConnecte)) {
-        const QString ligne = libelle.isEmpty() ? valeur : libelle + QStringLiteral(" : ") + valeur;
-        r = DessinerTexte(pdf, ligne, kAligneGauche, gauche, Ydeb, droiteTexte, bas, Qt::black);
+    for (const QString &ligne : std::as_const(lignesType)) {
+        r = DessinerTexte(pdf, ligne, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
         Ydeb += r.height();
     }
     Ydeb += marge;
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
-    r = DessinerTexte(pdf, TitreMajusculeSansAccents(TextesInterface()[243]), kAligneGauche, gauche, Ydeb,
-                      droiteTexte, bas, Qt::black);
+    r = DessinerTexte(pdf, titreResultat, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
     Ydeb += r.height() + marge;
-    const auto reel = TableauPointsDeFonctionnementOuverture(v, saisie);
-    AddTableauTMS(pdf, *reel, gauche, Ydeb, false);
+    AddTableauTMS(pdf, *reel, gaucheTexte, Ydeb, false);
     Ydeb += 2 * marge;
 
-    if (saisie.Metier != 2 && saisie.Metier != 3 && saisie.Metier != 5)
+    if (!courbe)
         return;
     const double m = 0.15 * ConvertirCmLargeur(pdf, LargeurPageCm(pdf));
     const double gaucheCourbe = ConvertirCmLargeur(pdf, 0.5 + kMargeCm) + m;
     const double droiteCourbe = ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5 - kMargeCm) - m;
-    const double hauteurCourbe = ConvertirCmHauteur(pdf, kHauteurCourbeCm);
-    AddSautPageEventuelTms(pdf, hauteurCourbe, Ydeb, bas, true);
+    if (Ydeb + hauteurCourbe > bas) {
+        // The curve goes to the next page, in a frame of its own size.
+        nouvellePage(pdf, Ydeb);
+        GetZoneCorpsPage(pdf, gauche, haut, droite, bas);
+        DessinerRectangle(pdf, kCouleurGrisClair, kCouleurSilver, gauche, haut, droite,
+                          qMin(bas, haut + hauteurCourbe + 3 * marge), 1);
+        Ydeb = haut + marge;
+    }
     DessinerDessin(
         pdf, 2500, 1600,
         [&](QPainter &p) { GraphePressionVentilateur(p, v, saisie, true, 1.0, 2500, 1600, 2); }, gaucheCourbe, Ydeb,
@@ -142,8 +190,8 @@ void TEditionRapport::EditerPageDonneesResultatsTMS(TDocumentPdf &pdf, const TBa
         r = DessinerTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt"), kAligneGauche,
                           ConvertirCmLargeur(pdf, 0.5 + kMargeCm), Ydeb, ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5),
                           bas, Qt::black);
+        Ydeb += r.height();
     }
-    Ydeb += hauteurCourbe;
 }
 
 QString TEditionRapport::GetDescription(const TSaisie &saisie)

@@ -55,6 +55,10 @@ public:
     // built or the file cannot be written.
     bool ImprimerDocumentTMS(const TSaisie &saisie, bool pRefoulementConnecte);
 
+    // The document's title: the print's title, the printed fans and the
+    // project ("Rapport – Gurbix 400 1V – Résidence Les Tilleuls").
+    QString TitreDocument(const QStringList &ventilateurs) const;
+
     // The pages of one fan: results page, then its technical sheet.
     void EditerVentilateurTMS(TDocumentPdf &pdf, const TBaseVentilateur &ventilateur, const TSaisie &saisie,
                               bool pRefoulementConnecte);

@@ -68,7 +68,9 @@ std::unique_ptr<TTableau> tableauFiche(double wcaseMaxCm)
 {
     auto t = std::make_unique<TTableau>();
     t->fontName = QStringLiteral("Arial");
-    t->fontSize = 8;
+    // 12 screen pixels: 9 points on paper, the smallest size a sheet's
+    // figures are read at without effort (8 would print them at 6 points).
+    t->fontSize = 12;
     t->fontColor = kNavy;
     t->wcaseMaxCm = wcaseMaxCm;
     return t;

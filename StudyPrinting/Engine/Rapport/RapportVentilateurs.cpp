@@ -22,14 +22,30 @@ QString NomFichierRapportVentilateurs(const QDateTime &moment)
            + QStringLiteral(".pdf");
 }
 
+QString NomProjetRapport(const QString &nomEtude)
+{
+    const QString nom = nomEtude.simplified();
+    return nom.isEmpty() ? QStringLiteral("Projet Désenfumage") : nom;
+}
+
 QString ImprimeRapportVentilateurs(const TBaseZelbor &ventilateurs, const TSaisie &saisie, int indiceVignette,
                                    const QString &fichierPdf, bool refoulementConnecte)
 {
+    TOptionsRapportVentilateurs options;
+    return ImprimeRapportVentilateurs(ventilateurs, saisie, indiceVignette, fichierPdf, refoulementConnecte, options);
+}
+
+QString ImprimeRapportVentilateurs(const TBaseZelbor &ventilateurs, const TSaisie &saisie, int indiceVignette,
+                                   const QString &fichierPdf, bool refoulementConnecte,
+                                   TOptionsRapportVentilateurs &options)
+{
     TEditionRapport rapport;
     rapport.TitreImpression = QStringLiteral("Rapport");
-    rapport.NomProjet = QStringLiteral("Projet Désenfumage");
+    rapport.NomProjet = NomProjetRapport(options.nomProjet);
     rapport.Technique = QStringLiteral("Désenfumage");
-    rapport.NumPage = 1;
+    rapport.NumPage = qMax(1, options.premierePage);
+    const int premiere = rapport.NumPage;
+    options.pagesEcrites = 0;
     rapport.OutputFileName = fichierPdf;
     rapport.listeVentilateurs = &ventilateurs;
     rapport.IndiceVignette = indiceVignette;
@@ -42,6 +58,7 @@ QString ImprimeRapportVentilateurs(const TBaseZelbor &ventilateurs, const TSaisi
     } catch (const std::exception &) {
         rapport.VersionLogiciel = QStringLiteral("0.0.0.0");
     }
-    rapport.ImprimerDocumentTMS(saisie, refoulementConnecte);
+    if (rapport.ImprimerDocumentTMS(saisie, refoulementConnecte))
+        options.pagesEcrites = rapport.NumPage - premiere;
     return rapport.Erreur;
 }
