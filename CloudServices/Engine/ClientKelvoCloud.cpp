@@ -1,5 +1,6 @@
 #include "CloudServices/Engine/ClientKelvoCloud.h"
 
+#include "CloudServices/Engine/CauseReseau.h"
 #include "CloudServices/Engine/JsonKelvoCloud.h"
 #include "Platform/Core/ErreursFichier.h"
 
@@ -12,7 +13,29 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// Of an error answer, only its start is read for the server's reason.
+constexpr qint64 kTailleMaxRaison = 64 * 1024;
+
+// Stops a reply whose announced or received size goes beyond the bound; the
+// flag tells its end why it stopped.
+std::shared_ptr<bool> ArmeTailleMax(QNetworkReply *reponse, qint64 tailleMax)
+{
+    auto tropGrande = std::make_shared<bool>(false);
+    QObject::connect(reponse, &QNetworkReply::downloadProgress, reponse,
+                     [reponse, tailleMax, tropGrande](qint64 recus, qint64 total) {
+                         if (!*tropGrande && (recus > tailleMax || total > tailleMax)) {
+                             *tropGrande = true;
+                             reponse->abort();
+                         }
+                     });
+    return tropGrande;
+}
+
+QString Mo(qint64 octets) { return QString::number(std::max<qint64>(1, octets / (1024 * 1024))); }
 
 // A server's reason, shown in a message: kept short.
 QString RaisonServeur(const QByteArray &corps)
@@ -122,7 +145,8 @@ TEchecAppel TConnexionKelvoCloud::EchecReseau(QNetworkReply &reponse, bool delai
     TEchecAppel echec;
     const QString hote = Hote(m_reglages);
     echec.StatutHttp = reponse.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (delaiDepasse) {
+    const TCauseReseau cause = CauseEchecReseau(reponse);
+    if (delaiDepasse || (echec.StatutHttp == 0 && cause == TCauseReseau::Delai)) {
         echec.Genre = TGenreEchec::Delai;
         echec.Message = QStringLiteral("Le serveur de devis « %1 » n'a pas répondu dans le délai de %2 s. "
                                        "Réessayez plus tard.")
@@ -130,7 +154,7 @@ TEchecAppel TConnexionKelvoCloud::EchecReseau(QNetworkReply &reponse, bool delai
                             .arg(m_reglages.DelaiSecondes);
         return echec;
     }
-    if (echec.StatutHttp == 401) {
+    if (echec.StatutHttp == 401 || cause == TCauseReseau::Identification) {
         echec.Genre = TGenreEchec::Identification;
         echec.Message = QStringLiteral("Le serveur de devis a refusé l'identifiant « %1 » ou son mot de passe.")
                             .arg(m_reglages.Utilisateur);
@@ -140,40 +164,64 @@ TEchecAppel TConnexionKelvoCloud::EchecReseau(QNetworkReply &reponse, bool delai
         if (echec.StatutHttp >= 200 && echec.StatutHttp < 300)
             return TEchecAppel{};
         echec.Genre = TGenreEchec::Serveur;
-        const QString raison = RaisonServeur(reponse.readAll());
+        const QString raison = RaisonServeur(reponse.read(kTailleMaxRaison));
         echec.Message = QStringLiteral("Le serveur de devis a répondu par une erreur (HTTP %1)").arg(echec.StatutHttp)
                         + (raison.isEmpty() ? QStringLiteral(".") : QStringLiteral(" : ") + raison
                                                                           + (raison.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")));
         return echec;
     }
-    switch (reponse.error()) {
-    case QNetworkReply::NoError:
+    const auto dit = [&echec](TGenreEchec genre, const QString &message) {
+        echec.Genre = genre;
+        echec.Message = message;
+        return echec;
+    };
+    switch (cause) {
+    case TCauseReseau::Aucune:
         return TEchecAppel{};
-    case QNetworkReply::ConnectionRefusedError:
-        echec.Genre = TGenreEchec::Connexion;
-        echec.Message = QStringLiteral("Le serveur de devis « %1 » refuse la connexion : il est peut-être arrêté. "
-                                       "Réessayez plus tard.")
-                            .arg(hote);
-        return echec;
-    case QNetworkReply::HostNotFoundError:
-        echec.Genre = TGenreEchec::Connexion;
-        echec.Message = QStringLiteral("Le serveur de devis « %1 » est introuvable : vérifiez la connexion Internet "
-                                       "et l'adresse du serveur.")
-                            .arg(m_reglages.Hote);
-        return echec;
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::InsecureRedirectError:
-        echec.Genre = TGenreEchec::Securite;
-        echec.Message = QStringLiteral("La connexion sécurisée au serveur de devis « %1 » a échoué : son certificat "
-                                       "n'est pas reconnu (%2). Aucune donnée n'a été envoyée.")
-                            .arg(hote, reponse.errorString());
-        return echec;
-    default:
-        echec.Genre = TGenreEchec::Connexion;
-        echec.Message = QStringLiteral("La connexion au serveur de devis « %1 » a échoué (%2).")
-                            .arg(hote, reponse.errorString());
-        return echec;
+    case TCauseReseau::Refus:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("Le serveur de devis « %1 » refuse la connexion : il est peut-être arrêté. Réessayez "
+                                  "plus tard.")
+                       .arg(hote));
+    case TCauseReseau::HoteInconnu:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("Le serveur de devis « %1 » est introuvable : vérifiez la connexion Internet et "
+                                  "l'adresse du serveur.")
+                       .arg(m_reglages.Hote));
+    case TCauseReseau::Securite:
+        return dit(TGenreEchec::Securite,
+                   QStringLiteral("La connexion sécurisée au serveur de devis « %1 » a échoué : son certificat n'est "
+                                  "pas reconnu. Aucune donnée n'a été envoyée.")
+                       .arg(hote));
+    case TCauseReseau::ProxyRefus:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("Le proxy du poste refuse la connexion : le serveur de devis « %1 » n'a pas pu être "
+                                  "joint. Vérifiez les réglages du proxy.")
+                       .arg(hote));
+    case TCauseReseau::ProxyInjoignable:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("Le proxy du poste est introuvable ou ne répond pas : le serveur de devis « %1 » n'a "
+                                  "pas pu être joint. Vérifiez les réglages du proxy.")
+                       .arg(hote));
+    case TCauseReseau::ProxyIdentification:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("Le proxy du poste refuse le nom d'utilisateur ou le mot de passe : le serveur de "
+                                  "devis « %1 » n'a pas pu être joint. Vérifiez les réglages du proxy.")
+                       .arg(hote));
+    case TCauseReseau::Interrompue:
+    case TCauseReseau::ReseauPerdu:
+        return dit(TGenreEchec::Connexion,
+                   QStringLiteral("La connexion au serveur de devis « %1 » a été interrompue avant sa réponse. "
+                                  "Réessayez plus tard.")
+                       .arg(hote));
+    case TCauseReseau::Delai:          // said above
+    case TCauseReseau::Identification: // said above
+    case TCauseReseau::Autre:
+        break;
     }
+    return dit(TGenreEchec::Connexion, QStringLiteral("La connexion au serveur de devis « %1 » a échoué. Vérifiez la "
+                                                      "connexion Internet, puis réessayez.")
+                                           .arg(hote));
 }
 
 // Client ----------------------------------------------------------------------
@@ -194,15 +242,23 @@ TServerMethods1Client::~TServerMethods1Client()
     }
 }
 
-void TServerMethods1Client::suit(QNetworkReply *reponse, std::function<void(QNetworkReply &, bool)> fin)
+void TServerMethods1Client::suit(QNetworkReply *reponse, std::function<void(QNetworkReply &, const TEchecAppel &)> fin)
 {
     m_enCours.append(reponse);
     const auto delaiDepasse = ArmeDelai(reponse, m_connexion.Reglages().DelaiSecondes);
-    connect(reponse, &QNetworkReply::finished, this, [this, reponse, delaiDepasse, fin = std::move(fin)] {
+    const qint64 tailleMax = m_connexion.TailleMaxReponse();
+    const auto tropGrande = ArmeTailleMax(reponse, tailleMax);
+    connect(reponse, &QNetworkReply::finished, this, [this, reponse, delaiDepasse, tropGrande, tailleMax, fin = std::move(fin)] {
         m_enCours.removeAll(reponse);
         reponse->deleteLater();
+        const TEchecAppel echec =
+            *tropGrande ? TEchecAppel{TGenreEchec::Reponse, 0,
+                                      QStringLiteral("La réponse du serveur de devis dépasse %1 Mo : elle n'est pas "
+                                                     "lue. Le serveur a peut-être changé de version.")
+                                          .arg(Mo(tailleMax))}
+                        : m_connexion.EchecReseau(*reponse, *delaiDepasse);
         const auto suite = fin; // the call back may destroy this client
-        suite(*reponse, *delaiDepasse);
+        suite(*reponse, echec);
     });
 }
 
@@ -250,9 +306,9 @@ void TServerMethods1Client::Execute(const TMethodeServeur &methode, const std::v
     std::size_t attendus = 0;
     for (const TParametreMethode &p : methode.Parametres)
         attendus += p.EstRecu() ? 1 : 0;
-    suit(reponse, [this, attendus, retour = std::move(retour)](QNetworkReply &r, bool delai) {
+    suit(reponse, [attendus, retour = std::move(retour)](QNetworkReply &r, const TEchecAppel &echec) {
         TReponseMethode resultat;
-        resultat.Echec = m_connexion.EchecReseau(r, delai);
+        resultat.Echec = echec;
         if (!resultat.Echec.EstEchec()) {
             QJsonParseError erreur;
             const QJsonDocument doc = QJsonDocument::fromJson(r.readAll(), &erreur);
@@ -408,18 +464,28 @@ void TTelechargementKelvoCloud::Telecharge(const QUrl &adresse, const QString &f
     }
     QNetworkReply *reponse = m_connexion.Reseau().get(m_connexion.Requete(adresse));
     m_reponse = reponse;
+    const qint64 tailleMax = m_connexion.TailleMaxFichier();
+    const auto tropGrand = ArmeTailleMax(reponse, tailleMax);
     auto ecritureRatee = std::make_shared<bool>(false);
-    connect(reponse, &QNetworkReply::readyRead, this, [reponse, sortie, ecritureRatee] {
+    connect(reponse, &QNetworkReply::readyRead, this, [reponse, sortie, ecritureRatee, tropGrand] {
         const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (statut >= 200 && statut < 300 && !*ecritureRatee && sortie->write(reponse->readAll()) < 0)
+        if (statut >= 200 && statut < 300 && !*ecritureRatee && !*tropGrand
+            && sortie->write(reponse->readAll()) < 0)
             *ecritureRatee = true;
     });
     const auto delaiDepasse = ArmeDelai(reponse, m_connexion.Reglages().DelaiSecondes);
     connect(reponse, &QNetworkReply::finished, this,
-            [this, reponse, sortie, fichier, ecritureRatee, delaiDepasse, retour = std::move(retour)] {
+            [this, reponse, sortie, fichier, ecritureRatee, delaiDepasse, tropGrand, tailleMax,
+             retour = std::move(retour)] {
                 reponse->deleteLater();
                 TEchecAppel echec = m_connexion.EchecReseau(*reponse, *delaiDepasse);
-                if (!echec.EstEchec()) {
+                if (*tropGrand) {
+                    sortie->cancelWriting();
+                    echec = {TGenreEchec::Reponse, 0,
+                             QStringLiteral("Le fichier proposé par le serveur de devis dépasse %1 Mo : il n'a pas "
+                                            "été téléchargé.")
+                                 .arg(Mo(tailleMax))};
+                } else if (!echec.EstEchec()) {
                     if (sortie->write(reponse->readAll()) < 0 || *ecritureRatee || !sortie->commit())
                         echec = {TGenreEchec::Fichier, 0,
                                  Platform::messageEchecFichier(fichier, Platform::OperationFichier::Enregistrement,

@@ -13,7 +13,7 @@
 // - the user name and password go as HTTP basic credentials, the server's
 //   certificate is always verified (an unknown certificate is a failure,
 //   never a fallback) and redirections are not followed.
-// A reply is read whole before the caller hears of it: the objects it brings
+// A reply is read whole (up to a bound) before the caller hears of it: the objects it brings
 // are new ones, the caller's own are never touched. Nothing of a call is
 // logged; no message names the password.
 #include "CloudServices/Engine/ClientLogiciel.h"
@@ -80,12 +80,27 @@ public:
     // succeeded at the HTTP level (any status).
     TEchecAppel EchecReseau(QNetworkReply &reponse, bool delaiDepasse) const;
 
+    // Bounds of what is taken from the server: a method's JSON answer is
+    // read into memory, a file is streamed to disk; beyond its bound, either
+    // is stopped and refused.
+    static constexpr qint64 kTailleMaxReponse = 32 * 1024 * 1024;
+    static constexpr qint64 kTailleMaxFichier = 256 * 1024 * 1024;
+    qint64 TailleMaxReponse() const { return m_tailleMaxReponse; }
+    qint64 TailleMaxFichier() const { return m_tailleMaxFichier; }
+    void DefinitTaillesMax(qint64 reponse, qint64 fichier)
+    {
+        m_tailleMaxReponse = reponse;
+        m_tailleMaxFichier = fichier;
+    }
+
 private:
     TReglagesServeurKelvoCloud m_reglages;
     QString m_motDePasse;
     QString m_defaut;
     QList<QSslCertificate> m_autorites;
     QNetworkAccessManager m_reseau;
+    qint64 m_tailleMaxReponse = kTailleMaxReponse;
+    qint64 m_tailleMaxFichier = kTailleMaxFichier;
 };
 
 // What a method brought back: the out and in-out values in the server's order,
@@ -136,7 +151,10 @@ public:
 private:
     void appelleProjet(const QString &methode, std::vector<TJsonOrdonne> entrees, bool resultatTexte,
                        std::function<void(TRetourProjetKelvoCloud)> retour);
-    void suit(QNetworkReply *reponse, std::function<void(QNetworkReply &, bool delaiDepasse)> fin);
+    // Follows a reply to its end, with the time-out and the bound of an
+    // answer; fin gets the failure of the transfer (Aucun when the reply came
+    // whole, whatever its status).
+    void suit(QNetworkReply *reponse, std::function<void(QNetworkReply &, const TEchecAppel &)> fin);
 
     TConnexionKelvoCloud &m_connexion;
     QList<QPointer<QNetworkReply>> m_enCours;

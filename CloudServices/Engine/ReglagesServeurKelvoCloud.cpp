@@ -4,6 +4,7 @@
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QUrl>
 
@@ -37,8 +38,20 @@ QString TReglagesServeurKelvoCloud::Adresse() const
     return url.toString();
 }
 
+QString MessageServeurNonConfigure(const QString &cheminPreferences)
+{
+    return QStringLiteral("Aucun serveur de devis n'est configuré sur ce poste : le devis n'a pas été demandé. "
+                          "Indiquez l'adresse du serveur à la clé « %1 » de la section « %2 » du fichier « %3 », "
+                          "puis recommencez.")
+        .arg(kHote, kSectionServeurKelvoCloud,
+             cheminPreferences.isEmpty() ? QStringLiteral("PreferenceUtilisateur.dat")
+                                         : QDir::toNativeSeparators(cheminPreferences));
+}
+
 QString TReglagesServeurKelvoCloud::Defaut() const
 {
+    if (!EstConfigure())
+        return MessageServeurNonConfigure(QString());
     const QString protocole = Protocole.toLower();
     if (protocole != QLatin1String("https") && protocole != QLatin1String("http"))
         return QStringLiteral("Le protocole « %1 » du serveur de devis n'est pas accepté : seuls https et http le sont.")

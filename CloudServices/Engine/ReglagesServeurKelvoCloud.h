@@ -15,7 +15,7 @@ inline const QString kSecretMotDePasseServeur = QStringLiteral("ServeurKelvoClou
 
 struct TReglagesServeurKelvoCloud {
     QString Protocole = QStringLiteral("https");                 // "https" or "http"
-    QString Hote = QStringLiteral("ws.kelvo.example");
+    QString Hote;                                                // empty: no server configured on this computer
     int Port = 443;
     QString Chemin = QStringLiteral("ws.int.v17/wsKelvoCloud.dll");
     QString Utilisateur = QStringLiteral("UserWsChiffrageZelbor");
@@ -24,11 +24,16 @@ struct TReglagesServeurKelvoCloud {
 
     // "https://host:port/" — where the calls go.
     QString Adresse() const;
+    bool EstConfigure() const { return !Hote.trimmed().isEmpty(); }
     // Why these settings cannot be used, in French; empty when they can.
     // Only http and https are accepted, and plain http only towards this
     // machine: the password travels with every call.
     QString Defaut() const;
 };
+
+// "No server configured", saying where to set one: the key "Hote" of the
+// section in that preferences file.
+QString MessageServeurNonConfigure(const QString &cheminPreferences);
 
 // Section "ServeurKelvoCloud" of the file; the defaults for every key that is
 // missing or unreadable (a port outside 1..65535, a time-out outside 1..3600 s).

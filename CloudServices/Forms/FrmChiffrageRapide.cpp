@@ -166,9 +166,12 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
         return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'export Bemtrask"),
                                             QDir(dossier).filePath(nom), QStringLiteral("Fichier Bemtrask (*.csv)"));
     };
-    m_echanges.IdentifiantsRefuses = [this] {
-        DemandeMotDePasse(QStringLiteral("Le serveur de devis a refusé le mot de passe. Tapez-le à nouveau ; "
-                                         "il servira à la prochaine demande."));
+    m_echanges.IdentifiantsRefuses = [this] { MotDePasseRefuse(); };
+    saisieMotDePasse = [this](const QString &texte) -> std::optional<QString> {
+        bool ok = false;
+        const QString motDePasse = QInputDialog::getText(this, QStringLiteral("Serveur de devis"), texte,
+                                                         QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional<QString>(motDePasse) : std::nullopt;
     };
     m_echanges.MarqueModifie = [this] { MarqueModifie(); };
     m_echanges.Connexion = [this] { return Connexion(); };
@@ -398,6 +401,7 @@ void TFrm_ChiffrageRapide::DevisBinaires(const OptionsDevis &options)
 
 void TFrm_ChiffrageRapide::DevisNuage(const OptionsDevis &options)
 {
+    m_derniereDemande = [this, options] { DevisNuage(options); };
     EnvoieProjet(options.Option, false, [this](auto projet, auto client, auto logiciel) {
         m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(-1, -1, QString(), std::move(projet), std::move(client),
                                                              std::move(logiciel));
@@ -537,6 +541,7 @@ void TFrm_ChiffrageRapide::BoutonDevisClick(QPushButton *bouton)
 
 void TFrm_ChiffrageRapide::CreerProjetCloud()
 {
+    m_derniereDemande = [this] { CreerProjetCloud(); };
     EnvoieProjet(0, true, [this](auto projet, auto client, auto logiciel) {
         if (fIsExportPourBemtrask)
             m_chaine->getChiffrageKelvoCloud(std::move(projet), std::move(client), std::move(logiciel));
@@ -569,6 +574,16 @@ bool TFrm_ChiffrageRapide::chargementVisible() const { return m_lyLoading->isVis
 
 std::unique_ptr<TConnexionKelvoCloud> TFrm_ChiffrageRapide::Connexion()
 {
+    // Settings that cannot be used are said before any password is asked.
+    const TReglagesServeurKelvoCloud reglages = LitReglagesServeurKelvoCloud(m_cheminPreferences);
+    if (!reglages.EstConfigure()) {
+        m_echanges.Message(MessageKind::Error, MessageServeurNonConfigure(m_cheminPreferences));
+        return nullptr;
+    }
+    if (const QString defaut = reglages.Defaut(); !defaut.isEmpty()) {
+        m_echanges.Message(MessageKind::Error, defaut);
+        return nullptr;
+    }
     std::optional<QString> motDePasse = LitMotDePasseServeur();
     if (!motDePasse || motDePasse->isEmpty()) {
         if (!DemandeMotDePasse(QStringLiteral("Aucun mot de passe du serveur de devis n'est enregistré sur ce poste.")))
@@ -580,20 +595,32 @@ std::unique_ptr<TConnexionKelvoCloud> TFrm_ChiffrageRapide::Connexion()
             return nullptr;
         }
     }
-    return std::make_unique<TConnexionKelvoCloud>(LitReglagesServeurKelvoCloud(m_cheminPreferences), *motDePasse);
+    return std::make_unique<TConnexionKelvoCloud>(reglages, *motDePasse);
 }
 
 bool TFrm_ChiffrageRapide::DemandeMotDePasse(const QString &raison)
 {
     const TReglagesServeurKelvoCloud reglages = LitReglagesServeurKelvoCloud(m_cheminPreferences);
-    bool ok = false;
-    const QString motDePasse = QInputDialog::getText(
-        this, QStringLiteral("Serveur de devis"),
-        raison + QStringLiteral("\n\nMot de passe de l'utilisateur « %1 » sur %2 :").arg(reglages.Utilisateur, reglages.Hote),
-        QLineEdit::Password, QString(), &ok);
-    if (!ok || motDePasse.isEmpty())
+    const std::optional<QString> motDePasse =
+        saisieMotDePasse ? saisieMotDePasse(raison + QStringLiteral("\n\nMot de passe de l'utilisateur « %1 » sur %2 :")
+                                                         .arg(reglages.Utilisateur, reglages.Hote))
+                         : std::nullopt;
+    if (!motDePasse || motDePasse->isEmpty())
         return false;
-    return EnregistreMotDePasseServeur(motDePasse);
+    return EnregistreMotDePasseServeur(*motDePasse);
+}
+
+void TFrm_ChiffrageRapide::MotDePasseRefuse()
+{
+    // A refused password is never sent again: without a new one, the next
+    // request asks for it.
+    EnregistreMotDePasseServeur(QString());
+    if (!DemandeMotDePasse(QStringLiteral("Le serveur de devis a refusé le mot de passe. Tapez-le à nouveau : la "
+                                          "demande reprendra aussitôt.")))
+        return;
+    // Once the chain that failed has unwound.
+    if (const auto demande = m_derniereDemande)
+        QTimer::singleShot(0, this, demande);
 }
 
 void TFrm_ChiffrageRapide::MarqueModifie()

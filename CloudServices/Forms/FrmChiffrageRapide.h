@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,9 @@ public:
     void definitConvertisseur(QString programme) { m_convertisseur = std::move(programme); }
     // Replaces the screens the chain uses (tests); the connection too when given.
     TEchangesChaineDevis &echanges() { return m_echanges; }
+    // The password dialog, given its explanation: the password typed, or
+    // nothing when cancelled (tests put their answer here).
+    std::function<std::optional<QString>(const QString &texte)> saisieMotDePasse;
 
     // The project page's "Devis".
     void Crationdudevis1Click();
@@ -90,8 +94,11 @@ private:
     void AfficheChargement();
     void MasqueChargement();
     std::unique_ptr<TConnexionKelvoCloud> Connexion();
-    // The password dialog; false when cancelled.
+    // The password dialog; true once a password is typed and kept.
     bool DemandeMotDePasse(const QString &raison);
+    // The server refused the password: it is forgotten, asked again and, once
+    // typed, the refused request starts again.
+    void MotDePasseRefuse();
     void MarqueModifie();
     void Message(Platform::MessageKind genre, const QString &texte);
 
@@ -101,6 +108,9 @@ private:
     QString m_convertisseur;
     TEchangesChaineDevis m_echanges;
     std::unique_ptr<TChaineDevisServeur> m_chaine;
+    // The last request sent to the server, started again after a refused
+    // password has been typed anew.
+    std::function<void()> m_derniereDemande;
 
     int fTypePublication = -1;
     int fTypeImpression = -1;

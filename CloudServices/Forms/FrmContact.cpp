@@ -69,9 +69,11 @@ Tfrm_contact::Tfrm_contact(QWidget *parent)
     auto *fabricant = new QGroupBox(QStringLiteral("KELVO"), this);
     fabricant->setObjectName(QStringLiteral("GroupBox2"));
     auto *colonne = new QVBoxLayout(fabricant);
-    for (const char *ligne : {"KELVO – Trobanik Zelbor", "ZA des Quatre Vents, 14 rue Gustave Eiffel",
-                              "71360 Épinac-la-Forge – France", "Tél : 03 85 00 47 20"})
-        colonne->addWidget(new QLabel(QString::fromUtf8(ligne), fabricant));
+    const TIdentiteFabricant &identite = IdentiteFabricant();
+    QStringList lignes = identite.AdressePostale();
+    lignes << QStringLiteral("Tél : ") + identite.Telephone;
+    for (const QString &ligne : std::as_const(lignes))
+        colonne->addWidget(new QLabel(ligne, fabricant));
     auto *site = new Platform::LabelCliquable(fabricant);
     site->setObjectName(QStringLiteral("Label7"));
     site->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kSiteFabricant));

@@ -1,6 +1,8 @@
 #pragma once
 // The contact box "Contact": the program's name and version and the maker's
 // coordinates, with a link to its web site.
+#include "StudyModel/Engine/IdentiteFabricant.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -29,7 +31,7 @@ private:
 };
 
 // The maker's web site shown in the box.
-inline const QString kSiteFabricant = QStringLiteral("https://www.trobanik-zelbor.fr");
+inline const QString kSiteFabricant = IdentiteFabricant().Site;
 
 // The run's dialog, made over the main window on its first use.
 Tfrm_contact *frm_contact();

@@ -176,8 +176,16 @@ void TfrmDocumentation::FormActivate()
     libelle->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(libelle, &QLabel::linkActivated, this, [this](const QString &adresse) { ouvre(adresse); });
     m_sgDoc->setItemWidget(lien, 1, libelle);
-    if (!erreur.isEmpty())
+    if (!erreur.isEmpty()) {
         Platform::afficherErreur(erreur);
+    } else if (!m_liste.refus.isEmpty()) {
+        // The first lines left out are named; the rest are counted.
+        constexpr int kNommees = 5;
+        QStringList texte = m_liste.refus.mid(0, kNommees);
+        if (m_liste.refus.size() > kNommees)
+            texte << QStringLiteral("… et %1 autres lignes ignorées.").arg(m_liste.refus.size() - kNommees);
+        Platform::afficherAvertissement(texte.join(QLatin1Char('\n')));
+    }
 }
 
 const QStringList *TfrmDocumentation::document(QTreeWidgetItem *ligne) const

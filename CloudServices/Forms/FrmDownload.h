@@ -29,7 +29,7 @@ public:
     ~TfrmDownload() override;
 
     // Set by the update check before showing the window.
-    QString FNomFichier;            // bare name of the installer, also its name in the folder
+    QString FNomFichier;            // name of the file in the folder (the one the user chose)
     QUrl FURLFichier;
     QString FRepertoireDestination; // with its trailing separator
     TFichierAttendu FAttendu;       // size and checksum from the list

@@ -27,6 +27,8 @@ namespace {
 TfrmXMLMaj *g_xmlMaj = nullptr;
 
 const QString kErreurLecture = QStringLiteral("Erreur lors de la lecture du fichier de mise-à-jour");
+// A detached signature is a few dozen bytes.
+constexpr qint64 kTailleMaxSignature = 4096;
 
 QString choisitParDialogue(QWidget *parent, const QString &propose)
 {
@@ -106,7 +108,8 @@ bool TfrmXMLMaj::LectureFichierMaj()
     const QString chemin = cheminCopieListe();
     if (chemin.isEmpty())
         return false;
-    const auto entree = ::LectureFichierMaj(chemin, CodeLogicielMaj());
+    m_raisonLecture.clear();
+    const auto entree = ::LectureFichierMaj(chemin, CodeLogicielMaj(), &m_raisonLecture);
     if (!entree)
         return false;
     FEntree = *entree;
@@ -136,10 +139,16 @@ void TfrmXMLMaj::erreurConnexion(const QString &raison)
     Platform::afficherErreur(texte);
 }
 
-TfrmXMLMaj::Recuperation TfrmXMLMaj::recupere(const QUrl &url, QByteArray &octets, QString &raison)
+void TfrmXMLMaj::erreurLecture(const QString &raison)
+{
+    Platform::afficherErreur(raison.isEmpty() ? kErreurLecture
+                                              : kErreurLecture + QStringLiteral(" : ") + raison + QLatin1Char('.'));
+}
+
+TfrmXMLMaj::Recuperation TfrmXMLMaj::recupere(const QUrl &url, qint64 tailleMax, QByteArray &octets, QString &raison)
 {
     Platform::CurseurAttente curseur;
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reponse(m_client->Get(url),
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reponse(m_client->Get(url, tailleMax),
                                                                       [](QNetworkReply *r) { r->deleteLater(); });
     // Past two seconds the wait shows itself and can be cancelled.
     QProgressDialog attente(QStringLiteral("Recherche d'une mise-à-jour sur le site..."), QStringLiteral("Annuler"), 0,
@@ -154,6 +163,8 @@ TfrmXMLMaj::Recuperation TfrmXMLMaj::recupere(const QUrl &url, QByteArray &octet
     if (TClientMaj::AnnuleeParUtilisateur(r))
         return Recuperation::Annulee;
     raison = TClientMaj::RaisonEchec(r);
+    if (TClientMaj::TropVolumineuse(r))
+        return Recuperation::TropVolumineuse;
     if (!raison.isEmpty())
         return Recuperation::Echec;
     octets = r->readAll();
@@ -179,11 +190,14 @@ void TfrmXMLMaj::ChargementXMLMaj(QObject *emetteur)
 
     QByteArray liste;
     QString raison;
-    switch (recupere(reglages.urlListe(), liste, raison)) {
+    switch (recupere(reglages.urlListe(), kTailleMaxListeMaj, liste, raison)) {
     case Recuperation::Annulee:
         return;
     case Recuperation::Echec:
         erreurConnexion(raison);
+        return;
+    case Recuperation::TropVolumineuse:
+        erreurLecture(raison);
         return;
     case Recuperation::Recue:
         break;
@@ -191,10 +205,10 @@ void TfrmXMLMaj::ChargementXMLMaj(QObject *emetteur)
     // A signed list is trusted only with its signature.
     if (!reglages.clePublique.isEmpty()) {
         QByteArray signature;
-        const auto r = recupere(reglages.urlSignature(), signature, raison);
+        const auto r = recupere(reglages.urlSignature(), kTailleMaxSignature, signature, raison);
         if (r == Recuperation::Annulee)
             return;
-        if (r == Recuperation::Echec || !Platform::signatureValide(liste, signature, reglages.clePublique)) {
+        if (r != Recuperation::Recue || !Platform::signatureValide(liste, signature, reglages.clePublique)) {
             Platform::afficherErreur(kErreurLecture + QStringLiteral(" : la signature de la liste des mises-à-jour "
                                                                      "est absente ou ne correspond pas."));
             return;
@@ -212,13 +226,12 @@ void TfrmXMLMaj::ChargementXMLMaj(QObject *emetteur)
     }
 
     if (!LectureFichierMaj()) {
-        Platform::afficherErreur(kErreurLecture);
+        erreurLecture(m_raisonLecture);
         return;
     }
     const auto aJour = ::VersionEstAJour(versionInstallee ? versionInstallee() : GetVersionFichier(), FVersion);
     if (!aJour) {
-        Platform::afficherErreur(kErreurLecture + QStringLiteral(" : la version « %1 » n'est pas un numéro de version.")
-                                                      .arg(FVersion));
+        erreurLecture(QStringLiteral("la version « %1 » n'est pas un numéro de version").arg(FVersion));
         return;
     }
     if (*aJour) {
@@ -228,9 +241,16 @@ void TfrmXMLMaj::ChargementXMLMaj(QObject *emetteur)
     }
     // The installer must be named and checkable before it is offered.
     const QString nom = NomFichierNu(FNomTelechargement);
-    if (nom.isEmpty() || FEntree.sha256.isEmpty()) {
-        Platform::afficherErreur(kErreurLecture + QStringLiteral(" : le fichier à télécharger n'y est pas décrit "
-                                                                 "(nom et empreinte SHA-256)."));
+    if (nom.isEmpty()) {
+        erreurLecture(QStringLiteral("le nom du fichier à télécharger n'y est pas donné"));
+        return;
+    }
+    if (FEntree.sha256.isEmpty()) {
+        Platform::afficherErreur(
+            QStringLiteral("La version %1 de %2 est publiée, mais la liste des mises-à-jour ne donne pas l'empreinte "
+                           "SHA-256 de son installateur « %3 » : l'installateur ne peut pas être vérifié, il n'est "
+                           "donc pas proposé. Réessayez plus tard.")
+                .arg(FVersion, FNomLogiciel.isEmpty() ? CodeLogicielMaj() : FNomLogiciel, nom));
         return;
     }
     const QString question = QStringLiteral("Une nouvelle version de ") + FNomLogiciel + QStringLiteral(" (Version ")
@@ -246,8 +266,9 @@ void TfrmXMLMaj::ChargementXMLMaj(QObject *emetteur)
     TfrmDownload *download = frmDownload();
     if (!download)
         return;
-    // Only the folder chosen counts: the file keeps the list's name there.
-    download->FNomFichier = nom;
+    // The installer is fetched under the list's name and kept under the
+    // name the user chose.
+    download->FNomFichier = QFileInfo(choisi).fileName();
     download->FURLFichier = UrlFichierSite(reglages.dossier, nom);
     download->FRepertoireDestination = QFileInfo(choisi).absolutePath() + QLatin1Char('/');
     download->FAttendu = TFichierAttendu{FEntree.taille, FEntree.sha256};

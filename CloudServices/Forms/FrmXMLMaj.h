@@ -67,14 +67,16 @@ private:
     void TimerMajTimer();
     // Fetches one file of the site into octets; false after saying why (or,
     // cancelled by the user, silently).
-    enum class Recuperation { Recue, Echec, Annulee };
-    Recuperation recupere(const QUrl &url, QByteArray &octets, QString &raison);
+    enum class Recuperation { Recue, Echec, TropVolumineuse, Annulee };
+    Recuperation recupere(const QUrl &url, qint64 tailleMax, QByteArray &octets, QString &raison);
+    void erreurLecture(const QString &raison);
     void erreurConnexion(const QString &raison);
 
     QString m_dossierUtilisateur, m_dossierDonnees;
     QTimer *m_timer = nullptr;
     TClientMaj *m_client = nullptr;
     bool m_enCours = false;
+    QString m_raisonLecture; // why the last LectureFichierMaj failed, when known
 };
 
 // The form of the run (nullptr outside its life).

@@ -14,15 +14,19 @@
 #include "FormesOutils.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "SiteMajTest.h"
+#include "StudyModel/Engine/IdentiteFabricant.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyPrinting/Engine/Pdf/PagePdf.h"
 #include "common/TestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +251,32 @@ TEST(DocumentationFormes, ListeGroupeeParCategorie)
     EXPECT_EQ(g->topLevelItemCount(), 1);
 }
 
+TEST(DocumentationFormes, LigneDemesureeRefuseeFenetreAussitot)
+{
+    // One row of 200 000 fields among sound ones: told by file and line,
+    // the other rows listed, the window shown at once.
+    DossierDocs d;
+    const QString fichier = TestSupport::writeFile(d.donnees() + "/Documentations.csv",
+                                                   "Document;Catégorie;Description;Type;Fichier\r\n"
+                                                   "Guide;A;Premier;PDF;a.pdf\r\n"
+                                                   "Enorme;A" + QByteArray(200000, ';') + "\r\n"
+                                                   "Notice;A;Deuxième;PDF;b.pdf\r\n");
+    TMessagesEnregistres messages;
+    TfrmDocumentation f(d.donnees(), d.documents());
+    QElapsedTimer chrono;
+    chrono.start();
+    f.show();
+    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_EQ(messages.textes,
+              QStringList{QStringLiteral("La ligne 3 du fichier « %1 » compte 200002 champs, au-delà des 32 d'une "
+                                         "documentation : elle est ignorée.")
+                              .arg(QDir::toNativeSeparators(fichier))});
+    QTreeWidget *g = f.sgDoc();
+    EXPECT_LE(g->columnCount(), 33);
+    ASSERT_EQ(g->topLevelItemCount(), 2); // A and the site's row
+    EXPECT_EQ(g->topLevelItem(0)->childCount(), 2);
+}
+
 TEST(DocumentationFormes, ContactEtSaisieSocieteMail)
 {
     Tfrm_contact contact;
@@ -259,6 +289,19 @@ TEST(DocumentationFormes, ContactEtSaisieSocieteMail)
     EXPECT_EQ(contact.findChild<QLabel *>("lb_ver")->text(), GetVersionFichier());
     QTest::mouseClick(contact.findChild<QLabel *>("Label7"), Qt::LeftButton);
     EXPECT_EQ(ouvert, kSiteFabricant);
+    // One maker identity: the box and the reports' footer give the same
+    // address and site.
+    const TIdentiteFabricant &maker = IdentiteFabricant();
+    EXPECT_EQ(kSiteFabricant, maker.Site);
+    QStringList textes;
+    for (const QLabel *l : contact.findChild<QGroupBox *>("GroupBox2")->findChildren<QLabel *>())
+        textes << l->text();
+    for (const QString &ligne : maker.AdressePostale())
+        EXPECT_TRUE(textes.contains(ligne)) << ligne.toStdString();
+    EXPECT_EQ(kLigneSociete, QStringLiteral("KELVO SAS  –  Ventilation et désenfumage  –  ZA des Quatre Vents, 14 rue "
+                                            "Gustave Eiffel, 71360 Épinac-la-Forge  –  www.trobanik-zelbor.fr"));
+    EXPECT_TRUE(kLigneSociete.contains(maker.Rue + QStringLiteral(", ") + maker.Ville));
+    EXPECT_TRUE(kLigneSociete.endsWith(maker.SiteAffiche()));
     Capture(contact, "frm_contact");
 
     TfrmSaisieSocieteMail saisie;

@@ -2,7 +2,8 @@
 // Shared by the widget tests of the update and documentation forms: the
 // messages recorded instead of shown, a control found by name, a modal
 // window driven while it is open, and the screenshots saved when
-// TMX_CAPTURES names a folder.
+// TMX_CAPTURES names a folder. Every test of the suite runs under the guard
+// of GardeModale.cpp: no modal window stays open on a failed test.
 #include "Platform/Core/Messages.h"
 
 #include <QApplication>
@@ -57,11 +58,23 @@ inline void Capture(QWidget &w, const QString &nom)
     w.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }
 
+// How many PiloteModal run at the moment: a modal window opened outside
+// them is one that nothing closes (see GardeModale.cpp).
+inline int &PilotesModaux()
+{
+    static int n = 0;
+    return n;
+}
+
 // Runs `ouvre` (which shows a modal window and returns when it closes) with
 // `pilote` called every 20 ms while it runs; a safety timer closes any modal
-// window after `delaiMs`.
+// window after `delaiMs`, and a failed assertion closes it at once.
 inline void PiloteModal(const std::function<void()> &ouvre, const std::function<void()> &pilote, int delaiMs = 30000)
 {
+    struct Compte {
+        Compte() { ++PilotesModaux(); }
+        ~Compte() { --PilotesModaux(); }
+    } compte;
     QTimer tic;
     tic.setInterval(20);
     QObject::connect(&tic, &QTimer::timeout, pilote);

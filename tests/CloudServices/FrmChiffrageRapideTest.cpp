@@ -5,6 +5,9 @@
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
 
 #include "CloudServices/Engine/ClientLogiciel.h"
+#include "CloudServices/Engine/ReglagesServeurKelvoCloud.h"
+#include "Platform/Core/CoffreScelle.h"
+#include "Platform/Core/Secrets.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
@@ -58,6 +61,7 @@ protected:
             ouverts << u;
             return true;
         };
+        connexionForme = e.Connexion;
         e.Connexion = [this] { return std::make_unique<TConnexionKelvoCloud>(banc.Reglages(), banc.MotDePasse); };
         forme->definitGenerateurListe([](QString &) {
             TTableLignesMateriel &t = LignesMateriel();
@@ -99,6 +103,7 @@ protected:
     DemandeurMuet demandeur;
     std::unique_ptr<TControleurGestionProjet> controleur;
     std::unique_ptr<TFrm_ChiffrageRapide> forme;
+    std::function<std::unique_ptr<TConnexionKelvoCloud>()> connexionForme; // the form's own, from its settings
     QStringList messages;
     QList<QUrl> ouverts;
 };
@@ -194,4 +199,60 @@ TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
     EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur lors de la génération du devis.")});
     EXPECT_TRUE(QDir(devis.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(BatimentEnCours->DevisCreePourLeProjet);
+}
+
+// The form's own connection: no server configured is said, with where to set
+// one, before any password is asked; a password the server refuses is
+// forgotten and asked again, and the request goes on once it is typed.
+TEST_F(FrmChiffrageRapide, ServeurNonConfigureEtMotDePasseRefuse)
+{
+    QTemporaryDir coffre;
+    auto ancien = Platform::installerCoffreSecrets(std::make_unique<Platform::CoffreScelle>(coffre.filePath("coffre")));
+    forme->echanges().Connexion = connexionForme;
+    QStringList demandes, reponses;
+    forme->saisieMotDePasse = [&](const QString &texte) -> std::optional<QString> {
+        demandes << texte;
+        return reponses.isEmpty() ? std::nullopt : std::optional<QString>(reponses.takeFirst());
+    };
+    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
+    forme->show();
+    QPushButton *devis = Controle<QPushButton>("PbEditerDevis");
+
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Aucun serveur de devis n'est configuré sur ce poste : le devis n'a "
+                                                   "pas été demandé. Indiquez l'adresse du serveur à la clé « Hote » de "
+                                                   "la section « ServeurKelvoCloud » du fichier « %1 », puis recommencez.")
+                                        .arg(QDir::toNativeSeparators(preferences))});
+    EXPECT_TRUE(demandes.isEmpty());
+    EXPECT_FALSE(LitMotDePasseServeur().has_value());
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    Capture("devis-sans-serveur.png");
+
+    // A wrong password typed first: refused, asked again, and the quote goes
+    // on once the right one is typed, without a second click.
+    ASSERT_TRUE(EcritReglagesServeurKelvoCloud(preferences, banc.Reglages()));
+    messages.clear();
+    reponses = QStringList{QStringLiteral("faux"), banc.MotDePasse};
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return ouverts.size() == 1 && !forme->chaine().EstEnCours(); }));
+    const QString invite = QStringLiteral("\n\nMot de passe de l'utilisateur « UserWsChiffrageZelbor » sur 127.0.0.1 :");
+    EXPECT_EQ(demandes, (QStringList{QStringLiteral("Aucun mot de passe du serveur de devis n'est enregistré sur ce poste.")
+                                         + invite,
+                                     QStringLiteral("Le serveur de devis a refusé le mot de passe. Tapez-le à nouveau : la "
+                                                    "demande reprendra aussitôt.")
+                                         + invite}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Le serveur de devis a refusé l'identifiant « UserWsChiffrageZelbor » "
+                                                   "ou son mot de passe.")});
+    EXPECT_EQ(LitMotDePasseServeur().value_or(QString()), banc.MotDePasse);
+
+    // Refused and not typed again: it is not kept, the next request asks.
+    ASSERT_TRUE(EnregistreMotDePasseServeur(QStringLiteral("périmé")));
+    demandes.clear();
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return demandes.size() == 1 && !forme->chaine().EstEnCours(); }));
+    EXPECT_FALSE(LitMotDePasseServeur().has_value());
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_EQ(demandes.size(), 2);
+    EXPECT_EQ(ouverts.size(), 1);
+    Platform::installerCoffreSecrets(std::move(ancien));
 }

@@ -17,6 +17,7 @@
 #include "common/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +29,8 @@
 #include <sodium.h>
 
 namespace {
+
+const QString kNomChoisi = QStringLiteral("autre nom.exe");
 
 QByteArray lit(const QString &chemin)
 {
@@ -66,9 +69,9 @@ struct Route {
         maj->versionInstallee = [] { return QStringLiteral("5.6.0.12"); };
         maj->connecte = [] { return true; };
         maj->choisitFichier = [this](const QString &propose) {
-            // The user picks another folder and another name: the list's name stays.
+            // The list's name is proposed; the user picks another folder and name.
             EXPECT_TRUE(propose.endsWith(QString::fromUtf8("/Tromalyxe Setup 5.7 é.exe"))) << propose.toStdString();
-            return destination.filePath("autre nom.exe");
+            return destination.filePath(kNomChoisi);
         };
     }
     ~Route() { PreferencesMaj().PreferenceParDefaut(); }
@@ -135,13 +138,14 @@ TEST(MajFormes, NouvelleVersionTelechargeeVerifieeLancee)
     EXPECT_EQ(r.messages.textes[0],
               QStringLiteral("Une nouvelle version de Tromalyxe (Version 5.7.0.0),\r\ndatée du 15/03/2027, est "
                              "disponible au téléchargement.\r\n\r\nVoulez-vous la télécharger ?"));
-    EXPECT_TRUE(r.messages.textes[1].contains(QStringLiteral("« %1 »").arg(kNomInstalleur)));
+    EXPECT_TRUE(r.messages.textes[1].contains(QStringLiteral("« %1 »").arg(kNomChoisi)));
     EXPECT_EQ(r.messages.textes.size(), 2) << r.messages.textes.join(" | ").toStdString();
-    const QString chemin = r.destination.filePath(kNomInstalleur);
+    // Kept under the name chosen in the save dialog.
+    const QString chemin = r.destination.filePath(kNomChoisi);
     EXPECT_EQ(lit(chemin), installeur);
     EXPECT_TRUE(r.quitte);
     EXPECT_EQ(r.ouvert, chemin);
-    EXPECT_FALSE(QFile::exists(r.destination.filePath("autre nom.exe")));
+    EXPECT_EQ(QDir(r.destination.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kNomChoisi});
     // The list fetched is kept as the user folder's copy.
     EXPECT_EQ(lit(r.utilisateur.filePath(kNomCopieListeMaj)), ListeMajTest("5.7.0.0", kNomInstalleur, installeur));
 }
@@ -196,20 +200,34 @@ TEST(MajFormes, ListeIntrouvableOuInutilisable)
     r.maj->LancerProcedureMiseAJour(r.maj->TimerMaj());
     EXPECT_EQ(r.messages.textes.size(), 2); // said from the timer too
 
-    // Lists that cannot be used: no entry, a version that is not one, an
-    // installer without checksum.
-    for (const QByteArray &liste :
-         {QByteArray("<debut><LOGICIELS><AUTRE/></LOGICIELS></debut>"), ListeMajTest("cinq", "a.exe", "a"),
-          QByteArray("<debut><LOGICIELS><TROMALYXE><version>9</version><nom_fichier_a_telecharger>a.exe"
-                     "</nom_fichier_a_telecharger></TROMALYXE></LOGICIELS></debut>"),
-          ListeMajTest("9.0", "..", "a")}) {
+    // Lists that cannot be used, oversized ones included: each refused with
+    // its reason, nothing offered.
+    const QString kLecture = QStringLiteral("Erreur lors de la lecture du fichier de mise-à-jour");
+    const std::pair<QByteArray, QString> listes[] = {
+        {"<debut><LOGICIELS><AUTRE/></LOGICIELS></debut>", kLecture},
+        {ListeMajTest("cinq", "a.exe", "a"),
+         kLecture + QStringLiteral(" : la version « cinq » n'est pas un numéro de version.")},
+        {ListeMajTest("9.0", "..", "a"), kLecture + QStringLiteral(" : le nom du fichier à télécharger n'y est pas donné.")},
+        {ListeMajTest(QString(1000000, QLatin1Char('9')), "a.exe", "a"),
+         kLecture + QStringLiteral(" : le site « 127.0.0.1 » envoie plus de 256 Ko, bien plus que ce qui est "
+                                   "attendu : la réponse n'est pas lue.")},
+        {ListeMajTest(QStringLiteral("5.") + QString(40, QLatin1Char('7')), "a.exe", "a"),
+         kLecture + QStringLiteral(" : le champ « version » de la liste des mises-à-jour compte 42 caractères, "
+                                   "au-delà des 32 admis.")},
+        // An entry without the installer's checksum is not offered, and says why.
+        {"<debut><LOGICIELS><TROMALYXE><nom_logiciel>Tromalyxe</nom_logiciel><version>9</version>"
+         "<nom_fichier_a_telecharger>a.exe</nom_fichier_a_telecharger></TROMALYXE></LOGICIELS></debut>",
+         QStringLiteral("La version 9 de Tromalyxe est publiée, mais la liste des mises-à-jour ne donne pas "
+                        "l'empreinte SHA-256 de son installateur « a.exe » : l'installateur ne peut pas être "
+                        "vérifié, il n'est donc pas proposé. Réessayez plus tard.")},
+    };
+    for (const auto &[liste, message] : listes) {
         r.messages.vide();
         r.site.definit("/logiciel/live.xml", liste);
         r.maj->LancerProcedureMiseAJour(&r.bouton);
-        ASSERT_EQ(r.messages.textes.size(), 1) << liste.toStdString();
-        EXPECT_TRUE(r.messages.textes[0].startsWith("Erreur lors de la lecture du fichier de mise-à-jour"))
-            << r.messages.textes[0].toStdString();
+        EXPECT_EQ(r.messages.textes, QStringList{message}) << liste.left(200).toStdString();
     }
+    EXPECT_FALSE(r.site.requetes.contains("/logiciel/a.exe"));
 }
 
 TEST(MajFormes, ListeSignee)
@@ -247,7 +265,7 @@ TEST(MajFormes, EchecsEtAnnulationDansLaFenetre)
     QByteArray altere = installeur;
     altere[7] = 'x';
     r.site.definit("/logiciel/live.xml", ListeMajTest("5.7.0.0", kNomInstalleur, installeur));
-    const QString chemin = r.destination.filePath(kNomInstalleur);
+    const QString chemin = r.destination.filePath(kNomChoisi);
     const QString url = QString::fromUtf8("/logiciel/Tromalyxe Setup 5.7 é.exe");
 
     struct Cas {
@@ -269,7 +287,9 @@ TEST(MajFormes, EchecsEtAnnulationDansLaFenetre)
         TestSupport::writeFile(chemin, "ancien");
         r.verifie(&r.bouton);
         EXPECT_EQ(r.etat(), QString::fromLatin1(c.etat)) << c.nom;
-        EXPECT_FALSE(QFile::exists(chemin)) << c.nom;
+        // The file already there under the chosen name is left whole, and nothing else.
+        EXPECT_EQ(lit(chemin), "ancien") << c.nom;
+        EXPECT_EQ(QDir(r.destination.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kNomChoisi}) << c.nom;
         ASSERT_EQ(r.messages.textes.size(), 2) << c.nom << r.messages.textes.join(" | ").toStdString();
         EXPECT_TRUE(r.messages.textes[1].contains(QString::fromLatin1(c.message))) << c.nom << r.messages.textes[1].toStdString();
         EXPECT_TRUE(r.messages.textes[1].contains("Téléchargement annulé."));
@@ -294,7 +314,8 @@ TEST(MajFormes, EchecsEtAnnulationDansLaFenetre)
         r.download->findChild<QPushButton *>("btAnnuler")->click();
     });
     EXPECT_EQ(r.etat(), "Annulé.");
-    EXPECT_FALSE(QFile::exists(chemin));
+    EXPECT_EQ(lit(chemin), "ancien");
+    EXPECT_EQ(QDir(r.destination.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kNomChoisi});
     EXPECT_EQ(r.messages.textes.size(), 1); // the offer only
     EXPECT_FALSE(r.quitte);
 
@@ -435,7 +456,7 @@ TEST(MajFormes, VerificationParLeProxy)
     r.verifie(&r.bouton);
     EXPECT_EQ(r.etat(), "Terminé.");
     EXPECT_GE(proxy.tunnels, 2); // the list and the installer
-    EXPECT_EQ(lit(r.destination.filePath(kNomInstalleur)), installeur);
+    EXPECT_EQ(lit(r.destination.filePath(kNomChoisi)), installeur);
 }
 
 TEST(MajFormes, VerificationAutomatiqueAuDemarrage)

@@ -8,6 +8,7 @@
 #include "common/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,47 @@ TEST(MajListe, EntreeDuLogiciel)
     EXPECT_FALSE(LectureFichierMaj(dir.filePath(kNomCopieListeMaj), QStringLiteral("TROMALYXE")).has_value());
     const QString copie = TestSupport::writeFile(dir.filePath(kNomCopieListeMaj), xml);
     EXPECT_EQ(LectureFichierMaj(copie, QStringLiteral("TROMALYXE"))->version, "5.7.0.1");
+}
+
+TEST(MajListe, ListeOuChampsDemesuresRefusesAussitot)
+{
+    const auto liste = [](const QString &champ, const QString &texte) {
+        return QStringLiteral("<debut><LOGICIELS><TROMALYXE><%1>%2</%1></TROMALYXE></LOGICIELS></debut>")
+            .arg(champ, texte)
+            .toUtf8();
+    };
+    const auto champ = [](const char *nom, int longueur, int limite) {
+        return QStringLiteral("le champ « %1 » de la liste des mises-à-jour compte %2 caractères, au-delà des %3 admis")
+            .arg(QLatin1String(nom))
+            .arg(longueur)
+            .arg(limite);
+    };
+    const QString kTropGrande = QStringLiteral("la liste des mises-à-jour dépasse 256 Ko, ce n'est pas une liste valable");
+    const std::pair<QByteArray, QString> cas[] = {
+        {liste("version", QString(10000000, QLatin1Char('9'))), kTropGrande},
+        {liste("nom_logiciel", QString(101, QLatin1Char('n'))), champ("nom_logiciel", 101, 100)},
+        {liste("version", QStringLiteral("1.") + QString(31, QLatin1Char('0'))), champ("version", 33, 32)},
+        {liste("mis_a_jour", QString(41, QLatin1Char('d'))), champ("mis_a_jour", 41, 40)},
+        {liste("nom_fichier_a_telecharger", QString(256, QLatin1Char('f'))), champ("nom_fichier_a_telecharger", 256, 255)},
+        {liste("sha256", QString(101, QLatin1Char('a'))), champ("sha256", 101, 100)},
+    };
+    for (const auto &[xml, raison] : cas) {
+        QElapsedTimer chrono;
+        chrono.start();
+        QString dite;
+        EXPECT_FALSE(LitListeMaj(xml, QStringLiteral("TROMALYXE"), &dite).has_value());
+        EXPECT_LT(chrono.elapsed(), 1000);
+        EXPECT_EQ(dite, raison);
+    }
+    // At their bounds, the fields are read.
+    EXPECT_TRUE(LitListeMaj(liste("mis_a_jour", QString(40, QLatin1Char('d'))), QStringLiteral("TROMALYXE")).has_value());
+
+    // The copy kept in the user folder, read at start-up, is bounded too.
+    QTemporaryDir dir;
+    const QString copie = TestSupport::writeFile(dir.filePath(kNomCopieListeMaj), cas[0].first);
+    QString dite;
+    EXPECT_FALSE(LectureFichierMaj(copie, QStringLiteral("TROMALYXE"), &dite).has_value());
+    EXPECT_EQ(dite, kTropGrande);
 }
 
 TEST(MajListe, NomEtAdresseDuFichier)

@@ -1,6 +1,7 @@
 // One download of an installer against the loopback site: kept only whole
 // and with the announced checksum; a 404, a dropped or truncated transfer, a
-// wrong checksum, a redirect to another host and a cancel leave no file; a
+// wrong checksum, a redirect to another host and a cancel leave the folder as
+// it was (a file already there stays whole, no other appears); a
 // redirect on the same host is followed; a missing length gives an unknown
 // total; the proxy of the preferences is used with its credentials.
 #include "CloudServices/Engine/MiseAJour/ClientMaj.h"
@@ -97,7 +98,7 @@ TEST(MajTelechargement, TailleInconnueOuFragmentee)
     EXPECT_EQ(lit(dir.filePath("b.exe")), installeur);
 }
 
-TEST(MajTelechargement, EchecsSansFichierLaisse)
+TEST(MajTelechargement, EchecsLaissentLeDossierTelQuel)
 {
     TSiteMajTest site;
     const QByteArray installeur = InstalleurTest(128 * 1024);
@@ -136,9 +137,10 @@ TEST(MajTelechargement, EchecsSansFichierLaisse)
             << c.nom;
         EXPECT_EQ(d.t.natureEchec(), c.nature) << c.nom;
         EXPECT_TRUE(d.t.raison().contains(QString::fromLatin1(c.raison))) << c.nom << ": " << d.t.raison().toStdString();
-        EXPECT_FALSE(QFile::exists(chemin)) << c.nom;
+        EXPECT_EQ(lit(chemin), "fichier d'avant") << c.nom;
+        QFile::remove(chemin);
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.nom;
     }
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     // The foreign host was never asked.
     EXPECT_EQ(site.requetes.count("/logiciel/altere.exe"), 1);
 
@@ -174,7 +176,7 @@ TEST(MajTelechargement, AnnulationEnCours)
     site.definit("/logiciel/lent.exe", TReponseScriptee::Corps(installeur, 40, 100));
     QTemporaryDir dir;
     Telechargement d;
-    const QString chemin = dir.filePath("lent.exe");
+    const QString chemin = TestSupport::writeFile(dir.filePath("lent.exe"), "version installée");
     ASSERT_TRUE(d.t.Demarrer(site.dossier().resolved(QUrl("lent.exe")), chemin, attendu(installeur)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.progressions >= 2; }, 10000));
     EXPECT_TRUE(d.t.enCours());
@@ -182,8 +184,8 @@ TEST(MajTelechargement, AnnulationEnCours)
     ASSERT_TRUE(QTest::qWaitFor([&] { return d.fin.has_value(); }, 5000));
     EXPECT_EQ(*d.fin, EtatTelechargement::Annule);
     EXPECT_TRUE(d.t.raison().isEmpty());
-    EXPECT_FALSE(QFile::exists(chemin));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(lit(chemin), "version installée");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lent.exe"});
 }
 
 TEST(MajTelechargement, ParLeProxyAvecSesIdentifiants)

@@ -10,9 +10,17 @@
 
 inline const QString kFichierDocumentations = QStringLiteral("Documentations.csv");
 
+// Bounds of the list: a document has its five fields and a few further
+// texts; the file lists documents by the dozen.
+inline constexpr int kChampsMaxDocumentation = 32;
+inline constexpr int kDocumentsMaxDocumentation = 2000;
+inline constexpr qint64 kTailleMaxDocumentations = 4 * 1024 * 1024; // bytes
+
 struct TListeDocumentations {
     QStringList entetes;
     QList<QStringList> documents; // blank lines are skipped
+    // Lines left out, one French sentence each (file and line named).
+    QStringList refus;
 };
 
 // Field i (from 0) of a document; empty past its end.
@@ -21,8 +29,11 @@ inline QString CategorieDocumentation(const QStringList &d) { return ChampDocume
 inline QString TypeDocumentation(const QStringList &d) { return ChampDocumentation(d, 3); }
 inline QString FichierDocumentationListe(const QStringList &d) { return ChampDocumentation(d, 4); }
 
-// Reads the file. False when it cannot be read, with the French reason in
-// erreur; an empty file gives an empty list.
+// Reads the file. False when it cannot be read (or is far beyond the size
+// of a list), with the French reason in erreur; an empty file gives an empty
+// list. A line of more than kChampsMaxDocumentation fields, and the lines
+// after the kDocumentsMaxDocumentation-th document, are left out and told in
+// refus.
 bool ChargeListeDocumentations(const QString &chemin, TListeDocumentations &liste, QString &erreur);
 
 struct TGroupeDocumentations {

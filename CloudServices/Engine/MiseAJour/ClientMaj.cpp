@@ -1,5 +1,6 @@
 #include "CloudServices/Engine/MiseAJour/ClientMaj.h"
 
+#include "CloudServices/Engine/CauseReseau.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
@@ -12,6 +13,7 @@ namespace {
 const char kAnnulee[] = "tmxAnnuleeParUtilisateur";
 const char kRedirectionRefusee[] = "tmxRedirectionRefusee";
 const char kAdresseRefusee[] = "tmxAdresseRefusee";
+const char kTropVolumineux[] = "tmxTropVolumineux";
 
 bool memeSite(const QUrl &a, const QUrl &b)
 {
@@ -43,7 +45,7 @@ void TClientMaj::AppliqueProxy(const TPreferencesMaj &p)
     m_gestionnaire.clearConnectionCache();
 }
 
-QNetworkReply *TClientMaj::Get(const QUrl &url)
+QNetworkReply *TClientMaj::Get(const QUrl &url, qint64 tailleMax)
 {
     QNetworkRequest requete(url);
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -61,6 +63,15 @@ QNetworkReply *TClientMaj::Get(const QUrl &url)
         reponse->setProperty(kAdresseRefusee, true);
         reponse->abort();
         return reponse;
+    }
+    if (tailleMax > 0) {
+        // Announced or received beyond the limit: stopped before it is read.
+        connect(reponse, &QNetworkReply::downloadProgress, reponse, [reponse, tailleMax](qint64 recus, qint64 total) {
+            if ((recus > tailleMax || total > tailleMax) && !reponse->property(kTropVolumineux).isValid()) {
+                reponse->setProperty(kTropVolumineux, tailleMax);
+                reponse->abort();
+            }
+        });
     }
     connect(reponse, &QNetworkReply::redirected, reponse, [reponse, url](const QUrl &cible) {
         if (memeSite(url, cible)) {
@@ -86,6 +97,11 @@ bool TClientMaj::AnnuleeParUtilisateur(const QNetworkReply *reponse)
     return reponse && reponse->property(kAnnulee).toBool();
 }
 
+bool TClientMaj::TropVolumineuse(const QNetworkReply *reponse)
+{
+    return reponse && reponse->property(kTropVolumineux).toLongLong() > 0;
+}
+
 void TClientMaj::AttendFin(QNetworkReply *reponse)
 {
     if (!reponse || reponse->isFinished())
@@ -104,6 +120,11 @@ QString TClientMaj::RaisonEchec(const QNetworkReply *r)
     const QString redirection = r->property(kRedirectionRefusee).toString();
     if (!redirection.isEmpty())
         return QStringLiteral("le site renvoie vers une autre adresse (« %1 »), qui n'est pas suivie").arg(redirection);
+    if (const qint64 limite = r->property(kTropVolumineux).toLongLong(); limite > 0)
+        return QStringLiteral("le site « %1 » envoie plus de %2 Ko, bien plus que ce qui est attendu : la réponse "
+                              "n'est pas lue")
+            .arg(hote(r))
+            .arg(limite / 1024);
     const int statut = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkProxy proxy = r->manager() ? r->manager()->proxy() : QNetworkProxy();
     const QString nomProxy = QStringLiteral("%1:%2").arg(proxy.hostName()).arg(proxy.port());
@@ -112,41 +133,44 @@ QString TClientMaj::RaisonEchec(const QNetworkReply *r)
         if (statut >= 300)
             return QStringLiteral("le site répond par l'erreur HTTP %1").arg(statut);
         return QString();
-    case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("le site « %1 » ne répond plus (délai dépassé)").arg(hote(r));
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("le serveur « %1 » refuse la connexion").arg(hote(r));
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("la connexion a été interrompue par le serveur « %1 »").arg(hote(r));
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("le serveur « %1 » est introuvable").arg(hote(r));
-    case QNetworkReply::TimeoutError:
-        return QStringLiteral("le serveur « %1 » ne répond pas").arg(hote(r));
-    case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("la connexion sécurisée avec « %1 » a échoué (certificat non reconnu)").arg(hote(r));
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-        return QStringLiteral("la connexion réseau a été perdue");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return QStringLiteral("le proxy « %1 » ne répond pas ou refuse la connexion").arg(nomProxy);
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QStringLiteral("le proxy « %1 » refuse le nom d'utilisateur ou le mot de passe").arg(nomProxy);
     case QNetworkReply::ContentNotFoundError:
         return QStringLiteral("le fichier est introuvable sur le site (erreur HTTP 404)");
     case QNetworkReply::ContentAccessDenied:
         return QStringLiteral("l'accès au fichier est refusé par le site (erreur HTTP %1)").arg(statut);
-    case QNetworkReply::AuthenticationRequiredError:
-        return QStringLiteral("le site demande une identification (erreur HTTP 401)");
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError:
         return QStringLiteral("le site renvoie vers une adresse qui n'est pas suivie");
     default:
         break;
     }
+    switch (CauseEchecReseau(*r)) {
+    case TCauseReseau::Aucune:
+        return QString();
+    case TCauseReseau::Refus:
+        return QStringLiteral("le serveur « %1 » refuse la connexion").arg(hote(r));
+    case TCauseReseau::HoteInconnu:
+        return QStringLiteral("le serveur « %1 » est introuvable (vérifiez l'adresse et la connexion Internet)")
+            .arg(hote(r));
+    case TCauseReseau::Delai:
+        return QStringLiteral("le serveur « %1 » ne répond pas (délai dépassé)").arg(hote(r));
+    case TCauseReseau::Securite:
+        return QStringLiteral("la connexion sécurisée avec « %1 » a échoué (certificat non reconnu)").arg(hote(r));
+    case TCauseReseau::ProxyRefus:
+        return QStringLiteral("le proxy « %1 » refuse la connexion").arg(nomProxy);
+    case TCauseReseau::ProxyInjoignable:
+        return QStringLiteral("le proxy « %1 » est introuvable ou ne répond pas").arg(nomProxy);
+    case TCauseReseau::ProxyIdentification:
+        return QStringLiteral("le proxy « %1 » refuse le nom d'utilisateur ou le mot de passe").arg(nomProxy);
+    case TCauseReseau::Identification:
+        return QStringLiteral("le site « %1 » demande une identification (erreur HTTP 401)").arg(hote(r));
+    case TCauseReseau::Interrompue:
+        return QStringLiteral("la connexion a été interrompue par le serveur « %1 »").arg(hote(r));
+    case TCauseReseau::ReseauPerdu:
+        return QStringLiteral("la connexion réseau a été perdue");
+    case TCauseReseau::Autre:
+        break;
+    }
     if (statut > 0)
         return QStringLiteral("le site répond par l'erreur HTTP %1").arg(statut);
-    return QStringLiteral("erreur réseau (code %1)").arg(int(r->error()));
+    return QStringLiteral("la connexion avec le serveur « %1 » a échoué").arg(hote(r));
 }

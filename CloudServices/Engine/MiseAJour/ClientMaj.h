@@ -31,11 +31,15 @@ public:
     void DefinitDelai(int ms) { m_delaiMs = ms; }
 
     // Starts a GET of an https address; the reply belongs to the caller
-    // (deleteLater it). A non-https address fails at once.
-    QNetworkReply *Get(const QUrl &url);
+    // (deleteLater it). A non-https address fails at once. With tailleMax, an
+    // answer announced or received beyond that many bytes is stopped and
+    // fails.
+    QNetworkReply *Get(const QUrl &url, qint64 tailleMax = -1);
     // Ends the reply as cancelled by the user (its reason stays empty).
     static void Annule(QNetworkReply *reponse);
     static bool AnnuleeParUtilisateur(const QNetworkReply *reponse);
+    // The answer went beyond the limit given to Get.
+    static bool TropVolumineuse(const QNetworkReply *reponse);
     // Waits in a local event loop until the reply has finished.
     static void AttendFin(QNetworkReply *reponse);
     // Why the reply failed, in French; empty when it succeeded or was

@@ -1,10 +1,16 @@
 #include "CloudServices/Engine/MiseAJour/ListeMaj.h"
 
-#include "Platform/Core/LectureFichier.h"
+#include "Platform/Core/ErreursFichier.h"
 
 #include <QXmlStreamReader>
 
 namespace {
+
+QString raisonListeTropGrande()
+{
+    return QStringLiteral("la liste des mises-à-jour dépasse %1 Ko, ce n'est pas une liste valable")
+        .arg(kTailleMaxListeMaj / 1024);
+}
 
 qint64 taille(const QString &texte)
 {
@@ -30,8 +36,15 @@ QByteArray empreinte(const QString &texte)
 
 } // namespace
 
-std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &codeLogiciel)
+std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &codeLogiciel, QString *raison)
 {
+    const auto refuse = [raison](const QString &texte) {
+        if (raison)
+            *raison = texte;
+        return std::nullopt;
+    };
+    if (xml.size() > kTailleMaxListeMaj)
+        return refuse(raisonListeTropGrande());
     QXmlStreamReader lecteur(xml);
     TEntreeMaj entree;
     bool trouvee = false;
@@ -54,20 +67,32 @@ std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &code
             } else if (profondeur == 4 && dansEntree && !champsLus.contains(nom)) {
                 QString *champ = nullptr;
                 QString texte;
-                if (nom == QLatin1String("nom_logiciel"))
+                int longueurMax = kLongueurMaxChampTechnique;
+                if (nom == QLatin1String("nom_logiciel")) {
                     champ = &entree.nomLogiciel;
-                else if (nom == QLatin1String("version"))
+                    longueurMax = kLongueurMaxNomLogiciel;
+                } else if (nom == QLatin1String("version")) {
                     champ = &entree.version;
-                else if (nom == QLatin1String("mis_a_jour"))
+                    longueurMax = kLongueurMaxVersion;
+                } else if (nom == QLatin1String("mis_a_jour")) {
                     champ = &entree.date;
-                else if (nom == QLatin1String("nom_fichier_a_telecharger"))
+                    longueurMax = kLongueurMaxDate;
+                } else if (nom == QLatin1String("nom_fichier_a_telecharger")) {
                     champ = &entree.nomTelechargement;
-                else if (nom == QLatin1String("taille_fichier") || nom == QLatin1String("sha256"))
+                    longueurMax = kLongueurMaxNomFichier;
+                } else if (nom == QLatin1String("taille_fichier") || nom == QLatin1String("sha256")) {
                     champ = &texte;
+                }
                 if (champ) {
                     champsLus << nom;
                     *champ = lecteur.readElementText(QXmlStreamReader::IncludeChildElements);
                     --profondeur; // readElementText consumed the end element
+                    if (champ->trimmed().size() > longueurMax)
+                        return refuse(QStringLiteral("le champ « %1 » de la liste des mises-à-jour compte %2 "
+                                                     "caractères, au-delà des %3 admis")
+                                          .arg(nom)
+                                          .arg(champ->trimmed().size())
+                                          .arg(longueurMax));
                     if (nom == QLatin1String("taille_fichier"))
                         entree.taille = taille(texte);
                     else if (nom == QLatin1String("sha256"))
@@ -87,12 +112,18 @@ std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &code
     return entree;
 }
 
-std::optional<TEntreeMaj> LectureFichierMaj(const QString &chemin, const QString &codeLogiciel)
+std::optional<TEntreeMaj> LectureFichierMaj(const QString &chemin, const QString &codeLogiciel, QString *raison)
 {
-    const Platform::ResultatLecture lu = Platform::lireFichierEntier(chemin);
-    if (lu.echec != Platform::EchecLecture::Aucun)
+    QByteArray octets;
+    const Platform::CauseEchecFichier cause = Platform::litFichierOrdinaire(chemin, kTailleMaxListeMaj, octets);
+    if (cause == Platform::CauseEchecFichier::TropVolumineux) {
+        if (raison)
+            *raison = raisonListeTropGrande();
         return std::nullopt;
-    return LitListeMaj(lu.octets, codeLogiciel);
+    }
+    if (cause != Platform::CauseEchecFichier::Aucune)
+        return std::nullopt;
+    return LitListeMaj(octets, codeLogiciel, raison);
 }
 
 QString NomFichierNu(const QString &nom)

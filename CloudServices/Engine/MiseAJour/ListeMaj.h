@@ -21,6 +21,15 @@ inline const QString kNomListeMaj = QStringLiteral("live.xml");
 inline const QString kNomSignatureListeMaj = QStringLiteral("live.xml.sig");
 inline const QString kNomCopieListeMaj = QStringLiteral("KELVO_MaJ.xml");
 
+// Bounds of the list: it names a few programs, so anything much larger is
+// not a list; each field is a short text.
+inline constexpr qint64 kTailleMaxListeMaj = 256 * 1024; // bytes
+inline constexpr int kLongueurMaxNomLogiciel = 100;
+inline constexpr int kLongueurMaxVersion = 32;
+inline constexpr int kLongueurMaxDate = 40;
+inline constexpr int kLongueurMaxNomFichier = 255;
+inline constexpr int kLongueurMaxChampTechnique = 100; // size, checksum
+
 // This program's entry of the list.
 struct TEntreeMaj {
     QString nomLogiciel;       // "nom_logiciel"
@@ -33,11 +42,14 @@ struct TEntreeMaj {
 
 // The entry of `codeLogiciel` in the list; nothing when the document is not
 // well-formed, its root is not "debut" or it holds no such entry under
-// "LOGICIELS". A missing field reads as empty; the first element of a name
-// counts. Attributes and other elements are ignored.
-std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &codeLogiciel);
+// "LOGICIELS", nor when the list or a field of the entry is beyond its
+// bound (raison then says which, in French). A missing field reads as empty;
+// the first element of a name counts. Attributes and other elements are
+// ignored.
+std::optional<TEntreeMaj> LitListeMaj(const QByteArray &xml, const QString &codeLogiciel, QString *raison = nullptr);
 // The same from a file (the saved copy); nothing when it cannot be read.
-std::optional<TEntreeMaj> LectureFichierMaj(const QString &chemin, const QString &codeLogiciel);
+std::optional<TEntreeMaj> LectureFichierMaj(const QString &chemin, const QString &codeLogiciel,
+                                            QString *raison = nullptr);
 
 // The bare file name of an installer named by the list: its last path part,
 // without blanks around it; empty when nothing usable remains ("", ".",

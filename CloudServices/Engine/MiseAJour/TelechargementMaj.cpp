@@ -3,7 +3,6 @@
 #include "CloudServices/Engine/MiseAJour/ClientMaj.h"
 #include "Platform/Core/ErreursFichier.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -39,14 +38,9 @@ bool TTelechargementMaj::Demarrer(const QUrl &url, const QString &chemin, const 
     m_debutSignale = false;
     m_empreinte.reset();
 
-    // A download over an earlier one starts from nothing: if it fails, no
-    // file of that name is left.
-    if (QFileInfo(chemin).isFile() && !QFile::remove(chemin)) {
-        m_nature = NatureEchec::Fichier;
-        m_raison = Platform::messageEchecFichier(chemin, Platform::OperationFichier::Enregistrement,
-                                                 Platform::CauseEchecFichier::LectureSeule);
-        return false;
-    }
+    // The bytes go to a temporary file beside the target; the target is
+    // replaced only by the commit of a checked file, so a file already there
+    // stays whole through a failure or a cancel.
     m_fichier = std::make_unique<QSaveFile>(chemin);
     if (!m_fichier->open(QIODevice::WriteOnly)) {
         m_nature = NatureEchec::Fichier;

@@ -1,9 +1,10 @@
 #pragma once
 // One download of an installer into a folder, checked before it is kept:
 // the file appears under its name only once the whole transfer has arrived
-// with the size and SHA-256 the update list announced; in every other end
-// (cancel, network failure, a foreign redirect, a wrong size or checksum, a
-// disk that refuses it) nothing is left under that name.
+// with the size and SHA-256 the update list announced, replacing a file of
+// that name only then; in every other end (cancel, network failure, a
+// foreign redirect, a wrong size or checksum, a disk that refuses it) the
+// folder is left as it was.
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -44,8 +45,8 @@ public:
     ~TTelechargementMaj() override;
 
     // Starts the download of url into chemin (an earlier file of that name is
-    // removed first). False when it cannot start (the file cannot be
-    // created): raison() says why, no signal is sent.
+    // replaced once the download is checked). False when it cannot start (the
+    // file cannot be created): raison() says why, no signal is sent.
     bool Demarrer(const QUrl &url, const QString &chemin, const TFichierAttendu &attendu);
     // Stops a running download; it ends as Annule.
     void Annuler();

@@ -1,12 +1,12 @@
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
 
+#include "StudyModel/Engine/IdentiteFabricant.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPen>
 
-const QString kLigneSociete = QStringLiteral(
-    "KELVO SAS  –  Ventilation et désenfumage  –  12 rue des Ventelles, ZI des Plaines, 69800 Saint-Priest  –  "
-    "www.kelvo.example");
+const QString kLigneSociete = IdentiteFabricant().LignePiedDePage();
 const QString kMentionLegale = QStringLiteral(
     "Les schémas de principe et les calculs de dimensionnement fournis par KELVO servent à l'établissement d'offres "
     "de prix estimatives, sur la base des données théoriques du projet qui lui ont été transmises. Ils ne constituent "
