@@ -1,7 +1,8 @@
 // Wespardin: converts a binary quote file (".DEV") into the XML quote beside it.
 //   Wespardin "<file>.DEV" "<project name>"
-// Any other number of arguments does nothing. The exit code is always 0; the
-// caller judges success by the presence of the XML quote.
+// Any other number of arguments does nothing. A failure is told on standard
+// output, in French, and ends with the exit code 1; the caller judges success
+// by the presence of the XML quote.
 #include "QuoteConverter/Engine/Wespardin.h"
 
 #include <QStringList>
@@ -16,9 +17,9 @@ int main(int argc, char **argv)
         for (int i = 1; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));
         QTextStream sortie(stdout);
-        ExecuteWespardin(arguments, sortie);
+        return ExecuteWespardin(arguments, sortie);
     } catch (...) {
-        // Nothing is left to report to: the exit code stays 0.
+        // Standard output itself failed: nothing is left to report to.
+        return 1;
     }
-    return 0;
 }

@@ -22,17 +22,61 @@ QString Guillemets(const QString &texte) { return QStringLiteral("« %1 »").arg
 
 QString DossierDe(const QString &chemin) { return QFileInfo(chemin).absolutePath(); }
 
+// The nearest part of the path that exists, when it is a file rather than a
+// folder: the file that bars the way to a folder below it. Empty otherwise.
+QString FichierSurLeChemin(const QString &chemin)
+{
+    QFileInfo partie(DossierDe(chemin));
+    while (!partie.exists() && !partie.isRoot() && partie.absoluteFilePath() != partie.absolutePath())
+        partie = QFileInfo(partie.absolutePath());
+    return partie.exists() && !partie.isDir() ? partie.absoluteFilePath() : QString();
+}
+
+CauseEchecFichier CauseDossierManquant(const QString &chemin)
+{
+    return FichierSurLeChemin(chemin).isEmpty() ? CauseEchecFichier::DossierAbsent
+                                                : CauseEchecFichier::CheminBarreParUnFichier;
+}
+
 // The cause of a failed open(), from its errno.
 CauseEchecFichier CauseErrno(int numero, const QString &chemin)
 {
     switch (numero) {
-    case ENOENT: return QFileInfo(DossierDe(chemin)).isDir() ? CauseEchecFichier::Absent : CauseEchecFichier::DossierAbsent;
-    case ENOTDIR: return CauseEchecFichier::DossierAbsent;
+    case ENOENT: return QFileInfo(DossierDe(chemin)).isDir() ? CauseEchecFichier::Absent : CauseDossierManquant(chemin);
+    case ENOTDIR: return CauseDossierManquant(chemin);
     case EISDIR: return CauseEchecFichier::EstUnDossier;
     case EACCES:
     case EPERM: return CauseEchecFichier::AccesRefuse;
     case EROFS: return CauseEchecFichier::DisqueLectureSeule;
     case ENOSPC: return CauseEchecFichier::DisquePlein;
+    case EDQUOT: return CauseEchecFichier::DisquePlein;
+    default: return CauseEchecFichier::Autre;
+    }
+}
+
+// Why the folder takes no new file, found by creating (then removing) an
+// empty file in it: what the file system says about the folder itself, where
+// its permissions alone would mislead (the administrator, a system folder
+// such as /proc or /sys, a disk mounted read-only). Aucune when it can.
+CauseEchecFichier CauseCreationDansDossier(const QString &dossier)
+{
+    const QByteArray essai = QFile::encodeName(QDir(dossier).filePath(
+        QStringLiteral(".tromalyxe-essai-%1").arg(static_cast<qlonglong>(::getpid()))));
+    const int fd = ::open(essai.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(essai.constData());
+        return CauseEchecFichier::Aucune;
+    }
+    switch (errno) {
+    case EEXIST: return CauseEchecFichier::Aucune;
+    // The folder is there: a missing entry means it takes no file of its own.
+    case ENOENT:
+    case EACCES:
+    case EPERM: return CauseEchecFichier::AccesRefuse;
+    case EROFS: return CauseEchecFichier::DisqueLectureSeule;
+    case ENOSPC:
+    case EDQUOT: return CauseEchecFichier::DisquePlein;
     default: return CauseEchecFichier::Autre;
     }
 }
@@ -45,7 +89,7 @@ CauseEchecFichier causeEchecFichier(const QString &chemin, OperationFichier oper
     const QFileInfo dossier(DossierDe(chemin));
     if (operation == OperationFichier::Lecture) {
         if (!fichier.exists())
-            return dossier.isDir() ? CauseEchecFichier::Absent : CauseEchecFichier::DossierAbsent;
+            return dossier.isDir() ? CauseEchecFichier::Absent : CauseDossierManquant(chemin);
         if (fichier.isDir())
             return CauseEchecFichier::EstUnDossier;
         if (!fichier.isFile())
@@ -60,7 +104,7 @@ CauseEchecFichier causeEchecFichier(const QString &chemin, OperationFichier oper
     if (fichier.isDir())
         return CauseEchecFichier::EstUnDossier;
     if (!dossier.isDir())
-        return CauseEchecFichier::DossierAbsent;
+        return CauseDossierManquant(chemin);
     if (fichier.exists() && !fichier.isFile())
         return CauseEchecFichier::PasUnFichierOrdinaire;
     if (QStorageInfo(dossier.absoluteFilePath()).isReadOnly())
@@ -69,7 +113,8 @@ CauseEchecFichier causeEchecFichier(const QString &chemin, OperationFichier oper
         return CauseEchecFichier::LectureSeule;
     if (!dossier.isWritable())
         return CauseEchecFichier::AccesRefuse;
-    return CauseEchecFichier::Autre;
+    const CauseEchecFichier creation = CauseCreationDansDossier(dossier.absoluteFilePath());
+    return creation != CauseEchecFichier::Aucune ? creation : CauseEchecFichier::Autre;
 }
 
 QString messageEchecFichier(const QString &chemin, OperationFichier operation, CauseEchecFichier cause)
@@ -86,6 +131,9 @@ QString messageEchecFichier(const QString &chemin, OperationFichier operation, C
     case CauseEchecFichier::Absent: raison = QStringLiteral("il n'existe pas"); break;
     case CauseEchecFichier::DossierAbsent:
         raison = QStringLiteral("le dossier %1 n'existe pas").arg(Guillemets(DossierDe(chemin)));
+        break;
+    case CauseEchecFichier::CheminBarreParUnFichier:
+        raison = QStringLiteral("%1 est un fichier, pas un dossier").arg(Guillemets(FichierSurLeChemin(chemin)));
         break;
     case CauseEchecFichier::EstUnDossier: raison = QStringLiteral("c'est un dossier, pas un fichier"); break;
     case CauseEchecFichier::PasUnFichierOrdinaire:

@@ -14,7 +14,8 @@ enum class OperationFichier { Lecture, Enregistrement };
 enum class CauseEchecFichier {
     Aucune,
     Absent,                  // the file does not exist
-    DossierAbsent,           // its folder does not exist (or is not a folder)
+    DossierAbsent,           // its folder does not exist
+    CheminBarreParUnFichier, // a file stands in the path where a folder should be
     EstUnDossier,            // a folder stands where the file should be
     PasUnFichierOrdinaire,   // a device, a pipe or a socket
     AccesRefuse,             // the user may not read the file or write in its folder

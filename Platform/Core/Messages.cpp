@@ -17,8 +17,18 @@ QString &detailsEnCours()
     return details;
 }
 
+std::function<void()> &avantSlot()
+{
+    static std::function<void()> avant;
+    return avant;
+}
+
 Answer envoyer(MessageKind kind, const QString &title, const QString &text)
 {
+    if (avantSlot()) {
+        const std::function<void()> avant = avantSlot(); // it may replace itself
+        avant();
+    }
     if (handlerSlot())
         return handlerSlot()(kind, title, text);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -35,6 +45,11 @@ MessageHandler setMessageHandler(MessageHandler handler)
     MessageHandler previous = std::move(handlerSlot());
     handlerSlot() = std::move(handler);
     return previous;
+}
+
+std::function<void()> setAvantMessage(std::function<void()> avant)
+{
+    return std::exchange(avantSlot(), std::move(avant));
 }
 
 void afficherErreur(const QString &text) { envoyer(MessageKind::Error, QStringLiteral("Erreur"), text); }

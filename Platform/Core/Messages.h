@@ -20,6 +20,11 @@ using MessageHandler = std::function<Answer(MessageKind, const QString &title, c
 // for a Yes/No question).
 MessageHandler setMessageHandler(MessageHandler handler);
 
+// Runs before every message, whoever shows it: a window that would hide the
+// message (the splash, which stays on top) gets out of the way first.
+// Returns the previous one.
+std::function<void()> setAvantMessage(std::function<void()> avant);
+
 // Error box with an OK button.
 void afficherErreur(const QString &text);
 void afficherInformation(const QString &text);

@@ -1,5 +1,6 @@
 #include "Platform/Ui/Impression.h"
 
+#include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &d
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible de créer le fichier %1 : %2").arg(chemin, fichier.errorString());
+            *erreur = messageEchecFichier(chemin, OperationFichier::Enregistrement, fichier.error());
         return false;
     }
     {
@@ -93,7 +94,7 @@ bool ecrirePdf(const QString &chemin, const QString &titre, const DessinPages &d
     } // the writer finishes the file when it dies
     if (!fichier.commit()) {
         if (erreur)
-            *erreur = QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(chemin, fichier.errorString());
+            *erreur = messageEchecFichier(chemin, OperationFichier::Enregistrement, fichier.error());
         return false;
     }
     return true;

@@ -1,8 +1,9 @@
 #include "QuoteConverter/Engine/LectureDevis.h"
 
+#include "QuoteConverter/Engine/RaisonsFichierDevis.h"
+
 #include "QuoteConverter/Engine/TexteDevis.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -90,7 +91,7 @@ bool LitDevis(QIODevice &pSource, tabdevis &pTable)
 QString DefautFichierDevis(QIODevice &pSource, const QString &pNom)
 {
     using namespace DispositionEnrDevis;
-    const QString nom = QDir::toNativeSeparators(pNom);
+    const QString nom = NomCite(pNom);
     if (!pSource.isOpen() && !pSource.open(QIODevice::ReadOnly))
         return QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(nom);
     const qint64 taille = pSource.size();

@@ -2,9 +2,9 @@
 
 #include "QuoteConverter/Engine/EConversionDevis.h"
 #include "QuoteConverter/Engine/LectureDevis.h"
+#include "QuoteConverter/Engine/RaisonsFichierDevis.h"
 #include "QuoteConverter/Engine/u_DevToDostramekin.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -20,24 +20,39 @@ tabdevis &tabsai_dev()
     return table;
 }
 
+namespace {
+
+[[noreturn]] void Refuse(const QString &pRaison) { throw EConversionDevis(pRaison.toStdString()); }
+
+void RefuseIllisible(const QString &pFichier)
+{
+    Refuse(QStringLiteral("Le fichier %1 ne peut pas être converti : %2.")
+               .arg(NomCite(pFichier), RaisonLectureDevis(pFichier)));
+}
+
+} // namespace
+
 bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet)
 {
+    // A missing file or a folder is refused before anything is removed: an
+    // earlier quote of that name stays.
     if (!QFileInfo(pFichier).isFile())
-        return false;
+        RefuseIllisible(pFichier);
     if (EstSonPropreDevisXml(pFichier))
-        throw EConversionDevis(QStringLiteral("Le fichier %1 porte le nom du devis XML à écrire : il n'est pas converti.")
-                                   .arg(QDir::toNativeSeparators(pFichier))
-                                   .toStdString());
+        Refuse(MessageSonPropreDevisXml(pFichier));
     SupprimeDevisXml(NomFichierXmlDevis(pFichier));
     {
         QFile fichier(pFichier);
         const QString defaut = DefautFichierDevis(fichier, pFichier);
         if (!defaut.isEmpty())
-            throw EConversionDevis(defaut.toStdString());
+            Refuse(defaut);
     }
     if (!OuvertureOldGrumalet(pFichier, tabsai_dev()))
-        return false;
-    return DevToDostramekin(tabsai_dev(), pFichier, pNomDuProjet, false);
+        RefuseIllisible(pFichier);
+    QString raison;
+    if (!DevToDostramekin(tabsai_dev(), pFichier, pNomDuProjet, false, &raison))
+        Refuse(raison);
+    return true;
 }
 
 namespace {
@@ -58,10 +73,11 @@ int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie)
     try {
         if (pArguments.size() == 2)
             ConvertitDevis(pArguments.at(0), pArguments.at(1));
+        return 0;
     } catch (const std::exception &e) {
         pSortie << nomClasse(e) << ": " << QString::fromUtf8(e.what()) << Qt::endl;
     } catch (...) {
         pSortie << "Exception: exception inconnue" << Qt::endl;
     }
-    return 0;
+    return 1;
 }

@@ -11,15 +11,16 @@ class QTextStream;
 tabdevis &tabsai_dev();
 
 // Converts the binary quote file pFichier into its XML quote for the project
-// pNomDuProjet. A missing file does nothing; otherwise the XML quote of an
-// earlier run is removed first (EConversionDevis when it cannot be), so that
-// the XML file exists afterwards exactly when this conversion succeeded. A
-// file that is not a whole binary quote file gives no quote:
-// EConversionDevis with the reason.
+// pNomDuProjet. A missing file or a folder is refused at once; otherwise the
+// XML quote of an earlier run is removed first, so that the XML file exists
+// afterwards exactly when this conversion succeeded. Every failure (a file
+// that cannot be read or is not a whole binary quote file, an XML quote that
+// cannot be written) throws EConversionDevis with the reason in French.
 bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet);
 
 // Runs the program on its arguments (without the program's name): with
 // exactly two, the binary quote file and the project name, converts the file;
 // otherwise does nothing. An exception is written to pSortie as one line, its
-// class name, ": " and its message. Always gives the exit code 0.
+// class name, ": " and its message. The exit code is 0, or 1 when a
+// conversion was refused or failed.
 int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie);

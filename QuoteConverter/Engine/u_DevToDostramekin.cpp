@@ -1,6 +1,7 @@
 #include "QuoteConverter/Engine/u_DevToDostramekin.h"
 
 #include "QuoteConverter/Engine/EConversionDevis.h"
+#include "QuoteConverter/Engine/RaisonsFichierDevis.h"
 #include "QuoteConverter/Engine/TexteDevis.h"
 
 #include <QDate>
@@ -157,6 +158,12 @@ bool EstSonPropreDevisXml(const QString &pFichierDev)
     return dev.exists() && xml.exists() && dev.canonicalFilePath() == xml.canonicalFilePath();
 }
 
+QString MessageSonPropreDevisXml(const QString &pFichierDev)
+{
+    return QStringLiteral("Le fichier %1 porte le nom du devis XML à écrire : il n'est pas converti.")
+        .arg(NomCite(pFichierDev));
+}
+
 QByteArray DocumentDevisXml(const tabdevis &pDevis, const QString &pNomDuProjet, const QDate &pDate)
 {
     QDomDocument document;
@@ -184,26 +191,33 @@ void SupprimeDevisXml(const QString &pFichierXml)
         return;
     if (!QFile::remove(pFichierXml))
         throw EConversionDevis(QStringLiteral("Impossible de supprimer l'ancien devis %1.")
-                                   .arg(QDir::toNativeSeparators(pFichierXml))
+                                   .arg(NomCite(pFichierXml))
                                    .toStdString());
 }
 
 bool DevToDostramekin(const tabdevis &pDevis, const QString &pFichierDev, const QString &pNomDuProjet,
-                      bool pEffacerFichierDev)
+                      bool pEffacerFichierDev, QString *pRaison)
 {
+    const auto echec = [pRaison](const QString &raison) {
+        if (pRaison != nullptr)
+            *pRaison = raison;
+        return false;
+    };
     try {
         if (EstSonPropreDevisXml(pFichierDev))
-            return false;
+            return echec(MessageSonPropreDevisXml(pFichierDev));
         const QString nomXml = NomFichierXmlDevis(pFichierDev);
         SupprimeDevisXml(nomXml);
         const QByteArray xml = DocumentDevisXml(pDevis, pNomDuProjet, QDate::currentDate());
         QSaveFile fichier(nomXml);
+        // An uncommitted save file leaves nothing behind.
         if (!fichier.open(QIODevice::WriteOnly) || fichier.write(xml) != xml.size() || !fichier.commit())
-            return false; // an uncommitted save file leaves nothing behind
+            return echec(QStringLiteral("Le devis XML %1 n'a pas pu être écrit : %2.")
+                             .arg(NomCite(nomXml), RaisonEcritureDevis(nomXml)));
         if (pEffacerFichierDev)
             QFile::remove(pFichierDev);
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &e) {
+        return echec(QString::fromUtf8(e.what()));
     }
 }

@@ -31,6 +31,8 @@ QString NomFichierXmlDevis(const QString &pFichierDev);
 // (a binary file whose name already ends in ".xml"): converting it would
 // replace, then delete, the only copy of the quote.
 bool EstSonPropreDevisXml(const QString &pFichierDev);
+// The sentence that refuses to convert such a file.
+QString MessageSonPropreDevisXml(const QString &pFichierDev);
 
 // The XML quote of the table, dated pDate, as the bytes of the file.
 QByteArray DocumentDevisXml(const tabdevis &pDevis, const QString &pNomDuProjet, const QDate &pDate);
@@ -42,6 +44,7 @@ void SupprimeDevisXml(const QString &pFichierXml);
 
 // Writes the XML quote of pDevis beside pFichierDev (replacing any earlier
 // one, through a save file) and, when pEffacerFichierDev, then deletes the
-// binary file. False when the quote could not be written: no XML file is left.
+// binary file. False when the quote could not be written: no XML file is
+// left, and pRaison (when given) receives the sentence saying why.
 bool DevToDostramekin(const tabdevis &pDevis, const QString &pFichierDev, const QString &pNomDuProjet,
-                      bool pEffacerFichierDev);
+                      bool pEffacerFichierDev, QString *pRaison = nullptr);

@@ -42,7 +42,7 @@ TEST(PlatformErreursFichier, CausesEtMessages)
         {dossier.filePath(QStringLiteral("absent.etx")), OperationFichier::Lecture, CauseEchecFichier::Absent, "n'existe pas"},
         {dossier.filePath(QStringLiteral("manque/a.etx")), OperationFichier::Lecture, CauseEchecFichier::DossierAbsent, "le dossier"},
         {dossier.filePath(QStringLiteral("manque/a.etx")), OperationFichier::Enregistrement, CauseEchecFichier::DossierAbsent, "n'existe pas"},
-        {fichier + QStringLiteral("/a.etx"), OperationFichier::Enregistrement, CauseEchecFichier::DossierAbsent, "le dossier"},
+        {fichier + QStringLiteral("/a.etx"), OperationFichier::Enregistrement, CauseEchecFichier::CheminBarreParUnFichier, "est un fichier, pas un dossier"},
         {dossier.filePath(QStringLiteral("sous-dossier")), OperationFichier::Lecture, CauseEchecFichier::EstUnDossier, "c'est un dossier"},
         {dossier.filePath(QStringLiteral("sous-dossier")), OperationFichier::Enregistrement, CauseEchecFichier::EstUnDossier, "c'est un dossier"},
         {QStringLiteral("/dev/null"), OperationFichier::Lecture, CauseEchecFichier::PasUnFichierOrdinaire, "pas un fichier ordinaire"},
@@ -55,6 +55,45 @@ TEST(PlatformErreursFichier, CausesEtMessages)
         EXPECT_TRUE(message.endsWith(QLatin1Char('.'))) << message.toStdString();
     }
     EXPECT_TRUE(Platform::messageEchecFichier(fichier, OperationFichier::Enregistrement).contains("n'a pas pu être enregistré"));
+}
+
+// Folders that take no file whatever the user's rights (the tests run as the
+// administrator too): a file standing where a folder should be, and system
+// folders that refuse new entries. The save fails, and the whole sentence says
+// why in French, naming the file once and the obstacle.
+TEST(PlatformErreursFichier, DossiersQuiNAcceptentRien)
+{
+    QTemporaryDir dossier;
+    const QString fichier = Ecrit(dossier.filePath(QStringLiteral("notes.txt")), "x");
+    struct Cas {
+        QString chemin;
+        CauseEchecFichier cause;
+        QString message;
+    };
+    const QString sousFichier = fichier + QStringLiteral("/plans/fiche.pdf");
+    const Cas cas[] = {
+        {sousFichier, CauseEchecFichier::CheminBarreParUnFichier,
+         QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : « %2 » est un fichier, pas un dossier.")
+             .arg(sousFichier, fichier)},
+        {QStringLiteral("/proc/fiche.pdf"), CauseEchecFichier::AccesRefuse,
+         QStringLiteral("Le fichier « /proc/fiche.pdf » n'a pas pu être enregistré : vous n'avez pas le droit "
+                        "d'écrire dans le dossier « /proc ».")},
+        {QStringLiteral("/sys/devis.csv"), CauseEchecFichier::AccesRefuse,
+         QStringLiteral("Le fichier « /sys/devis.csv » n'a pas pu être enregistré : vous n'avez pas le droit "
+                        "d'écrire dans le dossier « /sys ».")},
+    };
+    for (const Cas &c : cas) {
+        QSaveFile f(c.chemin);
+        ASSERT_FALSE(f.open(QIODevice::WriteOnly)) << c.chemin.toStdString();
+        EXPECT_EQ(Platform::causeEchecFichier(c.chemin, OperationFichier::Enregistrement, f.error()), c.cause)
+            << c.chemin.toStdString();
+        EXPECT_EQ(Platform::messageEchecFichier(c.chemin, OperationFichier::Enregistrement, f.error()), c.message);
+    }
+    EXPECT_EQ(Platform::messageEchecFichier(sousFichier, OperationFichier::Lecture),
+              QStringLiteral("Le fichier « %1 » ne peut pas être lu : « %2 » est un fichier, pas un dossier.")
+                  .arg(sousFichier, fichier));
+    QByteArray octets;
+    EXPECT_EQ(Platform::litFichierOrdinaire(sousFichier, 10, octets), CauseEchecFichier::CheminBarreParUnFichier);
 }
 
 // A write that finds no room says that the disk is full.

@@ -131,7 +131,8 @@ TEST(PlatformUiImpression, PdfEcritOuRefuse)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
     EXPECT_FALSE(Platform::ecrirePdf(dir.filePath("absent/fiche.pdf"), "Fiche", page, &erreur));
-    EXPECT_TRUE(erreur.startsWith(QString::fromUtf8("Impossible de créer le fichier"))) << erreur.toStdString();
+    EXPECT_EQ(erreur, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
+                          .arg(dir.filePath("absent/fiche.pdf"), dir.filePath("absent")));
 }
 
 } // namespace

@@ -26,13 +26,15 @@ QByteArray contenu(const QString &chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// Runs the program's main block; gives what it wrote to standard output.
+// Runs the program's main block; gives what it wrote to standard output. Its
+// exit code is 1 exactly when it wrote a reason.
 QString execute(const QStringList &arguments)
 {
     QString sortie;
     QTextStream flux(&sortie);
-    EXPECT_EQ(ExecuteWespardin(arguments, flux), 0);
+    const int code = ExecuteWespardin(arguments, flux);
     flux.flush();
+    EXPECT_EQ(code, sortie.isEmpty() ? 0 : 1) << sortie.toStdString();
     return sortie;
 }
 
@@ -67,11 +69,15 @@ TEST(QuoteConverterProgramme, WrongArgumentsAndMissingFilesWriteNothing)
         EXPECT_EQ(execute(arguments), QString()) << arguments.size();
         EXPECT_FALSE(QFile::exists(xml)) << arguments.size();
     }
-    // No conversion is attempted for a missing file or a folder: an earlier
-    // quote of that name is left alone.
+    // No conversion is attempted for a missing file or a folder: the reason
+    // is told, and an earlier quote of that name is left alone.
     const QString ancien = TestSupport::writeFile(dossier.filePath("Absent.xml"), "<ancien devis/>");
-    EXPECT_EQ(execute({dossier.filePath("Absent.DEV"), "Projet"}), QString());
-    EXPECT_EQ(execute({dossier.path(), "Projet"}), QString());
+    EXPECT_EQ(execute({dossier.filePath("Absent.DEV"), "Projet"}),
+              "EConversionDevis: Le fichier « " + dossier.filePath("Absent.DEV")
+                  + " » ne peut pas être converti : il n'existe pas.\n");
+    EXPECT_EQ(execute({dossier.path(), "Projet"}), "EConversionDevis: Le fichier « " + dossier.path()
+                                                       + " » ne peut pas être converti : c'est un dossier, pas un "
+                                                         "fichier.\n");
     EXPECT_EQ(contenu(ancien), "<ancien devis/>");
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"Absent.xml", "Q.DEV"}));
@@ -84,7 +90,7 @@ TEST(QuoteConverterProgramme, AnEarlierQuoteThatCannotBeRemovedIsReportedOnStand
     const QString xml = dossier.filePath("Q.xml");
     ASSERT_TRUE(QDir().mkpath(xml + "/occupe"));
     EXPECT_EQ(execute({dev, "Projet"}),
-              "EConversionDevis: Impossible de supprimer l'ancien devis " + QDir::toNativeSeparators(xml) + ".\n");
+              "EConversionDevis: Impossible de supprimer l'ancien devis « " + xml + " ».\n");
     EXPECT_TRUE(QFileInfo(xml).isDir());
 }
 
@@ -92,8 +98,8 @@ TEST(QuoteConverterProgramme, ABinaryFileNamedLikeItsXmlQuoteIsLeftAlone)
 {
     QTemporaryDir dossier;
     const QString dev = TestSupport::writeFile(dossier.filePath("Z.xml"), DevisSimple);
-    EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le fichier " + QDir::toNativeSeparators(dev)
-                                            + " porte le nom du devis XML à écrire : il n'est pas converti.\n");
+    EXPECT_EQ(execute({dev, "Projet"}),
+              "EConversionDevis: Le fichier « " + dev + " » porte le nom du devis XML à écrire : il n'est pas converti.\n");
     QFile f(dev);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), DevisSimple);
@@ -101,6 +107,23 @@ TEST(QuoteConverterProgramme, ABinaryFileNamedLikeItsXmlQuoteIsLeftAlone)
     ASSERT_TRUE(OuvertureOldGrumalet(dev, table));
     EXPECT_FALSE(DevToDostramekin(table, dev, "Projet", true));
     EXPECT_TRUE(QFile::exists(dev));
+}
+
+// A folder that takes no new file, whatever the user's rights: the binary
+// file is reached through the process's own descriptor folder, where no file
+// can be made. The reason is told in French and no XML quote appears.
+TEST(QuoteConverterProgramme, AnUnwritableFolderIsToldAndWritesNothing)
+{
+    QTemporaryDir dossier;
+    QFile source(TestSupport::writeFile(dossier.filePath("Q.DEV"), DevisSimple));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString dev = QStringLiteral("/proc/self/fd/%1").arg(source.handle());
+    ASSERT_TRUE(QFileInfo(dev).isFile());
+    EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le devis XML « " + dev
+                                            + ".xml » n'a pas pu être écrit : vous n'avez pas le droit d'écrire dans "
+                                              "le dossier « /proc/self/fd ».\n");
+    EXPECT_FALSE(QFileInfo::exists(dev + ".xml"));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"Q.DEV"});
 }
 
 TEST(QuoteConverterProgramme, DevToDostramekinWritesTheQuoteOnlyWhenItSucceeds)
@@ -166,7 +189,7 @@ TEST(QuoteConverterProgramme, AFileThatIsNotAWholeQuoteGivesNoXmlAndItsReason)
         const QString dev = TestSupport::writeFile(dossier.filePath(c.nom), c.octets);
         const QString xml = NomFichierXmlDevis(dev);
         TestSupport::writeFile(xml, "<devis d'un essai précédent/>");
-        EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le fichier " + QDir::toNativeSeparators(dev) + c.raison
+        EXPECT_EQ(execute({dev, "Projet"}), "EConversionDevis: Le fichier « " + dev + " »" + c.raison
                                                 + "\n")
             << c.nom;
         EXPECT_FALSE(QFile::exists(xml)) << c.nom;
