@@ -1012,14 +1012,15 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
     if (!GrilleDeLEtage(e, g))
         return;
     const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
-    int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    const int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    // A size no longer offered: the first one is placed, and the floor is
+    // flagged as changed automatically once it is stored (storing clears
+    // the flag).
+    ChoisitTaille(g, ligne == 0 ? 1 : ligne);
     if (ligne == 0) {
-        // The size is no longer offered: the first one is placed and the
-        // floor is flagged as changed automatically.
-        ligne = 1;
         e.AutoChange = 1;
+        dessineLigne(e.NumEtage);
     }
-    ChoisitTaille(g, ligne);
 }
 
 void TFrm_mode_col::AdvToolButton1Click()

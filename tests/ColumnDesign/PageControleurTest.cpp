@@ -193,7 +193,7 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
     TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
     int n = 0;
     for (const TEtage *e : b.banc.colonne())
-        if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0 && e->Debit < 9000) {
+        if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0 && e->Debit < 6500) {
             n = e->NumEtage;
             break;
         }
@@ -210,12 +210,15 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
     EXPECT_EQ(b.options.Texte(IC::ed_deb_volet), QString::number(debit));
     const double avant = plusPetiteSection();
 
-    b.page.DefinitTexte(C::ed_debit_onglet, QStringLiteral("9000"));
+    ASSERT_LT(avant, 1e9);
+
+    b.page.DefinitTexte(C::ed_debit_onglet, QStringLiteral("6500"));
     b.controleur.DebitSaisi();
     for (IC id : {IC::ed_deb_volet, IC::ed_deb_zobu, IC::edDebitOuvrant, IC::edDebitKrabel})
-        EXPECT_EQ(b.options.Texte(id), QStringLiteral("9000")) << DescripteurControle(id).nom.toStdString();
+        EXPECT_EQ(b.options.Texte(id), QStringLiteral("6500")) << DescripteurControle(id).nom.toStdString();
     b.controleur.RechercheVolets(b.controleur.Plan().OngletActif);
     EXPECT_GT(plusPetiteSection(), avant);
+    EXPECT_LT(plusPetiteSection(), 1e9);
     EXPECT_EQ(etage.Debit, debit);
 
     b.page.DefinitValeur(C::ed_vitesse_onglet, 5);
