@@ -46,6 +46,7 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
+#include "StudyModel/Engine/Etude/Reseau.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
@@ -267,6 +268,15 @@ void TFrm_mode_col::construit()
     saisies->addWidget(unite);
     auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
     connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
+    // Enter in the flow or the velocity searches at once.
+    for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
+        QWidget *w = m_widgets->Widget(id);
+        auto *champ = qobject_cast<QLineEdit *>(w);
+        if (!champ)
+            champ = w->findChild<QLineEdit *>();
+        if (champ)
+            connect(champ, &QLineEdit::returnPressed, this, &TFrm_mode_col::bt_rechClick);
+    }
     saisies->addWidget(btRech);
     saisies->addStretch();
     pn->addLayout(saisies);
@@ -678,13 +688,12 @@ PageVentilateur TFrm_mode_col::pageActive() const
 
 void TFrm_mode_col::prepareReglages()
 {
-    TFiltresCaisson f;
+    TFiltresCaisson &f = m_controleur.Filtres;
     f.R = m_filtres[0]->isChecked();
     f.EL = m_filtres[1]->isChecked();
     f.TA = m_filtres[2]->isChecked();
     f.TR = m_filtres[3]->isChecked();
-    TContexteColonne &c = ContexteColonneEnCours();
-    ReglagesDepuisPage(ControlesColonne(), ParametresExpert().TauxDeFuite(), pageActive(), f, c.Reglages);
+    m_controleur.PrepareReglages(pageActive());
 }
 
 Platform::Grille *TFrm_mode_col::GrilleVentilateurs() const
@@ -767,9 +776,12 @@ void TFrm_mode_col::Afficher()
     ajusteLignes();
     dessineTout();
     CBNombreEtageChange();
-    // The column update that chooses every shutter again is not run here:
-    // its searches read the set-up dialog's current options, not each
-    // floor's, and would replace the products the study holds.
+    // The column update: every placed product searched with its floor's own
+    // options and chosen again, so that the floors show what the catalogue
+    // gives today (a size no longer offered is flagged, never dropped).
+    SpeedButton_maj_colClick();
+    m_etat.DimXVoletEnCours.clear();
+    m_etat.DimYVoletEnCours.clear();
     if (m_grille->rowCount() > 1) {
         const int derniere = m_grille->rowCount() - 1;
         m_placement = true;
@@ -791,18 +803,8 @@ void TFrm_mode_col::Afficher()
 
 void TFrm_mode_col::Fermer()
 {
-    if (TColonne *col = colonne()) {
-        const int ligne = m_etat.NumEtageEnCours;
-        m_rafraichissement = true;
-        {
-            const auto fin = qScopeGuard([this] { m_rafraichissement = false; });
-            prepareReglages();
-            TContexteColonne &c = ContexteColonneEnCours();
-            if (c.VentilateurSelectionne && LigneTourelle(*col) && LigneTourelle(*col)->ComposantPose)
-                (void)CalculerDebitsAuxVolets(c);
-        }
-        (void)ligne;
-    }
+    if (colonne())
+        avecTourelleSelectionnee([](TContexteColonne &c) { (void)CalculerDebitsAuxVolets(c); });
     m_pnDimensions->hide();
     m_pnKrabels->hide();
     m_grille->clearContents();
@@ -811,6 +813,30 @@ void TFrm_mode_col::Fermer()
         s->Calcul_Form_Close();
     m_principale.FPage = TfrmPrincipale::kPageGestion;
     m_principale.ActualiseFrame();
+}
+
+void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail)
+{
+    // The real flows read the fan row's page: the panels are hidden while
+    // the fan row stands selected, then the floor selected before comes back
+    // with its panels as they were.
+    const int ligne = m_etat.NumEtageEnCours;
+    const bool dimensions = m_pnDimensions->isVisible();
+    const bool krabels = m_pnKrabels->isVisible();
+    prepareReglages();
+    m_pnDimensions->hide();
+    m_pnKrabels->hide();
+    const auto retour = qScopeGuard([&] {
+        m_rafraichissement = true;
+        if (ligne != 0)
+            SelectionnerEtage(ligne);
+        else
+            appliquePlan(m_plan);
+        m_pnDimensions->setVisible(dimensions);
+        m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
+        m_rafraichissement = false;
+    });
+    m_controleur.AvecTourelleSelectionnee(travail);
 }
 
 // Rows ------------------------------------------------------------------------------
@@ -987,14 +1013,15 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
     if (!GrilleDeLEtage(e, g))
         return;
     const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
-    int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    const int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    // A size no longer offered: the first one is placed, and the floor is
+    // flagged as changed automatically once it is stored (storing clears
+    // the flag).
+    ChoisitTaille(g, ligne == 0 ? 1 : ligne);
     if (ligne == 0) {
-        // The size is no longer offered: the first one is placed and the
-        // floor is flagged as changed automatically.
-        ligne = 1;
         e.AutoChange = 1;
+        dessineLigne(e.NumEtage);
     }
-    ChoisitTaille(g, ligne);
 }
 
 void TFrm_mode_col::AdvToolButton1Click()
@@ -1128,16 +1155,10 @@ void TFrm_mode_col::miOptionEtageClick()
 
 void TFrm_mode_col::SelectionnerEtage(int n)
 {
-    TColonne *col = colonne();
-    if (!col)
+    if (!colonne())
         return;
-    bool description = false;
-    for (const TEtage *e : *col)
-        description = description || (EstLigneEtage(*e) && e->ComposantPose);
-    m_plan = ::SelectionnerEtage(*col, n, description, m_etat);
-    NumEtageEnCours = static_cast<int8_t>(m_etat.NumEtageEnCours);
+    m_controleur.SelectionneEtage(n);
     appliquePlan(m_plan);
-    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(m_etat.NumEtageEnCours));
     dessineLigne(m_etat.NumEtageEnCours);
     if (m_plan.LigneGrille != m_grille->currentRow()) {
         QSignalBlocker b(m_grille);
@@ -1213,32 +1234,16 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
 
 void TFrm_mode_col::bt_rechClick()
 {
-    TColonne *col = colonne();
-    if (!col || m_etat.NumEtageEnCours <= 0)
+    if (!colonne() || m_etat.NumEtageEnCours <= 0)
         return;
     Platform::CurseurAttente attente;
-    GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
-    TOngletsRecherche o;
-    const auto visible = [this](TOngletProduit p) { return m_plan.Onglets[static_cast<std::size_t>(p)]; };
-    o.Duja1V = visible(TOngletProduit::Duja1V);
-    o.Kra1V = visible(TOngletProduit::Kra1V) || m_plan.PanneauKrabels;
-    o.Zobu = visible(TOngletProduit::Zobu);
-    o.Hovimat = visible(TOngletProduit::Hovimat);
-    o.Brodimexa = visible(TOngletProduit::Brodimexa);
-    o.Fenlurk = visible(TOngletProduit::Fenlurk);
-    o.FenlurkPanneau = visible(TOngletProduit::FenlurkPanneau);
-    o.Sepluk = visible(TOngletProduit::Sepluk);
-    TContexteRecherche c = ContexteRechercheEnCours(m_rangs);
-    RechercheVoletsEtage(c, o);
-    afficheResultats();
+    afficheResultats(m_controleur.RechercheVolets(OngletActif()));
 }
 
-void TFrm_mode_col::afficheResultats()
+void TFrm_mode_col::afficheResultats(const TReselection &reselection)
 {
-    TColonne *col = colonne();
-    if (!col)
+    if (!colonne())
         return;
-    Afficher_Resultats(ResultatsVolets(), m_resultats);
     const TOptionsInitCol &o = OptionsInitCol();
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto gc = static_cast<TGrilleColonne>(i);
@@ -1282,50 +1287,25 @@ void TFrm_mode_col::afficheResultats()
     // The size the floor carries, selected again in the active grid.
     const int actif = OngletActif();
     if (actif >= 0 && actif < kNombreGrillesColonne) {
-        const auto gc = static_cast<TGrilleColonne>(actif);
-        TEtage *etage = nullptr;
-        for (TEtage *e : *col)
-            if (e->NumEtage == m_etat.NumEtageEnCours && EstLigneEtage(*e))
-                etage = e;
-        const TReselection r = ReselectionTaille(gc, m_resultats[static_cast<std::size_t>(actif)], etage, m_etat);
-        if (r.Desinstalle && etage) {
-            // Opening the page never loses a placed product: while it is
-            // being filled the floor keeps it and is flagged as changed.
-            if (m_affichage)
-                etage->AutoChange = 1;
-            else
-                etage->ComposantPose = false;
+        if (reselection.Desinstalle)
             dessineLigne(m_etat.NumEtageEnCours);
-        }
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(actif)];
         QSignalBlocker bloque(g);
-        if (r.Ligne >= 1 && r.Ligne <= g->rowCount())
-            g->selectRow(r.Ligne - 1);
+        if (reselection.Ligne >= 1 && reselection.Ligne <= g->rowCount())
+            g->selectRow(reselection.Ligne - 1);
     }
 }
 
 void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
 {
-    TColonne *col = colonne();
-    if (!col)
+    if (!colonne())
         return;
-    TChoixTaille c;
-    c.Colonne = col;
-    c.Volets = &Lst_Volets();
-    c.Rangs = &m_rangs;
-    c.NumEtage = m_etat.NumEtageEnCours;
-    c.AffichageEnCours = m_affichage;
-    c.RafraichissementEnCours = m_rafraichissement;
-    c.AvertissementDujamirDu = &m_avertissementDujamir;
-    const TResultatChoixTaille r =
-        ::ChoisitTaille(c, grille, m_resultats[static_cast<std::size_t>(grille)], ligne, m_etat);
+    const TResultatChoixTaille r = m_controleur.ChoisitTaille(grille, ligne);
     if (!r.Message.isEmpty())
         Platform::afficherInformation(r.Message);
     if (!r.Stocke)
         return;
     Platform::CurseurAttente attente;
-    GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
-    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(m_etat.NumEtageEnCours));
     dessineLigne(m_etat.NumEtageEnCours);
     switch (r.Suite) {
     case TSuiteChoix::Rien:
@@ -1515,12 +1495,11 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
 
 void TFrm_mode_col::Bt_deb_trappeClick()
 {
-    TColonne *col = colonne();
-    if (!col)
+    if (!colonne())
         return;
     Platform::CurseurAttente attente;
-    prepareReglages();
-    const TResultatDebitsReels r = CalculerDebitsAuxVolets(ContexteColonneEnCours());
+    TResultatDebitsReels r;
+    avecTourelleSelectionnee([&r](TContexteColonne &c) { r = CalculerDebitsAuxVolets(c); });
     majBoutonsDebit();
     dessineTout();
     if (r.Avertissement)
@@ -1546,11 +1525,9 @@ void TFrm_mode_col::btDetailsCalculsClick()
     if (!colonne())
         return;
     Platform::CurseurAttente attente;
-    prepareReglages();
-    m_rafraichissement = true;
-    const auto fin = qScopeGuard([this] { m_rafraichissement = false; });
-    TContexteColonne &c = ContexteColonneEnCours();
-    const TResultatRapport r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c));
+    TResultatRapport r;
+    avecTourelleSelectionnee(
+        [&r](TContexteColonne &c) { r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c)); });
     dessineTout();
     if (!r.Message.isEmpty())
         Platform::afficherInformation(r.Message);
@@ -1634,10 +1611,21 @@ void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
     TfrmRaccordement *editeur = frmRaccordement();
     if (!editeur)
         return;
-    // Cancelled or validated, the conduit is computed again.
-    (void)editeur->EditeReseau(mode == 5 ? tourelle->ReseauRefoulement : tourelle->ReseauRaccordement, mode);
-    recalcul();
+    // The editor works on a copy opened on the fan row's flow and the fan's
+    // own sizes; the fan row takes it, and the conduit is computed again,
+    // only when it is validated.
+    TContexteColonne &c = ContexteColonneEnCours();
+    const TEnr_Vent_Selec *ligne = c.Selection ? c.Selection->Ligne(c.LigneVentilateur) : nullptr;
+    TReseau reseau;
+    PrepareReseauTourelle(*tourelle, mode, ligne, c.TableVentilateurs, reseau);
+    if (!editeur->EditeReseau(reseau, mode))
+        return;
+    (mode == 5 ? tourelle->ReseauRefoulement : tourelle->ReseauRaccordement).Assign(&reseau);
     bt_valid_TourClick();
+    if (mode != 5)
+        recalcul();
+    else
+        verifieVentilateur();
     dessineLigne(0);
 }
 
@@ -1846,6 +1834,7 @@ void TFrm_mode_col::actionControle(C id)
         return;
     case C::cb2Vitesses:
     case C::cb2VitessesCaissons:
+        m_controleur.DeuxVitesses(id);
         GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
         return;
@@ -1861,6 +1850,14 @@ void TFrm_mode_col::actionControle(C id)
     }
     case C::ed_debit_onglet:
     case C::ed_vitesse_onglet:
+        // The page's flow and velocity are the searches' own: typed, they
+        // reach the set-up dialog and the sizes listed for the former ones
+        // go.
+        if (id == C::ed_debit_onglet)
+            m_controleur.DebitSaisi();
+        else
+            m_controleur.VitesseSaisie();
+        ViderGrillesResultats();
         return;
     case C::rgSelectionSouche:
     case C::cbLargeurSP:

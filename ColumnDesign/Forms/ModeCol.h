@@ -6,6 +6,7 @@
 // the conduit commands, the prints and the validation. The engine does the
 // work (selection, searches, scenarios, fan search, real flows, report);
 // the page binds its inputs and draws the results.
+#include "ColumnDesign/Engine/ControleurPageColonne.h"
 #include "ColumnDesign/Engine/GrillesColonne.h"
 #include "ColumnDesign/Engine/RecherchesColonne.h"
 #include "ColumnDesign/Engine/ReglagesPage.h"
@@ -139,11 +140,13 @@ private:
     void dessineLigne(int ligne);
     void dessineTout();
     void ajusteLignes();
-    void afficheResultats();
+    void afficheResultats(const TReselection &reselection);
     void afficheVentilateurs();
     void affichePointDeFonctionnement();
     void afficheCourbe();
     void recalcul();  // scenarios, duty point, fan check
+    // Work done with the fan row selected, the page coming back afterwards.
+    void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
     // when it is no longer offered).
     void replaceTaille(TEtage &e);
@@ -154,6 +157,8 @@ private:
     TDimensionsSouche dimensionsSouchePage() const;
 
     TfrmPrincipale &m_principale;
+    // The page's decisions; the state below is the controller's.
+    TControleurPageColonne m_controleur{[] { return EnvironnementPageColonneEnCours(); }};
     TWidgetsPageColonne *m_widgets = nullptr;
     TfrmZoomGraph *m_zoom = nullptr;
 
@@ -187,17 +192,16 @@ private:
     QWidget *aide(QWidget *parent, const char *nom, int sujet);
 
     bool m_premierAffichage = true;
-    bool m_rafraichissement = false;   // RafraichissementEnCours
+    bool &m_rafraichissement = m_controleur.RafraichissementEnCours;
     int m_modeImpression = 0;          // rows rendered for a print: 1 simple, 2 complete
-    bool m_affichage = false;          // AffichageEnCours
-    bool m_avertissementDujamir = true;
+    bool &m_affichage = m_controleur.AffichageEnCours;
+    bool &m_avertissementDujamir = m_controleur.AvertissementDujamir;
     bool m_dimensionsConduitModifiees = false;
     int m_nombreNiveaux = 0;           // NombreNiveauxColonne
     int m_hauteurEtage = 0;            // HauteurEtageColonne
-    TEtatSelection m_etat;
-    TPlanSelection m_plan;
-    TRangsRecherche m_rangs;
-    TGrillesResultats m_resultats;
+    TEtatSelection &m_etat = m_controleur.Etat();
+    const TPlanSelection &m_plan = m_controleur.Plan();
+    TGrillesResultats &m_resultats = m_controleur.Resultats();
     bool m_panneauSurTourelle = false;
     bool m_placement = false;          // the page scrolls the grid itself
 };

@@ -500,9 +500,12 @@ void Tfrm_init_col::AppliqueMode()
         const bool ouvrant = m_options.PageActive() == PageOuvrant;
         m_options.DefinitVisible(C::pnEtape2, nature == NatureOptionsConduit && !ouvrant);
         m_options.DefinitActif(C::cb_MoteurKrabel, true);
-        // The tunnel page serves the ceiling shutter here.
-        m_options.DefinitVisible(C::gbOptionsZobu, false);
-        m_options.DefinitVisible(C::gbOptionsHovimat, true);
+        // The tunnel page serves the ceiling shutter here; a floor's options
+        // keep the tunnel or ceiling groups its caller chose.
+        if (nature != NatureOptionsEtage) {
+            m_options.DefinitVisible(C::gbOptionsZobu, false);
+            m_options.DefinitVisible(C::gbOptionsHovimat, true);
+        }
         m_options.GrilleKrabelClick();
     }
     for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4, C::btPrecedent, C::btSuivant, C::btValider2,

@@ -19,12 +19,16 @@
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Principale.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,15 +95,20 @@ struct Programme {
             return nullptr;
         DefinitBatimentEnCours(std::move(lu.etude));
         for (TColonne *c : *BatimentEnCours)
-            if (c->NomColonne == conduit) {
-                NumColonneEnCours = static_cast<uint8_t>(c->NumColonne);
-                TypeColonneEnCours = c->TypeColonne;
-                CommandesGestionProjet().PreparerConduit()(*c, c->TypeColonne);
-                CommandesGestionProjet().OuvrirConduit()(*c, c->TypeColonne);
-                QApplication::processEvents();
-                return c;
-            }
+            if (c->NomColonne == conduit)
+                return entre(*c);
         return nullptr;
+    }
+
+    // The conduit of the current study opened as the project page does.
+    TColonne *entre(TColonne &c)
+    {
+        NumColonneEnCours = static_cast<uint8_t>(c.NumColonne);
+        TypeColonneEnCours = c.TypeColonne;
+        CommandesGestionProjet().PreparerConduit()(c, c.TypeColonne);
+        CommandesGestionProjet().OuvrirConduit()(c, c.TypeColonne);
+        QApplication::processEvents();
+        return &c;
     }
 };
 
@@ -132,8 +141,9 @@ TEST(PageColonne, ConduitOuvertConcuEtValide)
     ASSERT_NE(vh1, nullptr);
 
     EXPECT_EQ(p.principale->windowTitle(), QStringLiteral("Mode Conduit d'extraction : VH1"));
-    // Opening the page keeps every product the file places, even one whose
-    // size the searches no longer offer (it is flagged instead).
+    // Opening the page keeps every product the file places: its own size,
+    // or, when its floor's options no longer offer it, the first size
+    // offered, flagged as changed automatically.
     {
         TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx")),
                                                    QString::fromLatin1(Platform::kVersionText));
@@ -145,8 +155,10 @@ TEST(PageColonne, ConduitOuvertConcuEtValide)
                         const TEtage *ouvert = Etage(*vh1, e->NumEtage);
                         ASSERT_NE(ouvert, nullptr);
                         EXPECT_TRUE(ouvert->ComposantPose) << e->NumEtage;
-                        EXPECT_EQ(ouvert->DimensionX, e->DimensionX) << e->NumEtage;
-                        EXPECT_EQ(ouvert->CodeArticle, e->CodeArticle) << e->NumEtage;
+                        if (ouvert->AutoChange == 0) {
+                            EXPECT_EQ(ouvert->DimensionX, e->DimensionX) << e->NumEtage;
+                            EXPECT_EQ(ouvert->CodeArticle, e->CodeArticle) << e->NumEtage;
+                        }
                     }
     }
     Platform::Grille *g = p.page->GrilleEtages();
@@ -424,4 +436,195 @@ TEST(PageColonne, ImpressionDuConduitApresSesOptions)
     EXPECT_EQ(p.page->NumEtageSelectionne(), 3);
     EXPECT_EQ(TexteLigne(p.page->GrilleEtages(), 3, 2), ecran);
     TFrm_mode_col::CommandeOptionsImpressionConduit() = nullptr;
+}
+
+namespace {
+
+QByteArray Fichier(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Each line of the fan grid is a fan of the selection with a low-speed curve.
+bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
+{
+    lignes = 0;
+    for (int l = 1; l <= 100 && !VentilateursSelectionnes[l].FDesignation.isEmpty(); ++l) {
+        const TEnr_Vent_Selec &v = VentilateursSelectionnes[l];
+        ++lignes;
+        if (v.b0 == 0 && v.b1 == 0)
+            return false;
+    }
+    return lignes > 0 && g->rowCount() >= lignes;
+}
+
+} // namespace
+
+// Looking is not changing: every floor of every conduit clicked, every
+// conduit left, and the study saves as the file it was opened from. Off
+// until the sample's stored shutter options agree with its articles: the
+// column update run on opening chooses every shutter again from its own
+// options, and today those of several floors name other products.
+TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
+{
+    Programme p;
+    const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx"));
+    TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.Reussi());
+    const bool krabels = lu.optionKrabelsUniquement.value_or(false);
+    DefinitBatimentEnCours(std::move(lu.etude));
+    std::vector<TColonne *> conduits;
+    for (TColonne *c : *BatimentEnCours)
+        conduits.push_back(c);
+    for (TColonne *c : conduits) {
+        p.entre(*c);
+        Platform::Grille *g = p.page->GrilleEtages();
+        for (int r = 0; r < g->rowCount(); ++r) {
+            emit g->cellClicked(r, 0);
+            EXPECT_EQ(p.page->NumEtageSelectionne(), r) << c->NomColonne.toStdString();
+        }
+        p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+        ASSERT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+    }
+    const QByteArray ecrit = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
+    const QByteArray lu2 = Fichier(chemin);
+    if (ecrit != lu2) {
+        // Say which floors moved, for the reader of the failure.
+        TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+        for (TColonne *c : *BatimentEnCours)
+            for (TColonne *o : *origine.etude)
+                if (o->NomColonne == c->NomColonne)
+                    for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
+                        if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
+                            ADD_FAILURE() << c->NomColonne.toStdString() << " floor " << int(c->GetItem(i)->NumEtage);
+    }
+    EXPECT_TRUE(ecrit == lu2);
+}
+
+// The flow typed on the page: a key clears the listed sizes, Enter lists the
+// sizes for that flow, and only a size chosen stores it in the floor.
+TEST(PageColonne, DebitTapeEtEntreeRecherchentPourCeDebit)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    TEtage *etage = nullptr;
+    for (TEtage *e : *vh1)
+        if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0 && e->Debit < 6500)
+            etage = e;
+    ASSERT_NE(etage, nullptr);
+    const uint32_t debit = etage->Debit;
+    p.page->SelectionnerEtage(etage->NumEtage);
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Duja1V));
+    Platform::Grille *grille = p.page->GrilleResultats(TGrilleColonne::Standard1V);
+    const auto plusPetiteSection = [grille] {
+        double s = 1e9;
+        for (int r = 0; r < grille->rowCount(); ++r)
+            if (!grille->cellule(2, r).isEmpty())
+                s = std::min(s, grille->cellule(2, r).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        return s;
+    };
+    const double avant = plusPetiteSection();
+    ASSERT_LT(avant, 1e9);
+
+    auto *champ = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
+    ASSERT_NE(champ, nullptr);
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClicks(champ, QStringLiteral("6500"));
+    EXPECT_TRUE(grille->cellule(0, 0).isEmpty());
+    QTest::keyClick(champ, Qt::Key_Return);
+    ASSERT_GT(grille->cellule(0, 0).toInt(), 0) << grille->cellule(0, 0).toStdString();
+    EXPECT_GT(plusPetiteSection(), avant);
+    EXPECT_EQ(etage->Debit, debit);
+    p.page->ChoisitTaille(TGrilleColonne::Standard1V, 1);
+    EXPECT_EQ(etage->Debit, 6500u);
+    EXPECT_EQ(QString::number(etage->DimensionX), grille->cellule(0, 0));
+}
+
+// "Caissons 2 vitesses" and "Tourelles 2 vitesses" are one choice: ticked on
+// the box-fan page, the box fans listed all have a low-speed curve.
+TEST(PageColonne, CaissonsDeuxVitessesTrouveDesCaissonsDeuxVitesses)
+{
+    Programme p;
+    bool trouve = false;
+    for (const char *etude : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(etude)),
+                                                   QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi());
+        DefinitBatimentEnCours(std::move(lu.etude));
+        std::vector<TColonne *> conduits;
+        for (TColonne *c : *BatimentEnCours)
+            conduits.push_back(c);
+        for (TColonne *c : conduits) {
+            if (c->TypeColonne != 0)
+                continue;
+            p.entre(*c);
+            p.page->SelectionnerEtage(0);
+            p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Caisson));
+            auto *caissons = p.page->findChild<QCheckBox *>(QStringLiteral("cb2VitessesCaissons"));
+            auto *tourelles = p.page->findChild<QCheckBox *>(QStringLiteral("cb2Vitesses"));
+            ASSERT_NE(caissons, nullptr);
+            ASSERT_NE(tourelles, nullptr);
+            if (!caissons->isEnabled()) {
+                p.page->Fermer();
+                continue;
+            }
+            if (caissons->isChecked())
+                caissons->click();
+            caissons->click();
+            EXPECT_TRUE(caissons->isChecked());
+            EXPECT_TRUE(tourelles->isChecked());
+            int lignes = 0;
+            EXPECT_TRUE(LignesDeuxVitesses(p.page->GrilleVentilateurs(), lignes)) << c->NomColonne.toStdString();
+            trouve = trouve || lignes > 0;
+            caissons->click();
+            EXPECT_FALSE(tourelles->isChecked());
+            p.page->Fermer();
+        }
+    }
+    EXPECT_TRUE(trouve);
+}
+
+// "Débit au volet" gives the same real flows whichever floor is selected;
+// leaving a conduit whose fan was removed leaves every real flow at 0.
+TEST(PageColonne, DebitsReelsEtDepartSansVentilateur)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    auto *bouton = p.page->findChild<QPushButton *>(QStringLiteral("btDebitOptimise"));
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_TRUE(bouton->isEnabled());
+    const auto debits = [vh1] {
+        std::vector<uint32_t> d;
+        for (const TEtage *e : *vh1)
+            d.push_back(e->DebitOptimise);
+        return d;
+    };
+    p.page->SelectionnerEtage(0);
+    bouton->click();
+    const std::vector<uint32_t> reference = debits();
+    EXPECT_TRUE(std::any_of(reference.begin(), reference.end(), [](uint32_t d) { return d > 0; }));
+    for (int n : {3, 8, 1}) {
+        p.page->SelectionnerEtage(n);
+        bouton->click();
+        EXPECT_EQ(debits(), reference) << n;
+        EXPECT_EQ(p.page->NumEtageSelectionne(), n);
+    }
+
+    p.page->SelectionnerEtage(0);
+    p.page->miReinitEtageClick();
+    for (TEtage *e : *vh1)
+        if (e->Nature != 1 && e->Nature != 2) {
+            e->DebitOptimise = 53160;
+            e->DebitDeFuite = 12.0;
+        }
+    p.page->SelectionnerEtage(4);
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+    for (const TEtage *e : *vh1) {
+        EXPECT_EQ(e->DebitOptimise, 0u) << int(e->NumEtage);
+        EXPECT_EQ(e->DebitDeFuite, 0.0) << int(e->NumEtage);
+    }
 }

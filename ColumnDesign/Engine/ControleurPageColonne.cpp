@@ -1,0 +1,295 @@
+#include "ColumnDesign/Engine/ControleurPageColonne.h"
+
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/Reseau.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+
+using C = TControleColonne;
+using IC = TControleInitCol;
+
+namespace {
+
+bool EstLigneEtage(const TEtage &e)
+{
+    return e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureOuvrant || e.Nature == NatureHovimat;
+}
+
+bool EtageDecrit(const TColonne &colonne)
+{
+    for (const TEtage *e : colonne)
+        if (EstLigneEtage(*e) && e->ComposantPose)
+            return true;
+    return false;
+}
+
+PageVentilateur PageDeLOnglet(int onglet)
+{
+    if (onglet == static_cast<int>(TOngletProduit::Tourelle))
+        return PageVentilateur::Tourelle;
+    if (onglet == static_cast<int>(TOngletProduit::Caisson))
+        return PageVentilateur::Caisson;
+    return PageVentilateur::Autre;
+}
+
+} // namespace
+
+TEnvironnementPageColonne EnvironnementPageColonneEnCours()
+{
+    TEnvironnementPageColonne e;
+    e.Liaison = LiaisonEtageEnCours(false);
+    // The controller passes its own catalogue rows to every search.
+    static TRangsRecherche aucun;
+    e.Recherche = ContexteRechercheEnCours(aucun);
+    e.Calcul = &ContexteColonneEnCours();
+    return e;
+}
+
+PageVentilateur PageDuVentilateur(const TColonne &colonne)
+{
+    const TEtage *t = nullptr;
+    for (const TEtage *e : colonne)
+        if (e->Nature == NatureTourelle) {
+            t = e;
+            break;
+        }
+    const bool extraction = colonne.TypeColonne == 0;
+    if (!t || !t->ComposantPose)
+        return extraction ? PageVentilateur::Tourelle : PageVentilateur::Autre;
+    switch (t->FormatVentil) {
+    case 0:
+    case 12: return extraction ? PageVentilateur::Tourelle : PageVentilateur::Caisson;
+    case 1:
+    case 2:
+    case 3: return PageVentilateur::Autre;
+    default: return PageVentilateur::Caisson;
+    }
+}
+
+TControleurPageColonne::TControleurPageColonne(std::function<TEnvironnementPageColonne()> environnement)
+    : m_environnement(std::move(environnement))
+{
+}
+
+const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n)
+{
+    TEnvironnementPageColonne env = m_environnement();
+    TColonne *colonne = env.Liaison.Colonne;
+    if (!colonne) {
+        m_plan = TPlanSelection{};
+        return m_plan;
+    }
+    m_plan = ::SelectionnerEtage(*colonne, n, EtageDecrit(*colonne), m_etat);
+    NumEtageEnCours = static_cast<int8_t>(m_etat.NumEtageEnCours);
+    env.Liaison.AffichageEnCours = AffichageEnCours;
+    SetDonneesEtage(env.Liaison, static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    return m_plan;
+}
+
+TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
+{
+    TEnvironnementPageColonne env = m_environnement();
+    TColonne *colonne = env.Recherche.Colonne;
+    if (!colonne || m_etat.NumEtageEnCours <= 0)
+        return {};
+    const auto visible = [this](TOngletProduit p) { return m_plan.Onglets[static_cast<std::size_t>(p)]; };
+    TOngletsRecherche o;
+    o.Duja1V = visible(TOngletProduit::Duja1V);
+    o.Kra1V = visible(TOngletProduit::Kra1V) || m_plan.PanneauKrabels;
+    o.Zobu = visible(TOngletProduit::Zobu);
+    o.Hovimat = visible(TOngletProduit::Hovimat);
+    o.Brodimexa = visible(TOngletProduit::Brodimexa);
+    o.Fenlurk = visible(TOngletProduit::Fenlurk);
+    o.FenlurkPanneau = visible(TOngletProduit::FenlurkPanneau);
+    o.Sepluk = visible(TOngletProduit::Sepluk);
+    TContexteRecherche c = env.Recherche;
+    c.NumEtage = m_etat.NumEtageEnCours;
+    c.Rangs = &m_rangs;
+    RechercheVoletsEtage(c, o);
+    if (c.Listes)
+        Afficher_Resultats(*c.Listes, m_resultats);
+
+    if (ongletActif < 0 || ongletActif >= kNombreGrillesColonne)
+        return {};
+    TEtage *etage = nullptr;
+    for (TEtage *e : *colonne)
+        if (e->NumEtage == m_etat.NumEtageEnCours && EstLigneEtage(*e))
+            etage = e;
+    const auto g = static_cast<TGrilleColonne>(ongletActif);
+    const TReselection r = ReselectionTaille(g, m_resultats[static_cast<std::size_t>(ongletActif)], etage, m_etat);
+    if (r.Desinstalle && etage) {
+        // Opening the page never loses a placed product: while it is being
+        // filled the floor keeps it and is flagged as changed.
+        if (AffichageEnCours)
+            etage->AutoChange = 1;
+        else
+            etage->ComposantPose = false;
+    }
+    return r;
+}
+
+TResultatChoixTaille TControleurPageColonne::ChoisitTaille(TGrilleColonne grille, int ligne)
+{
+    TEnvironnementPageColonne env = m_environnement();
+    if (!env.Liaison.Colonne)
+        return {};
+    TChoixTaille c;
+    c.Colonne = env.Liaison.Colonne;
+    c.Volets = env.Recherche.Volets;
+    c.Rangs = &m_rangs;
+    c.NumEtage = m_etat.NumEtageEnCours;
+    c.AffichageEnCours = AffichageEnCours;
+    c.RafraichissementEnCours = RafraichissementEnCours;
+    c.AvertissementDujamirDu = &AvertissementDujamir;
+    const TResultatChoixTaille r =
+        ::ChoisitTaille(c, grille, m_resultats[static_cast<std::size_t>(grille)], ligne, m_etat);
+    if (r.Stocke) {
+        env.Liaison.AffichageEnCours = AffichageEnCours;
+        GetDonneesEtage(env.Liaison, static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        SetDonneesEtage(env.Liaison, static_cast<uint8_t>(m_etat.NumEtageEnCours));
+    }
+    return r;
+}
+
+void TControleurPageColonne::DebitSaisi()
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    if (!env.Liaison.Page || !env.Liaison.InitCol)
+        return;
+    // The set-up dialog keeps its four flows equal: the shutter, tunnel,
+    // opening and Krabel searches all read this one.
+    env.Liaison.InitCol->DefinitTexte(IC::ed_deb_volet, env.Liaison.Page->Texte(C::ed_debit_onglet));
+}
+
+void TControleurPageColonne::VitesseSaisie()
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    if (!env.Liaison.Page || !env.Liaison.InitCol)
+        return;
+    env.Liaison.InitCol->DefinitValeur(IC::ed_vit_volet, env.Liaison.Page->Valeur(C::ed_vitesse_onglet));
+}
+
+void TControleurPageColonne::DeuxVitesses(TControleColonne source)
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    TControlesColonne *page = env.Liaison.Page;
+    if (!page || (source != C::cb2Vitesses && source != C::cb2VitessesCaissons))
+        return;
+    const bool deux = page->Coche(source);
+    page->DefinitCoche(source == C::cb2Vitesses ? C::cb2VitessesCaissons : C::cb2Vitesses, deux);
+    const TEnr_Vent_Selec *choisi = env.Calcul ? env.Calcul->VentilateurSelectionne : nullptr;
+    AppliqueDeuxVitesses(*page, deux, choisi ? choisi->Pole2V : QString());
+}
+
+void TControleurPageColonne::PrepareReglages(PageVentilateur page)
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    if (!env.Calcul || !env.Liaison.Page)
+        return;
+    const int taux = env.Liaison.Expert ? env.Liaison.Expert->TauxDeFuite() : 5;
+    ReglagesDepuisPage(*env.Liaison.Page, taux, page, Filtres, env.Calcul->Reglages);
+}
+
+TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(PageVentilateur page)
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    if (!env.Calcul || !env.Liaison.Colonne)
+        return {};
+    PrepareReglages(page);
+    return ::RechercheVentilateurs(*env.Calcul);
+}
+
+void TControleurPageColonne::AvecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail)
+{
+    const TEnvironnementPageColonne env = m_environnement();
+    if (!env.Calcul || !env.Liaison.Colonne)
+        return;
+    const int avant = m_etat.NumEtageEnCours;
+    const bool rafraichissement = RafraichissementEnCours;
+    RafraichissementEnCours = true;
+    const auto retour = qScopeGuard([&] {
+        if (avant != 0)
+            SelectionneEtage(avant);
+        RafraichissementEnCours = rafraichissement;
+    });
+    SelectionneEtage(0);
+    // The settings are those of the fan page the fan row shows; a facade
+    // conduit selects its first floor in place of the fan row.
+    const PageVentilateur page = m_etat.NumEtageEnCours == 0 ? PageDeLOnglet(m_plan.OngletActif)
+                                                              : PageDuVentilateur(*env.Liaison.Colonne);
+    if (m_plan.RechercheVentilateurs)
+        RechercheVentilateurs(page);
+    else
+        PrepareReglages(page);
+    travail(*env.Calcul);
+}
+
+TResultatDebitsReels TControleurPageColonne::DebitsAuxVolets()
+{
+    TResultatDebitsReels r;
+    AvecTourelleSelectionnee([&r](TContexteColonne &c) { r = CalculerDebitsAuxVolets(c); });
+    return r;
+}
+
+TResultatDebitsReels TControleurPageColonne::Quitte() { return DebitsAuxVolets(); }
+
+void PrepareReseauTourelle(const TEtage &t, uint8_t mode, const TEnr_Vent_Selec *ligne, const TTableVentilateurs *table,
+                           TReseau &reseau)
+{
+    reseau.Assign(mode == 5 ? &t.ReseauRefoulement : &t.ReseauRaccordement);
+    TComposant &depart = reseau.Depart;
+    TComposant &arrivee = reseau.Arrivee;
+    const uint8_t f = t.FormatVentil;
+    const bool ventilateur = t.ComposantPose && ligne != nullptr;
+    reseau.Debit = t.Debit;
+    if (mode != 5) {
+        if (f == 14 || f == 15)
+            depart.Famille = arrivee.Famille = t.CbWistorelagRTRANSFORECTCIRCASPI ? 1 : 0;
+        else if (f == 16)
+            depart.Famille = arrivee.Famille = t.CbWistorelagTRaccordementAspi ? t.IIWistorelagTRaccordementAspi : 0;
+        if (!ventilateur) {
+            depart.Diametre = arrivee.Diametre = depart.Largeur = arrivee.Largeur = depart.Hauteur = arrivee.Hauteur = 0;
+            return;
+        }
+        depart.Diametre = arrivee.Diametre = ligne->DiametreEntree;
+        depart.Largeur = arrivee.Largeur = static_cast<uint32_t>(std::max(0, ligne->L_Aspi));
+        depart.Hauteur = arrivee.Hauteur = static_cast<uint32_t>(std::max(0, ligne->H_Aspi));
+        if (f >= 14 && f <= 16 && arrivee.Famille == 0)
+            arrivee.Diametre = 0;
+        if (f == 11 && t.CBMafruPlenumAspi)
+            depart.Diametre = arrivee.Diametre = ligne->DiametrePlenum;
+        return;
+    }
+    switch (f) {
+    case 4: depart.Famille = t.CBManchRefoul ? 0 : 1; break;
+    case 11: depart.Famille = t.CBMafruTransfoRefoulement ? 0 : 1; break;
+    case 8: depart.Famille = 1; break;
+    case 9: depart.Famille = t.CBNorbaxiTransfoRefoul ? 0 : 1; break;
+    case 14:
+    case 15: depart.Famille = t.CbWistorelagRTRANSFORECTCIRCRFLT ? 1 : 0; break;
+    case 16: depart.Famille = t.CbWistorelagTRaccordementRefoul ? t.IIWistorelagTRaccordementRefoul : 0; break;
+    case 17: depart.Famille = arrivee.Famille = t.CbMorbuliRaccordement ? t.IIMorbuliRaccordement : 1; break;
+    default: break;
+    }
+    if (!ventilateur) {
+        depart.Diametre = arrivee.Diametre = depart.Largeur = arrivee.Largeur = depart.Hauteur = arrivee.Hauteur = 0;
+        return;
+    }
+    if (depart.Famille == 1) {
+        depart.Diametre = arrivee.Diametre = ligne->DiametreEntree;
+        if (f == 11 && table)
+            if (const TEnr_Vent_Selec *general = table->Ligne(t.IndiceTableauGeneral))
+                depart.Diametre = general->DiametreSortie;
+    } else if (depart.Famille == 0) {
+        const bool rectangle = f >= 14 && f <= 17;
+        const uint32_t largeur = rectangle ? static_cast<uint32_t>(std::max(0, ligne->L_Rflt)) : ligne->DiametreSortie;
+        const uint32_t hauteur = rectangle ? static_cast<uint32_t>(std::max(0, ligne->H_Rflt)) : ligne->DiametreSortie;
+        depart.Largeur = arrivee.Largeur = largeur;
+        depart.Hauteur = arrivee.Hauteur = hauteur;
+    }
+}

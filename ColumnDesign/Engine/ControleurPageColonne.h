@@ -1,0 +1,115 @@
+#pragma once
+// The column page's decisions, without a screen: what selecting a floor, a
+// shutter search, a size chosen, the page's own flow and velocity, the
+// two-speed boxes, "Débit au volet", "Détails des calculs" and leaving the
+// page each do to the conduit, in that order. The page binds its widgets to
+// it and draws what it leaves; tests drive it on conduits of their own.
+//
+// Looking is not changing: a selection shows the floor on the inputs (its own
+// options included) and searches from them, it never reads the inputs back
+// into the floor. Only a choice (a size, a fan, OK on a dialog) writes a floor.
+#include "ColumnDesign/Engine/ChoixTaille.h"
+#include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/GrillesColonne.h"
+#include "ColumnDesign/Engine/LiaisonEtage.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Engine/RecherchesColonne.h"
+#include "ColumnDesign/Engine/ReglagesPage.h"
+#include "ColumnDesign/Engine/SelectionEtage.h"
+
+#include <functional>
+
+class TReseau;
+
+// What the page works on: the binding between the floors and the inputs, the
+// searches' catalogues and result lists, the calculation context.
+struct TEnvironnementPageColonne {
+    TLiaisonEtage Liaison;            // its AffichageEnCours is the controller's
+    TContexteRecherche Recherche;     // its floor and catalogue rows are the controller's
+    TContexteColonne *Calcul = nullptr;
+};
+
+// The program's environment on the current conduit.
+TEnvironnementPageColonne EnvironnementPageColonneEnCours();
+
+// The fan page a fan row is designed on: the box-fan page for a box fan, the
+// roof-fan page for a roof fan or an empty extraction fan row, none for an
+// outlet or an empty supply fan row.
+PageVentilateur PageDuVentilateur(const TColonne &colonne);
+
+class TControleurPageColonne {
+public:
+    explicit TControleurPageColonne(std::function<TEnvironnementPageColonne()> environnement);
+
+    // Page state -------------------------------------------------------------
+    TEtatSelection &Etat() { return m_etat; }
+    const TPlanSelection &Plan() const { return m_plan; }
+    TRangsRecherche &Rangs() { return m_rangs; }
+    TGrillesResultats &Resultats() { return m_resultats; }
+    bool AffichageEnCours = false;          // the page is being filled
+    bool RafraichissementEnCours = false;   // the page is being rebuilt: no one-time warning
+    bool AvertissementDujamir = true;       // the old range's warning is still due in this visit
+    TFiltresCaisson Filtres;                // box-fan filter buttons pressed
+
+    TEnvironnementPageColonne Environnement() const { return m_environnement(); }
+
+    // Floor n selected (0 the fan row): the selection state, the layout of
+    // the product panel, and the floor shown on the inputs with its own
+    // options, so that its searches are its own.
+    const TPlanSelection &SelectionneEtage(int n);
+
+    // The shutter searches of the selected floor from the inputs as they
+    // stand, the grids rebuilt and the floor's size found again in the grid
+    // of the page shown (ongletActif, TOngletProduit; -1 none). A floor whose
+    // list became empty loses its shutter, unless the page is being filled
+    // (it is then flagged as changed and keeps it).
+    TReselection RechercheVolets(int ongletActif);
+
+    // Row `ligne` (1-based) of a result grid chosen: stored into the selected
+    // floor, which then takes the inputs (its flow, velocity and options) and
+    // is shown again.
+    TResultatChoixTaille ChoisitTaille(TGrilleColonne grille, int ligne);
+
+    // The page's "Débit" and "Vitesse" typed: copied into the set-up dialog's
+    // flows and velocities, which the searches read.
+    void DebitSaisi();
+    void VitesseSaisie();
+
+    // "Tourelles 2 vitesses" or "Caissons 2 vitesses" clicked: the other box
+    // follows, and the fan row's two-speed options with it.
+    void DeuxVitesses(TControleColonne source);
+
+    // The settings of a calculation with that fan page shown.
+    void PrepareReglages(PageVentilateur page);
+    // The fan search of the fan row with that page shown.
+    TResultatRechercheVentilateurs RechercheVentilateurs(PageVentilateur page);
+
+    // Work that reads the fan row's settings ("Débit au volet", "Détails des
+    // calculs", leaving the page): the fan row is selected first and its fan
+    // search run, then the work, then the floor selected before is shown
+    // again (also when the work throws). The result does not depend on which
+    // floor was selected.
+    void AvecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
+    // "Débit au volet": the real flows with the chosen fan.
+    TResultatDebitsReels DebitsAuxVolets();
+    // Leaving the page: the real flows computed as "Débit au volet" does;
+    // without a fan every floor's real flows and leaks are cleared.
+    TResultatDebitsReels Quitte();
+
+private:
+    std::function<TEnvironnementPageColonne()> m_environnement;
+    TEtatSelection m_etat;
+    TPlanSelection m_plan;
+    TRangsRecherche m_rangs;
+    TGrillesResultats m_resultats;
+};
+
+// The fan row's network edited by "Réseau de raccordement" (mode 4) or
+// "Réseau de refoulement" (mode 5), prepared on a copy: the fan row's flow,
+// the section shapes its options give, and the sizes of the fan's row of the
+// fan pre-selection (`ligne`, nullptr without a fan); for the discharge of a
+// Mafru box fan the outlet diameter of its fan-table row (`table`). The
+// floor's own network is not touched.
+void PrepareReseauTourelle(const TEtage &tourelle, uint8_t mode, const TEnr_Vent_Selec *ligne,
+                           const TTableVentilateurs *table, TReseau &reseau);

@@ -1,0 +1,309 @@
+// The column page's decisions without a screen, on every conduit of the two
+// sample studies: looking at floors changes nothing, the real flows do not
+// depend on the floor selected, leaving without a fan clears them, the page's
+// flow reaches the searches, the two-speed boxes follow each other and the
+// fan networks open on the fan's sizes.
+#include "ColonneFixtures.h"
+
+#include "ColumnDesign/Engine/ControleurPageColonne.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Etude/Reseau.h"
+#include "common/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace ColonneFixtures;
+using C = TControleColonne;
+using IC = TControleInitCol;
+
+namespace {
+
+const QString kVersion = QStringLiteral("9.9.9.9");
+
+std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
+{
+    TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), kVersion);
+    if (!lu.Reussi())
+        throw std::runtime_error(lu.message.toStdString());
+    return std::move(lu.etude);
+}
+
+int NombreConduits(const QString &fichier) { return Exemple(fichier)->Count(); }
+
+// A conduit of a sample on the page: its own inputs, dialog and lists.
+struct TBancPage {
+    TBancPage(const QString &fichier, int indice) : banc(Exemple(fichier), indice, true), options(&expert)
+    {
+        const TColonne &col = banc.colonne();
+        page.DefinitTexte(C::ed_dimX, QString::number(col.LargeurConduit));
+        page.DefinitTexte(C::Ed_dimY, QString::number(col.ProfondeurConduit));
+    }
+    TEnvironnementPageColonne environnement()
+    {
+        TEnvironnementPageColonne e;
+        e.Liaison.Colonne = &banc.colonne();
+        e.Liaison.InitCol = &options;
+        e.Liaison.Page = &page;
+        e.Liaison.Expert = &expert;
+        e.Liaison.DefEtage = &definition;
+        e.Recherche.Colonne = &banc.colonne();
+        e.Recherche.InitCol = &options;
+        e.Recherche.Expert = &expert;
+        e.Recherche.Volets = &banc.volets;
+        e.Recherche.Grilles = &banc.grilles;
+        e.Recherche.DossierDonnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+        e.Recherche.Listes = &listes;
+        e.Calcul = &banc.c;
+        return e;
+    }
+    QByteArray etude() const { return EcritEtude(*banc.etude, kVersion, false); }
+    std::vector<int> etages()
+    {
+        std::vector<int> n;
+        for (const TEtage *e : banc.colonne())
+            if (e->Nature != NatureDefaut)
+                n.push_back(e->NumEtage);
+        return n;
+    }
+    void parcourt()
+    {
+        for (int n : etages())
+            selectionne(n);
+    }
+    // Selecting floor n as the page does: the floor shown, then its
+    // searches (the fan search on the fan row).
+    void selectionne(int n)
+    {
+        const TPlanSelection &plan = controleur.SelectionneEtage(n);
+        if (plan.RechercheVolets)
+            controleur.RechercheVolets(plan.OngletActif);
+        if (plan.RechercheVentilateurs)
+            controleur.RechercheVentilateurs(PageDuVentilateur(banc.colonne()));
+    }
+
+    TBanc banc;
+    TParametresExpert expert;
+    TOptionsInitCol options;
+    TControlesColonne page;
+    TDefinitionEtage definition;
+    TListesResultatsVolets listes;
+    TControleurPageColonne controleur{[this] { return environnement(); }};
+};
+
+struct TDebits {
+    std::vector<int64_t> valeurs;
+    bool operator==(const TDebits &) const = default;
+};
+
+TDebits Debits(const TColonne &colonne)
+{
+    TDebits d;
+    for (const TEtage *e : colonne)
+        d.valeurs.insert(d.valeurs.end(), {static_cast<int64_t>(e->DebitOptimise), static_cast<int64_t>(e->DebitOptimisePetiteVitesse),
+                                           static_cast<int64_t>(e->DebitDeFuite * 100), static_cast<int64_t>(e->ErreurDebitOptimise)});
+    return d;
+}
+
+const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"};
+
+} // namespace
+
+// Selecting every floor of every conduit, with the searches that follow,
+// never reads the page back into a floor: once the searches have settled
+// what they decide themselves (a size no longer offered is unseated, then
+// the scenarios leave their flows in the offset networks of the floors as
+// they are), another pass leaves the study byte for byte as it was.
+TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
+{
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            b.parcourt();
+            b.parcourt();
+            const QByteArray avant = b.etude();
+            b.parcourt();
+            EXPECT_TRUE(b.etude() == avant) << fichier << " " << b.banc.colonne().NomColonne.toStdString();
+        }
+    }
+}
+
+// "Débit au volet" gives the same real flows whichever floor is selected, and
+// leaving the page computes them the same way.
+TEST(PageControleur, DebitsReelsIndependantsDeLEtageSelectionne)
+{
+    int conduits = 0;
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            if (PageDuVentilateur(b.banc.colonne()) == PageVentilateur::Autre || !b.banc.tourelle().ComposantPose)
+                continue;
+            ++conduits;
+            const std::string nom = b.banc.colonne().NomColonne.toStdString();
+            b.parcourt();
+            b.selectionne(0);
+            (void)b.controleur.DebitsAuxVolets();
+            const TDebits reference = Debits(b.banc.colonne());
+            for (int n : b.etages()) {
+                b.selectionne(n);
+                const int selectionne = b.controleur.Etat().NumEtageEnCours;
+                (void)b.controleur.DebitsAuxVolets();
+                EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << fichier << " " << nom << " floor " << n;
+                EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, selectionne) << nom;
+            }
+            b.selectionne(b.etages().back());
+            (void)b.controleur.Quitte();
+            EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << fichier << " " << nom << " leaving";
+        }
+    }
+    EXPECT_GE(conduits, 2);
+}
+
+// Leaving a conduit whose fan was dropped clears every real flow and leak:
+// nothing stale is saved, listed or printed.
+TEST(PageControleur, QuitterSansVentilateurRemetLesDebitsAZero)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    b.banc.tourelle().ComposantPose = false;
+    for (TEtage *e : b.banc.colonne())
+        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->ComposantPose) {
+            e->DebitOptimise = 53160;
+            e->DebitOptimisePetiteVitesse = 4000;
+            e->DebitDeFuite = 12.5;
+        }
+    b.selectionne(3);
+    (void)b.controleur.Quitte();
+    for (const TEtage *e : b.banc.colonne()) {
+        EXPECT_EQ(e->DebitOptimise, 0u) << e->NumEtage;
+        EXPECT_EQ(e->DebitOptimisePetiteVitesse, 0u) << e->NumEtage;
+        EXPECT_EQ(e->DebitDeFuite, 0.0) << e->NumEtage;
+    }
+    EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, 3);
+}
+
+// The flow typed on the page reaches the four flows of the set-up dialog and
+// the searches list larger sizes for it, without the floor taking it.
+TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    int n = 0;
+    for (const TEtage *e : b.banc.colonne())
+        if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0 && e->Debit < 6500) {
+            n = e->NumEtage;
+            break;
+        }
+    ASSERT_GT(n, 0);
+    const TEtage &etage = b.banc.etage(n);
+    const uint32_t debit = etage.Debit;
+    const auto plusPetiteSection = [&b] {
+        double s = 1e9;
+        for (const TResultats_Volets_1V &r : ListeDeGrille(b.listes, TGrilleColonne::Standard1V).Lignes())
+            s = std::min(s, r.Section);
+        return s;
+    };
+    b.selectionne(n);
+    EXPECT_EQ(b.options.Texte(IC::ed_deb_volet), QString::number(debit));
+    const double avant = plusPetiteSection();
+
+    ASSERT_LT(avant, 1e9);
+
+    b.page.DefinitTexte(C::ed_debit_onglet, QStringLiteral("6500"));
+    b.controleur.DebitSaisi();
+    for (IC id : {IC::ed_deb_volet, IC::ed_deb_zobu, IC::edDebitOuvrant, IC::edDebitKrabel})
+        EXPECT_EQ(b.options.Texte(id), QStringLiteral("6500")) << DescripteurControle(id).nom.toStdString();
+    b.controleur.RechercheVolets(b.controleur.Plan().OngletActif);
+    EXPECT_GT(plusPetiteSection(), avant);
+    EXPECT_LT(plusPetiteSection(), 1e9);
+    EXPECT_EQ(etage.Debit, debit);
+
+    b.page.DefinitValeur(C::ed_vitesse_onglet, 5);
+    b.controleur.VitesseSaisie();
+    for (IC id : {IC::ed_vit_volet, IC::ed_vit_zobu, IC::seVitesseOuvrant, IC::seVitesseKrabel})
+        EXPECT_EQ(b.options.Valeur(id), 5) << DescripteurControle(id).nom.toStdString();
+}
+
+TEST(PageControleur, DeuxVitessesSeRefletent)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    const struct {
+        C source, autre;
+        bool coche;
+    } cas[] = {{C::cb2VitessesCaissons, C::cb2Vitesses, true},
+               {C::cb2VitessesCaissons, C::cb2Vitesses, false},
+               {C::cb2Vitesses, C::cb2VitessesCaissons, true},
+               {C::cb2Vitesses, C::cb2VitessesCaissons, false}};
+    for (const auto &c : cas) {
+        b.page.DefinitCoche(c.source, c.coche);
+        b.controleur.DeuxVitesses(c.source);
+        EXPECT_EQ(b.page.Coche(c.autre), c.coche);
+        EXPECT_EQ(b.page.Actif(C::cbWistorelagRPress2V), c.coche);
+        EXPECT_EQ(b.page.Actif(C::cbWistorelagRPress), !c.coche);
+        // The box-fan box is what the fan search reads as well.
+        b.controleur.PrepareReglages(PageVentilateur::Caisson);
+        EXPECT_EQ(b.banc.c.Reglages.DeuxVitesses, c.coche);
+    }
+}
+
+// The fan networks open on a copy carrying the fan row's flow, the shapes of
+// its options and the fan's sizes; the fan row's own network is untouched.
+TEST(PageControleur, ReseauxDuVentilateurPrepares)
+{
+    TEnr_Vent_Selec ligne;
+    ligne.DiametreEntree = 500;
+    ligne.DiametreSortie = 450;
+    ligne.DiametrePlenum = 630;
+    ligne.L_Aspi = 700;
+    ligne.H_Aspi = 400;
+    ligne.L_Rflt = 600;
+    ligne.H_Rflt = 350;
+    TTableVentilateurs table;
+    table[7].DiametreSortie = 560;
+    struct Cas {
+        const char *cas;
+        uint8_t format, mode;
+        bool option;
+        bool ventilateur;
+        int familleDepart;
+        uint32_t diametreDepart, diametreArrivee, largeur, hauteur;
+    };
+    const Cas cas[] = {
+        {"Wistorelag R aspiration transformée", 14, 4, true, true, 1, 500, 500, 700, 400},
+        {"Wistorelag R aspiration rectangulaire", 14, 4, false, true, 0, 500, 0, 700, 400},
+        {"Mafru plénum d'aspiration", 11, 4, true, true, -2, 630, 630, 700, 400},
+        {"sans ventilateur", 14, 4, true, false, 1, 0, 0, 0, 0},
+        {"Zumerak refoulement circulaire", 4, 5, false, true, 1, 500, 500, 0, 0},
+        {"Zumerak manchette souple", 4, 5, true, true, 0, 0, 0, 450, 450},
+        {"Mafru refoulement circulaire", 11, 5, false, true, 1, 560, 500, 0, 0},
+        {"Wistorelag R refoulement rectangulaire", 15, 5, false, true, 0, 0, 0, 600, 350},
+    };
+    for (const Cas &c : cas) {
+        TEtage t(0, NatureTourelle, 0);
+        t.ComposantPose = true;
+        t.FormatVentil = c.format;
+        t.Debit = 12000;
+        t.IndiceTableauGeneral = 7;
+        t.CbWistorelagRTRANSFORECTCIRCASPI = c.option;
+        t.CBMafruPlenumAspi = c.option;
+        t.CBManchRefoul = c.option;
+        t.CBMafruTransfoRefoulement = c.option;
+        t.ReseauRaccordement.Debit = 3;
+        t.ReseauRefoulement.Debit = 3;
+        TReseau r;
+        PrepareReseauTourelle(t, c.mode, c.ventilateur ? &ligne : nullptr, &table, r);
+        EXPECT_EQ(r.Debit, 12000u) << c.cas;
+        if (c.familleDepart != -2) {
+            EXPECT_EQ(r.Depart.Famille, c.familleDepart) << c.cas;
+        }
+        EXPECT_EQ(r.Depart.Diametre, c.diametreDepart) << c.cas;
+        EXPECT_EQ(r.Arrivee.Diametre, c.diametreArrivee) << c.cas;
+        EXPECT_EQ(r.Depart.Largeur, c.largeur) << c.cas;
+        EXPECT_EQ(r.Depart.Hauteur, c.hauteur) << c.cas;
+        EXPECT_EQ(t.ReseauRaccordement.Debit, 3u) << c.cas;
+        EXPECT_EQ(t.ReseauRefoulement.Debit, 3u) << c.cas;
+    }
+}
