@@ -5,6 +5,7 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -169,4 +170,24 @@ TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
             EXPECT_NE(rapport.Etat, EtatRapport::ErreurEcriture);
         }
     }
+}
+
+TEST(ColonneExemples, OptionsDesKrabelConformesAleurArticle)
+{
+    // The options stored with each Krabel shutter (fire rating, grille) lead
+    // to the article it holds, so that validating its options unchanged
+    // keeps that article.
+    const auto etude = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
+    int krabels = 0;
+    for (const TColonne *colonne : *etude)
+        for (const TEtage *e : *colonne) {
+            if (e->Nature != NatureVolet || e->FamilleVolet != 1 || !e->ComposantPose)
+                continue;
+            ++krabels;
+            const TVolet *v = ParametresVoletSpecial(*e, colonne->TypeColonne, VoletsLivres()).Volet(VoletsLivres());
+            ASSERT_NE(v, nullptr) << colonne->NomColonne.toStdString() << " " << int(e->NumEtage);
+            EXPECT_EQ(v->Code_Article, e->CodeArticle)
+                << colonne->NomColonne.toStdString() << " " << int(e->NumEtage) << " " << v->Designation.toStdString();
+        }
+    EXPECT_EQ(krabels, 17);
 }
