@@ -17,14 +17,13 @@ QStringList TIdentiteFabricant::AdressePostale() const
 QString TIdentiteFabricant::LignePiedDePage() const
 {
     const QString separateur = QStringLiteral("  –  ");
-    return Nom + separateur + Activite + separateur + Rue + QStringLiteral(", ") + Ville + separateur + SiteAffiche();
+    return Nom + separateur + Rue + QStringLiteral(", ") + Ville + separateur + SiteAffiche();
 }
 
 const TIdentiteFabricant &IdentiteFabricant()
 {
     static const TIdentiteFabricant identite{
         QStringLiteral("KELVO SAS"),
-        QStringLiteral("Ventilation et désenfumage"),
         QStringLiteral("ZA des Quatre Vents, 14 rue Gustave Eiffel"),
         QStringLiteral("71360 Épinac-la-Forge"),
         QStringLiteral("France"),

@@ -6,7 +6,6 @@
 
 struct TIdentiteFabricant {
     QString Nom;         // company name
-    QString Activite;    // trade, under the name
     QString Rue;         // street line of the postal address
     QString Ville;       // postal code and town
     QString Pays;
@@ -17,7 +16,7 @@ struct TIdentiteFabricant {
     QString SiteAffiche() const;
     // The postal address on three lines: name, street, town and country.
     QStringList AdressePostale() const;
-    // The one-line footer of the reports: name, trade, address and site.
+    // The one-line footer of the reports: name, address and site.
     QString LignePiedDePage() const;
 };
 

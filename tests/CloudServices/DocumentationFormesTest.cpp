@@ -298,8 +298,8 @@ TEST(DocumentationFormes, ContactEtSaisieSocieteMail)
         textes << l->text();
     for (const QString &ligne : maker.AdressePostale())
         EXPECT_TRUE(textes.contains(ligne)) << ligne.toStdString();
-    EXPECT_EQ(kLigneSociete, QStringLiteral("KELVO SAS  –  Ventilation et désenfumage  –  ZA des Quatre Vents, 14 rue "
-                                            "Gustave Eiffel, 71360 Épinac-la-Forge  –  www.trobanik-zelbor.fr"));
+    EXPECT_EQ(kLigneSociete, QStringLiteral("KELVO SAS  –  ZA des Quatre Vents, 14 rue Gustave Eiffel, 71360 "
+                                            "Épinac-la-Forge  –  www.trobanik-zelbor.fr"));
     EXPECT_TRUE(kLigneSociete.contains(maker.Rue + QStringLiteral(", ") + maker.Ville));
     EXPECT_TRUE(kLigneSociete.endsWith(maker.SiteAffiche()));
     Capture(contact, "frm_contact");
