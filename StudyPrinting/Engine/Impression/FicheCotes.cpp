@@ -531,8 +531,8 @@ void TRemplissageFiche::VueFaceDujamir()
     if (image)
         MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(image));
     Cote(745, 665, Mm(cx));
-    // Left of the height line (x 330 of the picture).
-    CoteADroite(SurImage(QStringLiteral("QRImage3"), 324, 136), Mm(cy));
+    // Right of the height line (x 330 of the picture), clear of the frame.
+    Cote(SurImage(QStringLiteral("QRImage3"), 336, 136), Mm(cy));
 }
 
 void TRemplissageFiche::Tunnel()
