@@ -28,25 +28,28 @@ dessine() { # file width height draw-arguments...
 
 # Reservation of a high shutter in the wall, frame 348 x 348: ceiling and
 # floor, the reservation, its height, width, distance to the ceiling, height
-# above the floor, and the ceiling height.
+# above the floor, and the ceiling height. The values stand beside their
+# vertical lines or above their horizontal one, clear of the shutter; the
+# strip under the floor is left for the sheet's notes.
 dessine Resa_VH.JPG 348 348 \
-  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 60,20 300,330'" \
-  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 40,20 320,20' -draw 'line 40,330 320,330'" \
-  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 98,60 200,180'" \
-  "-fill '$VOLET' -stroke none -draw 'rectangle 104,66 194,174'" \
-  "-fill '$ACCENT' -draw 'rectangle 104,170 194,174'" \
-  "$(cote_v 48 20 330)" "$(cote_v 94 60 180)" "$(cote_h 98 200 156)" "$(cote_v 218 20 60)" "$(cote_v 178 180 330)" \
-  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 70,20 360,300'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 40,20 347,20' -draw 'line 40,300 347,300'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 150,60 250,180'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 156,66 244,174'" \
+  "-fill '$ACCENT' -draw 'rectangle 156,170 244,174'" \
+  "$(cote_v 48 20 300)" "$(cote_v 140 60 180)" "$(cote_h 150 250 200)" "$(cote_v 270 20 60)" "$(cote_v 270 180 300)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +110+14 'Plafond' -annotate +110+294 'Sol fini'"
 
-# Reservation of a low shutter.
+# Reservation of a low shutter: ceiling height, the reservation's height,
+# width, top and sill above the floor.
 dessine Resa_VB.JPG 348 348 \
-  "-fill '$MUR' -stroke '$LIGNE' -draw 'rectangle 80,20 300,330'" \
-  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 60,20 320,20' -draw 'line 60,330 320,330'" \
-  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 118,120 218,200'" \
-  "-fill '$VOLET' -stroke none -draw 'rectangle 124,126 212,194'" \
-  "-fill '$ACCENT' -draw 'rectangle 124,126 212,130'" \
-  "$(cote_v 72 20 330)" "$(cote_v 114 120 200)" "$(cote_h 118 218 204)" "$(cote_v 226 120 330)" "$(cote_v 170 200 330)" \
-  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +250+16 'Plafond' -annotate +250+344 'Sol fini'"
+  "-fill '$MUR' -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 80,20 360,300'" \
+  "-stroke '$LIGNE' -strokewidth 2 -draw 'line 60,20 347,20' -draw 'line 60,300 347,300'" \
+  "-fill white -stroke '$LIGNE' -strokewidth 1 -draw 'rectangle 150,190 250,270'" \
+  "-fill '$VOLET' -stroke none -draw 'rectangle 156,196 244,264'" \
+  "-fill '$ACCENT' -draw 'rectangle 156,196 244,200'" \
+  "$(cote_v 72 20 300)" "$(cote_v 140 190 270)" "$(cote_h 150 250 176)" "$(cote_v 290 190 300)" "$(cote_v 265 270 300)" \
+  "-stroke none -fill '$TEXTE' -font $POLICE -pointsize 10 -annotate +110+14 'Plafond' -annotate +110+294 'Sol fini'"
 
 # Top views, frame 353 x 309: the wall in section, the duct behind it and the
 # shutter's body in the wall; the depth is dimensioned where the sheet writes it.

@@ -10,6 +10,7 @@
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Etude/Etage.h"
+#include "StudyPrinting/Engine/Impression/ChargementFiche.h"
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -387,6 +388,34 @@ TEST_F(ModeVolet, ChoixDUneLigneEtImpression)
 
     // Brodimexa: its catalogue row is never set, so nothing can be chosen.
     EXPECT_FALSE(mode.Choisit(OngletBrodimexa, 1));
+}
+
+// The sheet printed from the mode gives the velocity of the grid's chosen
+// line, with and without grille, for natural smoke extraction too.
+TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
+{
+    const struct {
+        int grille, type;
+    } cas[] = {{GrilleKrabelQWA, 0}, {GrilleKrabelAcier, 0}, {GrilleKrabelSans, 0}, {GrilleKrabelQWA, 2}};
+    for (const auto &c : cas) {
+        mode.s.grilleKrabel = c.grille;
+        mode.s.cbTypeKrabel = c.type;
+        mode.Recherche();
+        const TModeleGrilleVolet g = Grille(Onglet1V);
+        ASSERT_TRUE(g.AResultats()) << c.grille << " " << c.type;
+        ASSERT_TRUE(mode.Choisit(Onglet1V, 1));
+        const TFicheVoletModeVolet fiche = mode.FicheImpression();
+        TParametresFiche parametres;
+        parametres.vModeEnCours = ModeFicheModeVolet;
+        parametres.volets = volets;
+        parametres.options.ImprimerPassageLibreGrille = fiche.ImprimerPassageLibreGrille;
+        parametres.options.ImpressionDesenfumageNaturel = fiche.DesenfumageNaturel;
+        TFeuilleImpression feuille;
+        ChargementDesDonneesPourImpression(feuille, *fiche.etage, TextesFicheModeVolet(fiche), parametres);
+        EXPECT_EQ(feuille.TexteImprime(QStringLiteral("QRlbType2")),
+                  QStringLiteral("Vitesse = %1 m/s").arg(g.lignes[0].textes[4]))
+            << c.grille << " " << c.type;
+    }
 }
 
 TEST_F(ModeVolet, BullesDeSectionAvecGrille)

@@ -424,9 +424,50 @@ TEST(Anomalies, MafruDUnCodeSansGroupeApresUnAutre)
     // The first fan's damper is coded; the second borrows nothing.
     EXPECT_TRUE(Designations(table, r.Lignes).contains(QStringLiteral(" |11057464")));
     EXPECT_EQ(Designations(table, r.Lignes).filter(QStringLiteral("11057464")).size(), 1);
-    ASSERT_EQ(r.Anomalies.size(), 1u);
-    EXPECT_EQ(r.Anomalies[0].Colonne, QStringLiteral("11057403"));
-    EXPECT_EQ(r.Anomalies[0].Designation, QStringLiteral("Clapet"));
+    // The first fan's damper is written, without designation, and said so.
+    ASSERT_EQ(r.Anomalies.size(), 2u);
+    EXPECT_EQ(r.Anomalies[0].Colonne, QStringLiteral("11057402"));
+    EXPECT_EQ(r.Anomalies[1].Colonne, QStringLiteral("11057403"));
+    EXPECT_EQ(r.Anomalies[1].Designation, QStringLiteral("Clapet"));
+    EXPECT_EQ(r.Anomalies[1].Motif, QStringLiteral("aucun code article"));
+}
+
+// A row quoted with a blank designation, or with one cut at the row's 35
+// characters, is written and told.
+TEST(Anomalies, DesignationVideOuCoupee)
+{
+    TBatimentTmx etude(1);
+    TColonne &mafru = AjouteColonne(etude, QStringLiteral("VH1"));
+    TEtage &v = AjouteEtage(mafru, 0, NatureTourelle);
+    v.FormatVentil = 11;
+    v.CodeArticle = QStringLiteral("11057410");
+    v.SetLibelle(QStringLiteral("Mafru 3.9"));
+    v.CBMafruCapotMoteur = true;
+    TColonne &volets = AjouteColonne(etude, QStringLiteral("VH2"));
+    AjouteEtage(volets, 0, NatureTourelle, false);
+    TEtage &k = Krabel(volets, 1);
+    const QString nomLong = QStringLiteral("Krabel D 1V EI90 à lames renforcées et grille");
+    k.SetLibelle(nomLong);
+    TTableLignesMateriel table;
+    const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+    const QStringList lignes = Designations(table, r.Lignes);
+    EXPECT_TRUE(lignes.contains(QStringLiteral(" |11057510")));
+    EXPECT_TRUE(lignes.contains(nomLong.left(35) + QStringLiteral("|11044701")));
+    const auto anomalie = [&r](const QString &designation) -> const TAnomalieListeMateriel * {
+        for (const TAnomalieListeMateriel &a : r.Anomalies)
+            if (a.Designation == designation)
+                return &a;
+        return nullptr;
+    };
+    const TAnomalieListeMateriel *vide = anomalie(QStringLiteral("Capot moteur"));
+    ASSERT_TRUE(vide) << r.TexteAnomalies().toStdString();
+    EXPECT_EQ(vide->Colonne, QStringLiteral("VH1"));
+    EXPECT_TRUE(vide->Motif.startsWith(QStringLiteral("désignation vide"))) << vide->Motif.toStdString();
+    const TAnomalieListeMateriel *coupee = anomalie(nomLong);
+    ASSERT_TRUE(coupee) << r.TexteAnomalies().toStdString();
+    EXPECT_EQ(coupee->Colonne, QStringLiteral("VH2"));
+    EXPECT_TRUE(coupee->Motif.contains(nomLong.left(35))) << coupee->Motif.toStdString();
+    EXPECT_FALSE(r.Complete());
 }
 
 TEST(Anomalies, FichierDesTourellesIllisible)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProjectQuote/Engine/ListeMateriel/ReglesAccessoires.h"
+#include <QStringList>
 
 namespace {
 
@@ -92,18 +93,18 @@ TEST(DimensionsSignalees, BrodimexaEtSepluk)
 
 TEST(CadreParDimensions, SixCodesOuAucun)
 {
-    const TCodesCadreBrodimexa signalee = ArticlesCadreParDimensions(750, 720);
+    const TArticlesBrodimexa signalee = ArticlesBrodimexaSignales(750, 720);
     EXPECT_TRUE(signalee.Signalee);
-    EXPECT_EQ(signalee(1), QStringLiteral("11044010"));
-    EXPECT_EQ(signalee(3), QStringLiteral("11045348"));
-    EXPECT_EQ(signalee(6), QStringLiteral("11045372"));
-    const TCodesCadreBrodimexa c600 = ArticlesCadreParDimensions(600, 420);
-    const char *const attendus[] = {"11044010", "11045368", "11045341", "11045506", "11045363", "11045383"};
-    for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(c600(i), QString::fromLatin1(attendus[i - 1])) << i;
-    const TCodesCadreBrodimexa aucune = ArticlesCadreParDimensions(520, 500);
+    EXPECT_EQ(signalee.Volet, QStringLiteral("11044010"));
+    EXPECT_EQ(signalee.Qwa007, QStringLiteral("11045348"));
+    EXPECT_EQ(signalee.ContreCadreQwpp, QStringLiteral("11045372"));
+    const TArticlesBrodimexa c600 = ArticlesBrodimexaSignales(600, 420);
+    EXPECT_EQ(QStringList({c600.Volet, c600.ContreCadre, c600.Qwa007, c600.QwaAlu, c600.Qwpp, c600.ContreCadreQwpp}),
+              QStringList({"11044010", "11045368", "11045341", "11045506", "11045363", "11045383"}));
+    const TArticlesBrodimexa aucune = ArticlesBrodimexaSignales(520, 500);
     EXPECT_FALSE(aucune.Signalee);
-    for (const QString &code : aucune.codes)
+    for (const QString &code : {aucune.Volet, aucune.ContreCadre, aucune.Qwa007, aucune.QwaAlu, aucune.Qwpp,
+                                aucune.ContreCadreQwpp})
         EXPECT_TRUE(code.isEmpty());
 }
 

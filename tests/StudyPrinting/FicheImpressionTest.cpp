@@ -51,7 +51,7 @@ TEST(FicheImpression, KrabelDuConduitVH1)
     EXPECT_EQ(krabel->IndiceVolet, 36);
     const TFeuilleImpression f = Feuille(*krabel, TextesFicheEtage(*etude, *vh1, *krabel, TOptionsInitCol()));
     const QStringList textes = Textes(f);
-    for (const char *attendu : {"Vitesse = 6,6 m/s", "PL avec grille = 20,70 dm²",
+    for (const char *attendu : {"Vitesse = 7,3 m/s", "PL avec grille = 20,70 dm²", "Passage libre (minimum) = 20,70 dm²",
                                 "Largeur hors tout = 580 mm, Hauteur hors tout = 720 mm"})
         EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
     const QStringList cotes = Cotes(f);
@@ -88,4 +88,74 @@ TEST(FicheImpression, DujamirAvecEtSansContreCadre)
     e.IndiceVolet = 9999;
     e.Section = 0;
     EXPECT_FALSE(Textes(Feuille(e)).isEmpty());
+}
+
+// An order line whose article has no code says it is still to be defined:
+// a counter-frame the floor holds no code for, and the QWAP grille and frame
+// of a louvred opening, for which no article is settled (the floor's grille
+// code is its QWAP 007's).
+TEST(FicheImpression, CommandeSansCodeADefinir)
+{
+    TEtage krabel(1, NatureVolet, 0);
+    krabel.ComposantPose = true;
+    krabel.FamilleVolet = 1;
+    krabel.CodeArticle = QStringLiteral("11044701");
+    krabel.ContreCadre = 0;
+    krabel.DimensionX = 500;
+    krabel.DimensionY = 600;
+    krabel.Grille = 255;
+    const std::vector<QString> lignesKrabel = Feuille(krabel).TextesFamille(QStringLiteral("QRlbCommande"));
+    ASSERT_EQ(lignesKrabel.size(), 2u);
+    EXPECT_TRUE(lignesKrabel[0].contains(QStringLiteral("Code : 11044701")));
+    EXPECT_EQ(lignesKrabel[1], QStringLiteral("Contre-cadre KRABEL 1V 2V - Code : à définir - L = 500 mm, H = 600 mm"));
+
+    TEtage lames(1, NatureOuvrant, 1);
+    lames.ComposantPose = true;
+    lames.FormatVentil = 6;
+    lames.CodeArticle = QStringLiteral("11046202");
+    lames.CodeArticleCC = QStringLiteral("11048302");
+    lames.CodeArticleQWA = QStringLiteral("11049302");
+    lames.ContreCadre = 1;
+    lames.DimensionX = 600;
+    lames.DimensionY = 800;
+    lames.Grille = 1;
+    const std::vector<QString> lignes = Feuille(lames).TextesFamille(QStringLiteral("QRlbCommande"));
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_TRUE(lignes[1].startsWith(QStringLiteral("Grille intérieure QWAP - Code : à définir - "))) << lignes[1].toStdString();
+    EXPECT_TRUE(lignes[2].startsWith(QStringLiteral("Contre-cadre Grille QWAP - Code : à définir - "))) << lignes[2].toStdString();
+    lames.Grille = 0;
+    EXPECT_TRUE(Feuille(lames).TextesFamille(QStringLiteral("QRlbCommande"))[1].contains(QStringLiteral("Code : 11049302")));
+}
+
+// A ceiling shutter whose floor holds no rating of its range takes its
+// catalogue row's; the options line ends with its last option.
+TEST(FicheImpression, DegreDuCatalogueEtDerniereOption)
+{
+    int hovimat120 = -1;
+    for (std::size_t i = 0; i < Volets().size(); ++i)
+        if (Volets()[i].Designation == QLatin1String("Hovimat El 120 S"))
+            hovimat120 = static_cast<int>(i);
+    ASSERT_GE(hovimat120, 0);
+    TEtage hovimat(1, NatureHovimat, 0);
+    hovimat.ComposantPose = true;
+    hovimat.IndiceVolet = hovimat120;
+    hovimat.DegreCoupeFeu = 2;
+    EXPECT_EQ(Feuille(hovimat).TexteImprime(QStringLiteral("QRlbSelection3")),
+              QStringLiteral("Degré coupe-feu : CF 2 heures"));
+    hovimat.DegreCoupeFeu = 0;
+    EXPECT_EQ(Feuille(hovimat).TexteImprime(QStringLiteral("QRlbSelection3")),
+              QStringLiteral("Degré coupe-feu : CF 1 heure 30"));
+    hovimat.IndiceVolet = -1;
+    hovimat.DegreCoupeFeu = 2;
+    EXPECT_EQ(Feuille(hovimat).TexteImprime(QStringLiteral("QRlbSelection3")),
+              QStringLiteral("Degré coupe-feu : Inconnu"));
+
+    TEtage krabel(1, NatureVolet, 0);
+    krabel.ComposantPose = true;
+    krabel.FamilleVolet = 1;
+    krabel.CBFCU1Krabel = true;
+    krabel.CBKrabelAntiRetour = true;
+    TTextesFiche textes;
+    EXPECT_EQ(Feuille(krabel, textes).TexteImprime(QStringLiteral("QRlbOptions2")),
+              QStringLiteral("FCU1 (fin de course) - Anti retour"));
 }

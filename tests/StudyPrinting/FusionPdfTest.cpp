@@ -76,3 +76,23 @@ TEST(FusionPdf, DamagedPartGivesItsReasonAndKeepsTheParts)
     EXPECT_EQ(FusionnePdf({}, cible), QStringLiteral("Aucun document à fusionner."));
     EXPECT_TRUE(FusionnePdf({bonne}, dossier.filePath("absent/fusion.pdf")).startsWith(QStringLiteral("Impossible d'écrire")));
 }
+
+// A part that qpdf can only read by repairing it (here its cross-reference
+// offset points elsewhere) is refused like a damaged one.
+TEST(FusionPdf, PartReadOnlyWithWarningsIsRefused)
+{
+    QTemporaryDir dossier;
+    const QString bonne = Partie(dossier.filePath("bonne.pdf"), {"Bonne"}, 0);
+    QFile source(bonne);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray octets = source.readAll();
+    const QRegularExpressionMatch fin =
+        QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(octets));
+    ASSERT_TRUE(fin.hasMatch());
+    octets.replace(fin.capturedStart(1), fin.capturedLength(1), QByteArray::number(fin.captured(1).toLongLong() + 7));
+    const QString decalee = TestSupport::writeFile(dossier.filePath("decalee.pdf"), octets);
+    const QString cible = dossier.filePath(QStringLiteral("fusion.pdf"));
+    const QString raison = FusionnePdf({bonne, decalee}, cible);
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("Le fichier « decalee.pdf » est endommagé"))) << raison.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(cible));
+}

@@ -158,3 +158,35 @@ TEST(TableauEtude, OrdreOrganiseEtConduitInverse)
     EXPECT_TRUE(etude.GetItem(0)->ConduitInverse);
     EXPECT_EQ(etude.GetItem(3)->OrdreConduit, 0);
 }
+
+// Floors without a denomination are named by their level, counted from the
+// ground floor; a conduit ending in a natural outlet prints no real flows,
+// whatever its floors still hold.
+TEST(TableauEtude, NomsDesNiveauxEtSortieNaturelleSansDebitsReels)
+{
+    TBatimentTmx etude(1);
+    TColonne &c = Conduit(etude, QStringLiteral("VB1"), 3, 1);
+    c.GetItem(1)->DebitOptimise = 4000;
+    const auto libelles = [&etude] {
+        const TTableauEtude t = ChargementGrilleEtudePourImpression(etude, 1, Options(TypeImpressionComplete));
+        QStringList noms;
+        for (int ligne = 0; ligne < 4; ++ligne)
+            noms << t.Case(0, ligne).texte.Lignes().value(0);
+        return noms;
+    };
+    EXPECT_EQ(libelles(), (QStringList{"Terrasse", "Etage 2", "Etage 1", "RDC"}));
+    c.GetItem(2)->Denomination = QStringLiteral("Mezzanine");
+    EXPECT_EQ(libelles().value(2), QStringLiteral("Mezzanine"));
+
+    const auto debitsReels = [&etude] {
+        return ChargementGrilleEtudePourImpression(etude, 1, Options(TypeImpressionComplete))
+            .Case(2, 1)
+            .texte.Lignes()
+            .filter(QStringLiteral("Débit réel"));
+    };
+    EXPECT_EQ(debitsReels(), QStringList{QStringLiteral("Débit réel théorique = 4000")});
+    for (uint8_t sortie : {uint8_t{1}, uint8_t{2}, uint8_t{3}}) {
+        c.GetItem(0)->FormatVentil = sortie;
+        EXPECT_TRUE(debitsReels().isEmpty()) << int(sortie);
+    }
+}

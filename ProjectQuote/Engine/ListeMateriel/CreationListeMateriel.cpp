@@ -28,7 +28,7 @@ QString TResultatListeMateriel::TexteAnomalies() const
         lignes << QStringLiteral("La liste de matériel dépasse les %1 lignes du devis : elle est incomplète.")
                       .arg(TTableLignesMateriel::NombreLignes);
     if (!Anomalies.empty()) {
-        lignes << QStringLiteral("Articles et options qui ne peuvent pas être chiffrés :");
+        lignes << QStringLiteral("Articles et options que la liste n'a pas pu écrire correctement :");
         for (const TAnomalieListeMateriel &a : Anomalies)
             lignes << QStringLiteral("- ") + a.Texte();
     }

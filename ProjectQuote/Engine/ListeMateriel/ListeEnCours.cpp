@@ -75,6 +75,15 @@ int TListeEnCours::ArticleQuantite(const QString &designation, const QString &co
     if (!ligne)
         return 0;
     ligne->DesignationLigne = texte;
+    // The row is quoted under its code, but the quote would show a blank or
+    // cut designation: the user is told which.
+    if (texte.trimmed().isEmpty())
+        Anomalie(!nom.isEmpty() ? nom : QStringLiteral("article"),
+                 QStringLiteral("désignation vide : l'article %1 est chiffré sans libellé").arg(code));
+    else if (ligne->DesignationLigne.Texte() != texte)
+        Anomalie(texte, QStringLiteral("désignation coupée à %1 caractères : « %2 »")
+                            .arg(decltype(TEnr_Ligne_Materiel::DesignationLigne)::Capacite)
+                            .arg(ligne->DesignationLigne.Texte()));
     ligne->CodeLigne = code;
     ligne->QuantiteLigne = quantite;
     if (role == TRoleArticle::AccessoireLie)

@@ -119,13 +119,13 @@ void FenlurkPanneau(TListeEnCours &liste, const TEtage &etage)
 void Brodimexa(TListeEnCours &liste, const TEtage &etage)
 {
     const TOptionsListeMateriel &options = liste.Options();
-    const TCodesCadreBrodimexa signalee = ArticlesCadreParDimensions(etage.DimensionX, etage.DimensionY);
-    const auto code = [&signalee](int numero, const QString &sinon) {
-        return signalee.Signalee ? signalee(numero) : sinon;
+    const TArticlesBrodimexa signalee = ArticlesBrodimexaSignales(etage.DimensionX, etage.DimensionY);
+    const auto code = [&signalee](const QString &signale, const QString &sinon) {
+        return signalee.Signalee ? signale : sinon;
     };
     const auto dimensions = [&] { liste.Dimensions("DIM1", etage.DimensionX, "DIM2", etage.DimensionY); };
 
-    liste.Article(etage.Libelle(), code(1, etage.CodeArticle));
+    liste.Article(etage.Libelle(), code(signalee.Volet, etage.CodeArticle));
     dimensions();
     if (etage.CBDeclencheurBrodimexa) {
         // The grouped list takes the emission trigger for the motorised
@@ -146,15 +146,15 @@ void Brodimexa(TListeEnCours &liste, const TEtage &etage)
             liste.OptionPaire(legende, legende);
         }
     if (etage.ContreCadre == 0) {
-        liste.Article(T("Contre cadre"), code(6, etage.CodeArticleCC));
+        liste.Article(T("Contre cadre"), code(signalee.ContreCadre, etage.CodeArticleCC));
         dimensions();
     }
     if (etage.Grille == 0 || etage.Grille == 1) {
         if (etage.Grille == 1)
             // The grouped list takes the floor's grille code.
-            liste.Article(T("QWA Alu"), code(4, liste.Regroupee() ? etage.CodeArticleQWA : T("11045330")));
+            liste.Article(T("QWA Alu"), code(signalee.QwaAlu, liste.Regroupee() ? etage.CodeArticleQWA : T("11045330")));
         else
-            liste.Article(T("QWA 007"), code(5, T("11045331")));
+            liste.Article(T("QWA 007"), code(signalee.Qwa007, T("11045331")));
         if (!signalee.Signalee)
             dimensions();
     }
@@ -165,12 +165,12 @@ void Brodimexa(TListeEnCours &liste, const TEtage &etage)
         liste.Article(T("QW BRODIMEXA"), T("11045420"));
         dimensions();
     } else if (exterieure == 5) {
-        liste.Article(T("QWPP BRODIMEXA"), code(3, T("11045385")));
+        liste.Article(T("QWPP BRODIMEXA"), code(signalee.Qwpp, T("11045385")));
         if (!signalee.Signalee)
             dimensions();
     }
     if (exterieure == 5) {
-        liste.Article(T("CC/QWPP BRODIMEXA"), code(2, T("11045369")));
+        liste.Article(T("CC/QWPP BRODIMEXA"), code(signalee.ContreCadreQwpp, T("11045369")));
         if (!signalee.Signalee)
             dimensions();
     } else if (exterieure == 7) {

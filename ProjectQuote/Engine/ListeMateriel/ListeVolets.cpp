@@ -1,5 +1,6 @@
 // Shutters of the Dujamir and Krabel ranges (nature 0), the special size both
 // share and the intumescent joint of the fire-rated Dujamir shutters.
+#include "PressureDrop/Engine/ArticlesCommandeVolets.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "ProjectQuote/Engine/ListeMateriel/ListeEnCours.h"
 #include "ProjectQuote/Engine/ListeMateriel/OptionsListeMateriel.h"
@@ -16,20 +17,6 @@ const TVolet *VoletCatalogue(const TListeEnCours &liste, const TEtage &etage)
     return etage.IndiceVolet >= 0 && static_cast<std::size_t>(etage.IndiceVolet) < volets.size()
                ? &volets[static_cast<std::size_t>(etage.IndiceVolet)]
                : nullptr;
-}
-
-// The code of a Dujamir shutter with a mechanism; "0" for a code that has
-// none (the article is then reported).
-QString CodeAvecMecanisme(const QString &code)
-{
-    static const char *const remplacements[][2] = {
-        {"11044205", "11044207"}, {"11044210", "11044216"}, {"11044220", "11044226"}, {"11044225", "11044227"},
-        {"11044240", "11044241"}, {"11044245", "11044246"}, {"11044260", "11044263"}, {"11044280", "11044281"},
-    };
-    for (const auto &r : remplacements)
-        if (code == QLatin1String(r[0]))
-            return QLatin1String(r[1]);
-    return QStringLiteral("0");
 }
 
 } // namespace
@@ -89,7 +76,8 @@ void ListeDujamir(TListeEnCours &liste, const TEtage &etage)
     const auto legende = [&options](const char *c) { return options.Legende(QLatin1String(c)); };
     const auto item = [&options](const char *c, int32_t indice) { return options.Item(QLatin1String(c), indice); };
 
-    liste.Article(etage.Libelle(), etage.Mecanisme == 0 ? etage.CodeArticle : CodeAvecMecanisme(etage.CodeArticle));
+    // A shutter without a bottom-mechanism article is reported, not quoted.
+    liste.Article(etage.Libelle(), CodeCommandeDujamir(etage.CodeArticle, etage.Mecanisme));
     liste.Dimensions("DIM1", etage.DimensionX, "DIM2", etage.DimensionY);
     liste.OptionPaire(legende("cb_DECL"), item("cb_declL", etage.IIDeclancheur));
     if (etage.Motorisation == 1 || etage.Motorisation == 2) {
@@ -220,20 +208,17 @@ void ListeKrabel(TListeEnCours &liste, const TEtage &etage)
         break;
     case 3:
     case 4: {
-        const int32_t modele = etage.IIModeleGrilleQweKrabel;
-        if (modele >= 0 && modele <= 3) {
-            const bool qwe007 = modele == 1 || modele == 3;
-            liste.Article(qwe007 ? T("QWE 007 - cadre apparent") : T("QWE - cadre apparent"),
-                          qwe007 ? T("11045336") : T("11045590"));
-            liste.Dimensions("DIM1", X + 80, "DIM2", Y + 15);
-            if (modele >= 2) {
-                liste.Article(T("Contre-cadre F4"), T("11003001"));
-                liste.Dimensions("DIM3", X + 80, "DIM4", Y + 15);
-            }
-        } else if (modele == 4 || modele == 5) {
-            liste.Article(modele == 5 ? T("QWE 007 - Liseré") : T("QWE - Liseré"),
-                          modele == 5 ? T("11045337") : T("11045591"));
-            liste.Dimensions("DIM1", X + 110, "DIM2", Y + 110);
+        const TGrilleQweKrabel qwe = GrilleQweKrabel(etage.IIModeleGrilleQweKrabel, X, Y);
+        if (!qwe.Existe)
+            break;
+        if (qwe.Liseree)
+            liste.Article(qwe.Qwe007 ? T("QWE 007 - Liseré") : T("QWE - Liseré"), qwe.Code);
+        else
+            liste.Article(qwe.Qwe007 ? T("QWE 007 - cadre apparent") : T("QWE - cadre apparent"), qwe.Code);
+        liste.Dimensions("DIM1", qwe.Largeur, "DIM2", qwe.Hauteur);
+        if (!qwe.CodeContreCadre.isEmpty()) {
+            liste.Article(T("Contre-cadre F4"), qwe.CodeContreCadre);
+            liste.Dimensions("DIM3", qwe.Largeur, "DIM4", qwe.Hauteur);
         }
         break;
     }

@@ -20,11 +20,6 @@ struct TGroupeMafru {
     std::array<const char *, 13> textes;
 };
 
-struct TCadreBrodimexa {
-    int64_t X, Y;
-    std::array<const char *, 6> codes;
-};
-
 // The tables, transcribed from the maker's pairing lists.
 const TGroupePaire kInterProximite[] = {
     {"11039000-11039007, 11039009-11039015, 11039017-11039019, 11039022-11039023, 11039027, 11039029-11039030, 11039035, 11039038-11039039, 11039044, 11039053",
@@ -112,18 +107,6 @@ const TGroupeMafru kMafru[] = {
      {"ISOL. DOUBLE PAROI MAFRU 11.8", "Double peau MAFRU 11.8", "11057454", "11057390", "11057398", "11057459", "11057463", "11057467", "11057471", "11057475", "11057426", "11057506", "11057514"}},
     {"11057444-11057447",
      {"ISOL. DOUBLE PAROI MAFRU 18.5", "Double peau MAFRU 18.5", "11057455", "11057391", "11057399", "11057459", "11057463", "11057467", "11057471", "11057475", "11057427", "11057507", "11057515"}},
-};
-
-const TCadreBrodimexa kCadresBrodimexa[] = {
-    {500, 520, {"11044010", "11045368", "11045340", "11045505", "11045361", "11045381"}},
-    {600, 420, {"11044010", "11045368", "11045341", "11045506", "11045363", "11045383"}},
-    {550, 520, {"11044010", "11045368", "11045342", "11045507", "11045360", "11045380"}},
-    {600, 620, {"11044010", "11045368", "11045343", "11045508", "11045358", "11045378"}},
-    {750, 520, {"11044010", "11045368", "11045344", "11045509", "11045359", "11045379"}},
-    {650, 620, {"11044010", "11045368", "11045345", "11045510", "11045357", "11045377"}},
-    {700, 720, {"11044010", "11045368", "11045346", "11045511", "11045353", "11045373"}},
-    {800, 620, {"11044010", "11045368", "11045347", "11045512", "11045356", "11045376"}},
-    {750, 720, {"11044010", "11045368", "11045348", "11045513", "11045352", "11045372"}},
 };
 
 struct TPlage {
@@ -219,13 +202,7 @@ TOptionsMafru ArticlesOptionsMafru(const QString &codeVentilateur)
     return options;
 }
 
-bool DimensionSignaleeBrodimexa(int64_t X, int64_t Y)
-{
-    for (const TCadreBrodimexa &c : kCadresBrodimexa)
-        if (c.X == X && c.Y == Y)
-            return true;
-    return false;
-}
+bool DimensionSignaleeBrodimexa(int64_t X, int64_t Y) { return ArticlesBrodimexaSignales(X, Y).Signalee; }
 
 bool DimensionSignaleeSepluk(int64_t X, int64_t Y)
 {
@@ -237,19 +214,6 @@ bool DimensionSignaleeSepluk(int64_t X, int64_t Y)
         return false;
     };
     return signalee(X) && signalee(Y);
-}
-
-TCodesCadreBrodimexa ArticlesCadreParDimensions(int64_t X, int64_t Y)
-{
-    TCodesCadreBrodimexa resultat;
-    for (const TCadreBrodimexa &c : kCadresBrodimexa)
-        if (c.X == X && c.Y == Y) {
-            resultat.Signalee = true;
-            for (std::size_t i = 0; i < resultat.codes.size(); ++i)
-                resultat.codes[i] = QString::fromLatin1(c.codes[i]);
-            break;
-        }
-    return resultat;
 }
 
 QString CodeArticleGrilleExterieure(const TLstGrilles &grilles, const QString &designation, int64_t hauteur,

@@ -2,12 +2,14 @@
 // The maker's fixed pairings that turn a fan's article code or a shutter's
 // size into accessory articles of the material list: the proximity switch,
 // the all-in-one control box and the relay box of a fan, the option articles
-// of each Mafru size, the special codes of the signalled Brodimexa sizes, the
+// of each Mafru size, the signalled Brodimexa sizes (whose articles the order
+// sheet shares, see ArticlesCommandeVolets.h), the
 // code of an exterior grille and the fans that accept the "CONNEXIONS"
 // option. Codes are compared exactly: a code with a blank, or written another
 // way, is in no group. The group tables are tried in order; the first group
 // holding the code decides.
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
+#include "PressureDrop/Engine/ArticlesCommandeVolets.h"
 
 #include <QString>
 
@@ -47,16 +49,6 @@ TOptionsMafru ArticlesOptionsMafru(const QString &codeVentilateur);
 
 bool DimensionSignaleeBrodimexa(int64_t X, int64_t Y);
 bool DimensionSignaleeSepluk(int64_t X, int64_t Y);
-
-// The six codes of a signalled Brodimexa size, numbered from 1: (1) shutter,
-// (2) counter-frame of the QWPP grille, (3) QWPP grille, (4) aluminium QWA
-// grille, (5) QWA 007 grille, (6) counter-frame.
-struct TCodesCadreBrodimexa {
-    bool Signalee = false;
-    std::array<QString, 6> codes;
-    const QString &operator()(int numero) const { return codes[static_cast<std::size_t>(numero - 1)]; }
-};
-TCodesCadreBrodimexa ArticlesCadreParDimensions(int64_t X, int64_t Y);
 
 // The article code of the exterior grille of that designation (exact) and
 // size in the catalogue; the last match in catalogue order wins; empty when

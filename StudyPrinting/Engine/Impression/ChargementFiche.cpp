@@ -5,6 +5,7 @@
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModeVolet/ImpressionModeVolet.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
+#include "PressureDrop/Engine/RecherchesVolets.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -57,36 +58,6 @@ void ChargementDesDonneesPourImpression(TFeuilleImpression &feuille, const TEtag
                                         const TParametresFiche &parametres)
 {
     TRemplissageFiche(feuille, etage, textes, parametres).Execute();
-}
-
-bool CodesArticlesParDimensions(uint32_t largeur, uint32_t hauteur, TCodesBrodimexa &codes)
-{
-    codes = TCodesBrodimexa{};
-    static const struct {
-        uint32_t x, y;
-        const char *qwa007, *qwaAlu, *qwpp, *contreCadreQwpp;
-    } table[] = {
-        {500, 520, "11045340", "11045505", "11045361", "11045381"},
-        {600, 420, "11045341", "11045506", "11045363", "11045383"},
-        {550, 520, "11045342", "11045507", "11045360", "11045380"},
-        {600, 620, "11045343", "11045508", "11045358", "11045378"},
-        {750, 520, "11045344", "11045509", "11045359", "11045379"},
-        {650, 620, "11045345", "11045510", "11045357", "11045377"},
-        {700, 720, "11045346", "11045511", "11045353", "11045373"},
-        {800, 620, "11045347", "11045512", "11045356", "11045376"},
-        {750, 720, "11045348", "11045513", "11045352", "11045372"},
-    };
-    for (const auto &l : table)
-        if (l.x == largeur && l.y == hauteur) {
-            codes.volet = QStringLiteral("11044010");
-            codes.contreCadre = QStringLiteral("11045368");
-            codes.qwa007 = QString::fromLatin1(l.qwa007);
-            codes.qwaAlu = QString::fromLatin1(l.qwaAlu);
-            codes.qwpp = QString::fromLatin1(l.qwpp);
-            codes.contreCadreQwpp = QString::fromLatin1(l.contreCadreQwpp);
-            return true;
-        }
-    return false;
 }
 
 // The fill ---------------------------------------------------------------------
@@ -167,6 +138,16 @@ void TRemplissageFiche::Commande(const QString &texte) { Suivant(QStringLiteral(
 
 QString TRemplissageFiche::Code(const QString &code) { return code.isEmpty() ? QStringLiteral("à définir") : code; }
 
+bool TRemplissageFiche::GrilleReduitPassage() const
+{
+    return e.Nature == NatureVolet && e.Grille != 255 && !p.options.ImpressionDesenfumageNaturel;
+}
+
+double TRemplissageFiche::SectionLibreMinimale() const
+{
+    return GrilleReduitPassage() ? e.Section * kPassageLibreGrille : e.Section;
+}
+
 QString TRemplissageFiche::Nombre(int decimales, double valeur) const
 {
     return FormatNombre().fixe(decimales, Arrondir(decimales, valeur));
@@ -200,8 +181,7 @@ void TRemplissageFiche::Reinitialise()
     if (TElementFeuille *logo = Element(QStringLiteral("QRImage6")))
         logo->fichier = p.dossierImages + QStringLiteral("KELVO_Logo_Fiche.png");
     m_selection = m_commande = m_contrainte = m_cote = 0;
-    m_codesOuvrant = m_tableBrodimexa = false;
-    m_brodimexa = TCodesBrodimexa{};
+    m_codesOuvrant = false;
     m_codeQwap007.clear();
     m_codeQwap.clear();
     m_codeContreCadreQwap.clear();
@@ -241,7 +221,6 @@ void TRemplissageFiche::EnTete()
                 m_codeContreCadreQwap = QStringLiteral("11045077");
                 break;
             default:
-                m_tableBrodimexa = CodesArticlesParDimensions(e.DimensionX, e.DimensionY, m_brodimexa);
                 break;
             }
         } else {
@@ -258,13 +237,16 @@ void TRemplissageFiche::DonneesTechniques()
 {
     Montre(QStringLiteral("QRlbTitre2"), QStringLiteral("Données techniques"));
     Montre(QStringLiteral("QRlbType1"), QStringLiteral("Débit = %1 m3/h").arg(e.Debit));
-    const double vitesse = e.Debit / 3600.0 / e.Section * 100.0;
-    if (e.Section != 0.0 && std::isfinite(vitesse))
+    // The velocity the shutter searches check and their grids show: through
+    // the smallest free area, behind the grille where the shutter has one.
+    const double section = SectionLibreMinimale();
+    const double vitesse = VitesseSectionLibre(e.Debit, section);
+    if (section > 0.0 && std::isfinite(vitesse))
         Montre(QStringLiteral("QRlbType2"), QStringLiteral("Vitesse = %1 m/s").arg(Nombre(1, vitesse)));
     else
         Montre(QStringLiteral("QRlbType2"), QStringLiteral("Erreur lors de l'affichage de la vitesse"));
     Montre(QStringLiteral("QRlbType3"), QStringLiteral("Passage libre (minimum) = %1 dm²")
-                                            .arg(FormatNombre().fixe(2, Arrondir(1, e.Section))));
+                                            .arg(FormatNombre().fixe(2, Arrondir(1, section))));
 }
 
 void TRemplissageFiche::Contraintes()

@@ -74,10 +74,3 @@ TParametresFiche ParametresFicheProgramme(uint8_t mode);
 void ChargementDesDonneesPourImpression(TFeuilleImpression &feuille, const TEtage &etage, const TTextesFiche &textes,
                                         const TParametresFiche &parametres);
 
-// The article codes of a Brodimexa opening of one of the nine sizes with a
-// ready frame: shutter, counter-frame, QWA 007, QWA Alu, QWPP and QWPP
-// counter-frame. False (all six empty) for any other size.
-struct TCodesBrodimexa {
-    QString volet, contreCadre, qwa007, qwaAlu, qwpp, contreCadreQwpp;
-};
-bool CodesArticlesParDimensions(uint32_t largeur, uint32_t hauteur, TCodesBrodimexa &codes);

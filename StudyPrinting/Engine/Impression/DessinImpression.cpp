@@ -205,6 +205,24 @@ std::vector<TPageTableau> PagesTableau(const TTableauEtude &t)
 
 } // namespace
 
+QRectF EmpriseLibelle(const TElementFeuille &l)
+{
+    const QFontMetricsF fm(PoliceFeuille(l.police));
+    const double largeurTexte = fm.horizontalAdvance(l.texte);
+    const double hauteur = l.rect.height() > 0 ? l.rect.height() : fm.height();
+    if (l.rect.width() <= 0)
+        return QRectF(l.rect.left(), l.rect.top(), largeurTexte + 2, hauteur);
+    const double largeur = l.rect.width() - 2;
+    if (l.retourLigne || largeurTexte > largeur)
+        return QRectF(l.rect.left(), l.rect.top(), l.rect.width(), hauteur);
+    double gauche = l.rect.left();
+    if (l.alignement == AlignementFeuille::Droite)
+        gauche += largeur - largeurTexte;
+    else if (l.alignement == AlignementFeuille::Centre)
+        gauche += (largeur - largeurTexte) / 2;
+    return QRectF(gauche, l.rect.top(), largeurTexte, hauteur);
+}
+
 QPageLayout MiseEnPageImpressions()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),

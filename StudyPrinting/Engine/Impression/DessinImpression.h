@@ -12,6 +12,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+struct TElementFeuille;
 class TFeuilleImpression;
 class TTableauEtude;
 
@@ -22,6 +23,9 @@ QPageLayout MiseEnPageImpressions();
 // centred into `cible` (painter units). A picture that cannot be read leaves
 // its frame empty.
 void DessineFeuille(QPainter &painter, const TFeuilleImpression &feuille, const QRectF &cible);
+
+// Where a label's text lies on the band (band pixels), as drawn.
+QRectF EmpriseLibelle(const TElementFeuille &libelle);
 
 // Prints sheets, one per page, while `suivante` fills the next one (false:
 // no sheet left); the page number is written on each. The number of pages.

@@ -57,10 +57,46 @@ TElementFeuille *TRemplissageFiche::Cote(int x, int y, const QString &texte, Sty
     return Montre(l->nom, texte);
 }
 
+void TRemplissageFiche::CoteNumero(int numero, QPoint ici, const QString &texte)
+{
+    CoteNumero(numero, ici.x(), ici.y(), texte);
+}
+
+void TRemplissageFiche::CoteNumeroADroite(int numero, QPoint finDroite, const QString &texte)
+{
+    m_cote = numero - 1;
+    CoteADroite(finDroite, texte);
+}
+
 void TRemplissageFiche::CoteNumero(int numero, int x, int y, const QString &texte)
 {
     m_cote = numero - 1;
     Cote(x, y, texte, StyleCote::Valeur);
+}
+
+QPoint TRemplissageFiche::SurImage(const QString &cadre, int x, int y)
+{
+    const TElementFeuille *image = Element(cadre);
+    return image ? image->rect.topLeft() + QPoint(x, y) : QPoint(x, y);
+}
+
+void TRemplissageFiche::CoteADroite(QPoint finDroite, const QString &texte)
+{
+    constexpr int kLargeur = 64;
+    if (TElementFeuille *l = Cote(finDroite.x() - kLargeur, finDroite.y(), texte)) {
+        l->rect.setWidth(kLargeur);
+        l->alignement = AlignementFeuille::Droite;
+    }
+}
+
+void TRemplissageFiche::NotePositionnement(const QString &texte)
+{
+    // Under the drawing's floor line, one note under the other.
+    const QPoint ici = SurImage(QStringLiteral("QRImage1"), 7, 301);
+    if (TElementFeuille *l = Cote(ici.x(), ici.y(), texte, StyleCote::Note)) {
+        l->police.taillePx = 10;
+        l->rect.setHeight(14);
+    }
 }
 
 void TRemplissageFiche::FormesBande()
@@ -159,11 +195,14 @@ void TRemplissageFiche::Positionnement()
             c4 += e.Decalage;
             b += e.Decalage;
         }
-        CoteNumero(1, 461, 88, QString::number(HSP));
-        CoteNumero(2, 520, 168, QString::number(c2));
-        CoteNumero(3, 520, 208, QString::number(c3));
-        CoteNumero(4, 624, 160, QString::number(c4));
-        CoteNumero(5, 568, 232, QString::number(b));
+        // Each value beside its line of "Resa_VB.JPG": the ceiling height,
+        // the reservation's height, width, top and sill above the floor.
+        const auto sur = [this](int x, int y) { return SurImage(QStringLiteral("QRImage1"), x, y); };
+        CoteNumeroADroite(1, sur(66, 65), QString::number(HSP));
+        CoteNumeroADroite(2, sur(134, 222), QString::number(c2));
+        CoteNumero(3, sur(178, 158), QString::number(c3));
+        CoteNumero(4, sur(296, 237), QString::number(c4));
+        CoteNumeroADroite(5, sur(259, 276), QString::number(b));
     } else if (e.TypeEtage == 0) {
         MontreImage(QStringLiteral("QRImage1"), QStringLiteral("Resa_VH.JPG"));
         const qint64 d = HSP - HauteurMaxVolet(static_cast<int32_t>(HSP), e.Decalage);
@@ -183,21 +222,24 @@ void TRemplissageFiche::Positionnement()
             b -= e.Decalage;
             c4 += e.Decalage;
         }
-        CoteNumero(1, 437, 232, QString::number(HSP));
-        CoteNumero(2, 512, 120, QString::number(c2));
-        CoteNumero(3, 528, 160, QString::number(c3));
-        CoteNumero(4, 616, 64, QString::number(c4));
-        CoteNumero(5, 576, 232, QString::number(b));
+        // On "Resa_VH.JPG": the ceiling height, the reservation's height and
+        // width, its distance to the ceiling and its sill above the floor.
+        const auto sur = [this](int x, int y) { return SurImage(QStringLiteral("QRImage1"), x, y); };
+        CoteNumeroADroite(1, sur(42, 209), QString::number(HSP));
+        CoteNumeroADroite(2, sur(134, 112), QString::number(c2));
+        CoteNumero(3, sur(178, 182), QString::number(c3));
+        CoteNumero(4, sur(276, 32), QString::number(c4));
+        CoteNumero(5, sur(276, 232), QString::number(b));
     } else {
         return;
     }
     if (e.ELV != 0) {
         if (avec)
-            Cote(392, 304, QStringLiteral("Les cotes ci-dessus sont celles du contre-cadre."), StyleCote::Note);
-        Cote(392, 320, QStringLiteral("Pensez à ajouter l'épaisseur latérale pour la réservation."), StyleCote::Note);
+            NotePositionnement(QStringLiteral("Les cotes ci-dessus sont celles du contre-cadre."));
+        NotePositionnement(QStringLiteral("Pensez à ajouter l'épaisseur latérale pour la réservation."));
     }
     if (e.TypeEtage == 1 && p.vModeEnCours == ModeFicheModeVolet && krabel && c4 > 1039)
-        Cote(392, 320, kCouloir, StyleCote::Note);
+        NotePositionnement(kCouloir);
 }
 
 void TRemplissageFiche::VueDessus()
@@ -238,8 +280,10 @@ void TRemplissageFiche::VueDessus()
         }
     } else if (e.Nature == NatureVolet && e.FamilleVolet == 1) {
         image = e.NombreVantail == 1 ? QStringLiteral("ProfondeurKrabel1V.jpg") : QStringLiteral("ProfondeurKrabel2V.jpg");
-        x = 738;
-        y = 140;
+        // Above the depth line of the picture (x 2 to 140 at y 123).
+        const QPoint ici = SurImage(QStringLiteral("QRImage2"), 37, 105);
+        x = ici.x();
+        y = ici.y();
         cote = true;
     } else {
         return;
@@ -403,21 +447,22 @@ void TRemplissageFiche::VueFaceKrabel()
         MontreForme(QStringLiteral("QR_lb_cotesNominalesQWE"), true);
     Montre(QStringLiteral("QRlbTitre8"),
            QStringLiteral("Largeur hors tout = %1 mm, Hauteur hors tout = %2 mm").arg(cx).arg(cy));
+    // The pictures' frames and dimension lines (picture pixels): the frame's
+    // left, top, right and bottom, the height of the width line and the
+    // place of the height line at the frame's left.
     struct Vue {
         int vantaux;
         int genre; // 0 grille (0, 1, 3, 4), 2 steel grille, 255 none
         const char *image;
-        QPoint x, y;
+        int gauche, haut, droite, bas, ligneLargeur, ligneHauteur;
     };
-    // The width labels that the view's title bar would cover are written
-    // just under it.
     static const Vue vues[] = {
-        {1, 0, "MontageKrabel1vGrille.jpg", {620, 420}, {500, 536}},
-        {1, 2, "MontageKrabel1vGrilleAcier.jpg", {610, 430}, {500, 536}},
-        {1, 255, "MontageKrabel1vSansGrille.jpg", {610, 620}, {500, 530}},
-        {2, 0, "MontageKrabel2vGrille.jpg", {640, 398}, {500, 510}},
-        {2, 2, "MontageKrabel2vGrilleAcier.jpg", {610, 430}, {500, 530}},
-        {2, 255, "MontageKrabel2vSansGrille.jpg", {620, 398}, {500, 510}},
+        {1, 0, "MontageKrabel1vGrille.jpg", 24, 48, 300, 340, 38, 8},
+        {1, 2, "MontageKrabel1vGrilleAcier.jpg", 24, 58, 300, 340, 48, 8},
+        {1, 255, "MontageKrabel1vSansGrille.jpg", 24, 20, 300, 220, 238, 8},
+        {2, 0, "MontageKrabel2vGrille.jpg", 24, 26, 340, 340, 16, 8},
+        {2, 2, "MontageKrabel2vGrilleAcier.jpg", 24, 58, 340, 340, 48, 8},
+        {2, 255, "MontageKrabel2vSansGrille.jpg", 24, 26, 340, 340, 16, 8},
     };
     int genre = -1;
     if (e.Grille == 0 || e.Grille == 1 || e.Grille == 3 || e.Grille == 4)
@@ -427,8 +472,10 @@ void TRemplissageFiche::VueFaceKrabel()
     for (const Vue &vue : vues)
         if (vue.vantaux == e.NombreVantail && vue.genre == genre) {
             MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(vue.image));
-            Cote(vue.x.x(), vue.x.y(), Mm(cx));
-            Cote(vue.y.x(), vue.y.y(), Mm(cy));
+            // The width above the middle of its line, the height left of its
+            // line, at mid-height.
+            Cote(SurImage(QStringLiteral("QRImage3"), (vue.gauche + vue.droite) / 2 - 24, vue.ligneLargeur - 18), Mm(cx));
+            CoteADroite(SurImage(QStringLiteral("QRImage3"), vue.ligneHauteur - 6, (vue.haut + vue.bas) / 2 - 8), Mm(cy));
         }
 }
 
@@ -484,7 +531,8 @@ void TRemplissageFiche::VueFaceDujamir()
     if (image)
         MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(image));
     Cote(745, 665, Mm(cx));
-    Cote(883, 536, Mm(cy));
+    // Right of the height line (x 330 of the picture), clear of the frame.
+    Cote(SurImage(QStringLiteral("QRImage3"), 336, 136), Mm(cy));
 }
 
 void TRemplissageFiche::Tunnel()

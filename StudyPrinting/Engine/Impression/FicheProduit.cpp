@@ -1,5 +1,6 @@
 // The detailed sheet's product sections: the selected product, the order
 // lines with their article codes, the product's options and the grille's.
+#include "PressureDrop/Engine/ArticlesCommandeVolets.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyPrinting/Engine/Impression/RemplissageFiche.h"
@@ -46,7 +47,7 @@ QString LH(const QString &nom, const QString &code, qint64 x, qint64 y)
     return QStringLiteral("%1 - Code : %2 - L = %3 mm, H = %4 mm").arg(nom, code).arg(x).arg(y);
 }
 
-// Option texts joined in order: "a - b - " ...
+// Option texts joined in order: "a - b".
 class TListeOptions {
 public:
     void Ajoute(bool condition, const QString &texte)
@@ -60,7 +61,13 @@ public:
         if (condition && !valeur.isEmpty())
             m_texte += format.arg(valeur);
     }
-    QString Texte() const { return m_texte.isEmpty() ? QStringLiteral("Aucunes options") : m_texte; }
+    // The separator after the last option is dropped.
+    QString Texte() const
+    {
+        if (m_texte.isEmpty())
+            return QStringLiteral("Aucunes options");
+        return m_texte.endsWith(QLatin1String(" - ")) ? m_texte.chopped(3) : m_texte;
+    }
 
 private:
     QString m_texte;
@@ -81,9 +88,13 @@ void TRemplissageFiche::ProduitSelectionne()
         Selection(2, e.GrilleKN == 0   ? QStringLiteral("Avec KN 476 Y (600x600)")
                      : e.GrilleKN == 1 ? QStringLiteral("Avec KN 476 Y (1200x600)")
                                        : QStringLiteral("Sans grille"));
-        Selection(3, e.DegreCoupeFeu == 0   ? QStringLiteral("Degré coupe-feu : CF 1 heure 30")
-                     : e.DegreCoupeFeu == 1 ? QStringLiteral("Degré coupe-feu : CF 2 heures")
-                                            : QStringLiteral("Degré coupe-feu : Inconnu"));
+        // A rating the floor does not hold is the one of its catalogue row.
+        int degre = e.DegreCoupeFeu;
+        if (degre != 0 && degre != 1 && Volet().Type_Trappe == e.Nature)
+            degre = Volet().Tenue_Feu;
+        Selection(3, degre == 0   ? QStringLiteral("Degré coupe-feu : CF 1 heure 30")
+                     : degre == 1 ? QStringLiteral("Degré coupe-feu : CF 2 heures")
+                                  : QStringLiteral("Degré coupe-feu : Inconnu"));
         Selection(5, taille);
         Selection(6, surface);
         Selection(7, pdc);
@@ -181,8 +192,8 @@ void TRemplissageFiche::ProduitSelectionne()
             ligne(QStringLiteral("L = %1 mm, H = %2 mm").arg(e.DimensionX).arg(e.DimensionY));
         }
         ligne(QStringLiteral("PL du volet = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, e.Section))));
-        if (e.Grille != 255 && p.options.ImprimerPassageLibreGrille && !p.options.ImpressionDesenfumageNaturel)
-            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, e.Section * 0.9134))));
+        if (GrilleReduitPassage() && p.options.ImprimerPassageLibreGrille)
+            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, SectionLibreMinimale()))));
         ligne(pdc);
         if (!krabel) {
             switch (e.Mecanisme) {
@@ -246,7 +257,10 @@ void TRemplissageFiche::LignesCommande()
             if (e.Grille == 0) {
                 Commande(XY(QStringLiteral("Grille intérieure QWAP 007"), Code(e.CodeArticleQWA), gx, gy));
             } else if (e.Grille == 1) {
-                Commande(XY(QStringLiteral("Grille intérieure QWAP"), Code(e.CodeArticleQWA), gx, gy));
+                // The floor's grille code is its QWAP 007's; no article is
+                // settled for this opening's QWAP grille and its frame, which
+                // the material list reports rather than quotes.
+                Commande(XY(QStringLiteral("Grille intérieure QWAP"), Code(QString()), gx, gy));
                 Commande(XY(QStringLiteral("Contre-cadre Grille QWAP"), Code(QString()), gx, gy));
             }
             break;
@@ -274,22 +288,24 @@ void TRemplissageFiche::LignesCommande()
             break;
         }
         default: {
-            const bool hit = m_tableBrodimexa;
-            Commande(XY(QStringLiteral("BRODIMEXA"), Code(hit ? m_brodimexa.volet : e.CodeArticle), X, Y));
+            // A signalled size is ordered as the material list orders it,
+            // whatever the conduit.
+            const TArticlesBrodimexa b = ArticlesBrodimexaSignales(X, Y);
+            const bool hit = b.Signalee;
+            Commande(XY(QStringLiteral("BRODIMEXA"), Code(hit ? b.Volet : e.CodeArticle), X, Y));
             if (avec)
-                Commande(XY(QStringLiteral("Contre-cadre BRODIMEXA"), Code(hit ? m_brodimexa.contreCadre : e.CodeArticleCC),
-                            X, Y));
+                Commande(XY(QStringLiteral("Contre-cadre BRODIMEXA"), Code(hit ? b.ContreCadre : e.CodeArticleCC), X, Y));
             if (e.Grille == 1)
-                Commande(XY(QStringLiteral("Grille QWA Alu"), Code(hit ? m_brodimexa.qwaAlu : e.CodeArticleQWA), X, Y));
+                Commande(XY(QStringLiteral("Grille QWA Alu"), Code(hit ? b.QwaAlu : e.CodeArticleQWA), X, Y));
             else if (e.Grille == 0)
-                Commande(XY(QStringLiteral("Grille QWA 007"), hit ? m_brodimexa.qwa007 : QStringLiteral("11045331"), X, Y));
+                Commande(XY(QStringLiteral("Grille QWA 007"), hit ? b.Qwa007 : QStringLiteral("11045331"), X, Y));
             if (e.GrilleExterieure == 5 || e.GrilleExterieure == 6)
-                Commande(XY(QStringLiteral("Grille QWPP"), hit ? m_brodimexa.qwpp : QStringLiteral("11045385"), X, Y));
+                Commande(XY(QStringLiteral("Grille QWPP"), hit ? b.Qwpp : QStringLiteral("11045385"), X, Y));
             else if (e.GrilleExterieure == 7 || e.GrilleExterieure == 8)
                 Commande(XY(QStringLiteral("Grille QW"), QStringLiteral("11045420"), X, Y));
             if (e.GrilleExterieure == 5)
                 Commande(XY(QStringLiteral("Contre-cadre Grille QWPP"),
-                            hit ? m_brodimexa.contreCadreQwpp : QStringLiteral("11045369"), X, Y));
+                            hit ? b.ContreCadreQwpp : QStringLiteral("11045369"), X, Y));
             else if (e.GrilleExterieure == 7)
                 Commande(XY(QStringLiteral("Contre-cadre Grille QWPP"), QStringLiteral("11045369"), X, Y));
             break;
@@ -313,9 +329,10 @@ void TRemplissageFiche::LignesCommande()
                     Commande(QStringLiteral("QWA 007 Dujamir-H - Code : 11045349 - 405 x 695"));
                 return;
             }
-            // The range's article table gives no line of its own: the shutter
-            // and its frame are ordered under the floor's codes.
-            Commande(XY(e.Libelle().isEmpty() ? QStringLiteral("Dujamir") : e.Libelle(), Code(e.CodeArticle), X, Y));
+            // The shutter is ordered as the material list orders it: a bottom
+            // mechanism is an article of its own. Its frame under the floor's code.
+            Commande(XY(e.Libelle().isEmpty() ? QStringLiteral("Dujamir") : e.Libelle(),
+                        Code(CodeCommandeDujamir(e.CodeArticle, e.Mecanisme)), X, Y));
             if (avec)
                 Commande(XY(QStringLiteral("Contre-cadre"), Code(e.CodeArticleCC), X, Y));
         } else {
@@ -354,30 +371,17 @@ void TRemplissageFiche::LignesCommande()
             case 0: grille = LH(QStringLiteral("Grille QWA 007 KRABEL 1V 2V"), Code(e.CodeArticleQWA), X, Y); break;
             case 3:
             case 4: {
-                const QString ligne = QStringLiteral("%1 %2 - L = %3 mm, H = %4 mm");
+                const TGrilleQweKrabel qwe = GrilleQweKrabel(e.IIModeleGrilleQweKrabel, X, Y);
+                if (!qwe.Existe)
+                    break;
+                const QString nom = qwe.Liseree ? (qwe.Qwe007 ? QStringLiteral("QWE 007 Liseré") : QStringLiteral("QWE Liseré"))
+                                    : qwe.Qwe007 ? QStringLiteral("QWE 007 cadre apparent")
+                                                 : QStringLiteral("QWE cadre apparent");
+                grille = QStringLiteral("%1 %2 - L = %3 mm, H = %4 mm").arg(nom, qwe.Code).arg(qwe.Largeur).arg(qwe.Hauteur);
                 hauteur = 16;
-                switch (e.IIModeleGrilleQweKrabel) {
-                case 0: grille = ligne.arg(QStringLiteral("QWE cadre apparent"), QStringLiteral("11045590")).arg(X + 80).arg(Y + 120); break;
-                case 1: grille = ligne.arg(QStringLiteral("QWE 007 cadre apparent"), QStringLiteral("11045336")).arg(X + 80).arg(Y + 120); break;
-                case 2:
-                    grille = (ligne + QStringLiteral(" + Contre-cadre F4 %5"))
-                                 .arg(QStringLiteral("QWE cadre apparent"), QStringLiteral("11045590"))
-                                 .arg(X + 80)
-                                 .arg(Y + 120)
-                                 .arg(QStringLiteral("11003001"));
+                if (!qwe.CodeContreCadre.isEmpty()) {
+                    grille += QStringLiteral(" + Contre-cadre F4 %1").arg(qwe.CodeContreCadre);
                     hauteur = 32;
-                    break;
-                case 3:
-                    grille = (ligne + QStringLiteral(" + Contre-cadre F4 %5"))
-                                 .arg(QStringLiteral("QWE 007 cadre apparent"), QStringLiteral("11045336"))
-                                 .arg(X + 80)
-                                 .arg(Y + 120)
-                                 .arg(QStringLiteral("11003001"));
-                    hauteur = 32;
-                    break;
-                case 4: grille = ligne.arg(QStringLiteral("QWE Liseré"), QStringLiteral("11045591")).arg(X + 110).arg(Y + 110); break;
-                case 5: grille = ligne.arg(QStringLiteral("QWE 007 Liseré"), QStringLiteral("11045337")).arg(X + 110).arg(Y + 110); break;
-                default: break;
                 }
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include "StudyModel/Engine/Etude/Etage.h"
 
+#include <QPoint>
 #include <QString>
 
 class TRemplissageFiche {
@@ -56,6 +57,15 @@ private:
     // The dimension label of that number, moved and shown; the next free
     // number follows it.
     void CoteNumero(int numero, int x, int y, const QString &texte);
+    void CoteNumero(int numero, QPoint ici, const QString &texte);
+    void CoteNumeroADroite(int numero, QPoint finDroite, const QString &texte);
+    TElementFeuille *Cote(QPoint ici, const QString &texte) { return Cote(ici.x(), ici.y(), texte); }
+    // A value ending at finDroite, right-aligned: beside a line on its right.
+    void CoteADroite(QPoint finDroite, const QString &texte);
+    // A point of a picture, in band pixels: the picture fills its frame.
+    QPoint SurImage(const QString &cadre, int x, int y);
+    // The notes of the positioning drawing, under its floor line.
+    void NotePositionnement(const QString &texte);
 
     // The shutter's catalogue row; an empty row when IndiceVolet names none.
     const TVolet &Volet() const;
@@ -63,6 +73,13 @@ private:
     // A code, or the words saying that it is still to be chosen.
     static QString Code(const QString &code);
     QString Nombre(int decimales, double valeur) const;
+    // Share of a shutter's free area left behind its grille.
+    static constexpr double kPassageLibreGrille = 0.9134;
+    // Whether the floor's free area is counted behind its grille: a wall
+    // shutter with a grille, unless it is for natural smoke extraction (as
+    // the searches count it).
+    bool GrilleReduitPassage() const;
+    double SectionLibreMinimale() const;
 
     TFeuilleImpression &f;
     const TEtage &e;
@@ -76,7 +93,5 @@ private:
 
     // Codes prepared for an opening of an air-supply conduit.
     bool m_codesOuvrant = false;
-    TCodesBrodimexa m_brodimexa;
-    bool m_tableBrodimexa = false;
     QString m_codeQwap007, m_codeQwap, m_codeContreCadreQwap;
 };
