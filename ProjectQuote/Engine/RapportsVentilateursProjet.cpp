@@ -176,8 +176,8 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
             const TEtage &e = *colonne->GetItem(i);
             if (!RangeeRapportVentilateur(e)) {
                 if (e.Nature == NatureTourelle && e.ComposantPose)
-                    r.laisses << QStringLiteral("Le ventilateur « %1 » du conduit « %2 » n'est pas imprimé : ce "
-                                                "type de ventilateur n'a pas de rapport de sélection.")
+                    r.laisses << QStringLiteral("La rangée du ventilateur du conduit « %2 » (« %1 ») n'est pas "
+                                                "imprimée : ce produit n'a pas de rapport de sélection.")
                                      .arg(NomVentilateur(e), colonne->NomColonne);
                 continue;
             }

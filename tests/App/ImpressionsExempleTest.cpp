@@ -41,7 +41,12 @@ TEST(ImpressionsExemple, RapportsDesVentilateursFusionnes)
     const TResultatRapportsVentilateurs r = ImprimeRapportsVentilateursProjet(*lu.etude, FiltreRapportsVentilateurs::Tous, p);
 
     for (const auto &m : r.messages)
-        ADD_FAILURE() << m.texte.toStdString();
+        if (m.erreur || r.laisses.isEmpty())
+            ADD_FAILURE() << m.texte.toStdString();
+    // What has no report (the supply conduit without a fan, an outlet) is
+    // named in the closing notice.
+    for (const QString &laisse : r.laisses)
+        EXPECT_TRUE(!r.messages.empty() && r.messages.back().texte.contains(laisse)) << laisse.toStdString();
     EXPECT_GE(r.parties.size(), 1);
     ASSERT_FALSE(r.fusion.isEmpty());
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty())

@@ -744,3 +744,92 @@ TEST_F(ModeVolet, FermetureEtReouverture)
 }
 
 } // namespace
+
+// Supply air keeps its 5 m/s ceiling on the page it was chosen on, whatever
+// the other pages did to the shared velocity inputs in between.
+TEST_F(ModeVolet, VitesseMaxiDAmeneeApresChangementDePage)
+{
+    TSaisiesModeVolet &s = mode.s;
+    struct Cas {
+        int page;
+        TSpinModeVolet TSaisiesModeVolet::*vitesse;
+    };
+    for (const Cas &k : {Cas{PageMvKrabel, &TSaisiesModeVolet::seVitesseKrabel},
+                         Cas{PageMvZobu, &TSaisiesModeVolet::ed_vit_zobu},
+                         Cas{PageMvDujamir, &TSaisiesModeVolet::ed_vit_volet}}) {
+        SCOPED_TRACE(k.page);
+        const int autre = k.page == PageMvDujamir ? PageMvKrabel : PageMvDujamir;
+        mode.ChangePage(k.page);
+        mode.Amenee();
+        mode.ChangePage(autre);
+        mode.Extraction();   // the other page's extraction opens every velocity to 20
+        mode.ChangePage(k.page);
+        EXPECT_EQ((s.*k.vitesse).maxi, 5);
+        EXPECT_LE((s.*k.vitesse).valeur, 5);
+        mode.Extraction();
+    }
+}
+
+// The intermediate mounting keeps its sleeve (shutter thickness 110 less the
+// 30 mm wall): it deepens the room the opened leaf has, so over a range of
+// duct depths it admits shutters that the same mounting without a sleeve
+// does not, and the floor keeps it.
+TEST_F(ModeVolet, MontageIntermediaireAvecManchon)
+{
+    TSaisiesModeVolet &s = mode.s;
+    for (int page : {PageMvKrabel, PageMvDujamir}) {
+        SCOPED_TRACE(page);
+        const bool krabel = page == PageMvKrabel;
+        mode.ChangePage(page);
+        (krabel ? s.edEpConduitKrabel : s.Edit4) = QStringLiteral("30");
+        mode.Montage(page, 2);
+        TSpinModeVolet &manchon = krabel ? s.seManchonKrabel : s.seManchon;
+        ASSERT_EQ(manchon.valeur, 80);
+        bool admisParLeManchon = false;
+        for (int profondeur = 100; profondeur <= 800; profondeur += 25) {
+            s.ed_h = QString::number(profondeur);
+            manchon.Definit(80);
+            mode.Recherche();
+            const std::size_t avec = Grille(Onglet1V).lignes.size() + Grille(Onglet2V).lignes.size();
+            manchon.Definit(0);
+            mode.Recherche();
+            const std::size_t sans = Grille(Onglet1V).lignes.size() + Grille(Onglet2V).lignes.size();
+            EXPECT_GE(avec, sans) << profondeur;
+            admisParLeManchon = admisParLeManchon || avec > sans;
+        }
+        EXPECT_TRUE(admisParLeManchon);
+
+        s.ed_h = QStringLiteral("600");
+        manchon.Definit(80);
+        mode.Recherche();
+        ASSERT_TRUE(mode.Choisit(Onglet1V, 1));
+        EXPECT_EQ(Etage().TypeMontage, 2);
+        EXPECT_EQ(Etage().EpaisseurManchon, 80u);
+    }
+}
+
+// A Krabel shutter may rise 30 mm above the height its grille leaves under
+// the ceiling, never more: over a range of ceilings the tallest result stays
+// within the margin, and some ceiling uses it.
+TEST_F(ModeVolet, MargeDeHauteurKrabel)
+{
+    TSaisiesModeVolet &s = mode.s;
+    bool margeUtilisee = false;
+    for (int plafond = 2000; plafond <= 3000; plafond += 25) {
+        SCOPED_TRACE(plafond);
+        s.ed_haut = QString::number(plafond);
+        mode.Recherche();
+        ASSERT_GE(mode.indices.IndKrabel1V, 0);
+        const TVolet &volet = (*volets)[static_cast<std::size_t>(mode.indices.IndKrabel1V)];
+        const uint8_t grille = CodeGrilleKrabel(s.grilleKrabel, mode.Options().Indice(C::comboModeleGrilleQWEKrabel));
+        const int hauteurGrille =
+            HauteurVoletSelonGrille(HauteurDisponibleVolet(false, plafond, 0, false), 0, grille, volet, 0,
+                                    mode.Options().Coche(C::cb_QWA007Option50mm));
+        int plusHaute = 0;
+        for (const TLigneGrilleVolet &l : Grille(Onglet1V).lignes)
+            plusHaute = std::max(plusHaute, l.hauteur);
+        EXPECT_LE(plusHaute, hauteurGrille + 30);
+        margeUtilisee = margeUtilisee || plusHaute > hauteurGrille;
+    }
+    EXPECT_TRUE(margeUtilisee);
+}

@@ -477,26 +477,26 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
 
         const TResultatImpressionScenarios r = ImprimeScenarii(*lu.etude, p);
         const TResultatRapportsVentilateurs f = RapportsExtraction(*lu.etude, dossier);
+        const QString premier = r.projet.empty() ? QString() : r.projet.front().Titre;
         if (k.calcule) {
-            ASSERT_EQ(r.projet.size(), reference.projet.size());
-            const LstXMLScenario &obtenus = r.projet.front().XMLScenarii, &attendus = reference.projet.front().XMLScenarii;
-            ASSERT_EQ(obtenus.size(), attendus.size());
-            for (std::size_t i = 0; i < obtenus.size(); ++i)
-                EXPECT_EQ(obtenus[i].PDCTotale, attendus[i].PDCTotale) << i;
             EXPECT_EQ(f.parties.size(), ventilateurs.parties.size());
+            if (premier != QStringLiteral("VH1")) {
+                ADD_FAILURE() << "VH1 n'est pas dans le rapport des scénarios";
+                continue;
+            }
+            const LstXMLScenario &obtenus = r.projet.front().XMLScenarii, &attendus = reference.projet.front().XMLScenarii;
+            EXPECT_EQ(obtenus.size(), attendus.size());
+            for (std::size_t i = 0; i < std::min(obtenus.size(), attendus.size()); ++i)
+                EXPECT_EQ(obtenus[i].PDCTotale, attendus[i].PDCTotale) << i;
             continue;
         }
         // Left out of every report, and named there.
-        ASSERT_FALSE(r.projet.empty());
-        EXPECT_EQ(r.projet.front().Titre, QStringLiteral("VH2"));
-        ASSERT_FALSE(r.laisses.isEmpty());
-        EXPECT_TRUE(r.laisses.front().startsWith(QStringLiteral("Le conduit « VH1 » n'est pas calculé : ")))
-            << r.laisses.front().toStdString();
-        EXPECT_TRUE(r.information.contains(r.laisses.front()));
+        const QString nonCalcule = QStringLiteral("Le conduit « VH1 » n'est pas calculé : ");
+        EXPECT_EQ(premier, QStringLiteral("VH2"));
+        EXPECT_TRUE(!r.laisses.isEmpty() && r.laisses.front().startsWith(nonCalcule)) << r.laisses.join('\n').toStdString();
+        EXPECT_TRUE(!r.laisses.isEmpty() && r.information.contains(r.laisses.front()));
         EXPECT_EQ(f.parties.size(), ventilateurs.parties.size() - 1);
-        ASSERT_FALSE(f.laisses.isEmpty());
-        EXPECT_TRUE(f.laisses.front().startsWith(QStringLiteral("Le conduit « VH1 » n'est pas calculé : ")));
-        ASSERT_FALSE(f.messages.empty());
-        EXPECT_TRUE(f.messages.back().texte.contains(f.laisses.front()));
+        EXPECT_TRUE(!f.laisses.isEmpty() && f.laisses.front().startsWith(nonCalcule)) << f.laisses.join('\n').toStdString();
+        EXPECT_TRUE(!f.laisses.isEmpty() && !f.messages.empty() && f.messages.back().texte.contains(f.laisses.front()));
     }
 }

@@ -91,7 +91,11 @@ TEST_F(EtudeEntrees, Windows1252SousUneDeclarationUtf8)
     const TResultatLectureEtude relu = LitFichierEtude(copie, kVersion);
     ASSERT_TRUE(relu.Reussi());
     EXPECT_FALSE(relu.repare);
-    EXPECT_TRUE(relu.information.isEmpty());
+    // No encoding notice any more (the fixture's conduit, without a fan row,
+    // is still told).
+    EXPECT_FALSE(relu.information.contains(QStringLiteral("Windows-1252"))) << relu.information.toStdString();
+    EXPECT_TRUE(relu.information.contains(QStringLiteral("Le conduit « Désenfumage hall » n'a pas de rangée de "
+                                                         "ventilateur.")));
     EXPECT_EQ(relu.etude->Commentaire, r.etude->Commentaire);
 }
 
