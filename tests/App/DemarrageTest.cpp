@@ -265,9 +265,10 @@ TEST(AppDemarrage, UneErreurDuDemarrageFermeDAbordLeSplash)
         if (captures.isEmpty())
             return Platform::Answer::Ok;
         // The program's own box, photographed with the whole screen, then closed.
-        QTimer::singleShot(300, [captures] {
+        const QString image = QStringLiteral("demarrage_message_%1.png").arg(messages.size());
+        QTimer::singleShot(300, [captures, image] {
             if (QScreen *ecran = QGuiApplication::primaryScreen())
-                ecran->grabWindow(0).save(QDir(captures).filePath(QStringLiteral("demarrage_etude_absente.png")));
+                ecran->grabWindow(0).save(QDir(captures).filePath(image));
             if (QWidget *boite = QApplication::activeModalWidget())
                 boite->close();
         });
