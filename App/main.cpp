@@ -194,8 +194,10 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
+    // No display name: the system would add it to every window's caption,
+    // and the captions that name the program ("Tromalyxe : Mode Volet")
+    // would name it twice.
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tromalyxe"));
     Platform::installerBoitesDeMessage();
     Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();

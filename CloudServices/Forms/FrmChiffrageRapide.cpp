@@ -331,6 +331,8 @@ void TFrm_ChiffrageRapide::Crationdudevis1Click()
     TControleurGestionProjet *controleur = ControleurGestionProjet();
     if (controleur != nullptr && controleur->ProduitsRetiresBloquants())
         return;
+    if (controleur != nullptr && controleur->NommeEtudeSansNom())
+        CommandesGestionProjet().execute(CommandeGestionProjet::EnteteModifie);
     if (BatimentEnCours == nullptr)
         return;
     if (BatimentEnCours->Count() == 0) {

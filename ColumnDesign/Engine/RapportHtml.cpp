@@ -1,6 +1,9 @@
 #include "ColumnDesign/Engine/RapportHtml.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include "StudyModel/Engine/Etude/Etage.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QDir>
@@ -345,8 +348,7 @@ TResultatRapport Ecrit(const QString &nomFichier, const TDossiersRapport &dossie
         }
     }
     r.Etat = EtatRapport::ErreurEcriture;
-    r.Message = QStringLiteral("Le rapport « %1 » n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(chemin),
-                                                                                  fichier.errorString());
+    r.Message = Platform::messageEchecFichier(chemin, Platform::OperationFichier::Enregistrement, fichier.error());
     return r;
 }
 
@@ -364,8 +366,10 @@ QStringList LignesAvisDimensionnement()
 
 QString AvisDimensionnement() { return LignesAvisDimensionnement().join(QLatin1Char(' ')); }
 
-QString MessageOuvertureRapportImpossible()
+QString MessageOuvertureRapportImpossible(const QString &chemin)
 {
+    if (!chemin.isEmpty())
+        return MessageDocumentNonOuvert(chemin);
     return QStringLiteral("Erreur lors de l'ouverture du répertoire destination.");
 }
 

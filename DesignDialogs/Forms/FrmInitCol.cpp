@@ -514,8 +514,14 @@ void Tfrm_init_col::AppliqueMode()
     static_cast<QPushButton *>(m_controles->Widget(C::btValider2))->setDefault(nature != NatureAssistant);
     const int hauteur = nature == NatureAssistant ? 725 : (nature == NatureOptionsEtage ? 530 : 740);
     // The designed height; the layout makes room for a page that needs more.
-    const int largeur = std::max(sizeHint().width(), m_controles->Widget(C::pnEtape3)->sizeHint().width());
-    resize(std::max(760, largeur), hauteur);
+    // One width for every step: the widest step's, so that the dialog does
+    // not change width from one step to the next.
+    int largeur = std::max(760, sizeHint().width());
+    const QMargins marges = layout() ? layout()->contentsMargins() : QMargins();
+    for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4})
+        largeur = std::max(largeur, m_controles->Widget(id)->sizeHint().width() + marges.left() + marges.right());
+    setMinimumWidth(largeur);
+    resize(largeur, hauteur);
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
 }
@@ -559,7 +565,22 @@ int Tfrm_init_col::ExecuteAssistant()
     return Execute(NatureAssistant);
 }
 
-int Tfrm_init_col::ExecuteOptionsConduit() { return Execute(NatureOptionsConduit); }
+int Tfrm_init_col::ExecuteOptionsConduit()
+{
+    m_assistant.PrepareOptionsConduit(BatimentEnCours);
+    // Not validated, the dialog gives back the sizes it was opened with: the
+    // column page reads them again for its calculation, and a refused value
+    // left here would reach the conduit all the same.
+    const C tailles[] = {C::ed_haut, C::ed_l, C::ed_h};
+    QStringList avant;
+    for (C id : tailles)
+        avant << m_options.Texte(id);
+    const int resultat = Execute(NatureOptionsConduit);
+    if (resultat != ResultatValide)
+        for (int i = 0; i < 3; ++i)
+            m_options.DefinitTexte(tailles[i], avant.at(i));
+    return resultat;
+}
 
 int Tfrm_init_col::ExecuteOptionsEtage() { return Execute(NatureOptionsEtage); }
 

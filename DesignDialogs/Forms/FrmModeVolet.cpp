@@ -120,6 +120,17 @@ void Liste(const QObject *racine, const char *nom, int indice)
     }
 }
 
+// The result grids' captions with their units: sizes in mm, the free area in
+// dm², the pressure drop in Pa, the velocity in m/s; the unit on a second
+// line, so that the narrow columns keep their captions whole.
+QStringList EntetesAvecUnites(QStringList entetes)
+{
+    static const char *const unites[] = {"mm", "mm", "dm²", "Pa", "m/s"};
+    for (int i = 0; i < entetes.size() && i < 5; ++i)
+        entetes[i] += QStringLiteral("\n(%1)").arg(QString::fromUtf8(unites[i]));
+    return entetes;
+}
+
 void Image(QLabel *l, const QString &fichier)
 {
     // A picture that cannot be read leaves the frame empty; the rules run.
@@ -1000,6 +1011,9 @@ void TfrmModeVolet::Actualise()
     Spin(r, "ed_vit_zobu", s.ed_vit_zobu);
     m_passageZobu->setText(s.lbPassageLibreZobu);
     Choisit(r, "rb_cf_zobu", s.rb_cf_zobu);
+    // The tunnel page's rating is the ceiling shutter's group below; the
+    // tunnel shutter's own one stays hidden.
+    Etat(r, "rb_cf_zobu", true, false);
     Choisit(r, "gbDegreCFHovimat", s.degreHovimat);
     Etat(r, "gbDegreCFHovimat_0", false, false);
     Coche(r, "cb_mont_pied", s.montageZobu == 0);
@@ -1100,7 +1114,7 @@ void TfrmModeVolet::AfficheGrille(int onglet)
         g->setProperty("signature", signature);
         g->clearSpans();
         g->clearContents();
-        g->setHorizontalHeaderLabels(m.entetes);
+        g->setHorizontalHeaderLabels(EntetesAvecUnites(m.entetes));
         g->setRowCount(std::max<int>(1, static_cast<int>(m.lignes.size())));
         if (m.lignes.empty()) {
             if (!m.message.isEmpty()) {

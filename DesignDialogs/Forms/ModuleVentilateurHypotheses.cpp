@@ -15,7 +15,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -255,7 +255,10 @@ QLineEdit *TfrmModuleVentilateurHypotheses::champ(const char *nom, const QString
 {
     auto *e = new QLineEdit(texte, m_pnParent);
     e->setObjectName(QLatin1String(nom));
-    e->setValidator(new QIntValidator(0, maxi, e));
+    // Digits only, as many as the largest value has: a sign, a decimal or a
+    // group separator is refused, typed or pasted.
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(QString::number(maxi).size())), e));
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(110);
     connect(e, &QLineEdit::returnPressed, this, [this] { sansEchappement([this] { AfficherPageResultats(); }); });

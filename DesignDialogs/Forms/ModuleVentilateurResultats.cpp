@@ -8,6 +8,7 @@
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
+#include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/ImageDifferee.h"
@@ -114,6 +115,7 @@ TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     pnListe = new QLabel;
     pnListe->setObjectName(QStringLiteral("pnListe"));
     pnListe->setAlignment(Qt::AlignCenter);
+    pnListe->setWordWrap(true);
     m_dispositionListe = new QVBoxLayout(pnListe);
     m_dispositionListe->setContentsMargins(5, 5, 5, 5);
     m_dispositionListe->setSpacing(5);
@@ -353,7 +355,7 @@ void TfrmModuleVentilateurResultats::SelectionnerVentilateur(int position)
     const QList<QFrame *> cartes = pnListe->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
     if (cartes.isEmpty() || position < 0 || position >= m_resultats->Count()) {
         if (cartes.isEmpty())
-            pnListe->setText(QStringLiteral("Aucun résultat."));
+            pnListe->setText(MessageAucunVentilateur(hypotheses()));
         AfficherOnglet(GlOngletEnCours);
         metAJourBoutonImprimer();
         return;
@@ -499,7 +501,7 @@ void TfrmModuleVentilateurResultats::AfficherFicheTechnique(const TBaseVentilate
     }
     QFile page(chemin);
     if (!page.open(QIODevice::ReadOnly)) {
-        GlWebBrowser->setPlainText(QStringLiteral("Impossible de lire la page « %1 » : %2").arg(chemin, page.errorString()));
+        GlWebBrowser->setPlainText(Platform::messageEchecFichier(chemin, Platform::OperationFichier::Lecture, page.error()));
         return;
     }
     // The page sizes its pictures in plain pixels and lays them out in

@@ -93,13 +93,11 @@ void TControleurGestionProjet::Afficher(bool premierLancement)
 bool TControleurGestionProjet::Fermer()
 {
     if (ModifieAvecConduit()) {
-        const IssueControles controles = Controles(true, true, Arret::PremiereTrouvaille);
-        if (controles.trouve) {
-            if (controles.refuse)
-                return false;
-        } else if (!QuestionSauvegarde()) {
+        const QuestionRetires question = DemandeAbandonProduitsRetires();
+        if (question == QuestionRetires::Refuse)
             return false;
-        }
+        if (question == QuestionRetires::SansObjet && !QuestionSauvegarde())
+            return false;
     }
     LibereBatiment();
     OublieSelection();
@@ -134,32 +132,33 @@ void TControleurGestionProjet::ChargeLibelles()
 
 // Checks and questions --------------------------------------------------------
 
-TControleurGestionProjet::IssueControles TControleurGestionProjet::Controles(bool afficher, bool demander, Arret arret)
+bool TControleurGestionProjet::TrouveProduitRetire(bool afficher)
 {
-    IssueControles issue;
+    // The checks stop at the first find; only its list is shown.
     for (const TControleRetire controle : kOrdreControlesRetires) {
         const QStringList conduits = ConduitsProduitsRetires(BatimentEnCours, controle);
         if (conduits.isEmpty())
             continue;
-        issue.trouve = true;
-        if (afficher) {
-            const QString texte = MessageProduitsRetires(controle, conduits, demander);
-            if (demander) {
-                if (m_demandeur->QuestionOuiNon(texte) != Answer::Yes)
-                    issue.refuse = true;
-            } else {
-                m_demandeur->Message(MessageKind::Information, texte);
-            }
-        }
-        if (arret == Arret::PremiereTrouvaille || (arret == Arret::PremierNon && issue.refuse))
-            break;
+        if (afficher)
+            m_demandeur->Message(MessageKind::Information, MessageProduitsRetires(controle, conduits, false));
+        return true;
     }
-    return issue;
+    return false;
+}
+
+TControleurGestionProjet::QuestionRetires TControleurGestionProjet::DemandeAbandonProduitsRetires()
+{
+    // Every withdrawn product in one list and one question, so that the user
+    // answers once for the whole study.
+    const QString question = QuestionProduitsRetires(BatimentEnCours);
+    if (question.isEmpty())
+        return QuestionRetires::SansObjet;
+    return m_demandeur->QuestionOuiNon(question) == Answer::Yes ? QuestionRetires::Accepte : QuestionRetires::Refuse;
 }
 
 bool TControleurGestionProjet::ProduitsRetiresBloquants()
 {
-    return Controles(true, false, Arret::PremiereTrouvaille).trouve;
+    return TrouveProduitRetire(true);
 }
 
 bool TControleurGestionProjet::QuestionSauvegarde()
@@ -199,11 +198,11 @@ void TControleurGestionProjet::EtudeRemplacee()
 
 bool TControleurGestionProjet::NouveauProjet()
 {
-    // Every check runs, each with its list; any No keeps the study.
-    const IssueControles controles = Controles(true, true, Arret::Jamais);
-    if (controles.refuse)
+    // A No to the withdrawn products keeps the study.
+    const QuestionRetires question = DemandeAbandonProduitsRetires();
+    if (question == QuestionRetires::Refuse)
         return false;
-    if (!controles.trouve && ModifieAvecConduit() && !QuestionSauvegarde())
+    if (question == QuestionRetires::SansObjet && ModifieAvecConduit() && !QuestionSauvegarde())
         return false;
     OptionKrabelsUniquement = !VersionInterne;
     DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
@@ -214,7 +213,7 @@ bool TControleurGestionProjet::NouveauProjet()
 
 bool TControleurGestionProjet::OuvrirProjet()
 {
-    if (Controles(true, true, Arret::PremierNon).refuse)
+    if (DemandeAbandonProduitsRetires() == QuestionRetires::Refuse)
         return false;
     const QString fichier = m_demandeur->FichierAOuvrir(m_dernierRepertoire);
     if (fichier.isEmpty())
@@ -238,7 +237,7 @@ bool TControleurGestionProjet::OuvreProjet(const QString &fichierDemande)
     // The current study's changes: a withdrawn product found by the silent
     // checks drops them (the user already chose to leave it unsaved),
     // otherwise the save question decides.
-    if (ModifieAvecConduit() && !Controles(false, false, Arret::PremiereTrouvaille).trouve && !QuestionSauvegarde())
+    if (ModifieAvecConduit() && !TrouveProduitRetire(false) && !QuestionSauvegarde())
         return false;
     OptionKrabelsUniquement = !VersionInterne;
     if (lecture.optionKrabelsUniquement.has_value())
@@ -254,8 +253,13 @@ bool TControleurGestionProjet::EnregistrerProjet(bool parUtilisateur)
 {
     if (BatimentEnCours == nullptr)
         return false;
-    if (parUtilisateur && ProduitsRetiresBloquants())
-        return false;
+    if (parUtilisateur) {
+        const QString refus = MessageEnregistrementRefuse(BatimentEnCours);
+        if (!refus.isEmpty()) {
+            m_demandeur->Message(MessageKind::Warning, refus);
+            return false;
+        }
+    }
     TBatimentTmx &etude = *BatimentEnCours;
     // A folder saved on another machine (a Windows path) is not offered.
     const QString dossier = DossierExiste(etude.RepSauvegarde) ? etude.RepSauvegarde : m_configuration.dossierProjets();
@@ -305,6 +309,15 @@ void TControleurGestionProjet::ModifieEntete(const TEnteteEtude &entete)
     BatimentEnCours->Destinataire = entete.Destinataire;
     BatimentEnCours->TransfoPlenum = entete.TransfoPlenum;
     m_projetModifie = true;
+}
+
+bool TControleurGestionProjet::NommeEtudeSansNom()
+{
+    if (BatimentEnCours == nullptr || !BatimentEnCours->NomEtude.isEmpty())
+        return false;
+    BatimentEnCours->NomEtude = QStringLiteral("Nouvelle Etude");
+    m_projetModifie = true;
+    return true;
 }
 
 void TControleurGestionProjet::MemoriseDernierRepertoire(const QString &fichier)

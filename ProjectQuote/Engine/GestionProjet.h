@@ -119,6 +119,10 @@ public:
     void EtapeSuivante();
     // A header field typed or the connection-piece box clicked.
     void ModifieEntete(const TEnteteEtude &entete);
+    // Before quoting: a study without name is named "Nouvelle Etude" (the
+    // quote and its files carry the name) and marked modified; true when
+    // it was named, so that the page shows the name in its box.
+    bool NommeEtudeSansNom();
     // The checks before saving or quoting: the first that finds shows its
     // list; true when one found something (nothing may go on).
     bool ProduitsRetiresBloquants();
@@ -171,12 +175,13 @@ public:
                                                        TCodesVoletsRecherche *codes = nullptr);
 
 private:
-    enum class Arret { Jamais, PremiereTrouvaille, PremierNon };
-    struct IssueControles {
-        bool trouve = false;
-        bool refuse = false;
-    };
-    IssueControles Controles(bool afficher, bool demander, Arret arret);
+    // Whether the study holds a withdrawn product; with afficher, the list of
+    // the first check that finds one is shown.
+    bool TrouveProduitRetire(bool afficher);
+    // The one question before the study is dropped unsaved with withdrawn
+    // products in it.
+    enum class QuestionRetires { SansObjet, Accepte, Refuse };
+    QuestionRetires DemandeAbandonProduitsRetires();
     // The save question; true to go on (saved or discarded).
     bool QuestionSauvegarde();
     bool ModifieAvecConduit() const;

@@ -206,7 +206,7 @@ TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TP
     }
     r.ouvert = p.ouvrir && p.ouvrir(r.rapport.Chemin);
     if (!r.ouvert)
-        r.erreur = MessageOuvertureRapportImpossible();
+        r.erreur = MessageOuvertureRapportImpossible(r.rapport.Chemin);
     return r;
 }
 

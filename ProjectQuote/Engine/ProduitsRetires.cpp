@@ -25,7 +25,70 @@ bool EtageRetire(const TEtage &etage, TControleRetire controle)
     return false;
 }
 
+// "« VH2-P1 »", or "n° 12" for a floor without mark.
+QString NomNiveau(const TEtage &etage)
+{
+    return etage.RepereVolet.isEmpty() ? QStringLiteral("n° %1").arg(static_cast<int>(etage.NumEtage))
+                                       : QStringLiteral("« %1 »").arg(etage.RepereVolet);
+}
+
+// The lines "- <conduit> : niveau(x) …" of one check.
+QStringList LignesConduitsRetires(const TBatimentTmx &etude, TControleRetire controle)
+{
+    QStringList lignes;
+    const uint8_t type = controle == TControleRetire::A ? 0 : 1;
+    for (const TColonne *colonne : etude) {
+        if (colonne->TypeColonne != type)
+            continue;
+        QStringList niveaux;
+        for (const TEtage *etage : *colonne)
+            if (EtageRetire(*etage, controle))
+                niveaux << NomNiveau(*etage);
+        if (!niveaux.isEmpty())
+            lignes << QStringLiteral("- %1 : %2 %3")
+                          .arg(colonne->NomColonne,
+                               niveaux.size() > 1 ? QStringLiteral("niveaux") : QStringLiteral("niveau"),
+                               niveaux.join(QStringLiteral(", ")));
+    }
+    return lignes;
+}
+
 } // namespace
+
+QString ListeProduitsRetires(const TBatimentTmx *etude)
+{
+    if (etude == nullptr)
+        return QString();
+    QStringList paragraphes;
+    for (const TControleRetire controle : kOrdreControlesRetires) {
+        const QStringList lignes = LignesConduitsRetires(*etude, controle);
+        if (!lignes.isEmpty())
+            paragraphes << TitreProduitsRetires(controle) + QLatin1Char('\n') + lignes.join(QLatin1Char('\n'));
+    }
+    return paragraphes.join(QStringLiteral("\n\n"));
+}
+
+QString MessageEnregistrementRefuse(const TBatimentTmx *etude)
+{
+    const QString liste = ListeProduitsRetires(etude);
+    if (liste.isEmpty())
+        return QString();
+    return QStringLiteral("L'étude « %1 » n'a pas été enregistrée : elle contient des produits qui ne sont plus "
+                          "proposés.\n\n%2\n\nPour l'enregistrer, remplacez ces produits : ouvrez chaque conduit "
+                          "cité (double-clic sur sa ligne) et choisissez pour les niveaux cités un produit encore "
+                          "proposé.")
+        .arg(etude->NomEtude, liste);
+}
+
+QString QuestionProduitsRetires(const TBatimentTmx *etude)
+{
+    const QString liste = ListeProduitsRetires(etude);
+    if (liste.isEmpty())
+        return QString();
+    return liste + QStringLiteral("\n\nCes produits ne sont plus proposés : le projet ne peut pas être enregistré "
+                                  "tant qu'il les contient.\n\nVoulez-vous tout de même fermer ce projet sans "
+                                  "sauvegarder ?");
+}
 
 QStringList ConduitsProduitsRetires(const TBatimentTmx *etude, TControleRetire controle)
 {

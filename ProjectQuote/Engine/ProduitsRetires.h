@@ -31,3 +31,19 @@ QString TitreProduitsRetires(TControleRetire controle);
 // with question, two more line breaks and the question whether to close
 // without saving. Every "\n\r" is a line feed followed by a carriage return.
 QString MessageProduitsRetires(TControleRetire controle, const QStringList &conduits, bool question);
+
+// What every check finds, in the page's order, each conduit once with the
+// floors (their marks, or their numbers) that hold the product: one paragraph
+// per check, its title then "- <conduit> : niveau(x) « … »" lines. Empty when
+// the study holds no withdrawn product.
+QString ListeProduitsRetires(const TBatimentTmx *etude);
+
+// The study's save refused: what was not saved, the list above, and how to
+// replace the products. Empty when nothing stops the save.
+QString MessageEnregistrementRefuse(const TBatimentTmx *etude);
+
+// The one question asked before the study is dropped unsaved (leaving it,
+// starting a new one or opening another): the list above and "Voulez-vous
+// tout de même fermer ce projet sans sauvegarder ?". Empty when the study
+// holds no withdrawn product.
+QString QuestionProduitsRetires(const TBatimentTmx *etude);

@@ -162,6 +162,8 @@ void PrepareGrilleOrganisation(QTableWidget &grille, const QStringList &entetes,
     grille.setSelectionMode(QAbstractItemView::ExtendedSelection);
     grille.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille.verticalHeader()->hide();
+    // A selected row leaves the column titles as they are, readable.
+    grille.horizontalHeader()->setHighlightSections(false);
     grille.setIconSize(QSize(20, 20));
     grille.setAlternatingRowColors(true);
     for (int c = 0; c < static_cast<int>(largeurs.size()); ++c)
@@ -531,6 +533,7 @@ QWidget *Tfrm_gestion_projet::construitOngletConduits(uint8_t type)
         g->setColumnWidth(c, largeurs[c]);
     g->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    g->horizontalHeader()->setHighlightSections(false);
     g->verticalHeader()->hide();
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);

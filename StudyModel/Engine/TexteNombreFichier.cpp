@@ -1,6 +1,7 @@
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include "Platform/Core/Dossiers.h"
+#include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionExe.h"
 #include "StudyModel/Engine/DecoupageCsv.h"
@@ -411,7 +412,19 @@ void CopieFichier(const QString &source, const QString &cible)
     dst.commit();
 }
 
-void OuvrirDocument(const QString &chemin) { Platform::ouvrirDansShell(chemin); }
+QString MessageDocumentNonOuvert(const QString &chemin)
+{
+    const QFileInfo fichier(chemin);
+    return QStringLiteral("Aucun programme n'a pu ouvrir « %1 » : le fichier est enregistré dans le dossier « %2 ». "
+                          "Ouvrez-le depuis ce dossier avec le programme de votre choix.")
+        .arg(fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath()));
+}
+
+void OuvrirDocument(const QString &chemin)
+{
+    if (!Platform::ouvrirDansShell(chemin))
+        Platform::afficherInformation(MessageDocumentNonOuvert(chemin));
+}
 
 QString GetVersionLogiciel(bool complet)
 {

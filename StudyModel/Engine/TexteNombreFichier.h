@@ -74,7 +74,12 @@ bool chargeFichierAvecAttente(const QString &chemin, QStringList &liste);
 std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin);
 bool FichierNonVerrouille(const QString &chemin);
 void CopieFichier(const QString &source, const QString &cible);
+// Opens the document with the user's program for it; when none opens it,
+// says where the file is (MessageDocumentNonOuvert).
 void OuvrirDocument(const QString &chemin);
+// "Aucun programme n'a pu ouvrir « name » : …": the file's name and folder,
+// and what the user can do.
+QString MessageDocumentNonOuvert(const QString &chemin);
 
 // Version and catalogue -------------------------------------------------------
 // "major.minor", or the four numbers when complet; throws std::runtime_error

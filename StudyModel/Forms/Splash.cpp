@@ -1,5 +1,6 @@
 #include "StudyModel/Forms/Splash.h"
 
+#include "Platform/Core/Messages.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 
 #include <QApplication>
@@ -64,8 +65,22 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     }
 }
 
+TfrmSplash::~TfrmSplash()
+{
+    if (m_avantMessageInstalle)
+        Platform::setAvantMessage(std::move(m_avantMessagePrecedent));
+}
+
 void TfrmSplash::afficheEtPeint()
 {
+    if (!m_avantMessageInstalle) {
+        m_avantMessageInstalle = true;
+        m_avantMessagePrecedent = Platform::setAvantMessage([this] {
+            close();
+            if (m_avantMessagePrecedent)
+                m_avantMessagePrecedent();
+        });
+    }
     show();
     QElapsedTimer attente;
     attente.start();

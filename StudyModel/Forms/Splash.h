@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 
@@ -13,9 +15,12 @@ class TfrmSplash : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *parent = nullptr);
+    ~TfrmSplash() override;
     // Shows the window and waits (half a second at most) until the window
     // system has put it on screen, then paints it: with a window manager a
-    // window appears some time after it is shown.
+    // window appears some time after it is shown. From then on, a message
+    // to the user (an error of the start-up) first closes the splash, which
+    // would otherwise stay on top of the message's box and hide it.
     void afficheEtPeint();
     // A step of the loading begins: the bar shows it, the label names it
     // (painted with the next repaint the interval allows).
@@ -31,4 +36,6 @@ private:
     QLabel *m_etape = nullptr;
     QProgressBar *m_progression = nullptr;
     QElapsedTimer m_dernierePeinture;
+    bool m_avantMessageInstalle = false;
+    std::function<void()> m_avantMessagePrecedent;
 };

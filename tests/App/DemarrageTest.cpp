@@ -17,18 +17,27 @@
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/BoitesDeMessage.h"
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Ventilation/DebitsTertiaires.h"
+#include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Forms/Splash.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
+#include "DesignDialogs/Forms/PBTourelle.h"
 #include "VentilationModels/Engine/ProjetTerminaux.h"
 #include "VentilationModels/Engine/RT2005.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <QTemporaryDir>
 
 #include "common/TestSupport.h"
 
@@ -237,3 +246,55 @@ TEST(AppDemarrage, CataloguesManquantsOuVidesNommes)
 }
 
 } // namespace
+
+// A study named on the command line that does not exist: the error comes
+// while the splash is up, which stays on top of every window. The splash
+// closes before the message is shown, so its box is seen at once.
+TEST(AppDemarrage, UneErreurDuDemarrageFermeDAbordLeSplash)
+{
+    QTemporaryDir dossier;
+    const QString absente = dossier.filePath(QStringLiteral("Étude absente.etx"));
+    QStringList messages;
+    QList<bool> splashVisible;
+    TfrmSplash *splash = nullptr;
+    const QString captures = qEnvironmentVariable("TMX_CAPTURES");
+    const auto precedent = Platform::setMessageHandler([&](Platform::MessageKind genre, const QString &titre,
+                                                           const QString &t) {
+        messages << t;
+        splashVisible << (splash != nullptr && splash->isVisible());
+        if (captures.isEmpty())
+            return Platform::Answer::Ok;
+        // The program's own box, photographed with the whole screen, then closed.
+        const QString image = QStringLiteral("demarrage_message_%1.png").arg(messages.size());
+        QTimer::singleShot(300, [captures, image] {
+            if (QScreen *ecran = QGuiApplication::primaryScreen())
+                ecran->grabWindow(0).save(QDir(captures).filePath(image));
+            if (QWidget *boite = QApplication::activeModalWidget())
+                boite->close();
+        });
+        return Platform::afficherBoiteDeMessage(genre, titre, t);
+    });
+    {
+        TfrmSplash ecran;
+        splash = &ecran;
+        ecran.afficheEtPeint();
+        ASSERT_TRUE(ecran.isVisible());
+        TfrmPrincipale principale(QStringList{});
+        new Tfrm_menu(principale, dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat")));
+        new Tfrm_gestion_projet(principale);
+        FichierEtudeLigneDeCommande = absente;
+        OuvreEtudeDeLaLigneDeCommande();
+        principale.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(ecran.isVisible());
+        splash = nullptr;
+        LibereBatiment();
+    }
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Le fichier « %1 » n'existe pas.").arg(absente)});
+    EXPECT_EQ(splashVisible, QList<bool>{false});
+    // Once the splash is gone, messages no longer reach for it.
+    Platform::afficherInformation(QStringLiteral("Après"));
+    EXPECT_EQ(messages.size(), 2);
+    FichierEtudeLigneDeCommande.clear();
+    Platform::setMessageHandler(precedent);
+}

@@ -262,8 +262,8 @@ TEST(ExemplesEtudes, ResidenceLesTilleuls)
     EXPECT_EQ(conduitsRetires(*etude), QStringList({"VH2", "VB1"}));
 }
 
-// The second sample holds nothing withdrawn, a floor of every shutter and
-// opening range, every fan range on some conduit, and each fan meets the duty
+// The second sample holds nothing withdrawn, a floor of every kind, a floor
+// of every shutter and opening range, every fan range on some conduit, and each fan meets the duty
 // stored in its row as the project's fan reports check it.
 TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
 {
@@ -277,6 +277,12 @@ TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
                                 TestSupport::sourcePath("Ressource/EfficaciteExterneEN131417/"));
     std::set<QString> gammes;
     std::set<int> formats;
+    std::set<int> natures; // every floor kind, a tunnel floor included (left without product)
+    for (const TColonne *c : *etude)
+        for (const TEtage *e : *c)
+            natures.insert(e->Nature);
+    EXPECT_EQ(natures, (std::set<int>{NatureVolet, NatureTourelle, NatureDefaut, NatureZobu, NatureOuvrant,
+                                      NatureHovimat}));
     for (const TColonne *c : *etude)
         for (const TEtage *e : *c) {
             if (!pose(*e) || e->Nature == NatureDefaut)

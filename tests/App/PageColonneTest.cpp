@@ -39,6 +39,7 @@
 #include <QDialog>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -627,4 +628,59 @@ TEST(PageColonne, DebitsReelsEtDepartSansVentilateur)
         EXPECT_EQ(e->DebitOptimise, 0u) << int(e->NumEtage);
         EXPECT_EQ(e->DebitDeFuite, 0.0) << int(e->NumEtage);
     }
+
+// "Options du conduit" names the conduit it was opened for and shows none of
+// what another conduit left in it; a duct size of 0 is refused with the field
+// named, and the conduit stays as it was (sizes, products, fan).
+TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
+{
+    Programme p(true);
+    const QString belvedere = QStringLiteral("Centre_Affaires_Le_Belvedere.etx");
+    const auto options = [&p](const std::function<void(QDialog &)> &pilote) {
+        QTimer::singleShot(0, [pilote] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            pilote(*d);
+            if (d->isVisible())
+                d->reject();
+        });
+        p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+    };
+    // An air-supply conduit with facade openings first.
+    ASSERT_NE(p.ouvre(belvedere, QStringLiteral("VB4")), nullptr);
+    options([](QDialog &d) { EXPECT_EQ(d.windowTitle(), QStringLiteral("Initialisation Conduit : VB4")); });
+
+    TColonne *vh1 = p.ouvre(belvedere, QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    const auto produits = [vh1] {
+        QStringList l;
+        for (const TEtage *e : *vh1)
+            l << QStringLiteral("%1:%2:%3x%4:%5").arg(e->Nature).arg(e->ComposantPose).arg(e->DimensionX).arg(e->DimensionY).arg(e->Libelle());
+        return l;
+    };
+    // A plain cancel first: what the page's own recalculation after the
+    // dialog does, the refused value must not add to.
+    options([](QDialog &) {});
+    const QStringList avant = produits();
+    const uint32_t largeur = vh1->LargeurConduit;
+    p.messages.clear();
+    options([&](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Initialisation Conduit : VH1"));
+        const auto *pages = d.findChild<QTabWidget *>(QStringLiteral("AdvOfficePager1"));
+        EXPECT_FALSE(pages->isTabVisible(PageOuvrant));
+        EXPECT_NE(pages->currentIndex(), PageOuvrant);
+        EXPECT_FALSE(d.findChild<QWidget *>(QStringLiteral("gr_Option_3"))->isVisible());
+        auto *champ = d.findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        ASSERT_NE(champ, nullptr);
+        EXPECT_EQ(champ->text(), QString::number(largeur));
+        Capture(&d, QStringLiteral("options_du_conduit_VH1"));
+        champ->selectAll();
+        QTest::keyClicks(champ, QStringLiteral("0"));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
+    });
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("La valeur « 0 » du champ « Largeur » n'est pas acceptée : "
+                                                     "saisissez un nombre entier de 1 à 100000 mm.")});
+    EXPECT_EQ(vh1->LargeurConduit, largeur);
+    EXPECT_EQ(produits(), avant);
 }

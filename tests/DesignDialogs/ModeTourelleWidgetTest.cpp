@@ -267,7 +267,9 @@ TEST_F(ModeTourelle, ExportDeLaCourbe)
         ok();
     });
     ASSERT_GT(messages.textes.size(), avant);
-    EXPECT_TRUE(messages.textes.last().startsWith(QStringLiteral("Impossible")));
+    EXPECT_EQ(messages.textes.last(),
+              QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
+                  .arg(dossier.filePath(QStringLiteral("absent/courbe.bmp")), dossier.filePath(QStringLiteral("absent"))));
     EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("absent/courbe.bmp"))));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,8 +168,11 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Clic(f, QStringLiteral("AdvGlowButton1"));
         const int lignes = Lignes(f, QStringLiteral("adv_liste_dim_1V"));
         ASSERT_GT(lignes, 0);
-        EXPECT_EQ(Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"))->horizontalHeaderItem(0)->text(),
-                  QStringLiteral("L"));
+        const auto *entetes = Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"));
+        QStringList textes;
+        for (int c = 0; c < entetes->columnCount(); ++c)
+            textes << entetes->horizontalHeaderItem(c)->text();
+        EXPECT_EQ(textes, (QStringList{"L\n(mm)", "H\n(mm)", "Pass. lib\n(dm²)", "PDC.\n(Pa)", "Vitesse\n(m/s)"}));
         // Numbers right-aligned, the pressure drop centred.
         const auto *grille1V = Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"));
         for (int c = 0; c < 5; ++c) {
@@ -275,6 +279,41 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
                 EXPECT_FALSE(Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"))->isEnabled());
                 Capture(f, QStringLiteral("mode_volet_ouverture"));
             });
+}
+
+// Closed on the openings page, the form reopens on the Krabel page with the
+// Krabel page's inputs: the duct size shown, the 1V and 2V results, and a
+// search that runs on what is shown. The tunnel page shows one fire rating.
+TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvZobu);
+        QStringList degres;
+        for (const QGroupBox *g : Controle<QWidget>(f, QStringLiteral("pageZobu"))->findChildren<QGroupBox *>())
+            if (g->isVisible() && g->title().startsWith(QStringLiteral("Degré Coupe"), Qt::CaseInsensitive))
+                degres << g->objectName();
+        EXPECT_EQ(degres, QStringList{"gbDegreCFHovimat"});
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvOuvrant);
+        EXPECT_FALSE(Controle<QLineEdit>(f, QStringLiteral("ed_l"))->isVisible());
+    });
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        EXPECT_EQ(Controle<QTabWidget>(f, QStringLiteral("AdvOfficePager1"))->currentIndex(), PageMvKrabel);
+        for (const char *nom : {"ed_l", "ed_h", "edDebitKrabel"})
+            EXPECT_TRUE(Controle<QLineEdit>(f, QLatin1String(nom))->isVisible()) << nom;
+        auto *resultats = Controle<QTabWidget>(f, QStringLiteral("adv_liste_dim_1V_2V"));
+        QStringList onglets;
+        for (int i = 0; i < resultats->count(); ++i)
+            if (resultats->isTabVisible(i))
+                onglets << resultats->tabText(i);
+        EXPECT_EQ(onglets, (QStringList{"1V", "2V"}));
+        Tape(f, QStringLiteral("ed_l"), QStringLiteral("600"));
+        Tape(f, QStringLiteral("ed_h"), QStringLiteral("600"));
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        EXPECT_EQ(f.Mode().MonEtage()->LargeurConduit, 600u);
+        Capture(f, QStringLiteral("mode_volet_rouvert"));
+    });
 }
 
 TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)

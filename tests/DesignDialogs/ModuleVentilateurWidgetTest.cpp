@@ -316,6 +316,17 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
     // Letters are refused; "next" with no flow stays and says why.
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("1a2"));
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("12"));
+    // Whole numbers only: a pasted text with a sign, a decimal or an exponent
+    // is refused whole; typed, only its digits stay.
+    for (const char *nom : {"edDebitMax", "edPdcReseau"}) {
+        auto *champ = Controle<QLineEdit>(*principale, QLatin1String(nom));
+        const QString avant = champ->text();
+        champ->selectAll();
+        champ->insert(QStringLiteral("abc-5,5e3"));
+        EXPECT_EQ(champ->text(), avant) << nom;
+        Tape(*principale, QLatin1String(nom), QStringLiteral("abc-5,5e3"));
+        EXPECT_EQ(champ->text(), QStringLiteral("553")) << nom;
+    }
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("0"));
     clique(QStringLiteral("imgNext"));
     EXPECT_EQ(hypotheses->FPageActuelle, 1);
@@ -329,7 +340,11 @@ TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)
     ouvreEtCherche(QStringLiteral("900000"), QStringLiteral("150"));
     ASSERT_EQ(hypotheses->FPageActuelle, 2);
     EXPECT_EQ(nombreCartes(), 0);
-    EXPECT_EQ(Controle<QLabel>(*principale, QStringLiteral("pnListe"))->text(), QStringLiteral("Aucun résultat."));
+    EXPECT_EQ(Controle<QLabel>(*principale, QStringLiteral("pnListe"))->text(),
+              QStringLiteral("Aucun résultat : aucun ventilateur du type, de l'entraînement et de la vitesse choisis ne "
+                             "fournit 1080000 m³/h (fuites comprises) sous 230 Pa. Revenez à la page précédente pour "
+                             "diminuer le « Débit MAX au ventilateur (m³/h) » ou la « Perte de charge du réseau (Pa) », "
+                             "ou pour choisir un autre type de ventilateur, d'entraînement ou de vitesse."));
     EXPECT_TRUE(Controle<QLabel>(*principale, QStringLiteral("lbNomVentilateur"))->text().isEmpty());
     EXPECT_EQ(resultats->GlVentilateurEnCours, nullptr);
     EXPECT_FALSE(Controle<QWidget>(*principale, QStringLiteral("imgDebitPression"))->isVisible());

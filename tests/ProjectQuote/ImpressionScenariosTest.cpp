@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -294,7 +295,10 @@ TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
     ouvre = false;
     r = ImprimeScenarii(etude, p);
     EXPECT_EQ(r.rapport.Etat, EtatRapport::Ecrit);
-    EXPECT_EQ(r.erreur, QStringLiteral("Erreur lors de l'ouverture du répertoire destination."));
+    EXPECT_EQ(r.erreur, QStringLiteral("Aucun programme n'a pu ouvrir « Scenarii.html » : le fichier est enregistré "
+                                       "dans le dossier « %1 ». Ouvrez-le depuis ce dossier avec le programme de "
+                                       "votre choix.")
+                            .arg(QFileInfo(dossier + QStringLiteral("Scenarii.html")).absolutePath()));
 
     // A style sheet missing: neither written nor opened.
     ouverts.clear();

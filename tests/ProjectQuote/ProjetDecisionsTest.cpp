@@ -32,8 +32,13 @@ TBatimentTmx &EtudeDeBase(bool conduit, bool retires)
     if (conduit)
         AjouteEtage(AjouteConduit(*etude, 0, "VH1"), NatureVolet);
     if (retires) {
-        AjouteEtage(AjouteConduit(*etude, 0, "VH2"), NatureZobu);
-        AjouteEtage(AjouteConduit(*etude, 1, "VB1"), NatureOuvrant).FormatVentil = 5;
+        AjouteEtage(AjouteConduit(*etude, 0, "VH2"), NatureZobu).RepereVolet = QStringLiteral("VH2-P1");
+        TColonne &vb1 = AjouteConduit(*etude, 1, "VB1");
+        for (const char *repere : {"VB1-R+1", "VB1-RDC"}) {
+            TEtage &ouvrant = AjouteEtage(vb1, NatureOuvrant);
+            ouvrant.FormatVentil = 5;
+            ouvrant.RepereVolet = QString::fromUtf8(repere);
+        }
     }
     return EtudeCourante(std::move(etude));
 }
@@ -94,12 +99,12 @@ TEST(ProjetDecisions, TableDesCommandes)
          Etude::Gardee, true, false},
         {"nouveau sans conduit", Commande::Nouveau, true, false, false, {}, {}, {}, true, Etude::Remplacee, false,
          false},
-        {"nouveau, produits retirés, Oui Oui", Commande::Nouveau, true, true, true, {O, O}, {}, {"QON", "QON"}, true,
+        {"nouveau, produits retirés, Oui", Commande::Nouveau, true, true, true, {O}, {}, {"QON"}, true,
          Etude::Remplacee, false, false},
-        {"nouveau, produits retirés, Oui Non", Commande::Nouveau, true, true, true, {O, N}, {}, {"QON", "QON"}, false,
+        {"nouveau, produits retirés, Non", Commande::Nouveau, true, true, true, {N}, {}, {"QON"}, false,
          Etude::Gardee, true, false},
-        {"nouveau, produits retirés, Non Oui", Commande::Nouveau, false, true, true, {N, O}, {}, {"QON", "QON"}, false,
-         Etude::Gardee, false, false},
+        {"nouveau, produits retirés sans changement, Non", Commande::Nouveau, false, true, true, {N}, {}, {"QON"},
+         false, Etude::Gardee, false, false},
         {"ouvrir sans changement", Commande::Ouvrir, false, true, false, {}, {"ouvre"}, {"O"}, true, Etude::Ouverte,
          false, false},
         {"ouvrir, Annuler annule l'ouverture", Commande::Ouvrir, true, true, false, {A}, {"ouvre"}, {"O", "Q"}, false,
@@ -112,8 +117,8 @@ TEST(ProjetDecisions, TableDesCommandes)
          false, Etude::Gardee, true, false},
         {"ouvrir, dialogue annulé", Commande::Ouvrir, true, true, false, {}, {""}, {"O"}, false, Etude::Gardee, true,
          false},
-        {"ouvrir, produits retirés, Oui Oui", Commande::Ouvrir, true, true, true, {O, O}, {"ouvre"},
-         {"QON", "QON", "O"}, true, Etude::Ouverte, false, false},
+        {"ouvrir, produits retirés, Oui", Commande::Ouvrir, true, true, true, {O}, {"ouvre"}, {"QON", "O"}, true,
+         Etude::Ouverte, false, false},
         {"ouvrir, produit retiré, Non", Commande::Ouvrir, true, true, true, {N}, {}, {"QON"}, false, Etude::Gardee,
          true, false},
         {"enregistrer", Commande::Enregistrer, true, true, false, {}, {"sauve"}, {"S"}, true, Etude::Gardee, false,
@@ -122,7 +127,7 @@ TEST(ProjetDecisions, TableDesCommandes)
          Etude::Gardee, true, false},
         {"enregistrer, échec", Commande::Enregistrer, true, true, false, {}, {"ko"}, {"S", "E"}, false, Etude::Gardee,
          true, false},
-        {"enregistrer, produits retirés", Commande::Enregistrer, true, true, true, {}, {}, {"I"}, false,
+        {"enregistrer, produits retirés", Commande::Enregistrer, true, true, true, {}, {}, {"W"}, false,
          Etude::Gardee, true, false},
     };
     for (const Ligne &l : lignes) {
@@ -171,14 +176,39 @@ TEST(ProjetDecisions, TableDesCommandes)
             EXPECT_EQ(b.controleur->Etat(), TEtatPageProjet::Depart);
             break;
         }
-        // The withdrawn-product lists: only the first one when leaving, saving or opening.
-        if (!b.demandeur.journal.isEmpty() && l.retires) {
-            EXPECT_TRUE(b.demandeur.journal.first().contains("Présence de Zobu dans les conduits suivants :\n\r- VH2"));
-            if (b.demandeur.journal.size() > 1 && b.demandeur.genres()[1] == "QON") {
-                EXPECT_TRUE(b.demandeur.journal[1].contains("Présence de Brodimexa"));
-            }
-        }
+        // Every withdrawn product in one list, with its conduit and floors,
+        // asked about once; the save refused says so and how to go on.
+        const QString liste = QStringLiteral("Présence de Zobu dans les conduits suivants :\n- VH2 : niveau « VH2-P1 »\n\n"
+                                             "Présence de Brodimexa dans les conduits suivants :\n"
+                                             "- VB1 : niveaux « VB1-R+1 », « VB1-RDC »");
+        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "QON")
+            EXPECT_EQ(b.demandeur.journal.first(),
+                      "QON:" + liste
+                          + "\n\nCes produits ne sont plus proposés : le projet ne peut pas être enregistré tant qu'il "
+                            "les contient.\n\nVoulez-vous tout de même fermer ce projet sans sauvegarder ?");
+        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "W")
+            EXPECT_EQ(b.demandeur.journal.first(),
+                      "W:L'étude « Base » n'a pas été enregistrée : elle contient des produits qui ne sont plus "
+                      "proposés.\n\n" + liste
+                          + "\n\nPour l'enregistrer, remplacez ces produits : ouvrez chaque conduit cité (double-clic "
+                            "sur sa ligne) et choisissez pour les niveaux cités un produit encore proposé.");
     }
+}
+
+// Before quoting, a study without name takes "Nouvelle Etude" and is marked
+// modified; a named one keeps its name and its state.
+TEST(ProjetDecisions, EtudeSansNomNommeeAvantLeDevis)
+{
+    Banc b;
+    TBatimentTmx &etude = EtudeDeBase(true, false);
+    etude.NomEtude.clear();
+    EXPECT_TRUE(b.controleur->NommeEtudeSansNom());
+    EXPECT_EQ(etude.NomEtude, QStringLiteral("Nouvelle Etude"));
+    EXPECT_TRUE(b.controleur->ProjetModifie());
+    b.controleur->DefinitProjetModifie(false);
+    EXPECT_FALSE(b.controleur->NommeEtudeSansNom());
+    EXPECT_EQ(etude.NomEtude, QStringLiteral("Nouvelle Etude"));
+    EXPECT_FALSE(b.controleur->ProjetModifie());
 }
 
 TEST(ProjetDecisions, QuestionsEtEchecDEnregistrement)

@@ -44,11 +44,19 @@ TEST(ProjetEtudesLivrees, ResidenceLesTilleuls)
     EXPECT_EQ(vb1.ventilateur, "Ouvrants de désenfumage");
     EXPECT_EQ(vb1.image, 0);
 
-    // Its tunnel shutter blocks the save: VH2 listed under the Zobu title, nothing written.
+    // Its tunnel shutter blocks the save: the message says nothing was saved,
+    // names the conduit and the floor and how to replace the product.
     const QString fichier = b.dossier.filePath("tilleuls.etx");
     b.demandeur.fichiers = {fichier};
     EXPECT_FALSE(b.controleur->EnregistrerProjet());
-    EXPECT_EQ(b.demandeur.journal, QStringList{"I:Présence de Zobu dans les conduits suivants :\n\r- VH2"});
+    EXPECT_EQ(b.demandeur.journal,
+              QStringList{"W:L'étude « Résidence Les Tilleuls - Bâtiment A » n'a pas été enregistrée : elle contient "
+                          "des produits qui ne sont plus proposés.\n\nPrésence de Zobu dans les conduits suivants :\n"
+                          "- VH2 : niveau « VH2-P1 »\n\nPrésence de Brodimexa dans les conduits suivants :\n- VB1 : "
+                          "niveaux « VB1-R+5 », « VB1-R+4 », « VB1-R+3 », « VB1-R+2 », « VB1-R+1 », « VB1-RDC »"
+                          "\n\nPour l'enregistrer, remplacez ces produits : ouvrez chaque "
+                          "conduit cité (double-clic sur sa ligne) et choisissez pour les niveaux cités un produit "
+                          "encore proposé."});
     EXPECT_FALSE(QFileInfo::exists(fichier));
     EXPECT_EQ(b.demandeur.fichiers.size(), 1u); // no dialog was shown
     // Its conduits each stand in exactly one list, numbered without gaps.

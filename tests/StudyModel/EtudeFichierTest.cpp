@@ -279,6 +279,11 @@ TEST_F(EtudeFichier, FichiersEndommages)
             EXPECT_TRUE(r.message.contains(mot)) << c.fichier << ": " << r.message.toStdString();
     }
     EXPECT_EQ(LitEtude(QByteArray(), kVersion).echec, TEchecEtude::FichierVide);
+    const QString racine = TestSupport::dataPath(QStringLiteral("etude/mauvaise_racine.etx"));
+    EXPECT_EQ(LitFixture("mauvaise_racine.etx").message,
+              QStringLiteral("Le fichier « %1 » n'est pas une étude Tromalyxe : ouvrez un fichier d'étude enregistré "
+                             "par Tromalyxe (extension .etx).")
+                  .arg(racine));
 }
 
 // A failed open leaves the current study and the range flag as they were;

@@ -1,5 +1,6 @@
 // Study model: the study, its conduits and their numbering, network copies,
 // conduit copies and the release of the current study.
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -31,7 +32,10 @@ TEST_F(EtudeModele, NouvelleEtudeEtNomsDesConduits)
     EXPECT_EQ(BatimentEnCours->NomEtude, "Nouvelle Etude");
     EXPECT_EQ(BatimentEnCours->TauxDeFuite, 5);
     EXPECT_TRUE(BatimentEnCours->TransfoPlenum);
-    EXPECT_FALSE(BatimentEnCours->Date.isEmpty());
+    const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(BatimentEnCours->Date == jour
+                || BatimentEnCours->Date == QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy")))
+        << BatimentEnCours->Date.toStdString();
 
     struct Cas { int8_t num; uint8_t type; const char *nom; };
     for (const Cas &c : {Cas{2, 0, "VH2"}, Cas{3, 1, "VB3"}, Cas{1, 2, ""}, Cas{-4, 0, "VH-4"}}) {

@@ -74,7 +74,9 @@ TEST(FusionPdf, DamagedPartGivesItsReasonAndKeepsTheParts)
     }
     EXPECT_TRUE(FusionnePdf({bonne, dossier.filePath("absente.pdf")}, cible).contains(QStringLiteral("introuvable")));
     EXPECT_EQ(FusionnePdf({}, cible), QStringLiteral("Aucun document à fusionner."));
-    EXPECT_TRUE(FusionnePdf({bonne}, dossier.filePath("absent/fusion.pdf")).startsWith(QStringLiteral("Impossible d'écrire")));
+    EXPECT_EQ(FusionnePdf({bonne}, dossier.filePath("absent/fusion.pdf")),
+              QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
+                  .arg(dossier.filePath("absent/fusion.pdf"), dossier.filePath("absent")));
 }
 
 // A part that qpdf can only read by repairing it (here its cross-reference

@@ -223,8 +223,8 @@ TEST_F(RapportPdf, FailuresLeaveNoFileAndCatalogueTablesNeverStopTheReport)
     TEditionRapport r;
     PrepareRapport(r, fichier, catalogue.get());
     EXPECT_FALSE(r.ImprimerDocumentTMS(s, false));
-    EXPECT_TRUE(r.Erreur.startsWith(QStringLiteral("Impossible d'écrire le rapport « %1 »").arg(fichier)))
-        << r.Erreur.toStdString();
+    EXPECT_EQ(r.Erreur, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
+                            .arg(fichier, QFileInfo(fichier).absolutePath()));
     EXPECT_FALSE(QFileInfo::exists(fichier));
 
     // An earlier file of the same name stays whole when the new one fails.

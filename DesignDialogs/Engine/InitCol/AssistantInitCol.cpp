@@ -224,12 +224,33 @@ void TAssistantInitCol::ChoisitOptionConduit(bool facade)
         RegleSuivantEtape2();
 }
 
+void TAssistantInitCol::PrepareOptionsConduit(const TBatimentTmx *etude)
+{
+    const uint8_t indice = IndiceColonne(etude, static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
+    const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
+    DefinitLegende(QStringLiteral("Initialisation Conduit : ") + nom);
+    m_options.Clique(C::bt_option_1);
+    m_options.DefinitLegende(C::bt_option_1, QStringLiteral("Dimensions obligatoires :"));
+    m_options.DefinitVisible(C::bt_option_3, false);
+    m_options.DefinitVisible(C::gr_Option_3, false);
+    if (m_options.PageActive() != PageOuvrant)
+        m_options.DefinitOngletVisible(PageOuvrant, false);
+}
+
 TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
 {
     const uint8_t indice = IndiceColonne(etude, static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     if (!etude || indice == 255)
         return {ResultatAbandon, MessageConduitAbsent()};
     TPartColonneInitCol *colonnePage = PartColonne();
+    // The conduit's ceiling height and duct sizes, when the dialog shows
+    // them, are checked as the wizard checks them: a size of 0 or less
+    // would unseat every product of the conduit.
+    if (Nature == NatureOptionsConduit && m_options.PageActive() != PageOuvrant) {
+        const QString erreur = VerifieEtape2();
+        if (!erreur.isEmpty())
+            return {0, erreur};
+    }
 
     if (Nature == NatureAssistant) {
         // The name and the levels reach the conduit only now, so that an

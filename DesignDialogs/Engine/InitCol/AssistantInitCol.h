@@ -45,6 +45,12 @@ public:
     // Showing in mode 1: the proposed levels and height, step 1, empty duct
     // sizes (they must be typed), the Krabel rearming motor enabled.
     void PrepareAssistant();
+    // Showing in mode 3 ("Options du conduit") for the conduit
+    // NumColonneEnCours/TypeColonneEnCours of the study: the caption names
+    // it, and what an earlier wizard left for another conduit is put aside:
+    // the step-2 facade option (the wizard's alone) and, unless the conduit
+    // holds openings, the openings page.
+    void PrepareOptionsConduit(const TBatimentTmx *etude);
     // Shows the current step (mode 1 only) in the store: its panel, the
     // "Précédent"/"Suivant" buttons.
     void AfficherEtape();

@@ -104,6 +104,9 @@ void TModeVolet::FormShow()
 
     MontagePied();
     Extraction();
+    // The Krabel page as entering it sets it: the duct inputs shown, its
+    // result tabs, whatever page the form was closed on.
+    ChangePage(PageMvKrabel);
 }
 
 void TModeVolet::FormClose()

@@ -1,5 +1,7 @@
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -59,9 +61,9 @@ QImage ImageGraphe(const TGrapheExportable &graphe)
 }
 
 namespace {
-QString raisonEcriture(const QSaveFile &fichier)
+QString raisonEcriture(const QString &chemin, const QSaveFile &fichier)
 {
-    return fichier.errorString().isEmpty() ? QStringLiteral("erreur d'écriture") : fichier.errorString();
+    return Platform::messageEchecFichier(chemin, Platform::OperationFichier::Enregistrement, fichier.error());
 }
 } // namespace
 
@@ -74,11 +76,11 @@ bool EnregistreGrapheBmp(const TGrapheExportable &graphe, const QString &chemin,
     }
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
-        erreur = QStringLiteral("Impossible de créer le fichier « %1 » : %2").arg(chemin, raisonEcriture(fichier));
+        erreur = raisonEcriture(chemin, fichier);
         return false;
     }
     if (!image.save(&fichier, "BMP") || !fichier.commit()) {
-        erreur = QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(chemin, raisonEcriture(fichier));
+        erreur = raisonEcriture(chemin, fichier);
         return false;
     }
     return true;
@@ -92,7 +94,7 @@ bool EnregistreGraphePdf(const TGrapheExportable &graphe, const QString &chemin,
     }
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly)) {
-        erreur = QStringLiteral("Impossible de créer le fichier « %1 » : %2").arg(chemin, raisonEcriture(fichier));
+        erreur = raisonEcriture(chemin, fichier);
         return false;
     }
     // One device pixel per screen pixel of the magnified chart: the page is
@@ -116,7 +118,7 @@ bool EnregistreGraphePdf(const TGrapheExportable &graphe, const QString &chemin,
         peintre.end();
     }
     if (!fichier.commit()) {
-        erreur = QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(chemin, raisonEcriture(fichier));
+        erreur = raisonEcriture(chemin, fichier);
         return false;
     }
     return true;

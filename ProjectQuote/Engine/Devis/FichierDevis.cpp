@@ -1,5 +1,7 @@
 #include "ProjectQuote/Engine/Devis/FichierDevis.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
@@ -183,8 +185,8 @@ TResultatFichierDevis CreerFichierDevis(const QString &dossier, const QString &n
     const QByteArray octets = EnregistrementsDevis(lignes, table, date);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
         resultat.CodeErreur = fichier.error() != QFileDevice::NoError ? static_cast<int>(fichier.error()) : 1;
-        demandeur.Message(MessageKind::Error, QStringLiteral("Le fichier de devis « %1 » n'a pas pu être écrit : %2")
-                                                  .arg(QDir::toNativeSeparators(resultat.Chemin), fichier.errorString()));
+        demandeur.Message(MessageKind::Error, Platform::messageEchecFichier(resultat.Chemin, Platform::OperationFichier::Enregistrement,
+                                                                            fichier.error()));
         return resultat;
     }
     resultat.CodeErreur = 0;

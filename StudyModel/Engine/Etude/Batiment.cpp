@@ -1,11 +1,11 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 
 #include <QDate>
-#include <QLocale>
 
 TBatimentTmx::TBatimentTmx(int8_t pNumBatiment)
     : NumBatiment(pNumBatiment),
       NomEtude(QStringLiteral("Nouvelle Etude")),
-      Date(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat))
+      // The day's date written the French way, whatever the system's language.
+      Date(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
 {
 }

@@ -25,7 +25,6 @@
 const QString kMessageVersionPlusRecente = QStringLiteral(
     "Le projet a été réalisé avec une version plus récente de Tromalyxe.\n\r"
     "Merci de mettre à jour le logiciel afin de pouvour ouvrir ce fichier.");
-const QString kMessagePasUneEtude = QStringLiteral("Le fichier sélectionné n'est pas une étude Tromalyxe.");
 
 namespace {
 
@@ -160,7 +159,10 @@ TResultatLectureEtude ConstruitEtude(TDocumentXml &document, TCodageEtude codage
 {
     const TElementXml racine = document.Racine();
     if (racine.NomUtf8() != kRacineEtude)
-        return Echec(TEchecEtude::PasUneEtude, kMessagePasUneEtude);
+        return Echec(TEchecEtude::PasUneEtude,
+                     QStringLiteral("%1 n'est pas une étude Tromalyxe : ouvrez un fichier d'étude enregistré par "
+                                    "Tromalyxe (extension .etx).")
+                         .arg(LeFichier(fichier)));
 
     TResultatLectureEtude r;
     r.repare = codage != TCodageEtude::Utf8;

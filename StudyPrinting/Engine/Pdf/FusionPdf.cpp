@@ -1,5 +1,7 @@
 #include "StudyPrinting/Engine/Pdf/FusionPdf.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,6 +60,6 @@ QString FusionnePdf(const QStringList &parties, const QString &cible)
     }
     QSaveFile fichier(cible);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        return QStringLiteral("Impossible d'écrire le document « %1 » : %2").arg(cible, fichier.errorString());
+        return Platform::messageEchecFichier(cible, Platform::OperationFichier::Enregistrement, fichier.error());
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "StudyPrinting/Engine/Rapport/DonneesTechniquesHtml.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "StudyModel/Engine/DonneesElec/DonneesElectriques.h"
@@ -364,7 +366,7 @@ bool EcrireDonneesTechniquesHtml(const TBaseVentilateur &v, const TSaisie &saisi
     QSaveFile fichier(fichierPage);
     const QByteArray octets = (l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        erreur = QStringLiteral("Impossible d'écrire la page « %1 » : %2").arg(fichierPage, fichier.errorString());
+        erreur = Platform::messageEchecFichier(fichierPage, Platform::OperationFichier::Enregistrement, fichier.error());
         return false;
     }
     return true;

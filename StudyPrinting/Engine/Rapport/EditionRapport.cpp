@@ -1,6 +1,8 @@
 // Document, fans and results page of the fan-selection report.
 #include "StudyPrinting/Engine/Rapport/EditionRapport.h"
 
+#include "Platform/Core/ErreursFichier.h"
+
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
@@ -74,7 +76,7 @@ bool TEditionRapport::ImprimerDocumentTMS(const TSaisie &saisie, bool pRefouleme
     }
     QSaveFile fichier(OutputFileName);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        Erreur = QStringLiteral("Impossible d'écrire le rapport « %1 » : %2").arg(OutputFileName, fichier.errorString());
+        Erreur = Platform::messageEchecFichier(OutputFileName, Platform::OperationFichier::Enregistrement, fichier.error());
         return false;
     }
     return true;
