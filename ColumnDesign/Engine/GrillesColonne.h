@@ -33,6 +33,9 @@ using TGrillesResultats = std::array<TGrilleResultats, kNombreGrillesColonne>;
 
 // Every grid rebuilt from the result lists.
 void Afficher_Resultats(const TListesResultatsVolets &listes, TGrillesResultats &grilles);
+// The pressure-drop column of the Krabel and Hovimat grids is centred.
+bool ColonneCentree(TGrilleColonne grille, int colonne);
+
 // The list a grid shows.
 const ListeResultatsVolets &ListeDeGrille(const TListesResultatsVolets &listes, TGrilleColonne grille);
 

@@ -39,6 +39,7 @@
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -505,15 +506,19 @@ QWidget *TFrm_mode_col::construitPageSouche()
     m_widgets->Widget(C::rgSelectionSouche)->setProperty("tmxPlace", true);
     l->addWidget(m_widgets->Cadre(C::gbLT514), 1, 0);
     l->addWidget(m_widgets->Cadre(C::gbLH514), 1, 1);
-    auto *valeurs = new QGridLayout;
+    auto *donnees = new QGroupBox(QStringLiteral("Données à la grille"), page);
+    donnees->setObjectName(QStringLiteral("gbDonneesGrille"));
+    auto *valeurs = new QGridLayout(donnees);
     int ligne = 0;
     for (C id : {C::edDebitMaxSouche, C::lbPDCReseauSouche, C::lbPDCSouche, C::lbPDCTotalSouche})
         m_widgets->Place(valeurs, id, ligne++);
-    m_lbSoucheVitesse = new QLabel(page);
+    m_lbSoucheVitesse = new QLabel(donnees);
     m_lbSoucheVitesse->setObjectName(QStringLiteral("lbVitesseSoucheTexte"));
     valeurs->addWidget(m_lbSoucheVitesse, ligne++, 0, 1, 2);
-    l->addLayout(valeurs, 2, 0, 1, 2);
-    auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la souche"));
+    l->addWidget(donnees, 2, 0);
+    m_exigencesSouche = CreeExigencesSouche(page);
+    l->addWidget(m_exigencesSouche, 2, 1);
+    auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la sélection"));
     connect(valider, &QPushButton::clicked, this, [this] {
         TColonne *col = colonne();
         TContexteColonne &c = ContexteColonneEnCours();
@@ -729,6 +734,7 @@ void TFrm_mode_col::Afficher()
         if (choix.size() <= 1)
             m_gbEtagesEcran->setToolTip(QStringLiteral("L'écran n'est pas assez haut pour montrer plus de 3 étages."));
     }
+    m_lbScenario->clear();   // never an earlier conduit's figures
     TColonne *col = colonne();
     if (!col)
         return;
@@ -776,6 +782,10 @@ void TFrm_mode_col::Afficher()
         m_placement = false;
         SelectionnerEtage(derniere);
     }
+    // The conduit's worst scenario and duty point, shown from the start.
+    prepareReglages();
+    CalculScenarios(ContexteColonneEnCours());
+    affichePointDeFonctionnement();
     majBoutonsDebit();
     // Commands served by other modules: off, with the reason, until they are there.
     m_btFicheVentilateur->setEnabled(FicheVentilateur() != nullptr);
@@ -1133,7 +1143,13 @@ void TFrm_mode_col::SelectionnerEtage(int n)
     bool description = false;
     for (const TEtage *e : *col)
         description = description || (EstLigneEtage(*e) && e->ComposantPose);
+    const bool surCaisson = OngletActif() == static_cast<int>(TOngletProduit::Caisson);
     m_plan = ::SelectionnerEtage(*col, n, description, m_etat);
+    // A fan row left without its fan stays on the box-fan page it was shown on.
+    const TEtage *tourelle = LigneTourelle(*col);
+    if (surCaisson && m_plan.Etage == 0 && tourelle && !tourelle->ComposantPose
+        && m_plan.Onglets[static_cast<std::size_t>(TOngletProduit::Caisson)])
+        m_plan.OngletActif = static_cast<int>(TOngletProduit::Caisson);
     NumEtageEnCours = static_cast<int8_t>(m_etat.NumEtageEnCours);
     appliquePlan(m_plan);
     SetDonneesEtage(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(m_etat.NumEtageEnCours));
@@ -1151,6 +1167,8 @@ void TFrm_mode_col::SelectionnerEtage(int n)
         bt_valid_TourClick();
     if (m_plan.DimensionneSouche)
         souche(true);
+    else if (m_plan.OngletActif == static_cast<int>(TOngletProduit::Souche))
+        souche();   // the outlet placed: its figures and requirements shown
 }
 
 void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
@@ -1262,7 +1280,7 @@ void TFrm_mode_col::afficheResultats()
             const bool bleu = ligne < static_cast<int>(r.bleuGras.size()) && r.bleuGras[static_cast<std::size_t>(ligne)];
             for (int c = 0; c < 5; ++c) {
                 auto *item = new QTableWidgetItem(l.textes.value(c));
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setTextAlignment((ColonneCentree(gc, c) ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
                 item->setToolTip(bulle);
                 if (l.bande >= 0)
                     item->setBackground(CouleurBande(l.bande));
@@ -1288,13 +1306,13 @@ void TFrm_mode_col::afficheResultats()
                 etage = e;
         const TReselection r = ReselectionTaille(gc, m_resultats[static_cast<std::size_t>(actif)], etage, m_etat);
         if (r.Desinstalle && etage) {
-            // Opening the page never loses a placed product: while it is
-            // being filled the floor keeps it and is flagged as changed.
-            if (m_affichage)
-                etage->AutoChange = 1;
-            else
-                etage->ComposantPose = false;
+            // A search never takes a placed product away: the floor keeps
+            // it, flagged as changed, and the user is told once.
+            const bool dejaSignale = etage->AutoChange != 0;
+            etage->AutoChange = 1;
             dessineLigne(m_etat.NumEtageEnCours);
+            if (!dejaSignale && !m_affichage && !m_rafraichissement)
+                Platform::afficherInformation(MessageTailleNonProposee(*col, *etage));
         }
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(actif)];
         QSignalBlocker bloque(g);
@@ -1493,9 +1511,13 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
     if (c.Selection && TVentilateursSelectionnes::Valide(ligne))
         if (const TCaracTourelle *carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation))
             code = carac->CodeArticle;
+    const QString motif = MotifVentilateurNonEnregistre(c, ligne);
     const TResultatChoix r = ChoixVentilateur(c, ligne, code);
-    if (!r.Enregistre)
+    if (!r.Enregistre) {
+        if (!motif.isEmpty())
+            Platform::afficherInformation(motif);
         return;
+    }
     GetDonneesEtage(0);
     dessineTout();
     afficheVentilateurs();
@@ -1617,6 +1639,10 @@ void TFrm_mode_col::souche(bool proposer)
     page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
     page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));
     m_lbSoucheVitesse->setText(r.TexteVitesse());
+    // A KT 514 size missing from the free-area table shows in bold red.
+    m_lbSoucheVitesse->setStyleSheet(r.DimensionDisponible ? QString()
+                                                           : QStringLiteral("color: red; font-weight: bold;"));
+    AfficheExigencesSouche(m_exigencesSouche, IndicateursExigences(r));
     dessineLigne(0);
 }
 
@@ -1688,24 +1714,10 @@ void TFrm_mode_col::bt_impClick()
     m_modeImpression = mode;
     dessineTout();
     const QStringList titre = TitreImpressionConduit(col->NomColonne, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // Every row of the conduit, paginated, without the last column (the
+    // panel's place on screen).
     Platform::apercuAvantImpression(this, titre.value(0), [this, titre](QPagedPaintDevice &appareil) {
-        QPainter p(&appareil);
-        const QRect page(0, 0, appareil.width(), appareil.height());
-        QFont f = font();
-        f.setPointSize(10);
-        p.setFont(f);
-        int y = 0;
-        for (const QString &ligne : titre) {
-            const QRect r = p.boundingRect(page.adjusted(0, y, 0, 0), Qt::AlignHCenter | Qt::TextWordWrap, ligne);
-            p.drawText(r, Qt::AlignHCenter | Qt::TextWordWrap, ligne);
-            y = r.bottom() + 4;
-        }
-        // The grid as it is drawn, without its last column, scaled to the page.
-        const int largeur = m_grille->columnViewportPosition(3);
-        const QPixmap image = m_grille->viewport()->grab(QRect(0, 0, largeur, m_grille->viewport()->height()));
-        const QRect cible(0, y + 10, page.width(), page.height() - y - 10);
-        const QSize taille = image.size().scaled(cible.size(), Qt::KeepAspectRatio);
-        p.drawPixmap(QRect(cible.topLeft(), taille), image);
+        m_pagesImpression = Platform::dessinerLignesGrille(appareil, *m_grille, titre, 3);
     });
 }
 

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -120,6 +121,8 @@ public:
     // The product page shown (TOngletProduit), -1 when none.
     int OngletActif() const;
     int NumEtageSelectionne() const { return m_etat.NumEtageEnCours; }
+    // The grid rows of each page of the last conduit print.
+    const std::vector<std::vector<int>> &PagesImpressionConduit() const { return m_pagesImpression; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -171,6 +174,7 @@ private:
     QLabel *m_imgTourelle = nullptr;
     QLabel *m_imgCaisson = nullptr;
     QLabel *m_lbSoucheVitesse = nullptr;
+    QGroupBox *m_exigencesSouche = nullptr;
     std::array<QPushButton *, 4> m_filtres{};
     QPushButton *m_btDebitOptimise = nullptr;
     QPushButton *m_btDetailsCalculs = nullptr;
@@ -189,6 +193,7 @@ private:
     bool m_premierAffichage = true;
     bool m_rafraichissement = false;   // RafraichissementEnCours
     int m_modeImpression = 0;          // rows rendered for a print: 1 simple, 2 complete
+    std::vector<std::vector<int>> m_pagesImpression;
     bool m_affichage = false;          // AffichageEnCours
     bool m_avertissementDujamir = true;
     bool m_dimensionsConduitModifiees = false;

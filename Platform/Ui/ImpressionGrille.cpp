@@ -4,7 +4,11 @@
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -85,6 +89,114 @@ void dessinerGrille(QPagedPaintDevice &device, const QTableWidget &grille, const
         ligne(r, police);
     }
     pied();
+}
+
+std::vector<std::vector<int>> repartirLignes(const std::vector<double> &hauteurs, double hauteurPage,
+                                             double hauteurTitre)
+{
+    std::vector<std::vector<int>> pages;
+    double y = 0;
+    for (int r = 0; r < static_cast<int>(hauteurs.size()); ++r) {
+        const double h = hauteurs[static_cast<std::size_t>(r)];
+        if (pages.empty()) {
+            pages.emplace_back();
+            y = hauteurTitre;
+        } else if (y + h > hauteurPage) {
+            pages.emplace_back();
+            y = 0;
+        }
+        pages.back().push_back(r);
+        y += h;
+    }
+    return pages;
+}
+
+std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, const QTableWidget &grille,
+                                                   const QStringList &titre, int colonnes)
+{
+    QPainter p(&device);
+    if (!p.isActive())
+        return {};
+    const QRectF page(0, 0, device.width(), device.height());
+    const qreal pt = device.logicalDpiY() / 72.0;   // device pixels per point
+    colonnes = std::clamp(colonnes, 0, grille.columnCount());
+
+    QFont police = grille.font();
+    police.setPointSizeF(9);
+    const qreal hauteurPied = QFontMetricsF(police, &device).height() * 1.6;
+
+    // The title lines, laid out once to know the room they take.
+    QTextDocument entete;
+    QFont policeTitre = police;
+    policeTitre.setPointSizeF(8);
+    entete.setDefaultFont(policeTitre);
+    entete.setTextWidth(page.width());
+    QString html;
+    for (int i = 0; i < titre.size(); ++i)
+        html += (i == 0 ? QStringLiteral("<p align=\"center\"><b style=\"font-size:11pt\">%1</b></p>")
+                        : QStringLiteral("<p align=\"center\" style=\"margin:0\">%1</p>"))
+                    .arg(titre[i].toHtmlEscaped());
+    entete.setHtml(html);
+    const qreal hauteurTitre = titre.isEmpty() ? 0 : entete.size().height() + 6 * pt;
+
+    // The screen's pixels scaled to the page's width.
+    int largeurEcran = 0;
+    for (int c = 0; c < colonnes; ++c)
+        largeurEcran += grille.columnWidth(c);
+    const qreal echelle = largeurEcran > 0 ? page.width() / largeurEcran : 1.0;
+    std::vector<double> hauteurs;
+    for (int r = 0; r < grille.rowCount(); ++r)
+        hauteurs.push_back(grille.rowHeight(r) * echelle);
+    const std::vector<std::vector<int>> pages = repartirLignes(hauteurs, page.height() - hauteurPied, hauteurTitre);
+
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        if (n > 0)
+            device.newPage();
+        qreal y = 0;
+        if (n == 0 && hauteurTitre > 0) {
+            p.save();
+            entete.drawContents(&p);
+            p.restore();
+            y = hauteurTitre;
+        }
+        for (const int r : pages[n]) {
+            p.save();
+            p.translate(0, y);
+            p.scale(echelle, echelle);
+            int x = 0;
+            for (int c = 0; c < colonnes; ++c) {
+                const QRect cellule(x, 0, grille.columnWidth(c), grille.rowHeight(r));
+                QStyleOptionViewItem option;
+                option.initFrom(&grille);
+                option.widget = &grille;
+                option.rect = cellule;
+                option.font = grille.font();
+                option.state = QStyle::State_Enabled;   // never drawn as selected or focused
+                // As the view lays its items out.
+                option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+                option.decorationAlignment = Qt::AlignCenter;
+                option.decorationPosition = QStyleOptionViewItem::Left;
+                option.textElideMode = grille.textElideMode();
+                option.locale = grille.locale();
+                option.palette.setColor(QPalette::Base, Qt::white);
+                option.palette.setColor(QPalette::Text, Qt::black);
+                p.save();
+                p.setClipRect(cellule);
+                grille.itemDelegate()->paint(&p, option, grille.model()->index(r, c));
+                p.restore();
+                p.setPen(QPen(QColor(160, 160, 160), 0));
+                p.drawRect(cellule);
+                x += cellule.width();
+            }
+            p.restore();
+            y += hauteurs[static_cast<std::size_t>(r)];
+        }
+        p.setFont(police);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, page.height() - hauteurPied, page.width(), hauteurPied), Qt::AlignCenter,
+                   QStringLiteral("Page %1 / %2").arg(n + 1).arg(pages.size()));
+    }
+    return pages;
 }
 
 } // namespace Platform
