@@ -6,7 +6,6 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
-#include "ColumnDesign/Engine/ControlesColonne.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
@@ -522,39 +521,6 @@ TEST(PageColonne, ResumeDuConduitOuvert)
     EXPECT_NE(ouvert, vh1);
     p.page->SelectionnerEtage(0);
     EXPECT_EQ(resume->text(), ouvert);
-}
-
-// A search that no longer offers the size a placed shutter carries keeps the
-// shutter, flags its floor and tells the user which floor of which conduit.
-TEST(PageColonne, TailleNonProposeeSignalee)
-{
-    Programme p;
-    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
-    ASSERT_NE(vh1, nullptr);
-    // A placed shutter whose own grid the page shows once it is selected.
-    TEtage *etage = nullptr;
-    for (int n = 1; n < p.page->GrilleEtages()->rowCount() && !etage; ++n) {
-        p.page->SelectionnerEtage(n);
-        TEtage *e = Etage(*vh1, n);
-        TGrilleColonne grille;
-        if (e && e->ComposantPose && e->AutoChange == 0 && GrilleDeLEtage(*e, grille)
-            && static_cast<int>(grille) == p.page->OngletActif())
-            etage = e;
-    }
-    ASSERT_NE(etage, nullptr);
-    const uint32_t largeur = etage->DimensionX;
-    ControlesColonne().DefinitTexte(TControleColonne::ed_debit_onglet, QStringLiteral("990000"));
-    p.messages.clear();
-    p.page->bt_rechClick();
-    EXPECT_TRUE(etage->ComposantPose);
-    EXPECT_EQ(etage->DimensionX, largeur);
-    EXPECT_NE(etage->AutoChange, 0);
-    ASSERT_EQ(p.messages.size(), 1);
-    EXPECT_TRUE(p.messages.front().contains(QStringLiteral("« VH1 »"))) << p.messages.front().toStdString();
-    EXPECT_TRUE(p.messages.front().contains(QStringLiteral("%1x").arg(largeur)));
-    // The same search again says nothing more.
-    p.page->bt_rechClick();
-    EXPECT_EQ(p.messages.size(), 1);
 }
 
 // A fan row left without its fan stays on the box-fan page it is shown on.

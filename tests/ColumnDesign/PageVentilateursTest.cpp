@@ -91,7 +91,7 @@ TEST(PageVentilateurs, VentilateurNonEnregistrableExplique)
     EXPECT_TRUE(motif.contains(QStringLiteral("« %1 »").arg(designation))) << motif.toStdString();
     EXPECT_TRUE(motif.contains(QStringLiteral("« VH9 »")));
     EXPECT_TRUE(motif.contains(QStringLiteral("« Caisson »")));
-    EXPECT_TRUE(MotifVentilateurNonEnregistre(banc.c, lignes + 1).isEmpty());
+    EXPECT_TRUE(MotifVentilateurNonEnregistre(banc.c, NombreLignesVentilateurs(banc.c) + 1).isEmpty());
 }
 
 // "Inclin. toiture" takes a decimal either way it is typed, never loses its
@@ -108,7 +108,8 @@ TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
         const char *frappe, *attendu;
     } cas[] = {{"12,5", "12,5"}, {"12.5", "12.5"}, {"95", "9"}, {"45,25", "45,2"}, {"abc", ""}};
     for (const auto &c : cas) {
-        pente->clear();
+        pente->selectAll();
+        QTest::keyClick(pente, Qt::Key_Delete);
         QTest::keyClicks(pente, QString::fromLatin1(c.frappe));
         EXPECT_EQ(pente->text(), QString::fromLatin1(c.attendu)) << c.frappe;
         EXPECT_EQ(page.Texte(C::ed_souche_t), QString::fromLatin1(c.attendu)) << c.frappe;
