@@ -1,6 +1,9 @@
 #include "Platform/Ui/ImpressionGrille.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -127,6 +130,7 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
 
     // The title lines, laid out once to know the room they take.
     QTextDocument entete;
+    entete.documentLayout()->setPaintDevice(&device);   // laid out in the device's own units
     QFont policeTitre = police;
     policeTitre.setPointSizeF(8);
     entete.setDefaultFont(policeTitre);
@@ -149,6 +153,11 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
         hauteurs.push_back(grille.rowHeight(r) * echelle);
     const std::vector<std::vector<int>> pages = repartirLignes(hauteurs, page.height() - hauteurPied, hauteurTitre);
 
+    // Taken from the view itself, its rows never shown as selected; its
+    // scrolling is put back afterwards.
+    QTableWidget &vue = const_cast<QTableWidget &>(grille);
+    const int defilement = vue.verticalScrollBar()->value();
+    vue.clearSelection();
     for (std::size_t n = 0; n < pages.size(); ++n) {
         if (n > 0)
             device.newPage();
@@ -160,42 +169,21 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
             y = hauteurTitre;
         }
         for (const int r : pages[n]) {
-            p.save();
-            p.translate(0, y);
-            p.scale(echelle, echelle);
-            int x = 0;
-            for (int c = 0; c < colonnes; ++c) {
-                const QRect cellule(x, 0, grille.columnWidth(c), grille.rowHeight(r));
-                QStyleOptionViewItem option;
-                option.initFrom(&grille);
-                option.widget = &grille;
-                option.rect = cellule;
-                option.font = grille.font();
-                option.state = QStyle::State_Enabled;   // never drawn as selected or focused
-                // As the view lays its items out.
-                option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-                option.decorationAlignment = Qt::AlignCenter;
-                option.decorationPosition = QStyleOptionViewItem::Left;
-                option.textElideMode = grille.textElideMode();
-                option.locale = grille.locale();
-                option.palette.setColor(QPalette::Base, Qt::white);
-                option.palette.setColor(QPalette::Text, Qt::black);
-                p.save();
-                p.setClipRect(cellule);
-                grille.itemDelegate()->paint(&p, option, grille.model()->index(r, c));
-                p.restore();
-                p.setPen(QPen(QColor(160, 160, 160), 0));
-                p.drawRect(cellule);
-                x += cellule.width();
-            }
-            p.restore();
-            y += hauteurs[static_cast<std::size_t>(r)];
+            // The row as the screen draws it, scrolled into view and taken
+            // from the view, laid on the page at the page's width.
+            vue.scrollToItem(vue.item(r, 0) ? vue.item(r, 0) : vue.item(r, 1), QAbstractItemView::PositionAtTop);
+            const QRect zone(0, vue.rowViewportPosition(r), largeurEcran, vue.rowHeight(r));
+            const QPixmap image = vue.viewport()->grab(zone);
+            const double h = hauteurs[static_cast<std::size_t>(r)];
+            p.drawPixmap(QRectF(0, y, page.width(), h), image, QRectF(image.rect()));
+            y += h;
         }
         p.setFont(police);
         p.setPen(Qt::black);
         p.drawText(QRectF(0, page.height() - hauteurPied, page.width(), hauteurPied), Qt::AlignCenter,
                    QStringLiteral("Page %1 / %2").arg(n + 1).arg(pages.size()));
     }
+    vue.verticalScrollBar()->setValue(defilement);
     return pages;
 }
 
