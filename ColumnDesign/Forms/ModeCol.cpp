@@ -515,9 +515,10 @@ QWidget *TFrm_mode_col::construitPageSouche()
     m_lbSoucheVitesse = new QLabel(donnees);
     m_lbSoucheVitesse->setObjectName(QStringLiteral("lbVitesseSoucheTexte"));
     valeurs->addWidget(m_lbSoucheVitesse, ligne++, 0, 1, 2);
-    l->addWidget(donnees, 2, 0);
+    l->addWidget(donnees, 2, 0, 1, 2);
+    // The requirements on a row of their own: their texts are long.
     m_exigencesSouche = CreeExigencesSouche(page);
-    l->addWidget(m_exigencesSouche, 2, 1);
+    l->addWidget(m_exigencesSouche, 4, 0, 1, 2);
     auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la sélection"));
     connect(valider, &QPushButton::clicked, this, [this] {
         TColonne *col = colonne();
@@ -536,7 +537,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
         dessineTout();
     });
     l->addWidget(valider, 3, 0);
-    l->setRowStretch(4, 1);
+    l->setRowStretch(5, 1);
     return page;
 }
 
