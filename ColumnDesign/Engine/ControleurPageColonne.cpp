@@ -76,7 +76,7 @@ TControleurPageColonne::TControleurPageColonne(std::function<TEnvironnementPageC
 {
 }
 
-const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n)
+const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCaisson)
 {
     TEnvironnementPageColonne env = m_environnement();
     TColonne *colonne = env.Liaison.Colonne;
@@ -85,6 +85,13 @@ const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n)
         return m_plan;
     }
     m_plan = ::SelectionnerEtage(*colonne, n, EtageDecrit(*colonne), m_etat);
+    const TEtage *tourelle = nullptr;
+    for (const TEtage *e : *colonne)
+        if (!tourelle && e->Nature == 1)
+            tourelle = e;
+    if (surCaisson && m_plan.Etage == 0 && tourelle && !tourelle->ComposantPose
+        && m_plan.Onglets[static_cast<std::size_t>(TOngletProduit::Caisson)])
+        m_plan.OngletActif = static_cast<int>(TOngletProduit::Caisson);
     NumEtageEnCours = static_cast<int8_t>(m_etat.NumEtageEnCours);
     env.Liaison.AffichageEnCours = AffichageEnCours;
     SetDonneesEtage(env.Liaison, static_cast<uint8_t>(m_etat.NumEtageEnCours));
@@ -121,14 +128,13 @@ TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
         if (e->NumEtage == m_etat.NumEtageEnCours && EstLigneEtage(*e))
             etage = e;
     const auto g = static_cast<TGrilleColonne>(ongletActif);
-    const TReselection r = ReselectionTaille(g, m_resultats[static_cast<std::size_t>(ongletActif)], etage, m_etat);
+    TReselection r = ReselectionTaille(g, m_resultats[static_cast<std::size_t>(ongletActif)], etage, m_etat);
     if (r.Desinstalle && etage) {
-        // Opening the page never loses a placed product: while it is being
-        // filled the floor keeps it and is flagged as changed.
-        if (AffichageEnCours)
-            etage->AutoChange = 1;
-        else
-            etage->ComposantPose = false;
+        // A search never takes a placed product away: the floor keeps it,
+        // flagged as changed, and the page tells the user once (not while
+        // it is being filled or refreshed).
+        r.Signale = etage->AutoChange == 0 && !AffichageEnCours && !RafraichissementEnCours;
+        etage->AutoChange = 1;
     }
     return r;
 }

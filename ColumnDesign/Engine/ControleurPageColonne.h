@@ -57,7 +57,9 @@ public:
     // Floor n selected (0 the fan row): the selection state, the layout of
     // the product panel, and the floor shown on the inputs with its own
     // options, so that its searches are its own.
-    const TPlanSelection &SelectionneEtage(int n);
+    // surCaisson: the box-fan page is showing; a fan row left without its
+    // fan then stays on it.
+    const TPlanSelection &SelectionneEtage(int n, bool surCaisson = false);
 
     // The shutter searches of the selected floor from the inputs as they
     // stand, the grids rebuilt and the floor's size found again in the grid

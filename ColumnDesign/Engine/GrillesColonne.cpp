@@ -3,6 +3,7 @@
 #include "ColumnDesign/Engine/SelectionEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "StudyModel/Engine/Etude/Etage.h"
+#include "StudyModel/Engine/FormatNombre.h"
 
 using G = TGrilleColonne;
 using C = TControleInitCol;
@@ -83,11 +84,22 @@ void Afficher_Resultats(const TListesResultatsVolets &listes, TGrillesResultats 
         grille.modele.entetes = Entetes(g);
         grille.modele.marquage = Marquage(g);
         RemplitModeleGrille(grille.modele, ListeDeGrille(listes, g), QString());
+        // The page writes each rounded value in the general format: no
+        // trailing zeros ("38,2", "5").
+        const TFormatNombre &format = FormatNombre();
+        for (TLigneGrilleVolet &l : grille.modele.lignes)
+            l.textes = {format.general(l.largeur), format.general(l.hauteur), format.general(l.section),
+                        format.general(l.pdc), format.general(l.vitesse)};
         grille.bleuGras.assign(grille.modele.lignes.size(), false);
         if (g == G::Standard1V)
             for (std::size_t r = 0; r < grille.modele.lignes.size(); ++r)
                 grille.bleuGras[r] = grille.modele.lignes[r].largeur == 275 && grille.modele.lignes[r].hauteur == 575;
     }
+}
+
+bool ColonneCentree(G g, int colonne)
+{
+    return colonne == 3 && (g == G::Krabel1V || g == G::Krabel2V || g == G::Hovimat);
 }
 
 QString AideLigneResultat(G g, const TGrilleResultats &grille, int ligne, const TOptionsInitCol &o)

@@ -33,6 +33,9 @@ using TGrillesResultats = std::array<TGrilleResultats, kNombreGrillesColonne>;
 
 // Every grid rebuilt from the result lists.
 void Afficher_Resultats(const TListesResultatsVolets &listes, TGrillesResultats &grilles);
+// The pressure-drop column of the Krabel and Hovimat grids is centred.
+bool ColonneCentree(TGrilleColonne grille, int colonne);
+
 // The list a grid shows.
 const ListeResultatsVolets &ListeDeGrille(const TListesResultatsVolets &listes, TGrilleColonne grille);
 
@@ -48,7 +51,8 @@ int LigneDeTaille(const TModeleGrilleVolet &grille, const QString &largeur, cons
 // active page after a search.
 struct TReselection {
     int Ligne = 1;             // row to select
-    bool Desinstalle = false;  // the floor loses its product (its list became empty)
+    bool Desinstalle = false;  // the floor's size is no longer offered (its list became empty)
+    bool Signale = false;      // the floor has just been flagged for it: the user is to be told
 };
 TReselection ReselectionTaille(TGrilleColonne active, const TGrilleResultats &grille, const TEtage *etage,
                                const TEtatSelection &etat);

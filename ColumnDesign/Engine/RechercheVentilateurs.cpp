@@ -24,6 +24,16 @@ void ViderLigneSelection(TEnr_Vent_Selec &ligne)
     ligne.FIndiceTableauGeneral = -1;
 }
 
+// A smoke fan is listed only when its highest curve, at the duty flow,
+// gives at least the pressure the duty needs (its networks' included).
+bool CouvreLaPression(const TBaseVentilateur &v, const THypotheses &h)
+{
+    if (!h.IsDesenfumageExtraction && !h.IsDesenfumageSoufflage)
+        return true;
+    const double requise = h.TypeVentilation == 2 ? h.PressionSoufMax : h.PressionExtMax;
+    return v.PointPressionSurCourbeGv_AQmax >= requise;
+}
+
 } // namespace
 
 void InitialiserHypothesesVentilateur(THypotheses &h, const TReglagesColonne &r, int typeVentilation, int modele,
@@ -145,7 +155,8 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
             h.PressionSoufMax += pdc;
         }
         int niveauErreur = 0;
-        if (TBaseZelbor::GetValidationVentilo(v, h, niveauErreur) && v.IsToujoursEnVente()) {
+        if (TBaseZelbor::GetValidationVentilo(v, h, niveauErreur) && v.IsToujoursEnVente()
+            && CouvreLaPression(v, h)) {
             auto copie = TBaseVentilateur::CopieDe(v);
             copie->CurrentTypeVentilateur = h.TypeVentilation;
             c.ListeResultats->Add(std::move(copie));
@@ -227,6 +238,26 @@ OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne)
     if (v->isGurbix() || v->isGurbixF400())
         return OptionsVentilateur::Gurbix;
     return OptionsVentilateur::Aucune;
+}
+
+QString MotifVentilateurNonEnregistre(const TContexteColonne &c, int ligne)
+{
+    const TEnr_Vent_Selec *selection = c.Selection ? c.Selection->Ligne(ligne) : nullptr;
+    if (!c.Colonne || !selection || selection->FDesignation.isEmpty())
+        return {};
+    QString page, produits;
+    if (c.Reglages.Page == PageVentilateur::Tourelle) {
+        page = QStringLiteral("Tourelle");
+        produits = QStringLiteral("seules les tourelles Gurbix y sont posées");
+    } else {
+        page = QStringLiteral("Caisson");
+        produits = c.TypeColonne() == 1
+            ? QStringLiteral("seuls les caissons Wistorelag et Morbuli standard y sont posés sur un conduit d'amenée d'air")
+            : QStringLiteral("seuls les caissons Wistorelag y sont posés sur un conduit d'extraction");
+    }
+    return QStringLiteral("Le ventilateur « %1 » ne peut pas être posé sur le conduit « %2 » depuis la page « %3 » : "
+                          "%4. Choisissez un autre ventilateur de la liste.")
+        .arg(selection->FDesignation, c.Colonne->NomColonne, page, produits);
 }
 
 bool DeuxDebitsDistincts(const TColonne &colonne)

@@ -77,6 +77,11 @@ int RetrouveVentilateurChoisi(TContexteColonne &c);
 // fan of its row as the fan shown; returns the option group of that fan.
 OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne);
 
+// What the page shown stores, for a double click on grid line `ligne` whose
+// fan it does not store: a French sentence naming the fan and the conduit;
+// empty for an empty line.
+QString MotifVentilateurNonEnregistre(const TContexteColonne &c, int ligne);
+
 // True when the floors other than the fan row carry exactly two distinct
 // non-zero design flows (a two-speed fan can then serve them).
 bool DeuxDebitsDistincts(const TColonne &colonne);

@@ -76,6 +76,17 @@ QString TResultatSouche::TexteVitesse() const
     return QStringLiteral("Vitesse (m/s) = %1").arg(ArrondiEnTexte(2, Vitesse));
 }
 
+QString TitreExigencesSouche()
+{
+    return QStringLiteral("Exigences du conduit d'amenée d'air (§ 3.4.1 de l'IT246)");
+}
+
+std::array<TIndicateurExigence, 2> IndicateursExigences(const TResultatSouche &r)
+{
+    return {{{QStringLiteral("Section conduit >= Passage libre des bouches"), r.EtageExigence1 < 0, r.EtageExigence1},
+             {QStringLiteral("(Grand coté / Petit coté) du conduit <= 2"), r.EtageExigence2 < 0, r.EtageExigence2}}};
+}
+
 TResultatSouche CalculerSouche(TColonne &colonne, const TDimensionsSouche &d, int Q, int N)
 {
     TResultatSouche r;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 class TColonne;
@@ -40,6 +41,18 @@ struct TResultatSouche {
     // "Vitesse (m/s) = 5,39", or "Dimension non disponible".
     QString TexteVitesse() const;
 };
+
+// One requirement on the supply conduit as the outlet page shows it.
+struct TIndicateurExigence {
+    QString Libelle;
+    bool Respectee = true;
+    int Etage = -1;   // list index of the first floor failing it, -1 none
+};
+// Caption of the two requirements' box.
+QString TitreExigencesSouche();
+// The two requirements of an outlet calculation: the conduit's section
+// against the shutters' free sections, the ratio of its sides.
+std::array<TIndicateurExigence, 2> IndicateursExigences(const TResultatSouche &r);
 
 // The outlet at flow Q (m3/h) on a conduit of pressure drop N (Pa): velocity,
 // outlet and total pressure drops, and the two requirements (each fan row's

@@ -1,5 +1,7 @@
 #include "ColumnDesign/Engine/TextesPageColonne.h"
 
+#include "ColumnDesign/Engine/RenduEtage.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 TAide AideColonne(int sujet)
@@ -77,6 +79,16 @@ QString AideDimensionsChangees()
                           "en choisir de nouvelles");
 }
 
+QString MessageTailleNonProposee(const TColonne &colonne, const TEtage &etage)
+{
+    return QStringLiteral("La taille %1x%2 du volet « %3 » du conduit « %4 » n'est plus proposée par la recherche. "
+                          "Le volet reste en place, signalé par le symbole d'avertissement sur sa ligne : choisissez "
+                          "une autre taille ou modifiez les options du volet.")
+        .arg(etage.DimensionX)
+        .arg(etage.DimensionY)
+        .arg(RepereEtage(colonne, etage), colonne.NomColonne);
+}
+
 QString AideSoucheNonConforme()
 {
     return QStringLiteral("Conduit d'amenée d'air naturel non conforme au § 3.4.1 de l'IT246");
@@ -100,4 +112,24 @@ QString TitrePageColonne(bool amenee, const QString &nomConduit)
 {
     return (amenee ? QStringLiteral("Mode Conduit d'amenée d'air : ") : QStringLiteral("Mode Conduit d'extraction : "))
         + nomConduit;
+}
+
+TPlageDecimale PlageDecimale(TControleColonne id)
+{
+    if (id == TControleColonne::ed_souche_t)
+        return {0.0, 90.0, 1,
+                QStringLiteral("Inclinaison de la toiture, de 0 à 90 degrés, avec une décimale au plus (par exemple "
+                               "12,5).")};
+    return {};
+}
+
+QString RaisonControleInactif(TControleColonne id)
+{
+    switch (id) {
+    case TControleColonne::cb2VitessesCaissons:
+        return QStringLiteral("Un caisson 2 vitesses ne se choisit que lorsque les étages du conduit portent "
+                              "exactement deux débits nominaux différents.");
+    default:
+        return QStringLiteral("Cette option ne s'applique pas au produit ou aux choix en cours.");
+    }
 }

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "ColumnDesign/Engine/ControlesColonne.h"
+
+class TColonne;
+class TEtage;
+
 struct TAide {
     QString Titre;
     QString Texte;
@@ -22,6 +27,8 @@ QString MessageTailleSansFamille();      // a size chosen for a floor without a 
 QString MessageCaracTourellesAbsent(const QString &detail);
 QString MessageConduitAbsent();
 QString AideDimensionsChangees();        // floor grid hint on a floor marked changed
+// A placed shutter whose size a new search no longer offers.
+QString MessageTailleNonProposee(const TColonne &colonne, const TEtage &etage);
 QString AideSoucheNonConforme();         // on the fan row of a supply conduit
 QString MessageExigencesSouche();        // the requirements buttons
 QString MessageReseauSansCaisson();      // "Réseau de raccordement" without a box fan
@@ -29,3 +36,16 @@ QString MessageCourbeCopiee();
 
 // Caption of the main window on the column page.
 QString TitrePageColonne(bool amenee, const QString &nomConduit);
+
+// A decimal field of the page: its range, decimals (0: not a decimal field)
+// and the hint it shows.
+struct TPlageDecimale {
+    double Minimum = 0.0;
+    double Maximum = 0.0;
+    int Decimales = 0;
+    QString Aide;
+};
+TPlageDecimale PlageDecimale(TControleColonne id);
+
+// Why a control of the page is switched off, as its hint says it.
+QString RaisonControleInactif(TControleColonne id);

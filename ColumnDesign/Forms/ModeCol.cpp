@@ -39,6 +39,7 @@
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -516,15 +517,20 @@ QWidget *TFrm_mode_col::construitPageSouche()
     m_widgets->Widget(C::rgSelectionSouche)->setProperty("tmxPlace", true);
     l->addWidget(m_widgets->Cadre(C::gbLT514), 1, 0);
     l->addWidget(m_widgets->Cadre(C::gbLH514), 1, 1);
-    auto *valeurs = new QGridLayout;
+    auto *donnees = new QGroupBox(QStringLiteral("Données à la grille"), page);
+    donnees->setObjectName(QStringLiteral("gbDonneesGrille"));
+    auto *valeurs = new QGridLayout(donnees);
     int ligne = 0;
     for (C id : {C::edDebitMaxSouche, C::lbPDCReseauSouche, C::lbPDCSouche, C::lbPDCTotalSouche})
         m_widgets->Place(valeurs, id, ligne++);
-    m_lbSoucheVitesse = new QLabel(page);
+    m_lbSoucheVitesse = new QLabel(donnees);
     m_lbSoucheVitesse->setObjectName(QStringLiteral("lbVitesseSoucheTexte"));
     valeurs->addWidget(m_lbSoucheVitesse, ligne++, 0, 1, 2);
-    l->addLayout(valeurs, 2, 0, 1, 2);
-    auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la souche"));
+    l->addWidget(donnees, 2, 0, 1, 2);
+    // The requirements on a row of their own: their texts are long.
+    m_exigencesSouche = CreeExigencesSouche(page);
+    l->addWidget(m_exigencesSouche, 4, 0, 1, 2);
+    auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la sélection"));
     connect(valider, &QPushButton::clicked, this, [this] {
         TColonne *col = colonne();
         TContexteColonne &c = ContexteColonneEnCours();
@@ -542,7 +548,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
         dessineTout();
     });
     l->addWidget(valider, 3, 0);
-    l->setRowStretch(4, 1);
+    l->setRowStretch(5, 1);
     return page;
 }
 
@@ -739,6 +745,7 @@ void TFrm_mode_col::Afficher()
         if (choix.size() <= 1)
             m_gbEtagesEcran->setToolTip(QStringLiteral("L'écran n'est pas assez haut pour montrer plus de 3 étages."));
     }
+    m_lbScenario->clear();   // never an earlier conduit's figures
     TColonne *col = colonne();
     if (!col)
         return;
@@ -789,6 +796,10 @@ void TFrm_mode_col::Afficher()
         m_placement = false;
         SelectionnerEtage(derniere);
     }
+    // The conduit's worst scenario and duty point, shown from the start.
+    prepareReglages();
+    CalculScenarios(ContexteColonneEnCours());
+    affichePointDeFonctionnement();
     majBoutonsDebit();
     // Commands served by other modules: off, with the reason, until they are there.
     m_btFicheVentilateur->setEnabled(FicheVentilateur() != nullptr);
@@ -1157,7 +1168,7 @@ void TFrm_mode_col::SelectionnerEtage(int n)
 {
     if (!colonne())
         return;
-    m_controleur.SelectionneEtage(n);
+    m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
     appliquePlan(m_plan);
     dessineLigne(m_etat.NumEtageEnCours);
     if (m_plan.LigneGrille != m_grille->currentRow()) {
@@ -1173,6 +1184,8 @@ void TFrm_mode_col::SelectionnerEtage(int n)
         bt_valid_TourClick();
     if (m_plan.DimensionneSouche)
         souche(true);
+    else if (m_plan.OngletActif == static_cast<int>(TOngletProduit::Souche))
+        souche();   // the outlet placed: its figures and requirements shown
 }
 
 void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
@@ -1268,7 +1281,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
             const bool bleu = ligne < static_cast<int>(r.bleuGras.size()) && r.bleuGras[static_cast<std::size_t>(ligne)];
             for (int c = 0; c < 5; ++c) {
                 auto *item = new QTableWidgetItem(l.textes.value(c));
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                item->setTextAlignment((ColonneCentree(gc, c) ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
                 item->setToolTip(bulle);
                 if (l.bande >= 0)
                     item->setBackground(CouleurBande(l.bande));
@@ -1287,8 +1300,13 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
     // The size the floor carries, selected again in the active grid.
     const int actif = OngletActif();
     if (actif >= 0 && actif < kNombreGrillesColonne) {
-        if (reselection.Desinstalle)
+        if (reselection.Desinstalle) {
             dessineLigne(m_etat.NumEtageEnCours);
+            if (reselection.Signale)
+                for (const TEtage *e : *colonne())
+                    if (e->NumEtage == m_etat.NumEtageEnCours && EstLigneEtage(*e))
+                        Platform::afficherInformation(MessageTailleNonProposee(*colonne(), *e));
+        }
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(actif)];
         QSignalBlocker bloque(g);
         if (reselection.Ligne >= 1 && reselection.Ligne <= g->rowCount())
@@ -1474,9 +1492,13 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
     if (c.Selection && TVentilateursSelectionnes::Valide(ligne))
         if (const TCaracTourelle *carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation))
             code = carac->CodeArticle;
+    const QString motif = MotifVentilateurNonEnregistre(c, ligne);
     const TResultatChoix r = ChoixVentilateur(c, ligne, code);
-    if (!r.Enregistre)
+    if (!r.Enregistre) {
+        if (!motif.isEmpty())
+            Platform::afficherInformation(motif);
         return;
+    }
     GetDonneesEtage(0);
     dessineTout();
     afficheVentilateurs();
@@ -1595,6 +1617,10 @@ void TFrm_mode_col::souche(bool proposer)
     page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
     page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));
     m_lbSoucheVitesse->setText(r.TexteVitesse());
+    // A KT 514 size missing from the free-area table shows in bold red.
+    m_lbSoucheVitesse->setStyleSheet(r.DimensionDisponible ? QString()
+                                                           : QStringLiteral("color: red; font-weight: bold;"));
+    AfficheExigencesSouche(m_exigencesSouche, IndicateursExigences(r));
     dessineLigne(0);
 }
 
@@ -1677,24 +1703,10 @@ void TFrm_mode_col::bt_impClick()
     m_modeImpression = mode;
     dessineTout();
     const QStringList titre = TitreImpressionConduit(col->NomColonne, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    // Every row of the conduit, paginated, without the last column (the
+    // panel's place on screen).
     Platform::apercuAvantImpression(this, titre.value(0), [this, titre](QPagedPaintDevice &appareil) {
-        QPainter p(&appareil);
-        const QRect page(0, 0, appareil.width(), appareil.height());
-        QFont f = font();
-        f.setPointSize(10);
-        p.setFont(f);
-        int y = 0;
-        for (const QString &ligne : titre) {
-            const QRect r = p.boundingRect(page.adjusted(0, y, 0, 0), Qt::AlignHCenter | Qt::TextWordWrap, ligne);
-            p.drawText(r, Qt::AlignHCenter | Qt::TextWordWrap, ligne);
-            y = r.bottom() + 4;
-        }
-        // The grid as it is drawn, without its last column, scaled to the page.
-        const int largeur = m_grille->columnViewportPosition(3);
-        const QPixmap image = m_grille->viewport()->grab(QRect(0, 0, largeur, m_grille->viewport()->height()));
-        const QRect cible(0, y + 10, page.width(), page.height() - y - 10);
-        const QSize taille = image.size().scaled(cible.size(), Qt::KeepAspectRatio);
-        p.drawPixmap(QRect(cible.topLeft(), taille), image);
+        m_pagesImpression = Platform::dessinerLignesGrille(appareil, *m_grille, titre, 3);
     });
 }
 

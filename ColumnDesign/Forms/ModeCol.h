@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -121,6 +122,8 @@ public:
     // The product page shown (TOngletProduit), -1 when none.
     int OngletActif() const;
     int NumEtageSelectionne() const { return m_etat.NumEtageEnCours; }
+    // The grid rows of each page of the last conduit print.
+    const std::vector<std::vector<int>> &PagesImpressionConduit() const { return m_pagesImpression; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -176,6 +179,7 @@ private:
     QLabel *m_imgTourelle = nullptr;
     QLabel *m_imgCaisson = nullptr;
     QLabel *m_lbSoucheVitesse = nullptr;
+    QGroupBox *m_exigencesSouche = nullptr;
     std::array<QPushButton *, 4> m_filtres{};
     QPushButton *m_btDebitOptimise = nullptr;
     QPushButton *m_btDetailsCalculs = nullptr;
@@ -196,6 +200,7 @@ private:
     int m_modeImpression = 0;          // rows rendered for a print: 1 simple, 2 complete
     bool &m_affichage = m_controleur.AffichageEnCours;
     bool &m_avertissementDujamir = m_controleur.AvertissementDujamir;
+    std::vector<std::vector<int>> m_pagesImpression;
     bool m_dimensionsConduitModifiees = false;
     int m_nombreNiveaux = 0;           // NombreNiveauxColonne
     int m_hauteurEtage = 0;            // HauteurEtageColonne

@@ -1,5 +1,10 @@
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
 
+#include "ColumnDesign/Engine/TextesPageColonne.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/Validateurs.h"
+#include "StudyModel/Engine/Utilitaires.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using C = TControleColonne;
 using G = TGenreControleColonne;
@@ -48,7 +55,14 @@ QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
     case G::Texte:
     case G::Nombre: {
         auto *e = new QLineEdit(m_parent);
-        if (d.genre == G::Nombre) {
+        if (const TPlageDecimale plage = PlageDecimale(id); plage.Decimales > 0) {
+            // A decimal field: "," or "." as its separator, values beyond
+            // its range refused as they are typed.
+            e->setValidator(new Platform::ValidateurDecimal(plage.Minimum, plage.Maximum, plage.Decimales, e));
+            e->setToolTip(plage.Aide);
+            e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(90);
+        } else if (d.genre == G::Nombre) {
             // Whole numbers only: typed or pasted letters are refused.
             e->setValidator(new QIntValidator(0, 9999999, e));
             e->setAlignment(Qt::AlignRight);
@@ -215,6 +229,12 @@ void TWidgetsPageColonne::MetAJour(int controle)
         break;
     }
     w->setEnabled(e.actif);
+    // A control switched off says why; on again, it keeps no stale reason.
+    if (!e.actif)
+        w->setToolTip(RaisonControleInactif(id));
+    else if (w->property("tmxRaison").toBool())
+        w->setToolTip(QString());
+    w->setProperty("tmxRaison", !e.actif);
     const bool place = w->property("tmxPlace").toBool();
     if (place)
         w->setVisible(e.visible);
@@ -280,4 +300,46 @@ QWidget *TWidgetsPageColonne::Cadre(C cadre)
     g->setProperty("tmxPlace", true);
     MetAJour(-1);
     return g;
+}
+
+QGroupBox *CreeExigencesSouche(QWidget *parent)
+{
+    auto *cadre = new QGroupBox(TitreExigencesSouche(), parent);
+    cadre->setObjectName(QStringLiteral("gbExigencesSouche"));
+    auto *l = new QVBoxLayout(cadre);
+    for (const char *nom : {"btTest1", "btTest2"}) {
+        auto *b = new QToolButton(cadre);
+        b->setObjectName(QLatin1String(nom));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(20, 20));
+        b->setProperty("Tag", -1);
+        QObject::connect(b, &QToolButton::clicked, b, [b] {
+            if (b->property("Tag").toInt() != -1)
+                Platform::afficherInformation(MessageExigencesSouche());
+        });
+        l->addWidget(b);
+    }
+    AfficheExigencesSouche(cadre, IndicateursExigences(TResultatSouche{}));
+    return cadre;
+}
+
+void AfficheExigencesSouche(QGroupBox *cadre, const std::array<TIndicateurExigence, 2> &exigences)
+{
+    const QIcon respectee(GetRepertoireImages() + QStringLiteral("EtatSucces.png"));
+    const QIcon nonRespectee(GetRepertoireImages() + QStringLiteral("EtatProbleme.png"));
+    const char *noms[] = {"btTest1", "btTest2"};
+    for (std::size_t i = 0; i < exigences.size(); ++i) {
+        auto *b = cadre->findChild<QToolButton *>(QLatin1String(noms[i]));
+        if (!b)
+            continue;
+        const TIndicateurExigence &e = exigences[i];
+        b->setText(e.Libelle);
+        b->setIcon(e.Respectee ? respectee : nonRespectee);
+        b->setProperty("Tag", e.Etage);
+        b->setProperty("respectee", e.Respectee);
+        b->setToolTip(e.Respectee ? QStringLiteral("Exigence respectée.")
+                                  : QStringLiteral("Exigence non respectée : cliquez pour voir les dispositions "
+                                                   "que le conduit doit respecter."));
+    }
 }

@@ -4,6 +4,7 @@
 // goes to the values, a change of the values comes back into the widget with
 // its signals blocked. Each widget carries its designed name.
 #include "ColumnDesign/Engine/ControlesColonne.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
 
 #include <QObject>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QWidget;
 
@@ -44,3 +46,10 @@ private:
     std::vector<QWidget *> m_widgets;
     std::vector<QLabel *> m_etiquettes;
 };
+
+// The requirements box of the outlet page: one button a requirement
+// (btTest1, btTest2) with its picture, met or not; a click on a failed one
+// shows the requirements the conduit must meet. Its "Tag" property holds
+// the first failing floor, -1 when none.
+QGroupBox *CreeExigencesSouche(QWidget *parent);
+void AfficheExigencesSouche(QGroupBox *cadre, const std::array<TIndicateurExigence, 2> &exigences);

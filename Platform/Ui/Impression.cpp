@@ -5,13 +5,19 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QToolBar>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace Platform {
 namespace {
@@ -60,6 +66,19 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
                 afficherErreur(erreur);
         });
     }
+    // A window most of the screen large, the pages shown at the page's width:
+    // readable as it opens.
+    const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (ecran) {
+        const QRect zone = ecran->availableGeometry();
+        apercu.resize(std::max(640, zone.width() * 4 / 5), std::max(480, zone.height() * 9 / 10));
+        apercu.resize(apercu.size().boundedTo(zone.size()));
+    }
+    QAction *largeur = apercu.findChild<QAction *>(QStringLiteral("fitWidthAction"));
+    if (largeur && largeur->isCheckable())
+        largeur->trigger();
+    else if (auto *vue = apercu.findChild<QPrintPreviewWidget *>())
+        vue->setZoomMode(QPrintPreviewWidget::FitToWidth);
     apercu.exec();
 }
 

@@ -1,10 +1,17 @@
 #include "Platform/Ui/ImpressionGrille.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QScrollBar>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -85,6 +92,99 @@ void dessinerGrille(QPagedPaintDevice &device, const QTableWidget &grille, const
         ligne(r, police);
     }
     pied();
+}
+
+std::vector<std::vector<int>> repartirLignes(const std::vector<double> &hauteurs, double hauteurPage,
+                                             double hauteurTitre)
+{
+    std::vector<std::vector<int>> pages;
+    double y = 0;
+    for (int r = 0; r < static_cast<int>(hauteurs.size()); ++r) {
+        const double h = hauteurs[static_cast<std::size_t>(r)];
+        if (pages.empty()) {
+            pages.emplace_back();
+            y = hauteurTitre;
+        } else if (y + h > hauteurPage) {
+            pages.emplace_back();
+            y = 0;
+        }
+        pages.back().push_back(r);
+        y += h;
+    }
+    return pages;
+}
+
+std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, const QTableWidget &grille,
+                                                   const QStringList &titre, int colonnes)
+{
+    QPainter p(&device);
+    if (!p.isActive())
+        return {};
+    const QRectF page(0, 0, device.width(), device.height());
+    const qreal pt = device.logicalDpiY() / 72.0;   // device pixels per point
+    colonnes = std::clamp(colonnes, 0, grille.columnCount());
+
+    QFont police = grille.font();
+    police.setPointSizeF(9);
+    const qreal hauteurPied = QFontMetricsF(police, &device).height() * 1.6;
+
+    // The title lines, laid out once to know the room they take.
+    QTextDocument entete;
+    entete.documentLayout()->setPaintDevice(&device);   // laid out in the device's own units
+    QFont policeTitre = police;
+    policeTitre.setPointSizeF(8);
+    entete.setDefaultFont(policeTitre);
+    entete.setTextWidth(page.width());
+    QString html;
+    for (int i = 0; i < titre.size(); ++i)
+        html += (i == 0 ? QStringLiteral("<p align=\"center\"><b style=\"font-size:11pt\">%1</b></p>")
+                        : QStringLiteral("<p align=\"center\" style=\"margin:0\">%1</p>"))
+                    .arg(titre[i].toHtmlEscaped());
+    entete.setHtml(html);
+    const qreal hauteurTitre = titre.isEmpty() ? 0 : entete.size().height() + 6 * pt;
+
+    // The screen's pixels scaled to the page's width.
+    int largeurEcran = 0;
+    for (int c = 0; c < colonnes; ++c)
+        largeurEcran += grille.columnWidth(c);
+    const qreal echelle = largeurEcran > 0 ? page.width() / largeurEcran : 1.0;
+    std::vector<double> hauteurs;
+    for (int r = 0; r < grille.rowCount(); ++r)
+        hauteurs.push_back(grille.rowHeight(r) * echelle);
+    const std::vector<std::vector<int>> pages = repartirLignes(hauteurs, page.height() - hauteurPied, hauteurTitre);
+
+    // Taken from the view itself, its rows never shown as selected; its
+    // scrolling is put back afterwards.
+    QTableWidget &vue = const_cast<QTableWidget &>(grille);
+    const int defilement = vue.verticalScrollBar()->value();
+    vue.clearSelection();
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        if (n > 0)
+            device.newPage();
+        qreal y = 0;
+        if (n == 0 && hauteurTitre > 0) {
+            p.save();
+            entete.drawContents(&p);
+            p.restore();
+            y = hauteurTitre;
+        }
+        for (const int r : pages[n]) {
+            // The row as the screen draws it, scrolled into view and taken
+            // from the view, laid on the page at the page's width.
+            vue.scrollToItem(vue.item(r, 0) ? vue.item(r, 0) : vue.item(r, 1), QAbstractItemView::PositionAtTop);
+            const QRect zone(0, vue.rowViewportPosition(r), largeurEcran, vue.rowHeight(r));
+            const QPixmap image = vue.viewport()->grab(zone);
+            const double h = hauteurs[static_cast<std::size_t>(r)];
+            p.drawPixmap(QRectF(0, y, page.width(), h), image, QRectF(image.rect()));
+            y += h;
+        }
+        p.setFont(police);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, page.height() - hauteurPied, page.width(), hauteurPied), Qt::AlignCenter,
+                   QStringLiteral("Page %1 / %2").arg(n + 1).arg(pages.size()));
+    }
+    vue.verticalScrollBar()->setValue(defilement);
+    return pages;
 }
 
 } // namespace Platform

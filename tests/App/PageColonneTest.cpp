@@ -6,6 +6,7 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QDialog>
+#include <QGroupBox>
+#include <QPrintPreviewWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -76,7 +79,12 @@ struct Programme {
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         ChargeTableVentilateursScenarios();
         new Tfrm_scenario(principale.get());
-        principale->resize(1280, 1024);
+        // TMX_TAILLE ("1008x729") sizes the window for the pictures.
+        const QStringList taille = qEnvironmentVariable("TMX_TAILLE").split(QLatin1Char('x'));
+        if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0)
+            principale->resize(taille[0].toInt(), taille[1].toInt());
+        else
+            principale->resize(1280, 1024);
         principale->show();
         QApplication::processEvents();
     }
@@ -683,4 +691,112 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
                                                      "saisissez un nombre entier de 1 à 100000 mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
+}
+
+// The conduit print holds every row of the conduit, not the rows the screen
+// shows, over the pages it needs, in a preview readable as it opens.
+TEST(PageColonne, ImpressionDuConduitEntier)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    ASSERT_EQ(p.page->GrilleEtages()->rowCount(), 9);
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = [] { return 2; };
+    int pagesApercu = 0;
+    QSize taille;
+    double zoom = 0;
+    QTimer::singleShot(300, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            taille = w->size();
+            Capture(w, QStringLiteral("apercu_conduit"));
+            if (auto *vue = w->findChild<QPrintPreviewWidget *>()) {
+                pagesApercu = vue->pageCount();
+                zoom = vue->zoomFactor();
+            }
+            w->close();
+        }
+    });
+    p.page->findChild<QPushButton *>(QStringLiteral("bt_imp"))->click();
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = nullptr;
+
+    const std::vector<std::vector<int>> &pages = p.page->PagesImpressionConduit();
+    std::vector<int> lignes;
+    for (const std::vector<int> &page : pages)
+        lignes.insert(lignes.end(), page.begin(), page.end());
+    EXPECT_EQ(lignes, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_GT(pages.size(), 1u);
+    EXPECT_EQ(pagesApercu, static_cast<int>(pages.size()));
+    EXPECT_GE(taille.width(), 640);
+    EXPECT_GE(taille.height(), 480);
+    EXPECT_GT(zoom, 0.3);
+}
+
+// The outlet page of a supply conduit shows its two requirements, met or
+// not as the conduit's floors give them, beside the outlet's figures.
+TEST(PageColonne, ExigencesDeLaSoucheAffichees)
+{
+    Programme p;
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    ASSERT_NE(vb2, nullptr);
+    p.page->SelectionnerEtage(0);
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
+    Capture(p.principale.get(), QStringLiteral("colonne_souche_exigences"));
+    auto *cadre = p.page->findChild<QGroupBox *>(QStringLiteral("gbExigencesSouche"));
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_TRUE(cadre->isVisible());
+    EXPECT_EQ(cadre->title(), QStringLiteral("Exigences du conduit d'amenée d'air (§ 3.4.1 de l'IT246)"));
+    TEtage *tourelle = Etage(*vb2, 0);
+    ASSERT_NE(tourelle, nullptr);
+    const auto attendu = IndicateursExigences(CalculerSouche(*vb2, DimensionsSoucheDeTourelle(*tourelle), 1000, 0));
+    const char *noms[] = {"btTest1", "btTest2"};
+    const char *textes[] = {"Section conduit >= Passage libre des bouches", "(Grand coté / Petit coté) du conduit <= 2"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = cadre->findChild<QToolButton *>(QLatin1String(noms[i]));
+        ASSERT_NE(b, nullptr) << noms[i];
+        EXPECT_EQ(b->text(), QString::fromUtf8(textes[i]));
+        EXPECT_FALSE(b->icon().isNull()) << noms[i];
+        EXPECT_EQ(b->property("respectee").toBool(), attendu[static_cast<std::size_t>(i)].Respectee) << noms[i];
+        EXPECT_EQ(b->property("Tag").toInt(), attendu[static_cast<std::size_t>(i)].Etage) << noms[i];
+    }
+    EXPECT_NE(p.page->findChild<QGroupBox *>(QStringLiteral("gbDonneesGrille")), nullptr);
+    EXPECT_EQ(p.page->findChild<QPushButton *>(QStringLiteral("btValiderSouche"))->text(),
+              QStringLiteral("Valider la sélection"));
+}
+
+// The side summary shows the opened conduit's worst scenario from the start,
+// the same figures the fan row's calculation gives, never the conduit seen
+// before.
+TEST(PageColonne, ResumeDuConduitOuvert)
+{
+    Programme p;
+    ASSERT_NE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1")), nullptr);
+    auto *resume = p.page->findChild<QLabel *>(QStringLiteral("lbScenarioDefavorise"));
+    ASSERT_NE(resume, nullptr);
+    const QString vh1 = resume->text();
+    EXPECT_TRUE(vh1.contains(QStringLiteral("Pdc total"))) << vh1.toStdString();
+    p.page->Fermer();
+    ASSERT_NE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")), nullptr);
+    const QString ouvert = resume->text();
+    EXPECT_NE(ouvert, vh1);
+    p.page->SelectionnerEtage(0);
+    EXPECT_EQ(resume->text(), ouvert);
+}
+
+// A fan row left without its fan stays on the box-fan page it is shown on.
+TEST(PageColonne, OngletCaissonGardeApresRetraitDuVentilateur)
+{
+    Programme p;
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    p.page->SelectionnerEtage(0);
+    QTabWidget *pager = p.page->Pager();
+    for (int i = 0; i < pager->count(); ++i)
+        if (pager->tabText(i) == QStringLiteral("Caisson"))
+            pager->setCurrentIndex(i);
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
+    TEtage *tourelle = Etage(*vh1, 0);
+    ASSERT_NE(tourelle, nullptr);
+    tourelle->ComposantPose = false;   // as when a recalculation drops the fan
+    p.page->SelectionnerEtage(0);
+    EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
 }

@@ -191,3 +191,29 @@ TEST(ColonneExemples, OptionsDesKrabelConformesAleurArticle)
         }
     EXPECT_EQ(krabels, 17);
 }
+
+// No fan of any list of the samples shows a curve pressure ("P.courbe") below
+// the pressure it is selected for ("P.sélect"), on either fan page.
+TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
+{
+    int lignes = 0;
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        for (int i = 0; i < nombre; ++i)
+            for (const PageVentilateur page : {PageVentilateur::Tourelle, PageVentilateur::Caisson}) {
+                auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+                if (banc->colonne().TypeColonne == 1 && page == PageVentilateur::Tourelle)
+                    continue;
+                banc->c.Reglages.Page = page;
+                SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
+                const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
+                const double pdc = banc->c.Reglages.PasDeTestSurPDC ? 0.0 : banc->resume.PdcDefavorable();
+                for (int l = 1; l <= r.NombreLignes; ++l) {
+                    const TEnr_Vent_Selec &v = (*banc->selection)[l];
+                    EXPECT_GE(v.pres_min, pdc + v.PDCRaccordement) << v.FDesignation.toStdString();
+                    ++lignes;
+                }
+            }
+    }
+    EXPECT_GT(lignes, 0);
+}

@@ -223,3 +223,21 @@ TEST(PageGrilles, RemplacementDesDujamirs)
     EXPECT_EQ(krabel + fait.NonTrouvees + fait.NonRemplacables, 2);
     EXPECT_EQ(static_cast<int>(fait.EtagesSignales.size()), fait.NonTrouvees + fait.NonRemplacables);
 }
+
+// Cells in the general format of their rounded values; the pressure drop
+// centred in the Krabel and Hovimat grids only.
+TEST(PageGrilles, FormatEtAlignementDesCellules)
+{
+    TListesResultatsVolets l;
+    TResultats_Volets_1V t = Taille(600, 400, 23.6, 38.204);
+    t.Vitesse = 4.96;
+    Remplit(l.ResultatsVoletsKrabel1V, {t});
+    TGrillesResultats g;
+    Afficher_Resultats(l, g);
+    ASSERT_EQ(Grille(g, G::Krabel1V).modele.lignes.size(), 1u);
+    EXPECT_EQ(Grille(g, G::Krabel1V).modele.lignes[0].textes, (QStringList{"600", "400", "38,2", "24", "5"}));
+    for (const G grille : {G::Krabel1V, G::Krabel2V, G::Hovimat})
+        EXPECT_TRUE(ColonneCentree(grille, 3));
+    EXPECT_FALSE(ColonneCentree(G::Krabel1V, 2));
+    EXPECT_FALSE(ColonneCentree(G::Standard1V, 3));
+}

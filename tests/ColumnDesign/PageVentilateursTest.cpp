@@ -3,7 +3,14 @@
 // from the page's inputs.
 #include <gtest/gtest.h>
 
+#include "ColonneFixtures.h"
 #include "ColumnDesign/Engine/CaracTourelles.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Forms/WidgetsPageColonne.h"
+
+#include <QLineEdit>
+#include <QTest>
 #include "ColumnDesign/Engine/ControlesColonne.h"
 #include "ColumnDesign/Engine/ReglagesPage.h"
 
@@ -63,4 +70,56 @@ TEST(PageVentilateurs, ReglagesLusSurLaPage)
     ReglagesDepuisPage(page, 7, PageVentilateur::Caisson, filtres, r);
     EXPECT_EQ(r.PdcTourelle, 120);
     EXPECT_EQ(r.Page, PageVentilateur::Caisson);
+}
+
+// A double click on a fan the page shown does not store says why, naming the
+// fan, the conduit and the page; an empty line says nothing.
+TEST(PageVentilateurs, VentilateurNonEnregistrableExplique)
+{
+    using namespace ColonneFixtures;
+    TBanc banc(Colonne(3, 5000), true);
+    for (TEtage *e : banc.colonne())
+        e->Pdc = e->Nature == NatureVolet ? 30.0 : 0.0;
+    banc.colonne().NomColonne = QStringLiteral("VH9");
+    banc.c.Reglages.Page = PageVentilateur::Tourelle;
+    const int lignes = RechercheVentilateurs(banc.c).NombreLignes;
+    ASSERT_GE(lignes, 1);
+    const QString designation = banc.selection->at(1).FDesignation;
+    banc.c.Reglages.Page = PageVentilateur::Caisson;   // a roof fan seen from the box-fan page
+    const QString motif = MotifVentilateurNonEnregistre(banc.c, 1);
+    EXPECT_FALSE(ChoixVentilateur(banc.c, 1).Enregistre);
+    EXPECT_TRUE(motif.contains(QStringLiteral("« %1 »").arg(designation))) << motif.toStdString();
+    EXPECT_TRUE(motif.contains(QStringLiteral("« VH9 »")));
+    EXPECT_TRUE(motif.contains(QStringLiteral("« Caisson »")));
+    EXPECT_TRUE(MotifVentilateurNonEnregistre(banc.c, NombreLignesVentilateurs(banc.c) + 1).isEmpty());
+}
+
+// "Inclin. toiture" takes a decimal either way it is typed, never loses its
+// separator, refuses what lies beyond its range; a control switched off says
+// why, and forgets it once on again.
+TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
+{
+    TControlesColonne page;
+    QWidget parent;
+    TWidgetsPageColonne widgets(page, &parent);
+    auto *pente = qobject_cast<QLineEdit *>(widgets.Widget(C::ed_souche_t));
+    ASSERT_NE(pente, nullptr);
+    const struct {
+        const char *frappe, *attendu;
+    } cas[] = {{"12,5", "12,5"}, {"12.5", "12.5"}, {"95", "9"}, {"45,25", "45,2"}, {"abc", ""}};
+    for (const auto &c : cas) {
+        pente->selectAll();
+        QTest::keyClick(pente, Qt::Key_Delete);
+        QTest::keyClicks(pente, QString::fromLatin1(c.frappe));
+        EXPECT_EQ(pente->text(), QString::fromLatin1(c.attendu)) << c.frappe;
+        EXPECT_EQ(page.Texte(C::ed_souche_t), QString::fromLatin1(c.attendu)) << c.frappe;
+    }
+    EXPECT_FALSE(pente->toolTip().isEmpty());
+
+    QWidget *deuxVitesses = widgets.Widget(C::cb2VitessesCaissons);
+    page.DefinitActif(C::cb2VitessesCaissons, false);
+    EXPECT_FALSE(deuxVitesses->isEnabled());
+    EXPECT_FALSE(deuxVitesses->toolTip().isEmpty());
+    page.DefinitActif(C::cb2VitessesCaissons, true);
+    EXPECT_TRUE(deuxVitesses->toolTip().isEmpty());
 }

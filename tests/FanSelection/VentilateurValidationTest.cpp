@@ -338,6 +338,25 @@ TEST(VentilateurValidation, RetainedPowerAndResultsWrittenIntoTheFan)
     EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(*sansPuissance, d, niveau));
 }
 
+// A three-speed box fan whose slower curves follow the speed laws: the curve
+// pressure reported at the duty is that of its highest speed, at or above
+// the duty's pressure, never a reading at no speed.
+TEST(VentilateurValidation, CurvePressureAtTheDutyOfASpeedLawFan)
+{
+    auto v = tourelle1V();
+    v->ModeleBoitier = 2;
+    v->SFMethodeDeCalcul = kMorbuli3Vitesses;
+    v->ReglageCourbeMax = 1400;
+    v->ReglageIntermediaire = 1100;
+    v->ReglageCourbeMin = 800;
+    v->UpdateCourbes();
+    THypotheses h = dutyExtraction(12000, 300, 2);
+    int niveau = -1;
+    ASSERT_TRUE(TBaseZelbor::GetValidationVentilo(*v, h, niveau));
+    EXPECT_NEAR(v->PointPressionSurCourbeGv_AQmax, 600 - 144, 1e-6);
+    EXPECT_GE(v->PointPressionSurCourbeGv_AQmax, h.PressionExtMax);
+}
+
 TEST(VentilateurValidation, PowerRetainedByCountryAndTechnique)
 {
     const TBaseVentilateur v;

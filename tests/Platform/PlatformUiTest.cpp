@@ -6,6 +6,7 @@
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "Platform/Ui/Validateurs.h"
 
@@ -113,6 +114,28 @@ TEST(PlatformUiGrille, CellulesEtTexteRiche)
     EXPECT_GT(riche.height(), simple.height()); // two lines
     grille.resize(400, 200);
     EXPECT_FALSE(grille.grab().isNull()); // paints without failing
+}
+
+// Rows laid on pages: as many as fit, the first page lowered by its title,
+// a row taller than a page alone on its page, none lost or repeated.
+TEST(PlatformUiImpression, LignesReparties)
+{
+    using Pages = std::vector<std::vector<int>>;
+    struct Cas {
+        const char *nom;
+        std::vector<double> hauteurs;
+        double titre;
+        Pages attendu;
+    };
+    const Cas cas[] = {
+        {"no row", {}, 10, {}},
+        {"all on one page", {30, 30, 30}, 10, {{0, 1, 2}}},
+        {"the title pushes the last row over", {30, 30, 30}, 20, {{0, 1}, {2}}},
+        {"exact fit", {50, 50}, 0, {{0, 1}}},
+        {"a row taller than a page", {30, 150, 30}, 0, {{0}, {1}, {2}}},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(Platform::repartirLignes(c.hauteurs, 100, c.titre), c.attendu) << c.nom;
 }
 
 TEST(PlatformUiImpression, PdfEcritOuRefuse)

@@ -690,9 +690,14 @@ void TBaseVentilateur::CalculePointsPressionPourDesenfumage(const THypotheses &h
     pointPressionSurCourbeGv_AQmax = 0;
     if (!h.IsDesenfumageExtraction && !h.IsDesenfumageSoufflage)
         return;
-    pointPressionSurCourbeGv_AQmax = GetPression(0, -1, debitMax, false);
+    // Each curve is read at its own speed: a fan whose curves follow the speed
+    // laws would otherwise be read at no speed at all.
+    const auto surCourbe = [this](int k, double q) {
+        return courbeExiste(k) ? GetPression(k, Courbes[k].TRMN, q, false) : 0.0;
+    };
+    pointPressionSurCourbeGv_AQmax = surCourbe(0, debitMax);
     if (isMoteurDesenfumage2V())
-        pointPressionSurCourbePv_AQmin = GetPression(courbeBasseVitesse(), -1, debitMin, false);
+        pointPressionSurCourbePv_AQmin = surCourbe(courbeBasseVitesse(), debitMin);
 }
 
 // Maxima and graduation, kept with the evaluations they summarise ---------------
