@@ -461,45 +461,52 @@ bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
 
 } // namespace
 
-// Looking is not changing: every floor of every conduit clicked, every
-// conduit left, and the study saves as the file it was opened from. Off
-// until the sample's stored shutter options agree with its articles: the
-// column update run on opening chooses every shutter again from its own
-// options, and today those of several floors name other products.
+// Looking is not changing: every conduit of both samples opened (its column
+// update chooses every placed shutter again from the floor's own options),
+// every floor clicked, the conduit left, and the study saves as the file it
+// was opened from. On a difference the saved study is left beside the test
+// run, for a diff with the sample. Off until the samples' stored options,
+// mountings and conduit sizes all lead to their own sizes and articles, and
+// their reference results follow.
 TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
 {
-    Programme p;
-    const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/Residence_Les_Tilleuls.etx"));
-    TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-    ASSERT_TRUE(lu.Reussi());
-    const bool krabels = lu.optionKrabelsUniquement.value_or(false);
-    DefinitBatimentEnCours(std::move(lu.etude));
-    std::vector<TColonne *> conduits;
-    for (TColonne *c : *BatimentEnCours)
-        conduits.push_back(c);
-    for (TColonne *c : conduits) {
-        p.entre(*c);
-        Platform::Grille *g = p.page->GrilleEtages();
-        for (int r = 0; r < g->rowCount(); ++r) {
-            emit g->cellClicked(r, 0);
-            EXPECT_EQ(p.page->NumEtageSelectionne(), r) << c->NomColonne.toStdString();
-        }
-        p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
-        ASSERT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
-    }
-    const QByteArray ecrit = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
-    const QByteArray lu2 = Fichier(chemin);
-    if (ecrit != lu2) {
-        // Say which floors moved, for the reader of the failure.
-        TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p(true);
+        const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(exemple));
+        TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi()) << exemple;
+        const bool krabels = lu.optionKrabelsUniquement.value_or(false);
+        DefinitBatimentEnCours(std::move(lu.etude));
+        std::vector<TColonne *> conduits;
         for (TColonne *c : *BatimentEnCours)
-            for (TColonne *o : *origine.etude)
-                if (o->NomColonne == c->NomColonne)
-                    for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
-                        if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
-                            ADD_FAILURE() << c->NomColonne.toStdString() << " floor " << int(c->GetItem(i)->NumEtage);
+            conduits.push_back(c);
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            Platform::Grille *g = p.page->GrilleEtages();
+            for (int r = 0; r < g->rowCount(); ++r) {
+                emit g->cellClicked(r, 0);
+                EXPECT_EQ(p.page->NumEtageSelectionne(), r) << c->NomColonne.toStdString();
+            }
+            p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+            ASSERT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);
+        }
+        const QByteArray ecrit = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
+        if (ecrit != Fichier(chemin)) {
+            // Say which floors moved, for the reader of the failure.
+            TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+            for (TColonne *c : *BatimentEnCours)
+                for (TColonne *o : *origine.etude)
+                    if (o->NomColonne == c->NomColonne)
+                        for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
+                            if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
+                                ADD_FAILURE() << exemple << " " << c->NomColonne.toStdString() << " floor "
+                                              << int(c->GetItem(i)->NumEtage);
+            QFile f(QDir::current().filePath(QLatin1String(exemple)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(ecrit);
+            ADD_FAILURE() << exemple << " saved differently: " << f.fileName().toStdString();
+        }
     }
-    EXPECT_TRUE(ecrit == lu2);
 }
 
 // The flow typed on the page: a key clears the listed sizes, Enter lists the
