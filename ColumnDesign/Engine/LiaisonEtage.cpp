@@ -328,7 +328,10 @@ void LitVolet(const TLiaisonEtage &l, TEtage &e)
         e.Mecanisme = 0;
         e.Motorisation = 0;
     } else {
-        e.Grille = o.Valeur(C::rb_grille);
+        // No grille chosen is the Dujamir "Sans Grille", stored as 255 as the
+        // shutter mode stores it and the floor row shows it.
+        const int grille = o.Valeur(C::rb_grille);
+        e.Grille = grille >= 0 ? grille : 255;
         e.Mecanisme = o.Valeur(C::rb_meca);
         e.Motorisation = o.Valeur(C::rb_mot);
     }

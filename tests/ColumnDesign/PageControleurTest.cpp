@@ -133,6 +133,25 @@ TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
     }
 }
 
+// A Dujamir floor without grille (255, as the shutter mode stores it) is
+// shown with no grille ticked; a size chosen for it keeps it without grille
+// rather than storing the empty choice as another value.
+TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    int n = 0;
+    for (const TEtage *e : b.banc.colonne())
+        if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0 && e->Grille == 255)
+            n = e->NumEtage;
+    ASSERT_GT(n, 0);
+    const TPlanSelection &plan = b.controleur.SelectionneEtage(n);
+    ASSERT_EQ(plan.OngletActif, static_cast<int>(TOngletProduit::Duja1V));
+    EXPECT_EQ(b.options.Valeur(IC::rb_grille), -1);
+    const TReselection r = b.controleur.RechercheVolets(plan.OngletActif);
+    EXPECT_TRUE(b.controleur.ChoisitTaille(TGrilleColonne::Standard1V, r.Ligne).Stocke);
+    EXPECT_EQ(b.banc.etage(n).Grille, 255);
+}
+
 // "Débit au volet" gives the same real flows whichever floor is selected, and
 // leaving the page computes them the same way.
 TEST(PageControleur, DebitsReelsIndependantsDeLEtageSelectionne)
