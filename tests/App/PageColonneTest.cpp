@@ -699,6 +699,7 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
                                                      "saisissez un nombre entier de 1 à 100000 mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
+}
 
 // The conduit print holds every row of the conduit, not the rows the screen
 // shows, over the pages it needs, in a preview readable as it opens.
