@@ -116,7 +116,7 @@ const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_
 
 // Selecting every floor of every conduit, with the searches that follow,
 // never reads the page back into a floor: once the searches have settled
-// what they decide themselves (a size no longer offered is unseated, then
+// what they decide themselves (a size no longer offered is flagged, then
 // the scenarios leave their flows in the offset networks of the floors as
 // they are), another pass leaves the study byte for byte as it was.
 TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
@@ -131,6 +131,44 @@ TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
             EXPECT_TRUE(b.etude() == avant) << fichier << " " << b.banc.colonne().NomColonne.toStdString();
         }
     }
+}
+
+// A search whose list no longer holds a floor's size never takes its shutter
+// away: the floor keeps its product and size, flagged as changed, and the
+// page is asked to tell the user once, not on every later search.
+TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
+{
+    int signales = 0;
+    for (int i = 0; i < NombreConduits(QStringLiteral("Residence_Les_Tilleuls.etx")); ++i) {
+        TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), i);
+        for (int n : b.etages()) {
+            const TPlanSelection plan = b.controleur.SelectionneEtage(n);
+            if (!plan.RechercheVolets)
+                continue;
+            struct {
+                bool ComposantPose;
+                QString CodeArticle;
+                long DimensionX, DimensionY;
+                int AutoChange;
+            } const avant{b.banc.etage(n).ComposantPose, QString(b.banc.etage(n).CodeArticle),
+                          static_cast<long>(b.banc.etage(n).DimensionX), static_cast<long>(b.banc.etage(n).DimensionY),
+                          static_cast<int>(b.banc.etage(n).AutoChange)};
+            const TReselection r = b.controleur.RechercheVolets(plan.OngletActif);
+            if (!r.Desinstalle)
+                continue;
+            const TEtage &apres = b.banc.etage(n);
+            const std::string ou = b.banc.colonne().NomColonne.toStdString() + " floor " + std::to_string(n);
+            EXPECT_EQ(apres.ComposantPose, avant.ComposantPose) << ou;
+            EXPECT_EQ(QString(apres.CodeArticle), avant.CodeArticle) << ou;
+            EXPECT_EQ(static_cast<long>(apres.DimensionX), avant.DimensionX) << ou;
+            EXPECT_EQ(static_cast<long>(apres.DimensionY), avant.DimensionY) << ou;
+            EXPECT_EQ(apres.AutoChange, 1) << ou;
+            EXPECT_EQ(r.Signale, avant.AutoChange == 0) << ou;
+            signales += r.Signale ? 1 : 0;
+            EXPECT_FALSE(b.controleur.RechercheVolets(plan.OngletActif).Signale) << ou;
+        }
+    }
+    EXPECT_GT(signales, 0);
 }
 
 // A Dujamir floor without grille (255, as the shutter mode stores it) is
