@@ -2,6 +2,7 @@
 // conduit computed on a copy, the curves and the document, and the shipped
 // sample study end to end (the study saved before and after is the same).
 #include "GestionProjetFixtures.h"
+#include "ListeMaterielSupport.h"
 
 #include "ColumnDesign/Engine/RapportHtml.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
@@ -494,6 +495,14 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
                 EXPECT_EQ(obtenus[i].PDCTotale, attendus[i].PDCTotale) << i;
             continue;
         }
+        // The material list still writes what the floors hold, and says
+        // that the conduit must be checked, in both of its forms.
+        TTableLignesMateriel table;
+        std::vector<TEtageStock> familles;
+        for (const TResultatListeMateriel &liste :
+             {CreationListeMateriel(*lu.etude, ListeSupport::SourcesLivrees().sources(), table),
+              CreationListeMaterielOption2(*lu.etude, ListeSupport::SourcesLivrees().sources(), table, familles)})
+            EXPECT_TRUE(liste.TexteAnomalies().contains(k.dit)) << liste.TexteAnomalies().toStdString();
         // Left out of every report, and named there.
         const QString nonCalcule = QStringLiteral("Le conduit « VH1 » n'est pas calculé : ");
         EXPECT_EQ(premier, QStringLiteral("VH2"));

@@ -68,6 +68,7 @@ TResultatListeMateriel CreationListeMateriel(TBatimentTmx &etude, const TSources
     InitialiseListeMateriel(table);
     TListeEnCours liste(table, sources, false);
     for (TColonne *colonne : etude) {
+        liste.DefautsDuConduit(*colonne);
         liste.Commentaire(colonne->NomColonne);
         for (TEtage *etage : *colonne) {
             liste.DefinitEtage(*colonne, *etage);

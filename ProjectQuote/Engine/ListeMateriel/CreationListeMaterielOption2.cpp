@@ -82,6 +82,8 @@ TResultatListeMateriel CreationListeMaterielOption2(TBatimentTmx &etude, const T
     // 4, 5. Each family's rows from its first floor.
     InitialiseListeMateriel(table);
     TListeEnCours liste(table, sources, true);
+    for (const TColonne *colonne : etude)
+        liste.DefautsDuConduit(*colonne);
     for (const TEtageStock &famille : familles) {
         TColonne *colonne = etude.GetItem(famille.FColonne);
         TEtage *etage = colonne ? colonne->GetItem(famille.FEtage) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "FanSelection/Engine/Catalogues/RechCaracValeur.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 
 #include <QFileInfo>
 
@@ -172,6 +173,23 @@ void TListeEnCours::Anomalie(const QString &designation, const QString &motif)
     anomalie.Designation = designation;
     anomalie.Motif = motif;
     m_anomalies.push_back(anomalie);
+}
+
+void TListeEnCours::DefautsDuConduit(const TColonne &colonne)
+{
+    // A conduit that orders nothing (a new one, not laid out yet) leaves
+    // nothing to check in the quote.
+    bool commande = false;
+    for (const TEtage *e : colonne)
+        commande = commande || e->ComposantPose;
+    if (!commande)
+        return;
+    for (const QString &defaut : DefautsConduit(colonne)) {
+        TAnomalieListeMateriel anomalie;
+        anomalie.Designation = defaut;
+        anomalie.Motif = QStringLiteral("ses articles sont écrits tels que l'étude les porte : vérifiez-les");
+        m_anomalies.push_back(anomalie);
+    }
 }
 
 std::array<QString, 4> TListeEnCours::NomsCaracTourelle(const QString &codeArticle)

@@ -72,6 +72,12 @@ public:
 
     // Something left out that is no row of its own (an unreadable file).
     void Anomalie(const QString &designation, const QString &motif);
+    // A conduit whose layout the calculations cannot walk (two fan rows, a
+    // floor number twice or missing...): its rows are still written as its
+    // floors hold them, and each fault is reported so that the quote is
+    // checked before it is sent. A conduit where nothing is placed orders
+    // nothing and is not reported.
+    void DefautsDuConduit(const TColonne &colonne);
 
     // The characteristic names of a roof fan's four options (all-in-one box,
     // switch, pressure switch, second pressure switch) from the roof-fan
