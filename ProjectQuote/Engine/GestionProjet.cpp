@@ -481,11 +481,12 @@ bool TControleurGestionProjet::OuvreConduit(uint8_t type, int numero)
     const TCommandesGestionProjet &commandes = Commandes();
     if (conduit->Count() == 0) {
         // A conduit without floors is set up first; cancelled, it stays in
-        // the list without floors and the next double click asks again.
-        if (!commandes.InitialiserConduit())
+        // the list without floors, the study is as it was (not even marked
+        // changed) and the next double click asks again.
+        if (!commandes.InitialiserConduit() || !commandes.InitialiserConduit()(*conduit, type))
             return false;
         m_projetModifie = true;
-        if (!commandes.InitialiserConduit()(*conduit, type) || !commandes.OuvrirConduit())
+        if (!commandes.OuvrirConduit())
             return false;
     } else {
         if (!commandes.OuvrirConduit())

@@ -47,6 +47,10 @@ TEST(ProjetConduits, NouveauEtOuverture)
     EXPECT_TRUE(b.controleur->ProjetModifie());
     EXPECT_EQ(b.appels, QStringList{"init VH1 0 1"});
     EXPECT_EQ(b.controleur->NombreConduits(0), 1);
+    // Cancelled again on an unchanged study, it leaves the study unchanged.
+    b.controleur->DefinitProjetModifie(false);
+    EXPECT_FALSE(b.controleur->OuvreConduit(0, 1));
+    EXPECT_FALSE(b.controleur->ProjetModifie());
     b.appels.clear();
     b.initialisationValidee = true;
     EXPECT_TRUE(b.controleur->OuvreConduit(0, 1));
