@@ -647,7 +647,8 @@ TEST(PageColonne, DebitsReelsEtDepartSansVentilateur)
 
 // "Options du conduit" names the conduit it was opened for and shows none of
 // what another conduit left in it; a duct size of 0 is refused with the field
-// named, and the conduit stays as it was (sizes, products, fan).
+// named, and the study stays as it was before the dialog (sizes, products,
+// fan, byte for byte).
 TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
 {
     Programme p(true);
@@ -674,10 +675,8 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
             l << QStringLiteral("%1:%2:%3x%4:%5").arg(e->Nature).arg(e->ComposantPose).arg(e->DimensionX).arg(e->DimensionY).arg(e->Libelle());
         return l;
     };
-    // A plain cancel first: what the page's own recalculation after the
-    // dialog does, the refused value must not add to.
-    options([](QDialog &) {});
     const QStringList avant = produits();
+    const QByteArray etude = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false);
     const uint32_t largeur = vh1->LargeurConduit;
     p.messages.clear();
     options([&](QDialog &d) {
@@ -699,6 +698,60 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
                                                      "saisissez un nombre entier de 1 à 100000 mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
+    EXPECT_TRUE(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false) == etude);
+}
+
+// "Options du conduit" cancelled leaves the study as it was, on every
+// conduit of both samples, whichever floor is selected: no floor read back
+// from the dialog, no recalculation, no fan re-check that would drop the
+// fan, no message.
+TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    for (const char *exemple : {"Centre_Affaires_Le_Belvedere.etx", "Residence_Les_Tilleuls.etx"}) {
+        Programme p(true);
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(exemple)), version);
+        ASSERT_TRUE(lu.Reussi()) << exemple;
+        DefinitBatimentEnCours(std::move(lu.etude));
+        std::vector<TColonne *> conduits;
+        for (TColonne *c : *BatimentEnCours)
+            conduits.push_back(c);
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
+            TEtage *tourelle = Etage(*c, 0);
+            const bool ventilateur = tourelle && tourelle->ComposantPose;
+            for (int n : {-1, 0, 2}) {
+                if (n >= 0)
+                    p.page->SelectionnerEtage(n);
+                n = p.page->NumEtageSelectionne();
+                const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+                p.messages.clear();
+                QTimer::singleShot(0, [] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    ASSERT_NE(d, nullptr);
+                    // Something typed, then abandoned.
+                    if (auto *champ = d->findChild<QLineEdit *>(QStringLiteral("ed_l"))) {
+                        champ->selectAll();
+                        QTest::keyClicks(champ, QStringLiteral("350"));
+                    }
+                    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btAbandon2")), Qt::LeftButton);
+                    if (d->isVisible())
+                        d->reject();
+                });
+                p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+                EXPECT_TRUE(p.messages.isEmpty()) << nom << " floor " << n << ": "
+                                                  << p.messages.join(QLatin1Char('|')).toStdString();
+                if (ventilateur) {
+                    EXPECT_TRUE(tourelle->ComposantPose) << nom << " floor " << n;
+                }
+                EXPECT_TRUE(EcritEtude(*BatimentEnCours, version, false) == avant) << nom << " floor " << n;
+                EXPECT_EQ(p.page->NumEtageSelectionne(), n) << nom;
+            }
+            p.page->Fermer();
+        }
+    }
 }
 
 // The conduit print holds every row of the conduit, not the rows the screen
