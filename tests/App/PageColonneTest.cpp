@@ -98,15 +98,27 @@ struct Programme {
 
     TColonne *ouvre(const QString &etude, const QString &conduit)
     {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
-        if (!lu.Reussi())
-            return nullptr;
-        DefinitBatimentEnCours(std::move(lu.etude));
-        for (TColonne *c : *BatimentEnCours)
+        for (TColonne *c : charge(etude))
             if (c->NomColonne == conduit)
                 return entre(*c);
         return nullptr;
+    }
+
+    // A sample made the current study: its conduits in study order, none
+    // when it cannot be read; krabels, when given, takes its Krabel option.
+    std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
+    {
+        TResultatLectureEtude lu =
+            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
+        if (!lu.Reussi())
+            return {};
+        if (krabels)
+            *krabels = lu.optionKrabelsUniquement.value_or(false);
+        DefinitBatimentEnCours(std::move(lu.etude));
+        std::vector<TColonne *> conduits;
+        for (TColonne *c : *BatimentEnCours)
+            conduits.push_back(c);
+        return conduits;
     }
 
     // The conduit of the current study opened as the project page does.
@@ -482,13 +494,9 @@ TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
     for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
         Programme p(true);
         const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(exemple));
-        TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-        ASSERT_TRUE(lu.Reussi()) << exemple;
-        const bool krabels = lu.optionKrabelsUniquement.value_or(false);
-        DefinitBatimentEnCours(std::move(lu.etude));
-        std::vector<TColonne *> conduits;
-        for (TColonne *c : *BatimentEnCours)
-            conduits.push_back(c);
+        bool krabels = false;
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple), &krabels);
+        ASSERT_FALSE(conduits.empty()) << exemple;
         for (TColonne *c : conduits) {
             p.entre(*c);
             Platform::Grille *g = p.page->GrilleEtages();
@@ -710,13 +718,8 @@ TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
     const QString version = QString::fromLatin1(Platform::kVersionText);
     for (const char *exemple : {"Centre_Affaires_Le_Belvedere.etx", "Residence_Les_Tilleuls.etx"}) {
         Programme p(true);
-        TResultatLectureEtude lu = LitFichierEtude(
-            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(exemple)), version);
-        ASSERT_TRUE(lu.Reussi()) << exemple;
-        DefinitBatimentEnCours(std::move(lu.etude));
-        std::vector<TColonne *> conduits;
-        for (TColonne *c : *BatimentEnCours)
-            conduits.push_back(c);
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple));
+        ASSERT_FALSE(conduits.empty()) << exemple;
         for (TColonne *c : conduits) {
             p.entre(*c);
             const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
@@ -752,6 +755,31 @@ TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
             p.page->Fermer();
         }
     }
+
+    // Validated, the width typed reaches the conduit and its shutter floors,
+    // whose sizes are placed again.
+    Programme p(true);
+    TColonne *vh1 = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    const uint32_t largeur = vh1->LargeurConduit + 50;
+    QTimer::singleShot(0, [largeur] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *champ = d->findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        ASSERT_NE(champ, nullptr);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::number(largeur));
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+        if (d->isVisible())
+            d->reject();
+    });
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+    EXPECT_EQ(vh1->LargeurConduit, largeur);
+    for (const TEtage *e : *vh1)
+        if (e->Nature == NatureVolet) {
+            EXPECT_EQ(e->LargeurConduit, largeur) << int(e->NumEtage);
+            EXPECT_TRUE(e->ComposantPose) << int(e->NumEtage);
+        }
 }
 
 // The conduit print holds every row of the conduit, not the rows the screen
