@@ -79,6 +79,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using C = TControleColonne;
 using IC = TControleInitCol;
@@ -1091,23 +1092,26 @@ void TFrm_mode_col::AdvGlowButton1Click()
             m_pnDimensions->setVisible(panneau);
             m_rafraichissement = false;
         });
+        std::optional<Platform::CurseurAttente> attente;
         if (valide) {
             o.ChangePage(pageAvant);
-            Platform::CurseurAttente attente;
+            attente.emplace();
             m_rafraichissement = true;
-            suite = m_controleur.OptionsConduitFermees(true);
+        }
+        // Cancelled, the controller changes nothing and the page only shows
+        // again the floor it showed: nothing is recalculated, so a fan that
+        // a re-check would drop or rewrite stays as the user left it.
+        suite = m_controleur.OptionsConduitFermees(valide);
+        if (suite.Recalcul)
             m_pnDimensions->hide();
-            for (const TEtageApresOptions &e : suite.Etages) {
-                SelectionnerEtage(e.Etage->NumEtage);
-                if (e.PlaceTaille) {
-                    replaceTaille(*e.Etage);
-                    dessineLigne(e.Etage->NumEtage);
-                }
+        for (const TEtageApresOptions &e : suite.Etages) {
+            SelectionnerEtage(e.Etage->NumEtage);
+            if (e.PlaceTaille) {
+                replaceTaille(*e.Etage);
+                dessineLigne(e.Etage->NumEtage);
             }
         }
-        // Cancelled, the page only shows again the floor it showed: nothing
-        // is recalculated, so a fan that a re-check would drop or rewrite
-        // stays as the user left it.
+        attente.reset();
         if (ligneGrille >= 0)
             m_grille->setCurrentCell(ligneGrille, m_grille->currentColumn() < 0 ? 0 : m_grille->currentColumn());
         SelectionnerEtage(n);
