@@ -1,10 +1,13 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 
+#include "ColumnDesign/Engine/OptionsEtagesPage.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
+#include "StudyModel/Engine/Utilitaires.h"
 
 #include <QScopeGuard>
 
@@ -208,6 +211,40 @@ TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(Pag
         return {};
     PrepareReglages(page);
     return ::RechercheVentilateurs(*env.Calcul);
+}
+
+TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
+{
+    TEnvironnementPageColonne env = m_environnement();
+    TColonne *colonne = env.Liaison.Colonne;
+    if (!valide || !colonne || !env.Liaison.InitCol)
+        return {};
+    env.Liaison.AffichageEnCours = AffichageEnCours;
+    for (TEtage *e : *colonne)
+        if (e->Nature != NatureDefaut) {
+            if (env.Liaison.DefEtage)
+                env.Liaison.DefEtage->cbDevoiement = e->Devoiement;
+            GetDonneesEtageSpecial(env.Liaison, static_cast<uint8_t>(e->NumEtage));
+        }
+    const TOptionsInitCol &o = *env.Liaison.InitCol;
+    const auto taille = [&o](IC id) { return static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(id)))); };
+    colonne->HauteurSousPlafond = taille(IC::ed_haut);
+    colonne->LargeurConduit = taille(IC::ed_l);
+    colonne->ProfondeurConduit = taille(IC::ed_h);
+    GetDonneesEtage(env.Liaison, kEtageDefauts);
+
+    TSuiteOptionsConduit suite;
+    suite.Recalcul = true;
+    const uint8_t ouvrant = FormatOuvrantDesOptions(o);
+    for (TEtage *e : *colonne) {
+        if (e->Nature == NatureDefaut)
+            continue;
+        const bool place = e->ComposantPose && e->Nature != NatureTourelle;
+        if (e->Nature == NatureOuvrant && !e->ComposantPose && ouvrant)
+            e->FormatVentil = ouvrant;
+        suite.Etages.push_back({e, place});
+    }
+    return suite;
 }
 
 void TControleurPageColonne::AvecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail)

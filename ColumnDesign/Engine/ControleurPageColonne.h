@@ -20,7 +20,23 @@
 
 #include <functional>
 
+#include <vector>
+
 class TReseau;
+
+// A floor of the conduit after "Options du conduit" was validated, in list
+// order: its size to be placed again under the new options (a product
+// placed, not the fan row), or only to be selected.
+struct TEtageApresOptions {
+    TEtage *Etage = nullptr;
+    bool PlaceTaille = false;
+};
+
+// What the page does once "Options du conduit" is closed.
+struct TSuiteOptionsConduit {
+    bool Recalcul = false;                  // scenarios, worst scenario, fan re-check
+    std::vector<TEtageApresOptions> Etages; // to place again or select, in this order
+};
 
 // What the page works on: the binding between the floors and the inputs, the
 // searches' catalogues and result lists, the calculation context.
@@ -86,6 +102,18 @@ public:
     void PrepareReglages(PageVentilateur page);
     // The fan search of the fan row with that page shown.
     TResultatRechercheVentilateurs RechercheVentilateurs(PageVentilateur page);
+
+    // "Options du conduit" closed. Cancelled: the conduit, its floors and
+    // its fan stay as they are; nothing is read back from the dialog,
+    // nothing recalculated, the fan not checked again (a fan re-checked on
+    // unchanged data may still be dropped or see its pressure rewritten).
+    // Validated: each floor keeps what it has of its own apart from the
+    // conduit's defaults (its offset shown on the floor dialog's box while
+    // it is read), the conduit takes the dialog's ceiling height and duct
+    // sizes, every floor the dialog's defaults, and a facade floor without
+    // a product the opening chosen; the page then places again or selects
+    // the floors returned and recalculates.
+    TSuiteOptionsConduit OptionsConduitFermees(bool valide);
 
     // Work that reads the fan row's settings ("Débit au volet", "Détails des
     // calculs", leaving the page): the fan row is selected first and its fan

@@ -79,6 +79,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using C = TControleColonne;
 using IC = TControleInitCol;
@@ -1075,55 +1076,48 @@ void TFrm_mode_col::AdvToolButton1Click()
 void TFrm_mode_col::AdvGlowButton1Click()
 {
     Tfrm_init_col *dialogue = frm_init_col();
-    TColonne *col = colonne();
+    if (!dialogue || !colonne())
+        return;
     const bool panneau = m_pnDimensions->isVisible();
     const int ligneGrille = m_grille->currentRow();
     const int n = m_etat.NumEtageEnCours;
-    if (dialogue && col) {
-        TOptionsInitCol &o = dialogue->Options();
-        const int pageAvant = o.PageActive();
-        const int onglet = OngletActif();
-        PrepareOptionsConduit(o, onglet);
-        SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 255);
-        if (dialogue->ExecuteOptionsConduit() == QDialog::Accepted) {
+    TOptionsInitCol &o = dialogue->Options();
+    const int pageAvant = o.PageActive();
+    PrepareOptionsConduit(o, OngletActif());
+    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 255);
+    const bool valide = dialogue->ExecuteOptionsConduit() == QDialog::Accepted;
+    TSuiteOptionsConduit suite;
+    {
+        const auto fin = qScopeGuard([&] {
+            m_pnDimensions->setVisible(panneau);
+            m_rafraichissement = false;
+        });
+        std::optional<Platform::CurseurAttente> attente;
+        if (valide) {
             o.ChangePage(pageAvant);
-            Platform::CurseurAttente attente;
+            attente.emplace();
             m_rafraichissement = true;
-            for (TEtage *e : *col)
-                if (e->Nature != NatureDefaut) {
-                    DefinitionEtage().cbDevoiement = e->Devoiement;
-                    GetDonneesEtageSpecial(LiaisonEtageEnCours(m_affichage), static_cast<uint8_t>(e->NumEtage));
-                }
-            col->HauteurSousPlafond = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_haut))));
-            col->LargeurConduit = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_l))));
-            col->ProfondeurConduit = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(IC::ed_h))));
-            GetDonneesEtage(255);
+        }
+        // Cancelled, the controller changes nothing and the page only shows
+        // again the floor it showed: nothing is recalculated, so a fan that
+        // a re-check would drop or rewrite stays as the user left it.
+        suite = m_controleur.OptionsConduitFermees(valide);
+        if (suite.Recalcul)
             m_pnDimensions->hide();
-            std::vector<TEtage *> etages;
-            for (TEtage *e : *col)
-                etages.push_back(e);
-            for (TEtage *e : etages) {
-                if (e->Nature == NatureDefaut)
-                    continue;
-                if (e->ComposantPose && e->Nature != NatureTourelle) {
-                    SelectionnerEtage(e->NumEtage);
-                    replaceTaille(*e);
-                    dessineLigne(e->NumEtage);
-                } else {
-                    if (e->Nature == NatureOuvrant && !e->ComposantPose)
-                        if (const uint8_t f = FormatOuvrantDesOptions(o))
-                            e->FormatVentil = f;
-                    SelectionnerEtage(e->NumEtage);
-                }
+        for (const TEtageApresOptions &e : suite.Etages) {
+            SelectionnerEtage(e.Etage->NumEtage);
+            if (e.PlaceTaille) {
+                replaceTaille(*e.Etage);
+                dessineLigne(e.Etage->NumEtage);
             }
         }
+        attente.reset();
         if (ligneGrille >= 0)
             m_grille->setCurrentCell(ligneGrille, m_grille->currentColumn() < 0 ? 0 : m_grille->currentColumn());
         SelectionnerEtage(n);
     }
-    m_pnDimensions->setVisible(panneau);
-    m_rafraichissement = false;
-    recalcul();
+    if (suite.Recalcul)
+        recalcul();
 }
 
 void TFrm_mode_col::miOptionEtageClick()

@@ -98,15 +98,27 @@ struct Programme {
 
     TColonne *ouvre(const QString &etude, const QString &conduit)
     {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
-        if (!lu.Reussi())
-            return nullptr;
-        DefinitBatimentEnCours(std::move(lu.etude));
-        for (TColonne *c : *BatimentEnCours)
+        for (TColonne *c : charge(etude))
             if (c->NomColonne == conduit)
                 return entre(*c);
         return nullptr;
+    }
+
+    // A sample made the current study: its conduits in study order, none
+    // when it cannot be read; krabels, when given, takes its Krabel option.
+    std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
+    {
+        TResultatLectureEtude lu =
+            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
+        if (!lu.Reussi())
+            return {};
+        if (krabels)
+            *krabels = lu.optionKrabelsUniquement.value_or(false);
+        DefinitBatimentEnCours(std::move(lu.etude));
+        std::vector<TColonne *> conduits;
+        for (TColonne *c : *BatimentEnCours)
+            conduits.push_back(c);
+        return conduits;
     }
 
     // The conduit of the current study opened as the project page does.
@@ -482,13 +494,9 @@ TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
     for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
         Programme p(true);
         const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(exemple));
-        TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-        ASSERT_TRUE(lu.Reussi()) << exemple;
-        const bool krabels = lu.optionKrabelsUniquement.value_or(false);
-        DefinitBatimentEnCours(std::move(lu.etude));
-        std::vector<TColonne *> conduits;
-        for (TColonne *c : *BatimentEnCours)
-            conduits.push_back(c);
+        bool krabels = false;
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple), &krabels);
+        ASSERT_FALSE(conduits.empty()) << exemple;
         for (TColonne *c : conduits) {
             p.entre(*c);
             Platform::Grille *g = p.page->GrilleEtages();
@@ -647,7 +655,8 @@ TEST(PageColonne, DebitsReelsEtDepartSansVentilateur)
 
 // "Options du conduit" names the conduit it was opened for and shows none of
 // what another conduit left in it; a duct size of 0 is refused with the field
-// named, and the conduit stays as it was (sizes, products, fan).
+// named, and the study stays as it was before the dialog (sizes, products,
+// fan, byte for byte).
 TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
 {
     Programme p(true);
@@ -674,10 +683,8 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
             l << QStringLiteral("%1:%2:%3x%4:%5").arg(e->Nature).arg(e->ComposantPose).arg(e->DimensionX).arg(e->DimensionY).arg(e->Libelle());
         return l;
     };
-    // A plain cancel first: what the page's own recalculation after the
-    // dialog does, the refused value must not add to.
-    options([](QDialog &) {});
     const QStringList avant = produits();
+    const QByteArray etude = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false);
     const uint32_t largeur = vh1->LargeurConduit;
     p.messages.clear();
     options([&](QDialog &d) {
@@ -699,6 +706,80 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
                                                      "saisissez un nombre entier de 1 à 100000 mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
+    EXPECT_TRUE(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false) == etude);
+}
+
+// "Options du conduit" cancelled leaves the study as it was, on every
+// conduit of both samples, whichever floor is selected: no floor read back
+// from the dialog, no recalculation, no fan re-check that would drop the
+// fan, no message.
+TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    for (const char *exemple : {"Centre_Affaires_Le_Belvedere.etx", "Residence_Les_Tilleuls.etx"}) {
+        Programme p(true);
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple));
+        ASSERT_FALSE(conduits.empty()) << exemple;
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
+            TEtage *tourelle = Etage(*c, 0);
+            const bool ventilateur = tourelle && tourelle->ComposantPose;
+            for (int n : {-1, 0, 2}) {
+                if (n >= 0)
+                    p.page->SelectionnerEtage(n);
+                n = p.page->NumEtageSelectionne();
+                const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+                p.messages.clear();
+                QTimer::singleShot(0, [] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    ASSERT_NE(d, nullptr);
+                    // Something typed, then abandoned.
+                    if (auto *champ = d->findChild<QLineEdit *>(QStringLiteral("ed_l"))) {
+                        champ->selectAll();
+                        QTest::keyClicks(champ, QStringLiteral("350"));
+                    }
+                    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btAbandon2")), Qt::LeftButton);
+                    if (d->isVisible())
+                        d->reject();
+                });
+                p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+                EXPECT_TRUE(p.messages.isEmpty()) << nom << " floor " << n << ": "
+                                                  << p.messages.join(QLatin1Char('|')).toStdString();
+                if (ventilateur) {
+                    EXPECT_TRUE(tourelle->ComposantPose) << nom << " floor " << n;
+                }
+                EXPECT_TRUE(EcritEtude(*BatimentEnCours, version, false) == avant) << nom << " floor " << n;
+                EXPECT_EQ(p.page->NumEtageSelectionne(), n) << nom;
+            }
+            p.page->Fermer();
+        }
+    }
+
+    // Validated, the width typed reaches the conduit and its shutter floors,
+    // whose sizes are placed again.
+    Programme p(true);
+    TColonne *vh1 = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    const uint32_t largeur = vh1->LargeurConduit + 50;
+    QTimer::singleShot(0, [largeur] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *champ = d->findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        ASSERT_NE(champ, nullptr);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::number(largeur));
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+        if (d->isVisible())
+            d->reject();
+    });
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+    EXPECT_EQ(vh1->LargeurConduit, largeur);
+    for (const TEtage *e : *vh1)
+        if (e->Nature == NatureVolet) {
+            EXPECT_EQ(e->LargeurConduit, largeur) << int(e->NumEtage);
+            EXPECT_TRUE(e->ComposantPose) << int(e->NumEtage);
+        }
 }
 
 // The conduit print holds every row of the conduit, not the rows the screen

@@ -1,8 +1,9 @@
 // The column page's decisions without a screen, on every conduit of the two
 // sample studies: looking at floors changes nothing, the real flows do not
 // depend on the floor selected, leaving without a fan clears them, the page's
-// flow reaches the searches, the two-speed boxes follow each other and the
-// fan networks open on the fan's sizes.
+// flow reaches the searches, the two-speed boxes follow each other, the
+// conduit options change the conduit only when validated and the fan
+// networks open on the fan's sizes.
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
@@ -282,6 +283,66 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
     b.controleur.VitesseSaisie();
     for (IC id : {IC::ed_vit_volet, IC::ed_vit_zobu, IC::seVitesseOuvrant, IC::seVitesseKrabel})
         EXPECT_EQ(b.options.Valeur(id), 5) << DescripteurControle(id).nom.toStdString();
+}
+
+// "Options du conduit" cancelled changes nothing, whatever the dialog holds;
+// validated, the conduit and every floor take the sizes typed, a facade
+// floor without a product takes the opening chosen, and the page is told
+// which floors to place again and to recalculate.
+TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
+{
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            TColonne &col = b.banc.colonne();
+            const std::string nom = std::string(fichier) + " " + col.NomColonne.toStdString();
+            b.parcourt();
+            b.selectionne(b.etages().back());
+            // The dialog as the page opens it, then typed into.
+            SetDonneesEtage(b.environnement().Liaison, kEtageDefauts);
+            const QByteArray avant = b.etude();
+            b.options.DefinitTexte(IC::ed_l, QStringLiteral("350"));
+            b.options.DefinitTexte(IC::ed_h, QStringLiteral("450"));
+            b.options.DefinitTexte(IC::ed_haut, QStringLiteral("2700"));
+            b.options.DefinitValeur(IC::cbOuvrants, 2);
+            b.definition.cbDevoiement = true;
+            const TSuiteOptionsConduit annule = b.controleur.OptionsConduitFermees(false);
+            EXPECT_FALSE(annule.Recalcul) << nom;
+            EXPECT_TRUE(annule.Etages.empty()) << nom;
+            EXPECT_TRUE(b.etude() == avant) << nom;
+
+            TEtage *ouvrant = nullptr;
+            for (TEtage *e : col)
+                if (e->Nature == NatureOuvrant && !ouvrant) {
+                    ouvrant = e;
+                    e->ComposantPose = false;
+                    e->FormatVentil = 6;
+                }
+            const TSuiteOptionsConduit valide = b.controleur.OptionsConduitFermees(true);
+            EXPECT_TRUE(valide.Recalcul) << nom;
+            EXPECT_EQ(col.LargeurConduit, 350u) << nom;
+            EXPECT_EQ(col.ProfondeurConduit, 450u) << nom;
+            EXPECT_EQ(col.HauteurSousPlafond, 2700u) << nom;
+            std::vector<const TEtage *> attendus;
+            for (const TEtage *e : col)
+                if (e->Nature != NatureDefaut)
+                    attendus.push_back(e);
+            ASSERT_EQ(valide.Etages.size(), attendus.size()) << nom;
+            for (std::size_t k = 0; k < attendus.size(); ++k) {
+                const TEtage &e = *valide.Etages[k].Etage;
+                EXPECT_EQ(&e, attendus[k]) << nom << " rank " << k;
+                EXPECT_EQ(valide.Etages[k].PlaceTaille, e.ComposantPose && e.Nature != NatureTourelle)
+                    << nom << " floor " << e.NumEtage;
+                if (e.Nature == NatureVolet || e.Nature == NatureZobu) {
+                    EXPECT_EQ(e.LargeurConduit, 350u) << nom << " floor " << e.NumEtage;
+                    EXPECT_EQ(e.ProfondeurConduit, 450u) << nom << " floor " << e.NumEtage;
+                }
+            }
+            if (ouvrant) {
+                EXPECT_EQ(ouvrant->FormatVentil, 13) << nom;
+            }
+        }
+    }
 }
 
 TEST(PageControleur, DeuxVitessesSeRefletent)
