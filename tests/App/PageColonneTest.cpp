@@ -486,9 +486,12 @@ bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
 // update chooses every placed shutter again from the floor's own options),
 // every floor clicked, the conduit left, and the study saves as the file it
 // was opened from. On a difference the saved study is left beside the test
-// run, for a diff with the sample. Off until the samples' stored options,
-// mountings and conduit sizes all lead to their own sizes and articles, and
-// their reference results follow.
+// run, for a diff with the sample: a sample that must change is written
+// again from that file, then the reference results that follow it. Off
+// while opening the samples still drops fans or leaves real-flow errors:
+// the Mafru roof fan (never listed on the roof-fan page), fans sized for
+// shutter pressure drops the calculation does not give, and supply conduits
+// whose real-flow search fails once their shutters are chosen again.
 TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
 {
     for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
@@ -499,10 +502,15 @@ TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
         ASSERT_FALSE(conduits.empty()) << exemple;
         for (TColonne *c : conduits) {
             p.entre(*c);
+            // A facade conduit's fan row is not a product of its own: its
+            // row selects the top floor.
+            bool facade = false;
+            for (const TEtage *e : *c)
+                facade = facade || e->Nature == NatureOuvrant;
             Platform::Grille *g = p.page->GrilleEtages();
             for (int r = 0; r < g->rowCount(); ++r) {
                 emit g->cellClicked(r, 0);
-                EXPECT_EQ(p.page->NumEtageSelectionne(), r) << c->NomColonne.toStdString();
+                EXPECT_EQ(p.page->NumEtageSelectionne(), r == 0 && facade ? 1 : r) << c->NomColonne.toStdString();
             }
             p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
             ASSERT_EQ(p.principale->FPage, TfrmPrincipale::kPageGestion);

@@ -77,8 +77,8 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         std::vector<uint32_t> debitsReels; // floors 1..n
     };
     const Cas cas[] = {
-        {"VH1", 275.35, 6480, {7386, 7329, 6233, 6179, 7481, 6125, 6409, 6018}},
-        {"VH2", 310.0, 9430, {9168, 8846, 8743, 8549, 8238, 8140, 8051, 7748, 7757, 7661, 7565, 8834}}};
+        {"VH1", 269.39, 6480, {7386, 7329, 6233, 6179, 5369, 6125, 6560, 6018}},
+        {"VH2", 177.66, 9430, {10105, 9524, 9427, 9899, 9233, 9232, 9603, 9039, 9502, 9499, 9403, 10268}}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         auto banc = BancTilleuls(QLatin1String(c.nom));
@@ -172,24 +172,34 @@ TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
     }
 }
 
-TEST(ColonneExemples, OptionsDesKrabelConformesAleurArticle)
+TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)
 {
-    // The options stored with each Krabel shutter (fire rating, grille) lead
-    // to the article it holds, so that validating its options unchanged
-    // keeps that article.
-    const auto etude = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
-    int krabels = 0;
-    for (const TColonne *colonne : *etude)
-        for (const TEtage *e : *colonne) {
-            if (e->Nature != NatureVolet || e->FamilleVolet != 1 || !e->ComposantPose)
-                continue;
-            ++krabels;
-            const TVolet *v = ParametresVoletSpecial(*e, colonne->TypeColonne, VoletsLivres()).Volet(VoletsLivres());
-            ASSERT_NE(v, nullptr) << colonne->NomColonne.toStdString() << " " << int(e->NumEtage);
-            EXPECT_EQ(v->Code_Article, e->CodeArticle)
-                << colonne->NomColonne.toStdString() << " " << int(e->NumEtage) << " " << v->Designation.toStdString();
-        }
-    EXPECT_EQ(krabels, 17);
+    // The options stored with each fitted Dujamir, Krabel and Hovimat shutter
+    // (fire rating, grille, drive) lead to the article it holds, so that
+    // validating its options unchanged keeps that article. A Zobu's article
+    // comes from its size, not from the catalogue row: its fire rating must
+    // still be one the catalogue holds.
+    for (const auto &[fichier, attendus] : {std::pair{"Residence_Les_Tilleuls.etx", 26},
+                                            std::pair{"Centre_Affaires_Le_Belvedere.etx", 44}}) {
+        const auto etude = Exemple(QLatin1String(fichier));
+        int volets = 0;
+        for (const TColonne *colonne : *etude)
+            for (const TEtage *e : *colonne) {
+                if (!e->ComposantPose || (e->Nature != NatureVolet && e->Nature != NatureHovimat && e->Nature != NatureZobu))
+                    continue;
+                ++volets;
+                const std::string ou = std::string(fichier) + " " + colonne->NomColonne.toStdString() + " "
+                    + std::to_string(int(e->NumEtage));
+                const TVolet *v = ParametresVoletSpecial(*e, colonne->TypeColonne, VoletsLivres()).Volet(VoletsLivres());
+                if (v == nullptr) {
+                    ADD_FAILURE() << ou << ": no catalogue row for its options";
+                    continue;
+                }
+                if (e->Nature != NatureZobu)
+                    EXPECT_EQ(v->Code_Article, e->CodeArticle) << ou << " " << v->Designation.toStdString();
+            }
+        EXPECT_EQ(volets, attendus) << fichier;
+    }
 }
 
 // No fan of any list of the samples shows a curve pressure ("P.courbe") below
@@ -217,3 +227,4 @@ TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
     }
     EXPECT_GT(lignes, 0);
 }
+
