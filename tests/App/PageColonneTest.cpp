@@ -889,3 +889,47 @@ TEST(PageColonne, OngletCaissonGardeApresRetraitDuVentilateur)
     p.page->SelectionnerEtage(0);
     EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
 }
+
+// At the main window's own size the column page cuts no text: the floors'
+// product lines, the fan names of the fan list, the captions of the
+// outlet's dimensions; the fan curve gets a readable size.
+TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
+{
+    Programme p;
+    p.principale->resize(1008, 729);
+    QApplication::processEvents();
+    const auto etiquettesEntieres = [](const QWidget *cadre) {
+        for (const QLabel *l : cadre->findChildren<QLabel *>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+                EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->text().toStdString();
+    };
+
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    Platform::Grille *g = p.page->GrilleEtages();
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (const QString &ligne : TexteLigne(g, r, 2).split(QLatin1Char('\n')))
+            EXPECT_LE(g->fontMetrics().horizontalAdvance(ligne) + 24, g->columnWidth(2)) << ligne.toStdString();
+
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    Platform::Grille *ventilateurs = p.page->GrilleVentilateurs();
+    ASSERT_GT(ventilateurs->rowCount(), 0);
+    for (int r = 0; r < ventilateurs->rowCount(); ++r)
+        EXPECT_LE(ventilateurs->fontMetrics().horizontalAdvance(ventilateurs->cellule(0, r)), ventilateurs->columnWidth(0))
+            << ventilateurs->cellule(0, r).toStdString();
+    p.page->ClicVentilateur(1);
+    QApplication::processEvents();
+    for (const char *nom : {"imgDebitPressionTourelle", "imgDebitPressionCaisson"})
+        if (const auto *courbe = p.page->findChild<QLabel *>(QLatin1String(nom)); courbe && courbe->isVisible()) {
+            EXPECT_GE(courbe->width(), 400) << nom;
+            EXPECT_GE(courbe->height(), 180) << nom;
+        }
+
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    ASSERT_NE(vb2, nullptr);
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
+    etiquettesEntieres(p.page->Pager()->currentWidget());
+}
