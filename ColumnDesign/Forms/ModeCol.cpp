@@ -1590,7 +1590,8 @@ void TFrm_mode_col::majBoutonsDebit()
     const bool ventilateur = PorteVentilateur(tourelle);
     m_btDetailsCalculs->setEnabled(ventilateur);
     m_btDebitOptimise->setEnabled(ventilateur);
-    m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour : ") + tourelle->Libelle()
+    // The fan's name on a line of its own: the side column is narrow.
+    m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour :\n") + tourelle->Libelle()
                                            : QStringLiteral("Débit au volet"));
     const QString raison = QStringLiteral("Choisissez d'abord le ventilateur du conduit.");
     m_btDetailsCalculs->setToolTip(ventilateur ? QString() : raison);

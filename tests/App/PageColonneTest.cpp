@@ -906,6 +906,9 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
 
     TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
     ASSERT_NE(vh1, nullptr);
+    const auto *debit = p.page->findChild<QPushButton *>(QStringLiteral("btDebitOptimise"));
+    ASSERT_TRUE(debit->text().contains(QStringLiteral("Débit au volet pour :")));
+    EXPECT_GE(debit->width(), debit->sizeHint().width());
     Platform::Grille *g = p.page->GrilleEtages();
     for (int r = 1; r < g->rowCount(); ++r)
         for (const QString &ligne : TexteLigne(g, r, 2).split(QLatin1Char('\n')))
