@@ -508,12 +508,14 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // Options page: the accessory groups of the ranges.
     auto *options = new QWidget(pager);
     auto *ol = new QVBoxLayout(options);
+    // The selection page's narrow margins: the groups' lists are wide.
+    ol->setContentsMargins(2, 2, 2, 2);
     const std::vector<C> cadres = caisson
         ? std::vector<C>{C::gbOptionsZumerak, C::gbOptionsZUD, C::GBOptionsNorbaxi, C::gbOptionsMafru,
                          C::gbOptionsWistorelagCaisson, C::gbOptionsWistorelagT, C::gbOptionsMorbuli}
         : std::vector<C>{C::gbOptionsGurbix, C::gbOptionsMafruT};
     for (C cadre : cadres)
-        ol->addWidget(m_widgets->Cadre(cadre));
+        ol->addWidget(m_widgets->Cadre(cadre, true));
     ol->addStretch();
     auto *defilement = new QScrollArea(pager);
     defilement->setWidget(options);

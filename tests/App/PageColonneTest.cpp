@@ -890,6 +890,9 @@ TEST(PageColonne, OngletCaissonGardeApresRetraitDuVentilateur)
     EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
 }
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 // At the main window's own size the column page cuts no text: the floors'
 // product lines, the fan names of the fan list, the captions of the
 // outlet's dimensions; the fan curve gets a readable size.
@@ -927,6 +930,22 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
         if (const auto *courbe = p.page->findChild<QLabel *>(QLatin1String(nom)); courbe && courbe->isVisible()) {
             EXPECT_GE(courbe->width(), 400) << nom;
             EXPECT_GE(courbe->height(), 180) << nom;
+        }
+    // The placed fan's accessory groups.
+    for (auto *pager : p.page->Pager()->currentWidget()->findChildren<QTabWidget *>())
+        if (pager->count() > 1 && pager->tabText(1) == QStringLiteral("Options"))
+            pager->setCurrentIndex(1);
+    QApplication::processEvents();
+    Capture(p.principale.get(), QStringLiteral("colonne_options_ventilateur"));
+    for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
+        if (defilement->isVisible())
+            EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+    for (const QGroupBox *cadre : p.page->Pager()->currentWidget()->findChildren<QGroupBox *>())
+        if (cadre->isVisible()) {
+            etiquettesEntieres(cadre);
+            for (const QAbstractButton *b : cadre->findChildren<QAbstractButton *>())
+                if (b->isVisible())
+                    EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
         }
 
     TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
