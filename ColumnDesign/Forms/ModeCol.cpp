@@ -604,7 +604,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
             Platform::afficherAvertissement(v.Avertissement);
         dessineTout();
     });
-    l->addWidget(valider, 3, 0);
+    l->addWidget(valider, 3, 0, Qt::AlignLeft);
     l->setRowStretch(5, 1);
     return page;
 }
