@@ -92,6 +92,44 @@ TCaracTourelles g_caracTourelles;
 constexpr int kHauteurLigne = 200;
 // Width the product panel needs for its inputs and result grids.
 constexpr int kLargeurPanneau = 470;
+// Below this panel width the fan list and its curve stand one above the other.
+constexpr int kLargeurListeEtCourbe = 720;
+const QString kDispositionListeCourbe = QStringLiteral("dispositionListeCourbe");
+
+// The width the product column needs so that no row's product text is cut:
+// its longest line, plus the warning picture beside it.
+int LargeurTexteProduit(const QTableWidget *grille)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(grille);
+    int largeur = 0;
+    for (int r = 0; r < grille->rowCount(); ++r) {
+        const QTableWidgetItem *item = grille->item(r, 2);
+        if (!item || item->text().isEmpty())
+            continue;
+        const QModelIndex index = grille->model()->index(r, 2);
+        largeur = std::max(largeur, grille->itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    // The warning picture, its margins and the cell's own.
+    return largeur == 0 ? 0 : largeur + 24 + 16;
+}
+
+// Calls `action` when the watched widget is resized.
+class RedessinSurRedimension : public QObject {
+public:
+    RedessinSurRedimension(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_action();
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 Platform::Grille *NouvelleGrille(QWidget *parent, const QString &nom, const QStringList &entetes)
 {
@@ -398,14 +436,20 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
 
     auto *img = new Platform::LabelCliquable(selection);
     img->setObjectName(caisson ? QStringLiteral("imgDebitPressionCaisson") : QStringLiteral("imgDebitPressionTourelle"));
-    img->setMinimumSize(200, 160);
-    img->setMaximumHeight(260);
+    // The curve is drawn at the size its place gives it, so its pixmap never
+    // pushes the layout; it is drawn again when that place changes.
+    img->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    img->setMinimumSize(240, 180);
+    img->setMaximumHeight(320);
     img->setAlignment(Qt::AlignCenter);
+    img->installEventFilter(new RedessinSurRedimension(img, [this, img] {
+        if (img->isVisible() && colonne())
+            afficheCourbe();
+    }));
     img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
     img->setCursor(Qt::PointingHandCursor);
     connect(img, &Platform::LabelCliquable::clicked, this, &TFrm_mode_col::GraphiqueClick);
     (caisson ? m_imgCaisson : m_imgTourelle) = img;
-    sl->addWidget(img, 1, 1, Qt::AlignTop);
 
     auto *grille = NouvelleGrille(selection, caisson ? QStringLiteral("sgCaisson") : QStringLiteral("Adv_tourelle"),
                                   {QStringLiteral("Désignation"), QStringLiteral("P.courbe"), QStringLiteral("P.sélect")});
@@ -416,9 +460,14 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     connect(grille, &QTableWidget::cellClicked, this, [this](int l, int) { ClicVentilateur(l + 1); });
     connect(grille, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ChoisitVentilateur(l + 1); });
     (caisson ? m_sgCaisson : m_advTourelle) = grille;
-    sl->addWidget(grille, 1, 0);
-    sl->setColumnStretch(0, 1);
-    sl->setColumnStretch(1, 1);
+    // The list and its curve side by side on a wide panel, one above the
+    // other on a narrow one (see placePanneau), so neither the fan names nor
+    // the curve's texts are cut.
+    auto *listeCourbe = new QBoxLayout(QBoxLayout::LeftToRight);
+    listeCourbe->setObjectName(kDispositionListeCourbe);
+    listeCourbe->addWidget(grille, 1);
+    listeCourbe->addWidget(img, 1);
+    sl->addLayout(listeCourbe, 1, 0, 1, 2);
     sl->setRowStretch(1, 1);
 
     auto *boutons = new QHBoxLayout;
@@ -459,12 +508,14 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // Options page: the accessory groups of the ranges.
     auto *options = new QWidget(pager);
     auto *ol = new QVBoxLayout(options);
+    // The selection page's narrow margins: the groups' lists are wide.
+    ol->setContentsMargins(2, 2, 2, 2);
     const std::vector<C> cadres = caisson
         ? std::vector<C>{C::gbOptionsZumerak, C::gbOptionsZUD, C::GBOptionsNorbaxi, C::gbOptionsMafru,
                          C::gbOptionsWistorelagCaisson, C::gbOptionsWistorelagT, C::gbOptionsMorbuli}
         : std::vector<C>{C::gbOptionsGurbix, C::gbOptionsMafruT};
     for (C cadre : cadres)
-        ol->addWidget(m_widgets->Cadre(cadre));
+        ol->addWidget(m_widgets->Cadre(cadre, true));
     ol->addStretch();
     auto *defilement = new QScrollArea(pager);
     defilement->setWidget(options);
@@ -516,8 +567,13 @@ QWidget *TFrm_mode_col::construitPageSouche()
     auto *l = new QGridLayout(page);
     l->addWidget(m_widgets->Widget(C::rgSelectionSouche), 0, 0, 1, 2);
     m_widgets->Widget(C::rgSelectionSouche)->setProperty("tmxPlace", true);
-    l->addWidget(m_widgets->Cadre(C::gbLT514), 1, 0);
-    l->addWidget(m_widgets->Cadre(C::gbLH514), 1, 1);
+    // The outlet's dimensions on a row of their own across the page: beside
+    // the validation button's column their captions would be cut.
+    auto *dimensions = new QHBoxLayout;
+    dimensions->addWidget(m_widgets->Cadre(C::gbLT514));
+    dimensions->addWidget(m_widgets->Cadre(C::gbLH514));
+    dimensions->addStretch();
+    l->addLayout(dimensions, 1, 0, 1, 2);
     auto *donnees = new QGroupBox(QStringLiteral("Données à la grille"), page);
     donnees->setObjectName(QStringLiteral("gbDonneesGrille"));
     auto *valeurs = new QGridLayout(donnees);
@@ -548,7 +604,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
             Platform::afficherAvertissement(v.Avertissement);
         dessineTout();
     });
-    l->addWidget(valider, 3, 0);
+    l->addWidget(valider, 3, 0, Qt::AlignLeft);
     l->setRowStretch(5, 1);
     return page;
 }
@@ -912,6 +968,9 @@ void TFrm_mode_col::dessineTout()
 {
     for (int r = 0; r < m_grille->rowCount(); ++r)
         dessineLigne(r);
+    // The product column follows its longest line.
+    if (m_grille->columnWidth(2) < LargeurTexteProduit(m_grille))
+        m_grille->setColumnWidth(2, LargeurTexteProduit(m_grille));
 }
 
 void TFrm_mode_col::CBNombreEtageChange()
@@ -925,8 +984,9 @@ void TFrm_mode_col::CBNombreEtageChange()
     const int largeurs[] = {175, 122, 215};
     const int minima[] = {152, 96, 170};
     const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 2; ++c)
         m_grille->setColumnWidth(c, etroit ? minima[c] : largeurs[c]);
+    m_grille->setColumnWidth(2, std::max(etroit ? minima[2] : largeurs[2], LargeurTexteProduit(m_grille)));
     placePanneau();
 }
 
@@ -968,6 +1028,9 @@ void TFrm_mode_col::placePanneau()
     int hauteur = 0;
     for (int r = ligne; r < ligne + lignes && r < m_grille->rowCount(); ++r)
         hauteur += m_grille->rowHeight(r);
+    const auto direction = largeur < kLargeurListeEtCourbe ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    for (auto *disposition : m_pnDimensions->findChildren<QBoxLayout *>(kDispositionListeCourbe))
+        disposition->setDirection(direction);
     m_pnDimensions->setGeometry(x, y, largeur, hauteur);
     m_pnDimensions->raise();
     m_pnDimensions->show();
@@ -1529,7 +1592,8 @@ void TFrm_mode_col::majBoutonsDebit()
     const bool ventilateur = PorteVentilateur(tourelle);
     m_btDetailsCalculs->setEnabled(ventilateur);
     m_btDebitOptimise->setEnabled(ventilateur);
-    m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour : ") + tourelle->Libelle()
+    // The fan's name on a line of its own: the side column is narrow.
+    m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour :\n") + tourelle->Libelle()
                                            : QStringLiteral("Débit au volet"));
     const QString raison = QStringLiteral("Choisissez d'abord le ventilateur du conduit.");
     m_btDetailsCalculs->setToolTip(ventilateur ? QString() : raison);

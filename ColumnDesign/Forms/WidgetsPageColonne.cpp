@@ -260,10 +260,26 @@ void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonn
     MetAJour(static_cast<int>(id));
 }
 
-QWidget *TWidgetsPageColonne::Cadre(C cadre)
+QWidget *TWidgetsPageColonne::Cadre(C cadre, bool enColonne)
 {
     auto *g = static_cast<QGroupBox *>(Widget(cadre));
     auto *grille = static_cast<QGridLayout *>(g->layout());
+    // In a column, a control's list or field stands under it, indented by
+    // the first grid column.
+    if (enColonne) {
+        grille->setColumnStretch(3, 0);
+        grille->setColumnStretch(1, 1);
+        grille->setColumnMinimumWidth(0, g->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+    }
+    const auto place = [&](QWidget *premier, QWidget *second, int &ligne, int colonne) {
+        if (enColonne) {
+            grille->addWidget(premier, ligne++, 0, 1, 2);
+            grille->addWidget(second, ligne++, 1, Qt::AlignLeft);
+        } else {
+            grille->addWidget(premier, ligne, colonne * 2);
+            grille->addWidget(second, ligne, colonne * 2 + 1, Qt::AlignLeft);
+        }
+    };
     int ligne = 0, colonne = 0;
     const std::vector<C> controles = ControlesDuCadre(cadre);
     for (std::size_t i = 0; i < controles.size(); ++i) {
@@ -277,21 +293,24 @@ QWidget *TWidgetsPageColonne::Cadre(C cadre)
             && (DescripteurColonne(controles[i + 1]).genre == G::Liste
                 || DescripteurColonne(controles[i + 1]).genre == G::Libelle
                 || DescripteurColonne(controles[i + 1]).genre == G::Nombre);
+        int suivante = ligne;
         if (suivi) {
-            grille->addWidget(w, ligne, colonne * 2);
             QWidget *s = Widget(controles[i + 1]);
             s->setParent(g);
             s->setProperty("tmxPlace", true);
-            grille->addWidget(s, ligne, colonne * 2 + 1, Qt::AlignLeft);
+            place(w, s, suivante, colonne);
             if (QLabel *l = Etiquette(controles[i + 1]))
                 l->setProperty("tmxCachee", true);
             ++i;
         } else if (QLabel *l = Etiquette(id)) {
             l->setParent(g);
-            grille->addWidget(l, ligne, colonne * 2);
-            grille->addWidget(w, ligne, colonne * 2 + 1, Qt::AlignLeft);
+            place(l, w, suivante, colonne);
         } else {
-            grille->addWidget(w, ligne, colonne * 2, 1, 2);
+            grille->addWidget(w, suivante++, enColonne ? 0 : colonne * 2, 1, 2);
+        }
+        if (enColonne) {
+            ligne = suivante;
+            continue;
         }
         colonne = 1 - colonne;
         if (colonne == 0)

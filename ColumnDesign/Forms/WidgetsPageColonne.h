@@ -28,8 +28,9 @@ public:
     // A field and its caption on a row of a grid (caption right-aligned in
     // column `colonne`, the field after it).
     void Place(QGridLayout *grille, TControleColonne id, int ligne, int colonne = 0);
-    // A group box filled with its controls, in table order, two per row.
-    QWidget *Cadre(TControleColonne cadre);
+    // A group box filled with its controls, in table order, two per row;
+    // enColonne: one under the other, for a narrow place.
+    QWidget *Cadre(TControleColonne cadre, bool enColonne = false);
 
     // After a user's edit, click or choice has reached the values.
     std::function<void(TControleColonne)> apresAction;

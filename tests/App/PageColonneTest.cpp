@@ -897,3 +897,69 @@ TEST(PageColonne, OngletCaissonGardeApresRetraitDuVentilateur)
     p.page->SelectionnerEtage(0);
     EXPECT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
 }
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+// At the main window's own size the column page cuts no text: the floors'
+// product lines, the fan names of the fan list, the captions of the
+// outlet's dimensions; the fan curve gets a readable size.
+TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
+{
+    Programme p;
+    p.principale->resize(1008, 729);
+    QApplication::processEvents();
+    const auto etiquettesEntieres = [](const QWidget *cadre) {
+        for (const QLabel *l : cadre->findChildren<QLabel *>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+                EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->text().toStdString();
+    };
+
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    const auto *debit = p.page->findChild<QPushButton *>(QStringLiteral("btDebitOptimise"));
+    ASSERT_TRUE(debit->text().contains(QStringLiteral("Débit au volet pour :")));
+    EXPECT_GE(debit->width(), debit->sizeHint().width());
+    Platform::Grille *g = p.page->GrilleEtages();
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (const QString &ligne : TexteLigne(g, r, 2).split(QLatin1Char('\n')))
+            EXPECT_LE(g->fontMetrics().horizontalAdvance(ligne) + 24, g->columnWidth(2)) << ligne.toStdString();
+
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    Platform::Grille *ventilateurs = p.page->GrilleVentilateurs();
+    ASSERT_GT(ventilateurs->rowCount(), 0);
+    for (int r = 0; r < ventilateurs->rowCount(); ++r)
+        EXPECT_LE(ventilateurs->fontMetrics().horizontalAdvance(ventilateurs->cellule(0, r)), ventilateurs->columnWidth(0))
+            << ventilateurs->cellule(0, r).toStdString();
+    p.page->ClicVentilateur(1);
+    QApplication::processEvents();
+    for (const char *nom : {"imgDebitPressionTourelle", "imgDebitPressionCaisson"})
+        if (const auto *courbe = p.page->findChild<QLabel *>(QLatin1String(nom)); courbe && courbe->isVisible()) {
+            EXPECT_GE(courbe->width(), 400) << nom;
+            EXPECT_GE(courbe->height(), 180) << nom;
+        }
+    // The placed fan's accessory groups.
+    for (auto *pager : p.page->Pager()->currentWidget()->findChildren<QTabWidget *>())
+        if (pager->count() > 1 && pager->tabText(1) == QStringLiteral("Options"))
+            pager->setCurrentIndex(1);
+    QApplication::processEvents();
+    Capture(p.principale.get(), QStringLiteral("colonne_options_ventilateur"));
+    for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
+        if (defilement->isVisible())
+            EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+    for (const QGroupBox *cadre : p.page->Pager()->currentWidget()->findChildren<QGroupBox *>())
+        if (cadre->isVisible()) {
+            etiquettesEntieres(cadre);
+            for (const QAbstractButton *b : cadre->findChildren<QAbstractButton *>())
+                if (b->isVisible())
+                    EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+        }
+
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    ASSERT_NE(vb2, nullptr);
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
+    etiquettesEntieres(p.page->Pager()->currentWidget());
+}
