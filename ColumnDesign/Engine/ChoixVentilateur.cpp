@@ -7,7 +7,6 @@
 #include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
-#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
 #include <cmath>
@@ -43,7 +42,8 @@ TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &c
     const TEnr_Vent_Selec choisi = *selection;
     SelectionneLigneVentilateur(c, ligne);
     TEtage *tourelle = TrouveTourelle(*c.Colonne);
-    const int format = c.VentilateurEnCours ? FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), *c.VentilateurEnCours) : -1;
+    const int format =
+        c.VentilateurEnCours ? FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), *c.VentilateurEnCours) : -1;
     if (format >= 0 && tourelle) {
         const TBaseVentilateur &v = *c.VentilateurEnCours;
         const QString code = (format == 0 && !codeArticleTourelle.isEmpty()) ? codeArticleTourelle : v.CodeArticle1;
