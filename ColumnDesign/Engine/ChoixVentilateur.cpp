@@ -7,7 +7,6 @@
 #include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
-#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
 #include <cmath>
@@ -22,50 +21,12 @@ uint32_t Entier(double v)
     return r >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(r);
 }
 
-// Format of the fan row for the fan clicked on the page shown; -1 when the
-// page cannot store that fan.
-int FormatPourPage(const TContexteColonne &c, const TBaseVentilateur &v)
-{
-    if (c.Reglages.Page == PageVentilateur::Tourelle)
-        return (v.isGurbix() || v.isGurbixF400()) ? 0 : -1;
-    if (c.Reglages.Page != PageVentilateur::Caisson)
-        return -1;
-    if (v.isWistorelagR())
-        return 14;
-    if (v.isWistorelagREL())
-        return 15;
-    if (v.isWistorelagTA_TR())
-        return 16;
-    if (c.TypeColonne() == 1 && v.isMorbuliStandard())
-        return 17;
-    return -1;
-}
-
 // The chosen fan's connection: its inlet and outlet sizes on the fan row's
 // two networks, with the connection piece the options ask for.
 void RaccordeVentilateur(const TContexteColonne &c, TEtage &t, const TEnr_Vent_Selec &v, int format)
 {
-    const TReglagesColonne &r = c.Reglages;
-    TReseau &racc = t.ReseauRaccordement;
-    for (TComposant *bout : {&racc.Depart, &racc.Arrivee}) {
-        bout->Hauteur = static_cast<uint32_t>(std::max(0, v.H_Aspi));
-        bout->Largeur = static_cast<uint32_t>(std::max(0, v.L_Aspi));
-        bout->Diametre = v.DiametreEntree;
-        if (format == 14 || format == 15)
-            bout->Famille = r.TransfoRectCircAspi ? 1 : 0;
-        else if (format == 16)
-            bout->Famille = r.Aspiration ? r.IndiceAspiration : 0;
-        else if (format == 17)
-            bout->Famille = r.Raccordement ? r.IndiceRaccordement : 1;
-    }
-    VerificationTransformation(racc);
-    TReseau &refoul = t.ReseauRefoulement;
-    refoul.Depart.Hauteur = v.DiametreSortie;
-    refoul.Depart.Largeur = v.DiametreSortie;
-    refoul.Depart.Diametre = v.DiametreEntree;
-    if (format == 17)
-        refoul.Depart.Famille = r.Raccordement ? r.IndiceRaccordement : 1;
-    VerificationTransformation(refoul);
+    RaccordeAspiration(t.ReseauRaccordement, v, format, c.Reglages);
+    RaccordeRefoulement(t.ReseauRefoulement, v, format, c.Reglages);
 }
 
 } // namespace
@@ -81,7 +42,8 @@ TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &c
     const TEnr_Vent_Selec choisi = *selection;
     SelectionneLigneVentilateur(c, ligne);
     TEtage *tourelle = TrouveTourelle(*c.Colonne);
-    const int format = c.VentilateurEnCours ? FormatPourPage(c, *c.VentilateurEnCours) : -1;
+    const int format =
+        c.VentilateurEnCours ? FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), *c.VentilateurEnCours) : -1;
     if (format >= 0 && tourelle) {
         const TBaseVentilateur &v = *c.VentilateurEnCours;
         const QString code = (format == 0 && !codeArticleTourelle.isEmpty()) ? codeArticleTourelle : v.CodeArticle1;
@@ -130,21 +92,9 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     const double R = t->CBPasDeTestSurPDC ? 0.0 : c.Resume->PdcAffichee();
     bool garde = false;
     if (Q >= G.deb_min && Q <= G.deb_max) {
-        double Pa = ValeurPolynome5(G.a0, G.a1, G.a2, G.a3, G.a4, G.a5, Q);
-        double Pd = ValeurPolynome5(G.d0, G.d1, G.d2, G.d3, 0, 0, Q);
-        if (t->FormatVentil == 16) {
-            // Outlet term of a Wistorelag TA/TR: none when an area is missing.
-            Pd = 0.0;
-            if (t->SurfaceSortie > 0.0 && t->SurfaceSortieAvecBride > 0.0) {
-                const double Va = Q / 3600.0 / t->SurfaceSortie;
-                const double Vb = Q / 3600.0 / t->SurfaceSortieAvecBride;
-                Pd = (Va * Va - Vb * Vb) * 0.6;
-            }
-        }
-        const double Pe = ValeurPolynome5(G.e0, G.e1, G.e2, G.e3, 0, 0, Q);
+        const double Pa = PressionVentilateurAuPoint(G, Q, t->FormatVentil, t->CBRefoulement, t->SurfaceSortie,
+                                                     t->SurfaceSortieAvecBride);
         if (EstCaissonAvecReseaux(t->FormatVentil)) {
-            if (t->CBRefoulement)
-                Pa = t->FormatVentil == 16 ? Pa + Pd : Pa - Pd + Pe;
             TDiametresRaccordement diametres;
             if (t->FormatVentil == 11) {
                 const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);

@@ -9,9 +9,11 @@
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/Ventilateurs.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -87,9 +89,72 @@ void InitialiserHypothesesVentilateur(THypotheses &h, const TReglagesColonne &r,
     h.isRefoulementRaccorde = r.Refoulement;
 }
 
+int FormatVentilateurPourPage(const TReglagesColonne &r, uint8_t typeColonne, const TBaseVentilateur &v)
+{
+    if (r.Page == PageVentilateur::Tourelle)
+        return (v.isGurbix() || v.isGurbixF400()) ? 0 : -1;
+    if (r.Page != PageVentilateur::Caisson)
+        return -1;
+    if (v.isWistorelagR())
+        return 14;
+    if (v.isWistorelagREL())
+        return 15;
+    if (v.isWistorelagTA_TR())
+        return 16;
+    if (typeColonne == 1 && v.isMorbuliStandard())
+        return 17;
+    return -1;
+}
+
+void RaccordeAspiration(TReseau &racc, const TEnr_Vent_Selec &v, int format, const TReglagesColonne &r)
+{
+    for (TComposant *bout : {&racc.Depart, &racc.Arrivee}) {
+        bout->Hauteur = static_cast<uint32_t>(std::max(0, v.H_Aspi));
+        bout->Largeur = static_cast<uint32_t>(std::max(0, v.L_Aspi));
+        bout->Diametre = v.DiametreEntree;
+        if (format == 14 || format == 15)
+            bout->Famille = r.TransfoRectCircAspi ? 1 : 0;
+        else if (format == 16)
+            bout->Famille = r.Aspiration ? r.IndiceAspiration : 0;
+        else if (format == 17)
+            bout->Famille = r.Raccordement ? r.IndiceRaccordement : 1;
+    }
+    VerificationTransformation(racc);
+}
+
+void RaccordeRefoulement(TReseau &refoul, const TEnr_Vent_Selec &v, int format, const TReglagesColonne &r)
+{
+    refoul.Depart.Hauteur = v.DiametreSortie;
+    refoul.Depart.Largeur = v.DiametreSortie;
+    refoul.Depart.Diametre = v.DiametreEntree;
+    if (format == 17)
+        refoul.Depart.Famille = r.Raccordement ? r.IndiceRaccordement : 1;
+    VerificationTransformation(refoul);
+}
+
+double PressionVentilateurAuPoint(const TEnr_Vent_Selec &G, double Q, uint8_t format, bool refoulement,
+                                  double surfaceSortie, double surfaceSortieAvecBride)
+{
+    double Pa = ValeurPolynome5(G.a0, G.a1, G.a2, G.a3, G.a4, G.a5, Q);
+    if (!EstCaissonAvecReseaux(format) || !refoulement)
+        return Pa;
+    if (format == 16) {
+        // Outlet term of a Wistorelag TA/TR: none when an area is missing.
+        if (surfaceSortie > 0.0 && surfaceSortieAvecBride > 0.0) {
+            const double Va = Q / 3600.0 / surfaceSortie;
+            const double Vb = Q / 3600.0 / surfaceSortieAvecBride;
+            Pa += (Va * Va - Vb * Vb) * 0.6;
+        }
+        return Pa;
+    }
+    const double Pd = ValeurPolynome5(G.d0, G.d1, G.d2, G.d3, 0, 0, Q);
+    const double Pe = ValeurPolynome5(G.e0, G.e1, G.e2, G.e3, 0, 0, Q);
+    return Pa - Pd + Pe;
+}
+
 void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, const TEtage &pEtage,
                                   double debitColonneMaxi, bool transfoPlenum, uint8_t typeColonne,
-                                  const TDiametresRaccordement &diametres)
+                                  const TDiametresRaccordement &diametres, const TRaccordementCandidat *candidat)
 {
     pVentilo.PDCRaccordement = 0;
     pVentilo.PDCRefoulement = 0;
@@ -100,6 +165,8 @@ void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, 
     const uint32_t debit = DebitReseau(debitColonneMaxi);
     LstXMLSousComposant brouillon;
     pVentilo.PDCRaccordement += PdcReseauCopie(pEtage.ReseauRaccordement, debit, contexte, brouillon, [&](TReseau &r) {
+        if (candidat && candidat->Reglages)
+            RaccordeAspiration(r, pVentilo, candidat->Format, *candidat->Reglages);
         if (diametres.Raccordement) {
             r.Depart.Diametre = diametres.Raccordement;
             r.Arrivee.Diametre = diametres.Raccordement;
@@ -107,6 +174,8 @@ void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, 
     });
     if (pRefoulement) {
         pVentilo.PDCRefoulement = PdcReseauCopie(pEtage.ReseauRefoulement, debit, contexte, brouillon, [&](TReseau &r) {
+            if (candidat && candidat->Reglages)
+                RaccordeRefoulement(r, pVentilo, candidat->Format, *candidat->Reglages);
             r.Depart.Hauteur = pVentilo.DiametreSortie;
             r.Depart.Largeur = pVentilo.DiametreSortie;
             r.Depart.Diametre = diametres.DepartRefoulement ? diametres.DepartRefoulement : pVentilo.DiametreEntree;
@@ -144,11 +213,30 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
         TBaseVentilateur &v = *c.Catalogue->Item(i);
         remetPressions();
         if (const auto it = lignesParAbrege.constFind(v.Abrege); it != lignesParAbrege.constEnd()) {
+            // Each fan on the connection it would be stored with: judged on
+            // the connection of the fan the floor holds, a fan could be
+            // listed, chosen, then miss its own duty and leave the list.
+            // A fan this page cannot store keeps the networks as they stand.
+            const TRaccordementCandidat candidat{FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), v),
+                                                 &c.Reglages};
             for (int ligne : *it)
                 CalculPdcRaccordementCaisson(c.TableVentilateurs->at(ligne), h.isRefoulementRaccorde, pEtage,
-                                             debitColonneMaxi, c.TransfoPlenum(), c.TypeColonne());
+                                             debitColonneMaxi, c.TransfoPlenum(), c.TypeColonne(), {},
+                                             candidat.Format >= 0 ? &candidat : nullptr);
             // The fan's own networks count once, whatever rows share its name.
-            const double pdc = static_cast<double>(c.TableVentilateurs->at(it->front()).PDCRaccordement);
+            const TEnr_Vent_Selec &ligne = c.TableVentilateurs->at(it->front());
+            const double pdc = static_cast<double>(ligne.PDCRaccordement);
+            // A fan this page stores is listed only when the check that
+            // follows every recalculation would keep it once stored.
+            if (candidat.Format >= 0) {
+                const double Q = c.Resume->DebitDefavorable();
+                const double requise = h.TypeVentilation == 2 ? pressions[3] : pressions[1];
+                const double P = PressionVentilateurAuPoint(ligne, Q, static_cast<uint8_t>(candidat.Format),
+                                                            h.isRefoulementRaccorde, ligne.SurfaceSortie,
+                                                            ligne.SurfaceSortieAvecBride);
+                if (Q < ligne.deb_min || Q > ligne.deb_max || P - pdc < requise)
+                    continue;
+            }
             h.PressionExtMin += pdc;
             h.PressionExtMax += pdc;
             h.PressionSoufMin += pdc;

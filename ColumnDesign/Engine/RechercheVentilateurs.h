@@ -10,9 +10,11 @@
 
 #include <cstdint>
 
+class TBaseVentilateur;
 class TColonne;
 class TEtage;
 class THypotheses;
+class TReseau;
 struct TContexteColonne;
 struct TEnr_Vent_Selec;
 struct TReglagesColonne;
@@ -31,18 +33,51 @@ struct TDiametresRaccordement {
     uint32_t DepartRefoulement = 0;
 };
 
+// Format of the fan row for fan v stored from the fan page of the settings;
+// -1 when that page cannot store it.
+int FormatVentilateurPourPage(const TReglagesColonne &reglages, uint8_t typeColonne, const TBaseVentilateur &v);
+
+// The connection network as fan v (a fan-table row) is stored with it: both
+// ends take its inlet sizes, and the connection piece the settings ask for
+// for a fan row of that format (-1: the sizes only, the ends' kinds kept).
+void RaccordeAspiration(TReseau &raccordement, const TEnr_Vent_Selec &v, int format, const TReglagesColonne &reglages);
+
+// The discharge network as fan v is stored with it: its start takes the
+// fan's outlet, with the connection piece of a Morbuli (format 17).
+void RaccordeRefoulement(TReseau &refoulement, const TEnr_Vent_Selec &v, int format, const TReglagesColonne &reglages);
+
+// Pressure of fan G (a fan-table row) at flow Q on a fan row of that format,
+// as the check after a recalculation reads it: its curve, and for a box fan
+// with its discharge ducted the outlet correction (a Wistorelag TA/TR from
+// its two outlet areas, any other from its correction cubics).
+double PressionVentilateurAuPoint(const TEnr_Vent_Selec &G, double Q, uint8_t format, bool refoulement,
+                                  double surfaceSortie, double surfaceSortieAvecBride);
+
+// How a candidate fan would be connected: its connection network prepared
+// and discharge networks prepared as they would be once stored
+// (RaccordeAspiration, RaccordeRefoulement with that format).
+struct TRaccordementCandidat {
+    int Format = -1;
+    const TReglagesColonne *Reglages = nullptr;
+};
+
 // Pressure drops of a fan's connection side into pVentilo: the fan inlet on
 // the floor's conduit section and the floor's connection network at the
 // conduit's largest flow, plus, with pRefoulement, the discharge network
-// started at the fan's outlet (kept apart in PDCRefoulement). Works on copies
-// of the floor's networks: the floor is left as it was.
+// started at the fan's outlet (kept apart in PDCRefoulement). With a
+// candidate, the connection network is the one that fan would be stored
+// with, not the one of the fan the floor holds. Works on copies of the
+// floor's networks: the floor is left as it was.
 void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, const TEtage &pEtage,
                                   double debitColonneMaxi, bool transfoPlenum, uint8_t typeColonne,
-                                  const TDiametresRaccordement &diametres = {});
+                                  const TDiametresRaccordement &diametres = {},
+                                  const TRaccordementCandidat *candidat = nullptr);
 
 // The catalogue search for the duty in the context's Hypotheses: fills the
 // result list (copies sorted by increasing price) and the selection rows (at
-// most 100), the fan's network pressure drop counted once per fan. The four
+// most 100), the fan's network pressure drop counted once per fan, each fan
+// judged on the connection it would be stored with, so that a fan listed
+// and chosen is listed again and kept by the check after a recalculation. The four
 // duty pressures are put back at the end.
 void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage);
 

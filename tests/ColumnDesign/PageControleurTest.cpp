@@ -6,6 +6,7 @@
 // networks open on the fan's sizes.
 #include "ColonneFixtures.h"
 
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -424,4 +425,48 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
         EXPECT_EQ(t.ReseauRaccordement.Debit, 3u) << c.cas;
         EXPECT_EQ(t.ReseauRefoulement.Debit, 3u) << c.cas;
     }
+}
+
+// A fan chosen on a fan page stays in the list: the search run again once it
+// is stored (the fan row selected again) finds it on its own line, and the
+// check after a recalculation keeps it, on every conduit of both samples and
+// each of the first lines chosen. Each fan is listed on the connection it is
+// stored with, not on the one of the fan the conduit held before.
+TEST(PageControleur, VentilateurChoisiResteDansLaListe)
+{
+    int choisis = 0;
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            for (const PageVentilateur page : {PageVentilateur::Tourelle, PageVentilateur::Caisson}) {
+                int lignes = 0;
+                for (int l = 1; l <= 8 && (l == 1 || l <= lignes); ++l) {
+                    TBancPage b(QString::fromLatin1(fichier), i);
+                    TColonne &col = b.banc.colonne();
+                    if (col.TypeColonne == 1 && page == PageVentilateur::Tourelle)
+                        break;
+                    b.controleur.SelectionneEtage(0);
+                    lignes = b.controleur.RechercheVentilateurs(page).NombreLignes;
+                    if (l > lignes)
+                        break;
+                    const TEnr_Vent_Selec ligne = b.banc.selection->at(l);
+                    const TResultatChoix choix = ChoixVentilateur(b.banc.c, l);
+                    if (!choix.Enregistre)
+                        continue;
+                    // As the page does after a choice: the fan row takes the options shown.
+                    GetDonneesEtage(b.environnement().Liaison, 0);
+                    ++choisis;
+                    const std::string ou = std::string(fichier) + " " + col.NomColonne.toStdString() + " line "
+                        + std::to_string(l) + " " + ligne.FDesignation.toStdString();
+                    EXPECT_GT(choix.Recherche.LigneChoisie, 0) << ou;
+                    b.controleur.SelectionneEtage(0);
+                    const TResultatRechercheVentilateurs r = b.controleur.RechercheVentilateurs(page);
+                    ASSERT_GT(r.LigneChoisie, 0) << ou;
+                    EXPECT_EQ(b.banc.selection->at(r.LigneChoisie).FDesignation, ligne.FDesignation) << ou;
+                    EXPECT_FALSE(VerifierVentilateurApresCalcul(b.banc.c).Supprime) << ou;
+                    EXPECT_TRUE(b.banc.tourelle().ComposantPose) << ou;
+                }
+            }
+        }
+    }
+    EXPECT_GT(choisis, 0);
 }
