@@ -1,5 +1,6 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -55,12 +56,7 @@ TEnvironnementPageColonne EnvironnementPageColonneEnCours()
 
 PageVentilateur PageDuVentilateur(const TColonne &colonne)
 {
-    const TEtage *t = nullptr;
-    for (const TEtage *e : colonne)
-        if (e->Nature == NatureTourelle) {
-            t = e;
-            break;
-        }
+    const TEtage *t = TrouveTourelle(colonne);
     const bool extraction = colonne.TypeColonne == 0;
     if (!t || !t->ComposantPose)
         return extraction ? PageVentilateur::Tourelle : PageVentilateur::Autre;
@@ -88,10 +84,7 @@ const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCa
         return m_plan;
     }
     m_plan = ::SelectionnerEtage(*colonne, n, EtageDecrit(*colonne), m_etat);
-    const TEtage *tourelle = nullptr;
-    for (const TEtage *e : *colonne)
-        if (!tourelle && e->Nature == 1)
-            tourelle = e;
+    const TEtage *tourelle = TrouveTourelle(*colonne);
     if (surCaisson && m_plan.Etage == 0 && tourelle && !tourelle->ComposantPose
         && m_plan.Onglets[static_cast<std::size_t>(TOngletProduit::Caisson)])
         m_plan.OngletActif = static_cast<int>(TOngletProduit::Caisson);
