@@ -360,8 +360,12 @@ TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
         || tourelle->FormatVentil == 2 || tourelle->FormatVentil == 3)
         return resultat;
 
-    // The fan used: the chosen fan's row of the fan table with its duty.
+    // The fan used: the chosen fan's row of the fan table with its duty. A
+    // fan row whose fan the last search did not find again has none: no
+    // real flow, and no other fan's name recorded under this row.
     const TEnr_Vent_Selec G = *c.VentilateurSelectionne;
+    if (G.FAbrege.isEmpty())
+        return resultat;
     const bool petiteVitesse = tourelle->CBVentilo2Vitesses;
     tourelle->abrege = G.FAbrege;
     if (const THypotheses *h = c.Hypotheses) {

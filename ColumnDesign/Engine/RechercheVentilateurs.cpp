@@ -382,6 +382,14 @@ TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
         ViderLigneSelection(ligne);
     c.ListeResultats->Clear();
     c.VentilateurEnCours = nullptr;
+    // The fan used is the fan row's own, found again below. Nothing of an
+    // earlier search (another conduit, another duty) is kept, not even the
+    // short name a reset row keeps: a fan row whose fan is not found has no
+    // fan to compute with.
+    if (c.VentilateurSelectionne) {
+        InitVentilateurSelectionne(*c.VentilateurSelectionne);
+        c.VentilateurSelectionne->FAbrege.clear();
+    }
     r.Scenarios = CalculScenarios(c);
     const TEtage *tourelle = TrouveTourelle(*c.Colonne);
     if (!tourelle)

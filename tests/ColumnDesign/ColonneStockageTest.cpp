@@ -92,6 +92,21 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
     EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Largeur, 600u);
     EXPECT_EQ(e.ReseauZobuGrille.Depart.Hauteur, 400u);
+    // The run's ducts follow the shutter's new section as the network
+    // editor would lay them: a straight duct and an elbow of the old size.
+    e.ReseauZobuGrille.Depart.Famille = 0;
+    for (int nature : {0, 1}) {
+        TComposant *c = e.ReseauZobuGrille.AjouteComposant(nature, 0, QStringLiteral("1000"));
+        c->Largeur = 600;
+        c->Hauteur = 400;
+    }
+    ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 400, 40.0, 12.0, -1, false));
+    for (const TComposant *c : e.ReseauZobuGrille.Liste) {
+        EXPECT_EQ(c->Largeur, 500u);
+        EXPECT_EQ(c->Hauteur, 400u);
+        EXPECT_EQ(c->Famille, 0);
+    }
+    ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
     // A size not in its free-area table keeps the previous code.
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 700, 400, 40.0, 12.0, -1, false));
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
