@@ -487,12 +487,8 @@ bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
 // every floor clicked, the conduit left, and the study saves as the file it
 // was opened from. On a difference the saved study is left beside the test
 // run, for a diff with the sample: a sample that must change is written
-// again from that file, then the reference results that follow it. Off
-// while opening the samples still drops fans or leaves real-flow errors:
-// the Mafru roof fan (never listed on the roof-fan page), fans sized for
-// shutter pressure drops the calculation does not give, and supply conduits
-// whose real-flow search fails once their shutters are chosen again.
-TEST(PageColonne, DISABLED_EtagesParcourusEtudeEnregistreeALIdentique)
+// again from that file, then the reference results that follow it.
+TEST(PageColonne, EtagesParcourusEtudeEnregistreeALIdentique)
 {
     for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
         Programme p(true);

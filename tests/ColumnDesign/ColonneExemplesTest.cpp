@@ -77,8 +77,8 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         std::vector<uint32_t> debitsReels; // floors 1..n
     };
     const Cas cas[] = {
-        {"VH1", 269.39, 6480, {7386, 7329, 6233, 6179, 5369, 6125, 6560, 6018}},
-        {"VH2", 177.66, 9430, {10105, 9524, 9427, 9899, 9233, 9232, 9603, 9039, 9502, 9499, 9403, 10268}}};
+        {"VH1", 329.77, 6480, {7547, 7489, 6274, 6274, 5932, 6167, 6547, 6113}},
+        {"VH2", 248.30, 9430, {9897, 9209, 9209, 9695, 9017, 8921, 9494, 8825, 9394, 9391, 9296, 10457}}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         auto banc = BancTilleuls(QLatin1String(c.nom));
@@ -129,20 +129,20 @@ TEST(ColonneExemples, SortiesDesConduitsDAmenee)
     auto vb2 = BancTilleuls(QStringLiteral("VB2"));
     ASSERT_EQ(vb2->tourelle().FormatVentil, 2);
     ASSERT_TRUE(CalculScenarios(vb2->c).Echecs.isEmpty());
-    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 44.57, 0.05);
-    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 5280);
-    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 5280, 45);
+    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 39.64, 0.05);
+    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 4400);
+    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 4400, 40);
     EXPECT_TRUE(souche.DimensionDisponible);
-    EXPECT_NEAR(souche.Vitesse, 5.04, 0.005);
-    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 165);
+    EXPECT_NEAR(souche.Vitesse, 4.20, 0.005);
+    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 114);
     EXPECT_TRUE(souche.ExigencesRespectees());
     VerifierVentilateurApresCalcul(vb2->c);
-    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 210.0);
+    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 154.0);
     EXPECT_TRUE(vb2->tourelle().ComposantPose);
     TDimensionsSouche proposition;
     double vitesse = 0;
     vb2->tourelle().ComposantPose = false;
-    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 5280, {}, {}, {},
+    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 4400, {}, {}, {},
                                          proposition, vitesse));
     EXPECT_LE(vitesse, 5.0);
 }

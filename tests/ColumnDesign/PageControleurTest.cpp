@@ -117,18 +117,15 @@ const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_
 } // namespace
 
 // Selecting every floor of every conduit, with the searches that follow,
-// never reads the page back into a floor: once the searches have settled
-// what they decide themselves (a size no longer offered is flagged, then
-// the scenarios leave their flows in the offset networks of the floors as
-// they are), another pass leaves the study byte for byte as it was.
+// never reads the page back into a floor: the samples, whose stored designs
+// are what the searches give, come out byte for byte as they were read.
 TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
 {
     for (const char *fichier : kExemples) {
         for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
             TBancPage b(QString::fromLatin1(fichier), i);
-            b.parcourt();
-            b.parcourt();
             const QByteArray avant = b.etude();
+            b.parcourt();
             b.parcourt();
             EXPECT_TRUE(b.etude() == avant) << fichier << " " << b.banc.colonne().NomColonne.toStdString();
         }
@@ -143,6 +140,10 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
     int signales = 0;
     for (int i = 0; i < NombreConduits(QStringLiteral("Residence_Les_Tilleuls.etx")); ++i) {
         TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), i);
+        // A flow no size of any range can pass: every list comes back empty.
+        for (TEtage *e : b.banc.colonne())
+            if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->ComposantPose)
+                e->Debit = 400000;
         for (int n : b.etages()) {
             const TPlanSelection plan = b.controleur.SelectionneEtage(n);
             if (!plan.RechercheVolets)
@@ -243,6 +244,29 @@ TEST(PageControleur, QuitterSansVentilateurRemetLesDebitsAZero)
         EXPECT_EQ(e->DebitDeFuite, 0.0) << e->NumEtage;
     }
     EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, 3);
+}
+
+// A fan row whose fan is no longer among the fans found for the conduit has
+// no fan to compute with: leaving the page neither records the fan found by
+// an earlier search under this row nor computes real flows on its curve.
+TEST(PageControleur, VentilateurIntrouvableSansDebitsNiNomDUnAutre)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    b.selectionne(0);
+    ASSERT_FALSE(b.banc.c.VentilateurSelectionne->FAbrege.isEmpty());
+    (void)b.controleur.Quitte();
+    ASSERT_GT(b.banc.etage(1).DebitOptimise, 0u);
+    // The row now names a fan that the search does not list.
+    TEtage &t = b.banc.tourelle();
+    t.IndiceTableauGeneral = -1;
+    t.abrege = QStringLiteral("VENTILATEUR_RETIRE");
+    (void)b.controleur.Quitte();
+    EXPECT_TRUE(t.abrege.isEmpty()) << t.abrege.toStdString();
+    EXPECT_TRUE(t.ComposantPose);
+    for (const TEtage *e : b.banc.colonne()) {
+        EXPECT_EQ(e->DebitOptimise, 0u) << e->NumEtage;
+        EXPECT_EQ(e->DebitDeFuite, 0.0) << e->NumEtage;
+    }
 }
 
 // The flow typed on the page reaches the four flows of the set-up dialog and

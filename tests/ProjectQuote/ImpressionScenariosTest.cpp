@@ -341,13 +341,18 @@ TEST(ImpressionScenarios, EtudeLivree)
     QStringList conduits;
     for (const TXMLScenariiProjet &c : r.projet)
         conduits << c.Titre;
-    EXPECT_EQ(conduits, QStringList({"VH1", "VH2", "VB2"}));
-    // The conduit left out is named, with its reason.
-    EXPECT_EQ(r.laisses, QStringList{QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : aucun ventilateur "
-                                                    "n'y est posé.")});
-    EXPECT_TRUE(r.information.contains(r.laisses[0]));
+    EXPECT_EQ(conduits, QStringList({"VH1", "VH2"}));
+    // The conduits left out are named, with their reasons: VB1 has no fan,
+    // and VB2's top row is a supply-air outlet, which gives its shutters no
+    // real flow.
+    EXPECT_EQ(r.laisses,
+              QStringList({QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : aucun ventilateur n'y est posé."),
+                           QStringLiteral("Le conduit « VB2 » n'est pas dans le rapport : le volet de l'étage n° 1 n'a "
+                                          "pas de débit réel ; calculez les débits aux volets sur la page de la "
+                                          "colonne.")}));
+    for (const QString &laisse : r.laisses)
+        EXPECT_TRUE(r.information.contains(laisse));
     EXPECT_TRUE(lu.information.isEmpty()) << lu.information.toStdString();
-    // VB2's top row is a supply-air outlet, not a fan: no curve, no picture.
     EXPECT_EQ(r.courbes, QStringList({"Scenario_0.bmp", "Scenario_1.bmp"}));
     const QString texte = QString::fromUtf8(Lit(r.rapport.Chemin));
     // Every picture named in the document is there.

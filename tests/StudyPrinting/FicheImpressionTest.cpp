@@ -51,11 +51,11 @@ TEST(FicheImpression, KrabelDuConduitVH1)
     EXPECT_EQ(krabel->IndiceVolet, 36);
     const TFeuilleImpression f = Feuille(*krabel, TextesFicheEtage(*etude, *vh1, *krabel, TOptionsInitCol()));
     const QStringList textes = Textes(f);
-    for (const char *attendu : {"Vitesse = 7,3 m/s", "PL avec grille = 20,70 dm²", "Passage libre (minimum) = 20,70 dm²",
-                                "Largeur hors tout = 580 mm, Hauteur hors tout = 720 mm"})
+    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,80 dm²", "Passage libre (minimum) = 21,80 dm²",
+                                "Largeur hors tout = 530 mm, Hauteur hors tout = 820 mm"})
         EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
     const QStringList cotes = Cotes(f);
-    for (const char *attendu : {"2650", "660", "560", "220", "1770", "580 mm", "720 mm"})
+    for (const char *attendu : {"2650", "760", "510", "120", "1770", "530 mm", "820 mm"})
         EXPECT_TRUE(cotes.contains(QLatin1String(attendu))) << attendu << " in " << cotes.join('|').toStdString();
 
     // Natural smoke extraction: no free area with the grille, whatever the setting.
