@@ -959,3 +959,53 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
     ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Souche));
     etiquettesEntieres(p.page->Pager()->currentWidget());
 }
+
+// Every dialog the page opens, abandoned, leaves the study as it was: on
+// each floor "Options du volet pour cet étage" and "Option de l'étage", on
+// the fan row of a box fan "Réseau de raccordement" and "Réseau de
+// refoulement", for every conduit of both samples.
+TEST(PageColonne, DialoguesAbandonnesEtudeInchangee)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    int abandons = 0;
+    // The next modal dialog to open is abandoned as soon as it shows.
+    const auto abandonne = [&abandons](const std::function<void()> &ouvre) {
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&t, &abandons] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                d->reject();
+                ++abandons;
+                t.stop();
+            }
+        });
+        t.start();
+        ouvre();
+        t.stop();
+    };
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p(true);
+        for (TColonne *c : p.charge(QLatin1String(exemple))) {
+            p.entre(*c);
+            const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+            const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
+            std::vector<int> etages;
+            for (const TEtage *e : *c)
+                if (e->Nature != NatureDefaut && e->Nature != NatureTourelle)
+                    etages.push_back(e->NumEtage);
+            for (int n : etages) {
+                p.page->SelectionnerEtage(n);
+                p.page->GrilleEtages()->setCurrentCell(n, 2);
+                abandonne([&] { p.page->AdvToolButton1Click(); });
+                abandonne([&] { p.page->miOptionEtageClick(); });
+                EXPECT_TRUE(EcritEtude(*BatimentEnCours, version, false) == avant) << nom << " floor " << n;
+            }
+            p.page->SelectionnerEtage(0);
+            abandonne([&] { p.page->EditeReseauTourelle(4); });
+            abandonne([&] { p.page->EditeReseauTourelle(5); });
+            EXPECT_TRUE(EcritEtude(*BatimentEnCours, version, false) == avant) << nom << " fan row";
+            p.page->Fermer();
+        }
+    }
+    EXPECT_GT(abandons, 100);
+}
