@@ -1009,3 +1009,40 @@ TEST(PageColonne, DialoguesAbandonnesEtudeInchangee)
     }
     EXPECT_GT(abandons, 100);
 }
+
+// The column update chooses every shutter's size again when a conduit
+// opens; the facade openings are chosen only by the user. Choosing an
+// opening's own size again changes nothing either: the samples hold the
+// section, pressure drop and options the page gives that size.
+TEST(PageColonne, OuvrantChoisiDeNouveauInchange)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    int ouvrants = 0;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p(true);
+        for (TColonne *c : p.charge(QLatin1String(exemple))) {
+            p.entre(*c);
+            for (TEtage *e : *c) {
+                TGrilleColonne g{};
+                if (e->Nature != NatureOuvrant || !e->ComposantPose || !GrilleDeLEtage(*e, g))
+                    continue;
+                const std::string ou = std::string(exemple) + " " + c->NomColonne.toStdString() + " floor "
+                                       + std::to_string(e->NumEtage);
+                p.page->SelectionnerEtage(e->NumEtage);
+                const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+                const Platform::Grille *grille = p.page->GrilleResultats(g);
+                int ligne = 0;
+                for (int r = 0; r < grille->rowCount() && !ligne; ++r)
+                    if (grille->cellule(0, r) == QString::number(e->DimensionX)
+                        && grille->cellule(1, r) == QString::number(e->DimensionY))
+                        ligne = r + 1;
+                ASSERT_GT(ligne, 0) << ou << " " << e->DimensionX << "x" << e->DimensionY;
+                p.page->ChoisitTaille(g, ligne);
+                EXPECT_TRUE(EcritEtude(*BatimentEnCours, version, false) == avant) << ou;
+                ++ouvrants;
+            }
+            p.page->Fermer();
+        }
+    }
+    EXPECT_EQ(ouvrants, 10);
+}
