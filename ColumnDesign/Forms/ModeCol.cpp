@@ -439,7 +439,9 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // The curve is drawn at the size its place gives it, so its pixmap never
     // pushes the layout; it is drawn again when that place changes.
     img->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    img->setMinimumSize(240, 180);
+    // The graph gives its title a band of 8 % of its height: below
+    // 220 pixels the title's foot is cut.
+    img->setMinimumSize(240, 220);
     img->setMaximumHeight(320);
     img->setAlignment(Qt::AlignCenter);
     img->installEventFilter(new RedessinSurRedimension(img, [this, img] {
@@ -503,7 +505,16 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     boutons->addWidget(debit);
     boutons->addStretch();
     sl->addLayout(boutons, 2, 0, 1, 2);
-    pager->addTab(selection, caisson ? QStringLiteral("Sélection") : QStringLiteral("Selection"));
+    // On a low page (the panel then lies over the rows below the fan row)
+    // the selection page scrolls rather than squeezing its curve and list.
+    auto *defilementSelection = new QScrollArea(pager);
+    defilementSelection->setObjectName(caisson ? QStringLiteral("defilementSelectionCaisson")
+                                               : QStringLiteral("defilementSelectionTourelle"));
+    defilementSelection->setFrameShape(QFrame::NoFrame);
+    defilementSelection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilementSelection->setWidgetResizable(true);
+    defilementSelection->setWidget(selection);
+    pager->addTab(defilementSelection, caisson ? QStringLiteral("Sélection") : QStringLiteral("Selection"));
 
     // Options page: the accessory groups of the ranges.
     auto *options = new QWidget(pager);
@@ -1018,35 +1029,97 @@ void TFrm_mode_col::placePanneau()
         m_pnKrabels->hide();
         return;
     }
-    // Over the last column; on a narrow page it reaches over the product
-    // column of its row rather than being cut.
-    const int x = std::max(m_grille->columnViewportPosition(1),
-                           std::min(m_grille->columnViewportPosition(3), m_grille->viewport()->width() - kLargeurPanneau));
-    const int y = m_grille->rowViewportPosition(ligne);
-    const int largeur = m_grille->viewport()->width() - x;
-    const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount()) : 1;
-    int hauteur = 0;
-    for (int r = ligne; r < ligne + lignes && r < m_grille->rowCount(); ++r)
-        hauteur += m_grille->rowHeight(r);
+    constexpr int kLargeurMiniKrabels = 220;
+    const int largeurVue = m_grille->viewport()->width();
+    const int besoin = kLargeurPanneau + (m_plan.PanneauKrabels ? kLargeurMiniKrabels : 0);
+    const TZonePanneau zone = zonePanneau(ligne, besoin);
+    // The Krabel alternatives on the left of the zone, the panel on its right.
+    const int x = m_plan.PanneauKrabels ? std::max(zone.Gauche + kLargeurMiniKrabels, largeurVue - kLargeurPanneau)
+                                        : zone.Gauche;
+    const int largeur = largeurVue - x;
     const auto direction = largeur < kLargeurListeEtCourbe ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     for (auto *disposition : m_pnDimensions->findChildren<QBoxLayout *>(kDispositionListeCourbe))
         disposition->setDirection(direction);
-    m_pnDimensions->setGeometry(x, y, largeur, hauteur);
+    m_pnDimensions->setGeometry(x, zone.Haut, largeur, zone.Hauteur);
     m_pnDimensions->raise();
     m_pnDimensions->show();
     if (m_plan.PanneauKrabels) {
-        // Beside the panel, from the picture column; when that leaves too
-        // little room for its size columns, from the grid's left edge.
-        constexpr int kLargeurMiniKrabels = 220;
-        int xk = m_grille->columnViewportPosition(1);
-        if (x - xk < kLargeurMiniKrabels)
-            xk = 0;
-        m_pnKrabels->setGeometry(xk, y, x - xk, hauteur);
+        m_pnKrabels->setGeometry(zone.Gauche, zone.Haut, x - zone.Gauche, zone.Hauteur);
         m_pnKrabels->raise();
         m_pnKrabels->show();
     } else {
         m_pnKrabels->hide();
     }
+}
+
+int TFrm_mode_col::largeurPageProduit() const
+{
+    const QWidget *page = m_pager->currentWidget();
+    if (!page)
+        return 0;
+    int largeur = page->minimumSizeHint().width();
+    // A scrolling page needs its content's width: it scrolls only upright.
+    for (const QScrollArea *defilement : page->findChildren<QScrollArea *>())
+        if (defilement->widget())
+            largeur = std::max(largeur, defilement->widget()->minimumSizeHint().width());
+    // The panel's and the page's margins.
+    return largeur + 8;
+}
+
+TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) const
+{
+    // The selected floor's label, drawing and product text stay in view,
+    // under no panel, and the panel is never cut:
+    // 1. over the last column of the floor's rows when it fits there beside
+    //    the product text (the fan row's panel is three rows high);
+    // 2. the fan row's panel, on a narrower page, below the fan row's short
+    //    product text, over the product and last columns of those rows;
+    // 3. else over whole neighbouring rows: below the floor (the fan row's
+    //    panel takes every row in view below it) or, when those are out of
+    //    view, above it;
+    // 4. with no other row in view, over the floor's own row, reaching over
+    //    its product text rather than being cut.
+    const int largeurVue = m_grille->viewport()->width();
+    const int hauteurVue = m_grille->viewport()->height();
+    const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount() - ligne) : 1;
+    const auto hauteurLignes = [this](int premiere, int derniere) {
+        int hauteur = 0;
+        for (int r = premiere; r <= derniere; ++r)
+            hauteur += m_grille->rowHeight(r);
+        return hauteur;
+    };
+    const auto enVue = [this, hauteurVue](int r) {
+        if (r < 0 || r >= m_grille->rowCount())
+            return false;
+        const int haut = m_grille->rowViewportPosition(r);
+        return haut >= 0 && haut + m_grille->rowHeight(r) <= hauteurVue;
+    };
+    const int haut = m_grille->rowViewportPosition(ligne);
+    const int hauteurPropre = hauteurLignes(ligne, ligne + lignes - 1);
+    if (largeurVue - m_grille->columnViewportPosition(3) >= besoin)
+        return {haut, hauteurPropre, m_grille->columnViewportPosition(3)};
+    if (lignes > 1 && largeurVue - m_grille->columnViewportPosition(2) >= std::max(besoin - kLargeurPanneau, largeurPageProduit())) {
+        QStyleOptionViewItem option;
+        option.initFrom(m_grille);
+        const QModelIndex produit = m_grille->model()->index(ligne, 2);
+        const int texte = m_grille->itemDelegateForIndex(produit)->sizeHint(option, produit).height() + 4;
+        // Not over a warning picture, drawn beside the text in mid-cell.
+        if (texte < m_grille->rowHeight(ligne) && !produit.data(Qt::DecorationRole).isValid())
+            return {haut + texte, hauteurPropre - texte, m_grille->columnViewportPosition(2)};
+    }
+    const int voulues = lignes > 1 ? m_grille->rowCount() : 1;
+    int derniere = ligne;
+    while (derniere - ligne < voulues && enVue(derniere + 1))
+        ++derniere;
+    if (derniere > ligne)
+        return {m_grille->rowViewportPosition(ligne + 1), hauteurLignes(ligne + 1, derniere), 0};
+    int premiere = ligne;
+    while (ligne - premiere < voulues && enVue(premiere - 1))
+        --premiere;
+    if (premiere < ligne)
+        return {m_grille->rowViewportPosition(premiere), hauteurLignes(premiere, ligne - 1), 0};
+    return {haut, hauteurPropre,
+            std::min(m_grille->columnViewportPosition(3), std::max(m_grille->columnViewportPosition(1), largeurVue - besoin))};
 }
 
 void TFrm_mode_col::SpeedButton_maj_colClick()
