@@ -96,22 +96,24 @@ constexpr int kLargeurPanneau = 470;
 constexpr int kLargeurListeEtCourbe = 720;
 const QString kDispositionListeCourbe = QStringLiteral("dispositionListeCourbe");
 
-// The width the product column needs so that no row's product text is cut:
-// its longest line, plus the warning picture beside it.
-int LargeurTexteProduit(const QTableWidget *grille)
+// The width a text column needs so that no row's text is cut: its longest
+// line and the cell's margins; the product column (2) also holds the
+// warning picture beside its text.
+int LargeurTexteColonne(const QTableWidget *grille, int colonne)
 {
     QStyleOptionViewItem option;
     option.initFrom(grille);
     int largeur = 0;
     for (int r = 0; r < grille->rowCount(); ++r) {
-        const QTableWidgetItem *item = grille->item(r, 2);
+        const QTableWidgetItem *item = grille->item(r, colonne);
         if (!item || item->text().isEmpty())
             continue;
-        const QModelIndex index = grille->model()->index(r, 2);
+        const QModelIndex index = grille->model()->index(r, colonne);
         largeur = std::max(largeur, grille->itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
-    // The warning picture, its margins and the cell's own.
-    return largeur == 0 ? 0 : largeur + 24 + 16;
+    if (largeur == 0)
+        return 0;
+    return largeur + 16 + (colonne == 2 ? 24 : 0);
 }
 
 // Calls `action` when the watched widget is resized.
@@ -243,7 +245,11 @@ void TFrm_mode_col::construit()
     m_grille->setColumnWidth(0, 175);
     m_grille->setColumnWidth(1, 122);
     m_grille->setColumnWidth(2, 215);
-    m_grille->horizontalHeader()->setStretchLastSection(true);
+    // The text columns take the width their lines need; the last column,
+    // a picture, takes what is left (see CBNombreEtageChange) and the grid
+    // never scrolls sideways, which would move the floors' labels out of view.
+    m_grille->horizontalHeader()->setMinimumSectionSize(40);
+    m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     racine->addWidget(m_grille, 1);
     racine->addWidget(construitColonneDroite());
@@ -980,8 +986,19 @@ void TFrm_mode_col::dessineTout()
     for (int r = 0; r < m_grille->rowCount(); ++r)
         dessineLigne(r);
     // The product column follows its longest line.
-    if (m_grille->columnWidth(2) < LargeurTexteProduit(m_grille))
-        m_grille->setColumnWidth(2, LargeurTexteProduit(m_grille));
+    // The level and product columns follow their longest lines.
+    for (int c : {0, 2})
+        if (m_grille->columnWidth(c) < LargeurTexteColonne(m_grille, c))
+            m_grille->setColumnWidth(c, LargeurTexteColonne(m_grille, c));
+    largeurDerniereColonne();
+}
+
+void TFrm_mode_col::largeurDerniereColonne()
+{
+    const int occupee = m_grille->columnWidth(0) + m_grille->columnWidth(1) + m_grille->columnWidth(2);
+    m_grille->setColumnWidth(3, std::max(m_grille->horizontalHeader()->minimumSectionSize(),
+                                         m_grille->viewport()->width() - occupee));
+    m_grille->horizontalScrollBar()->setValue(0);
 }
 
 void TFrm_mode_col::CBNombreEtageChange()
@@ -995,9 +1012,9 @@ void TFrm_mode_col::CBNombreEtageChange()
     const int largeurs[] = {175, 122, 215};
     const int minima[] = {152, 96, 170};
     const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
-    for (int c = 0; c < 2; ++c)
-        m_grille->setColumnWidth(c, etroit ? minima[c] : largeurs[c]);
-    m_grille->setColumnWidth(2, std::max(etroit ? minima[2] : largeurs[2], LargeurTexteProduit(m_grille)));
+    for (int c = 0; c < 3; ++c)
+        m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
+    largeurDerniereColonne();
     placePanneau();
 }
 
@@ -1029,6 +1046,8 @@ void TFrm_mode_col::placePanneau()
         m_pnKrabels->hide();
         return;
     }
+    // Selecting a cell of the last column may have scrolled the grid sideways.
+    m_grille->horizontalScrollBar()->setValue(0);
     constexpr int kLargeurMiniKrabels = 220;
     const int largeurVue = m_grille->viewport()->width();
     const int besoin = kLargeurPanneau + (m_plan.PanneauKrabels ? kLargeurMiniKrabels : 0);

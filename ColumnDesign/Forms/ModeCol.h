@@ -152,6 +152,8 @@ private:
     int largeurPageProduit() const;
     void dessineLigne(int ligne);
     void dessineTout();
+    // The picture column takes the grid's width the text columns leave.
+    void largeurDerniereColonne();
     void ajusteLignes();
     void afficheResultats(const TReselection &reselection);
     void afficheVentilateurs();

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -175,6 +176,27 @@ TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
         EXPECT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"))->isVisible());
         p.verifiePanneaux("Belvedere VH1 lowest floor");
         p.capture(QStringLiteral("krabels_belvedere_VH1"));
+        p.page->Fermer();
+
+        // Long level labels ("Volet de désenfumage à deux vantaux") whole
+        // in their column.
+        ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VH2")));
+        const Platform::Grille *g = p.page->GrilleEtages();
+        bool longue = false;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QTextDocument d;
+            d.setHtml(g->item(r, 0) ? g->item(r, 0)->text() : QString());
+            for (const QString &ligne : d.toPlainText().split(QLatin1Char('\n'))) {
+                longue = longue || ligne.contains(QStringLiteral("deux vantaux"));
+                EXPECT_LE(g->fontMetrics().horizontalAdvance(ligne) + 4, g->columnWidth(0))
+                    << ligne.toStdString() << " " << p.taille.toStdString();
+            }
+        }
+        EXPECT_TRUE(longue);
+        // The grid never scrolls sideways: the labels stay at its left edge.
+        EXPECT_EQ(g->columnViewportPosition(0), 0) << p.taille.toStdString();
+        EXPECT_LE(g->columnViewportPosition(3) + 60, g->viewport()->width()) << p.taille.toStdString();
+        p.capture(QStringLiteral("etage_VH2"));
         p.page->Fermer();
 
         // A supply conduit's outlet.
