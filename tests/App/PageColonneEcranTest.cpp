@@ -7,7 +7,10 @@
 
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "Platform/Core/Messages.h"
@@ -20,7 +23,11 @@
 #include "StudyModel/Forms/Principale.h"
 #include "common/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QLabel>
 #include <QTabWidget>
@@ -42,6 +49,7 @@ struct PageALaTaille {
             [](Platform::MessageKind, const QString &, const QString &) { return Platform::Answer::Ok; });
         principale = std::make_unique<TfrmPrincipale>(
             QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+        new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), QString(), principale.get());
         page = new TFrm_mode_col(*principale);
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         ChargeTableVentilateursScenarios();
@@ -80,14 +88,14 @@ struct PageALaTaille {
         return false;
     }
 
-    void capture(const QString &nom) const
+    void capture(const QString &nom, QWidget *w = nullptr) const
     {
         const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
         if (dossier.isEmpty())
             return;
         QDir().mkpath(dossier);
         QApplication::processEvents();
-        principale->grab().save(QDir(dossier).filePath(nom + QLatin1Char('_') + taille + QStringLiteral(".png")));
+        (w ? w : principale.get())->grab().save(QDir(dossier).filePath(nom + QLatin1Char('_') + taille + QStringLiteral(".png")));
     }
 
     // The selected floor's label, drawing and product text in view and
@@ -205,6 +213,46 @@ TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
         QApplication::processEvents();
         p.verifiePanneaux("VB2 outlet");
         p.capture(QStringLiteral("souche_VB2"));
+        p.page->Fermer();
+    }
+}
+
+// "Options du conduit", opened from the column page of an extraction and of
+// a supply conduit, on each of its product pages: no caption, choice or
+// button narrower than its text.
+TEST(PageColonneEcran, OptionsDuConduitSansTexteCoupe)
+{
+    PageALaTaille p(QSize(1008, 729));
+    for (const char *conduit : {"VH1", "VB4"}) {
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(conduit)));
+        int pagesVues = 0;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto *pages = d->findChild<QTabWidget *>(QStringLiteral("AdvOfficePager1"));
+            ASSERT_NE(pages, nullptr);
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->isTabVisible(i))
+                    continue;
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                ++pagesVues;
+                p.capture(QStringLiteral("options_du_conduit_%1_%2").arg(QLatin1String(conduit)).arg(i), d);
+                for (const QAbstractButton *b : d->findChildren<QAbstractButton *>())
+                    if (b->isVisible() && !b->text().isEmpty()) {
+                        EXPECT_GE(b->width(), b->minimumSizeHint().width())
+                            << conduit << " page " << i << ": " << b->text().toStdString();
+                    }
+                for (const QLabel *l : d->findChildren<QLabel *>())
+                    if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
+                        EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                            << conduit << " page " << i << ": " << l->text().toStdString();
+                    }
+            }
+            d->reject();
+        });
+        p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+        EXPECT_GT(pagesVues, 0) << conduit;
         p.page->Fermer();
     }
 }
