@@ -473,12 +473,15 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // the curve's texts are cut.
     auto *listeCourbe = new QBoxLayout(QBoxLayout::LeftToRight);
     listeCourbe->setObjectName(kDispositionListeCourbe);
-    listeCourbe->addWidget(grille, 1);
-    listeCourbe->addWidget(img, 1);
+    listeCourbe->addWidget(grille, 2);
+    listeCourbe->addWidget(img, 3);
     sl->addLayout(listeCourbe, 1, 0, 1, 2);
     sl->setRowStretch(1, 1);
 
     auto *boutons = new QHBoxLayout;
+    // The box-fan range filters on a row of their own, so that the page
+    // stays narrow enough to stand beside the floor drawings.
+    auto *filtres = new QHBoxLayout;
     if (caisson) {
         const char *noms[] = {"btFiltreR", "btFiltreEL", "btFiltreTA", "btFiltreTR"};
         const char *textes[] = {"R", "EL", "TA", "TR"};
@@ -488,8 +491,10 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
             b->setMaximumWidth(40);
             connect(b, &QPushButton::clicked, this, &TFrm_mode_col::bt_valid_TourClick);
             m_filtres[static_cast<std::size_t>(i)] = b;
-            boutons->addWidget(b);
+            filtres->addWidget(b);
         }
+        filtres->addStretch();
+        sl->addLayout(filtres, 2, 0, 1, 2);
     }
     if (caisson) {
         auto *raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
@@ -500,7 +505,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         reseaux->addWidget(raccordement);
         reseaux->addWidget(refoulement);
         reseaux->addStretch();
-        sl->addLayout(reseaux, 3, 0, 1, 2);
+        sl->addLayout(reseaux, 4, 0, 1, 2);
     }
     boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
     auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
@@ -510,7 +515,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     connect(debit, &QPushButton::clicked, this, &TFrm_mode_col::Bt_deb_trappeClick);
     boutons->addWidget(debit);
     boutons->addStretch();
-    sl->addLayout(boutons, 2, 0, 1, 2);
+    sl->addLayout(boutons, 3, 0, 1, 2);
     // On a low page (the panel then lies over the rows below the fan row)
     // the selection page scrolls rather than squeezing its curve and list.
     auto *defilementSelection = new QScrollArea(pager);

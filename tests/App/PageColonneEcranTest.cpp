@@ -27,6 +27,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QDir>
 #include <QLabel>
@@ -175,6 +177,16 @@ TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
                 p.page->ClicVentilateur(1);
             QApplication::processEvents();
             p.verifiePanneaux("VH1 fan row " + onglet.toStdString());
+            // The duty, the list and a readable curve without scrolling.
+            for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
+                if (defilement->isVisible()) {
+                    EXPECT_FALSE(defilement->verticalScrollBar()->isVisible()) << onglet.toStdString() << " " << p.taille.toStdString();
+                }
+            for (const QLabel *courbe : p.page->Pager()->currentWidget()->findChildren<QLabel *>())
+                if (courbe->objectName().startsWith(QLatin1String("imgDebitPression")) && courbe->isVisible()) {
+                    EXPECT_GE(courbe->width(), 400) << p.taille.toStdString();
+                    EXPECT_GE(courbe->height(), 220) << p.taille.toStdString();
+                }
             p.capture(QStringLiteral("ventilateur_") + onglet);
         }
         p.page->Fermer();
