@@ -990,7 +990,6 @@ void TFrm_mode_col::dessineTout()
 {
     for (int r = 0; r < m_grille->rowCount(); ++r)
         dessineLigne(r);
-    // The product column follows its longest line.
     // The level and product columns follow their longest lines.
     for (int c : {0, 2})
         if (m_grille->columnWidth(c) < LargeurTexteColonne(m_grille, c))
@@ -1122,7 +1121,7 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) co
     const int hauteurPropre = hauteurLignes(ligne, ligne + lignes - 1);
     if (largeurVue - m_grille->columnViewportPosition(3) >= besoin)
         return {haut, hauteurPropre, m_grille->columnViewportPosition(3)};
-    if (lignes > 1 && largeurVue - m_grille->columnViewportPosition(2) >= std::max(besoin - kLargeurPanneau, largeurPageProduit())) {
+    if (lignes > 1 && largeurVue - m_grille->columnViewportPosition(2) >= largeurPageProduit()) {
         QStyleOptionViewItem option;
         option.initFrom(m_grille);
         const QModelIndex produit = m_grille->model()->index(ligne, 2);
