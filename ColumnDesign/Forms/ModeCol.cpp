@@ -96,22 +96,24 @@ constexpr int kLargeurPanneau = 470;
 constexpr int kLargeurListeEtCourbe = 720;
 const QString kDispositionListeCourbe = QStringLiteral("dispositionListeCourbe");
 
-// The width the product column needs so that no row's product text is cut:
-// its longest line, plus the warning picture beside it.
-int LargeurTexteProduit(const QTableWidget *grille)
+// The width a text column needs so that no row's text is cut: its longest
+// line and the cell's margins; the product column (2) also holds the
+// warning picture beside its text.
+int LargeurTexteColonne(const QTableWidget *grille, int colonne)
 {
     QStyleOptionViewItem option;
     option.initFrom(grille);
     int largeur = 0;
     for (int r = 0; r < grille->rowCount(); ++r) {
-        const QTableWidgetItem *item = grille->item(r, 2);
+        const QTableWidgetItem *item = grille->item(r, colonne);
         if (!item || item->text().isEmpty())
             continue;
-        const QModelIndex index = grille->model()->index(r, 2);
+        const QModelIndex index = grille->model()->index(r, colonne);
         largeur = std::max(largeur, grille->itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
-    // The warning picture, its margins and the cell's own.
-    return largeur == 0 ? 0 : largeur + 24 + 16;
+    if (largeur == 0)
+        return 0;
+    return largeur + 16 + (colonne == 2 ? 24 : 0);
 }
 
 // Calls `action` when the watched widget is resized.
@@ -243,7 +245,11 @@ void TFrm_mode_col::construit()
     m_grille->setColumnWidth(0, 175);
     m_grille->setColumnWidth(1, 122);
     m_grille->setColumnWidth(2, 215);
-    m_grille->horizontalHeader()->setStretchLastSection(true);
+    // The text columns take the width their lines need; the last column,
+    // a picture, takes what is left (see CBNombreEtageChange) and the grid
+    // never scrolls sideways, which would move the floors' labels out of view.
+    m_grille->horizontalHeader()->setMinimumSectionSize(40);
+    m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     racine->addWidget(m_grille, 1);
     racine->addWidget(construitColonneDroite());
@@ -439,7 +445,9 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // The curve is drawn at the size its place gives it, so its pixmap never
     // pushes the layout; it is drawn again when that place changes.
     img->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    img->setMinimumSize(240, 180);
+    // The graph gives its title a band of 8 % of its height: below
+    // 220 pixels the title's foot is cut.
+    img->setMinimumSize(240, 220);
     img->setMaximumHeight(320);
     img->setAlignment(Qt::AlignCenter);
     img->installEventFilter(new RedessinSurRedimension(img, [this, img] {
@@ -465,12 +473,15 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     // the curve's texts are cut.
     auto *listeCourbe = new QBoxLayout(QBoxLayout::LeftToRight);
     listeCourbe->setObjectName(kDispositionListeCourbe);
-    listeCourbe->addWidget(grille, 1);
-    listeCourbe->addWidget(img, 1);
+    listeCourbe->addWidget(grille, 2);
+    listeCourbe->addWidget(img, 3);
     sl->addLayout(listeCourbe, 1, 0, 1, 2);
     sl->setRowStretch(1, 1);
 
     auto *boutons = new QHBoxLayout;
+    // The box-fan range filters on a row of their own, so that the page
+    // stays narrow enough to stand beside the floor drawings.
+    auto *filtres = new QHBoxLayout;
     if (caisson) {
         const char *noms[] = {"btFiltreR", "btFiltreEL", "btFiltreTA", "btFiltreTR"};
         const char *textes[] = {"R", "EL", "TA", "TR"};
@@ -480,8 +491,10 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
             b->setMaximumWidth(40);
             connect(b, &QPushButton::clicked, this, &TFrm_mode_col::bt_valid_TourClick);
             m_filtres[static_cast<std::size_t>(i)] = b;
-            boutons->addWidget(b);
+            filtres->addWidget(b);
         }
+        filtres->addStretch();
+        sl->addLayout(filtres, 2, 0, 1, 2);
     }
     if (caisson) {
         auto *raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
@@ -492,7 +505,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         reseaux->addWidget(raccordement);
         reseaux->addWidget(refoulement);
         reseaux->addStretch();
-        sl->addLayout(reseaux, 3, 0, 1, 2);
+        sl->addLayout(reseaux, 4, 0, 1, 2);
     }
     boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
     auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
@@ -502,8 +515,17 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     connect(debit, &QPushButton::clicked, this, &TFrm_mode_col::Bt_deb_trappeClick);
     boutons->addWidget(debit);
     boutons->addStretch();
-    sl->addLayout(boutons, 2, 0, 1, 2);
-    pager->addTab(selection, caisson ? QStringLiteral("Sélection") : QStringLiteral("Selection"));
+    sl->addLayout(boutons, 3, 0, 1, 2);
+    // On a low page (the panel then lies over the rows below the fan row)
+    // the selection page scrolls rather than squeezing its curve and list.
+    auto *defilementSelection = new QScrollArea(pager);
+    defilementSelection->setObjectName(caisson ? QStringLiteral("defilementSelectionCaisson")
+                                               : QStringLiteral("defilementSelectionTourelle"));
+    defilementSelection->setFrameShape(QFrame::NoFrame);
+    defilementSelection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilementSelection->setWidgetResizable(true);
+    defilementSelection->setWidget(selection);
+    pager->addTab(defilementSelection, caisson ? QStringLiteral("Sélection") : QStringLiteral("Selection"));
 
     // Options page: the accessory groups of the ranges.
     auto *options = new QWidget(pager);
@@ -968,9 +990,19 @@ void TFrm_mode_col::dessineTout()
 {
     for (int r = 0; r < m_grille->rowCount(); ++r)
         dessineLigne(r);
-    // The product column follows its longest line.
-    if (m_grille->columnWidth(2) < LargeurTexteProduit(m_grille))
-        m_grille->setColumnWidth(2, LargeurTexteProduit(m_grille));
+    // The level and product columns follow their longest lines.
+    for (int c : {0, 2})
+        if (m_grille->columnWidth(c) < LargeurTexteColonne(m_grille, c))
+            m_grille->setColumnWidth(c, LargeurTexteColonne(m_grille, c));
+    largeurDerniereColonne();
+}
+
+void TFrm_mode_col::largeurDerniereColonne()
+{
+    const int occupee = m_grille->columnWidth(0) + m_grille->columnWidth(1) + m_grille->columnWidth(2);
+    m_grille->setColumnWidth(3, std::max(m_grille->horizontalHeader()->minimumSectionSize(),
+                                         m_grille->viewport()->width() - occupee));
+    m_grille->horizontalScrollBar()->setValue(0);
 }
 
 void TFrm_mode_col::CBNombreEtageChange()
@@ -984,9 +1016,9 @@ void TFrm_mode_col::CBNombreEtageChange()
     const int largeurs[] = {175, 122, 215};
     const int minima[] = {152, 96, 170};
     const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
-    for (int c = 0; c < 2; ++c)
-        m_grille->setColumnWidth(c, etroit ? minima[c] : largeurs[c]);
-    m_grille->setColumnWidth(2, std::max(etroit ? minima[2] : largeurs[2], LargeurTexteProduit(m_grille)));
+    for (int c = 0; c < 3; ++c)
+        m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
+    largeurDerniereColonne();
     placePanneau();
 }
 
@@ -1018,35 +1050,99 @@ void TFrm_mode_col::placePanneau()
         m_pnKrabels->hide();
         return;
     }
-    // Over the last column; on a narrow page it reaches over the product
-    // column of its row rather than being cut.
-    const int x = std::max(m_grille->columnViewportPosition(1),
-                           std::min(m_grille->columnViewportPosition(3), m_grille->viewport()->width() - kLargeurPanneau));
-    const int y = m_grille->rowViewportPosition(ligne);
-    const int largeur = m_grille->viewport()->width() - x;
-    const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount()) : 1;
-    int hauteur = 0;
-    for (int r = ligne; r < ligne + lignes && r < m_grille->rowCount(); ++r)
-        hauteur += m_grille->rowHeight(r);
+    // Selecting a cell of the last column may have scrolled the grid sideways.
+    m_grille->horizontalScrollBar()->setValue(0);
+    constexpr int kLargeurMiniKrabels = 220;
+    const int largeurVue = m_grille->viewport()->width();
+    const int besoin = kLargeurPanneau + (m_plan.PanneauKrabels ? kLargeurMiniKrabels : 0);
+    const TZonePanneau zone = zonePanneau(ligne, besoin);
+    // The Krabel alternatives on the left of the zone, the panel on its right.
+    const int x = m_plan.PanneauKrabels ? std::max(zone.Gauche + kLargeurMiniKrabels, largeurVue - kLargeurPanneau)
+                                        : zone.Gauche;
+    const int largeur = largeurVue - x;
     const auto direction = largeur < kLargeurListeEtCourbe ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     for (auto *disposition : m_pnDimensions->findChildren<QBoxLayout *>(kDispositionListeCourbe))
         disposition->setDirection(direction);
-    m_pnDimensions->setGeometry(x, y, largeur, hauteur);
+    m_pnDimensions->setGeometry(x, zone.Haut, largeur, zone.Hauteur);
     m_pnDimensions->raise();
     m_pnDimensions->show();
     if (m_plan.PanneauKrabels) {
-        // Beside the panel, from the picture column; when that leaves too
-        // little room for its size columns, from the grid's left edge.
-        constexpr int kLargeurMiniKrabels = 220;
-        int xk = m_grille->columnViewportPosition(1);
-        if (x - xk < kLargeurMiniKrabels)
-            xk = 0;
-        m_pnKrabels->setGeometry(xk, y, x - xk, hauteur);
+        m_pnKrabels->setGeometry(zone.Gauche, zone.Haut, x - zone.Gauche, zone.Hauteur);
         m_pnKrabels->raise();
         m_pnKrabels->show();
     } else {
         m_pnKrabels->hide();
     }
+}
+
+int TFrm_mode_col::largeurPageProduit() const
+{
+    const QWidget *page = m_pager->currentWidget();
+    if (!page)
+        return 0;
+    int largeur = page->minimumSizeHint().width();
+    // A scrolling page needs its content's width: it scrolls only upright.
+    for (const QScrollArea *defilement : page->findChildren<QScrollArea *>())
+        if (defilement->widget())
+            largeur = std::max(largeur, defilement->widget()->minimumSizeHint().width());
+    // The panel's and the page's margins.
+    return largeur + 8;
+}
+
+TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) const
+{
+    // The selected floor's label, drawing and product text stay in view,
+    // under no panel, and the panel is never cut:
+    // 1. over the last column of the floor's rows when it fits there beside
+    //    the product text (the fan row's panel is three rows high);
+    // 2. the fan row's panel, on a narrower page, below the fan row's short
+    //    product text, over the product and last columns of those rows;
+    // 3. else over whole neighbouring rows: below the floor (the fan row's
+    //    panel takes every row in view below it) or, when those are out of
+    //    view, above it;
+    // 4. with no other row in view, over the floor's own row, reaching over
+    //    its product text rather than being cut.
+    const int largeurVue = m_grille->viewport()->width();
+    const int hauteurVue = m_grille->viewport()->height();
+    const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount() - ligne) : 1;
+    const auto hauteurLignes = [this](int premiere, int derniere) {
+        int hauteur = 0;
+        for (int r = premiere; r <= derniere; ++r)
+            hauteur += m_grille->rowHeight(r);
+        return hauteur;
+    };
+    const auto enVue = [this, hauteurVue](int r) {
+        if (r < 0 || r >= m_grille->rowCount())
+            return false;
+        const int haut = m_grille->rowViewportPosition(r);
+        return haut >= 0 && haut + m_grille->rowHeight(r) <= hauteurVue;
+    };
+    const int haut = m_grille->rowViewportPosition(ligne);
+    const int hauteurPropre = hauteurLignes(ligne, ligne + lignes - 1);
+    if (largeurVue - m_grille->columnViewportPosition(3) >= besoin)
+        return {haut, hauteurPropre, m_grille->columnViewportPosition(3)};
+    if (lignes > 1 && largeurVue - m_grille->columnViewportPosition(2) >= largeurPageProduit()) {
+        QStyleOptionViewItem option;
+        option.initFrom(m_grille);
+        const QModelIndex produit = m_grille->model()->index(ligne, 2);
+        const int texte = m_grille->itemDelegateForIndex(produit)->sizeHint(option, produit).height() + 4;
+        // Not over a warning picture, drawn beside the text in mid-cell.
+        if (texte < m_grille->rowHeight(ligne) && !produit.data(Qt::DecorationRole).isValid())
+            return {haut + texte, hauteurPropre - texte, m_grille->columnViewportPosition(2)};
+    }
+    const int voulues = lignes > 1 ? m_grille->rowCount() : 1;
+    int derniere = ligne;
+    while (derniere - ligne < voulues && enVue(derniere + 1))
+        ++derniere;
+    if (derniere > ligne)
+        return {m_grille->rowViewportPosition(ligne + 1), hauteurLignes(ligne + 1, derniere), 0};
+    int premiere = ligne;
+    while (ligne - premiere < voulues && enVue(premiere - 1))
+        --premiere;
+    if (premiere < ligne)
+        return {m_grille->rowViewportPosition(premiere), hauteurLignes(premiere, ligne - 1), 0};
+    return {haut, hauteurPropre,
+            std::min(m_grille->columnViewportPosition(3), std::max(m_grille->columnViewportPosition(1), largeurVue - besoin))};
 }
 
 void TFrm_mode_col::SpeedButton_maj_colClick()

@@ -140,8 +140,20 @@ private:
     void prepareReglages();
     void appliquePlan(const TPlanSelection &plan);
     void placePanneau();
+    // Where the product panels lie in the floor grid's viewport: their top,
+    // height and left edge, for a selected row and the width they need.
+    struct TZonePanneau {
+        int Haut = 0;
+        int Hauteur = 0;
+        int Gauche = 0;
+    };
+    TZonePanneau zonePanneau(int ligne, int besoin) const;
+    // The width the product page shown needs, with its margins.
+    int largeurPageProduit() const;
     void dessineLigne(int ligne);
     void dessineTout();
+    // The picture column takes the grid's width the text columns leave.
+    void largeurDerniereColonne();
     void ajusteLignes();
     void afficheResultats(const TReselection &reselection);
     void afficheVentilateurs();

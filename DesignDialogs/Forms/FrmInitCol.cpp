@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -518,8 +519,12 @@ void Tfrm_init_col::AppliqueMode()
     // not change width from one step to the next.
     int largeur = std::max(760, sizeHint().width());
     const QMargins marges = layout() ? layout()->contentsMargins() : QMargins();
-    for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4})
-        largeur = std::max(largeur, m_controles->Widget(id)->sizeHint().width() + marges.left() + marges.right());
+    // A step's minimum may exceed its size hint (a group of long choices
+    // beside a picture): below it, the choices' texts would be cut.
+    for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4}) {
+        const QWidget *etape = m_controles->Widget(id);
+        largeur = std::max(largeur, etape->sizeHint().expandedTo(etape->minimumSizeHint()).width() + marges.left() + marges.right());
+    }
     setMinimumWidth(largeur);
     resize(largeur, hauteur);
     if (parentWidget())
@@ -529,8 +534,32 @@ void Tfrm_init_col::AppliqueMode()
 void Tfrm_init_col::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The pictures and texts of the page shown are laid out once it is on
+    // screen: the dialog then grows to the width they need, never cutting a
+    // choice's text (and keeps that width for the steps after).
+    QTimer::singleShot(0, this, &Tfrm_init_col::elargitSiBesoin);
     if (m_assistant.Nature == NatureAssistant)
         m_controles->Widget(C::Edit1)->setFocus();
+}
+
+void Tfrm_init_col::elargitSiBesoin()
+{
+    if (!isVisible())
+        return;
+    if (const int minimum = minimumSizeHint().width(); width() < minimum) {
+        setMinimumWidth(minimum);
+        resize(minimum, height());
+        if (parentWidget())
+            move(parentWidget()->window()->geometry().center() - rect().center());
+    }
+}
+
+bool Tfrm_init_col::event(QEvent *event)
+{
+    const bool traite = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        elargitSiBesoin();
+    return traite;
 }
 
 int Tfrm_init_col::Execute(uint8_t nature)

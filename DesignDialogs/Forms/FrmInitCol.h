@@ -43,6 +43,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    // Grows the shown dialog to the width its page needs.
+    void elargitSiBesoin();
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:

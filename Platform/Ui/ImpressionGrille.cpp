@@ -173,7 +173,13 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
             // from the view, laid on the page at the page's width.
             vue.scrollToItem(vue.item(r, 0) ? vue.item(r, 0) : vue.item(r, 1), QAbstractItemView::PositionAtTop);
             const QRect zone(0, vue.rowViewportPosition(r), largeurEcran, vue.rowHeight(r));
-            const QPixmap image = vue.viewport()->grab(zone);
+            // Drawn at up to four times the screen's resolution, so that
+            // the text stays sharp once the row is widened to the page.
+            const qreal finesse = std::clamp<qreal>(echelle, 1.0, 4.0);
+            QPixmap image(zone.size() * finesse);
+            image.setDevicePixelRatio(finesse);
+            image.fill(Qt::white);
+            vue.viewport()->render(&image, QPoint(), QRegion(zone));
             const double h = hauteurs[static_cast<std::size_t>(r)];
             p.drawPixmap(QRectF(0, y, page.width(), h), image, QRectF(image.rect()));
             y += h;

@@ -12,6 +12,7 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
@@ -79,6 +80,7 @@ struct Programme {
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         ChargeTableVentilateursScenarios();
         new Tfrm_scenario(principale.get());
+        InitTextesInterface();   // the curves' captions, as the program loads them
         // TMX_TAILLE ("1008x729") sizes the window for the pictures.
         const QStringList taille = qEnvironmentVariable("TMX_TAILLE").split(QLatin1Char('x'));
         if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0)

@@ -11,6 +11,9 @@
 #include "Platform/Ui/Validateurs.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -156,6 +159,37 @@ TEST(PlatformUiImpression, PdfEcritOuRefuse)
     EXPECT_FALSE(Platform::ecrirePdf(dir.filePath("absent/fiche.pdf"), "Fiche", page, &erreur));
     EXPECT_EQ(erreur, QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré : le dossier « %2 » n'existe pas.")
                           .arg(dir.filePath("absent/fiche.pdf"), dir.filePath("absent")));
+}
+
+// A grid printed on a fine device keeps its text sharp: its rows are
+// drawn at several times the screen's resolution, not the screen's pixels
+// stretched to the page.
+TEST(PlatformUiImpression, LignesDeGrilleImprimeesFinement)
+{
+    Platform::Grille grille;
+    grille.setColumnCount(2);
+    grille.setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            grille.setItem(r, c, new QTableWidgetItem(QStringLiteral("Débit nominal = 5400 m3/h")));
+    grille.setColumnWidth(0, 150);
+    grille.setColumnWidth(1, 150);
+    grille.resize(340, 200);
+    grille.show();
+    QApplication::processEvents();
+    QByteArray pdf;
+    QBuffer tampon(&pdf);
+    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
+    {
+        QPdfWriter writer(&tampon);
+        writer.setResolution(600);
+        ASSERT_EQ(Platform::dessinerLignesGrille(writer, grille, {}, 2).size(), 1u);
+    }
+    int largeurImage = 0;
+    const QRegularExpression largeur(QStringLiteral("/Width (\\d+)"));
+    for (auto it = largeur.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
+        largeurImage = std::max(largeurImage, it.next().captured(1).toInt());
+    EXPECT_GE(largeurImage, 4 * 300);
 }
 
 } // namespace

@@ -1,0 +1,270 @@
+// The column page's layout at the main window's own size (1008 x 729) and
+// at a large one (1600 x 1000), the program's interface texts loaded as at
+// start-up: the product panels leave the selected floor in view and are not
+// cut. With TMX_CAPTURES set to a folder, each state is saved there as a
+// picture named with the window size (run under xvfb-run to look at them).
+#include <gtest/gtest.h>
+
+#include "ColumnDesign/Forms/ModeCol.h"
+#include "Demarrage.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
+#include "DesignDialogs/Forms/Scenario.h"
+#include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "Platform/Core/Messages.h"
+#include "Platform/Ui/Grille.h"
+#include "Platform/VersionInfo.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Forms/Principale.h"
+#include "common/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+struct PageALaTaille {
+    std::function<Platform::Answer(Platform::MessageKind, const QString &, const QString &)> precedent;
+    std::unique_ptr<TfrmPrincipale> principale;
+    TFrm_mode_col *page = nullptr;
+    QString taille;
+
+    explicit PageALaTaille(QSize fenetre) : taille(QStringLiteral("%1x%2").arg(fenetre.width()).arg(fenetre.height()))
+    {
+        precedent = Platform::setMessageHandler(
+            [](Platform::MessageKind, const QString &, const QString &) { return Platform::Answer::Ok; });
+        principale = std::make_unique<TfrmPrincipale>(
+            QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+        new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), QString(), principale.get());
+        page = new TFrm_mode_col(*principale);
+        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
+        ChargeTableVentilateursScenarios();
+        new Tfrm_scenario(principale.get());
+        // The texts the curves' captions are made of, as the program loads them.
+        InitTextesInterface();
+        principale->resize(fenetre);
+        principale->show();
+        QApplication::processEvents();
+    }
+    ~PageALaTaille()
+    {
+        CommandesGestionProjet().vide();
+        principale.reset();
+        LibereBatiment();
+        Platform::setMessageHandler(precedent);
+    }
+
+    // The sample's conduit opened as the project page opens it.
+    bool ouvre(const QString &etude, const QString &conduit)
+    {
+        TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude),
+                                                   QString::fromLatin1(Platform::kVersionText));
+        if (!lu.Reussi())
+            return false;
+        DefinitBatimentEnCours(std::move(lu.etude));
+        for (TColonne *c : *BatimentEnCours)
+            if (c->NomColonne == conduit) {
+                NumColonneEnCours = static_cast<uint8_t>(c->NumColonne);
+                TypeColonneEnCours = c->TypeColonne;
+                CommandesGestionProjet().PreparerConduit()(*c, c->TypeColonne);
+                CommandesGestionProjet().OuvrirConduit()(*c, c->TypeColonne);
+                QApplication::processEvents();
+                return true;
+            }
+        return false;
+    }
+
+    void capture(const QString &nom, QWidget *w = nullptr) const
+    {
+        const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
+        if (dossier.isEmpty())
+            return;
+        QDir().mkpath(dossier);
+        QApplication::processEvents();
+        (w ? w : principale.get())->grab().save(QDir(dossier).filePath(nom + QLatin1Char('_') + taille + QStringLiteral(".png")));
+    }
+
+    // The selected floor's label, drawing and product text in view and
+    // under no panel; every panel shown whole inside the grid.
+    void verifiePanneaux(const std::string &cas) const
+    {
+        const Platform::Grille *g = page->GrilleEtages();
+        const int ligne = page->NumEtageSelectionne();
+        const QRect vue = g->viewport()->rect();
+        int panneaux = 0;
+        for (const char *nom : {"pn_dimensions", "pnKrabels"}) {
+            const auto *pn = page->findChild<QWidget *>(QLatin1String(nom));
+            ASSERT_NE(pn, nullptr) << nom;
+            if (!pn->isVisible())
+                continue;
+            ++panneaux;
+            const std::string ou = cas + " " + taille.toStdString() + " " + nom;
+            EXPECT_TRUE(vue.contains(pn->geometry())) << ou;
+            // The page shown on each of its tab bars gets the room it needs.
+            for (const QTabWidget *pager : pn->findChildren<QTabWidget *>())
+                if (const QWidget *montre = pager->currentWidget(); montre && montre->isVisible()) {
+                    EXPECT_GE(montre->width(), montre->minimumSizeHint().width()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
+                    EXPECT_GE(montre->height(), montre->minimumSizeHint().height()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
+                }
+            for (int colonne = 0; colonne < 3; ++colonne) {
+                const QModelIndex index = g->model()->index(ligne, colonne);
+                QRect cellule = g->visualRect(index);
+                EXPECT_TRUE(vue.contains(cellule)) << ou << " column " << colonne;
+                // Of a product text without a warning picture, its lines.
+                if (colonne == 2 && !index.data(Qt::DecorationRole).isValid()) {
+                    QStyleOptionViewItem option;
+                    option.initFrom(g);
+                    cellule.setHeight(g->itemDelegateForIndex(index)->sizeHint(option, index).height());
+                }
+                EXPECT_FALSE(pn->geometry().intersects(cellule)) << ou << " column " << colonne;
+            }
+        }
+        EXPECT_GE(panneaux, 1) << cas << " " << taille.toStdString();
+    }
+};
+
+int IndexOnglet(const QTabWidget *pager, const QString &texte)
+{
+    for (int i = 0; i < pager->count(); ++i)
+        if (pager->tabText(i) == texte && pager->isTabVisible(i))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// On a shutter floor (with the Krabel panel beside a Dujamir choice or
+// without it), on the fan row's two fan pages and on a supply conduit's
+// outlet page, at both sizes.
+TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
+{
+    const QString tilleuls = QStringLiteral("Residence_Les_Tilleuls.etx");
+    const QString belvedere = QStringLiteral("Centre_Affaires_Le_Belvedere.etx");
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        // The lowest floor, selected as the page opens.
+        ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VH1")));
+        p.verifiePanneaux("VH1 lowest floor");
+        p.capture(QStringLiteral("etage_VH1"));
+        p.page->SelectionnerEtage(6);
+        QApplication::processEvents();
+        p.verifiePanneaux("VH1 floor 6");
+
+        // The fan row, on its roof-fan page and on its box-fan page.
+        p.page->SelectionnerEtage(0);
+        for (const QString &onglet : {QStringLiteral("Tourelle"), QStringLiteral("Caisson")}) {
+            const int index = IndexOnglet(p.page->Pager(), onglet);
+            ASSERT_GE(index, 0) << onglet.toStdString();
+            p.page->Pager()->setCurrentIndex(index);
+            QApplication::processEvents();
+            if (p.page->GrilleVentilateurs()->rowCount() > 0)
+                p.page->ClicVentilateur(1);
+            QApplication::processEvents();
+            p.verifiePanneaux("VH1 fan row " + onglet.toStdString());
+            // The duty, the list and a readable curve without scrolling.
+            for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
+                if (defilement->isVisible()) {
+                    EXPECT_FALSE(defilement->verticalScrollBar()->isVisible()) << onglet.toStdString() << " " << p.taille.toStdString();
+                }
+            for (const QLabel *courbe : p.page->Pager()->currentWidget()->findChildren<QLabel *>())
+                if (courbe->objectName().startsWith(QLatin1String("imgDebitPression")) && courbe->isVisible()) {
+                    EXPECT_GE(courbe->width(), 400) << p.taille.toStdString();
+                    EXPECT_GE(courbe->height(), 220) << p.taille.toStdString();
+                }
+            p.capture(QStringLiteral("ventilateur_") + onglet);
+        }
+        p.page->Fermer();
+
+        // A Dujamir floor with its Krabel alternatives beside.
+        ASSERT_TRUE(p.ouvre(belvedere, QStringLiteral("VH1")));
+        EXPECT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"))->isVisible());
+        p.verifiePanneaux("Belvedere VH1 lowest floor");
+        p.capture(QStringLiteral("krabels_belvedere_VH1"));
+        p.page->Fermer();
+
+        // Long level labels ("Volet de désenfumage à deux vantaux") whole
+        // in their column.
+        ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VH2")));
+        const Platform::Grille *g = p.page->GrilleEtages();
+        bool longue = false;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QTextDocument d;
+            d.setHtml(g->item(r, 0) ? g->item(r, 0)->text() : QString());
+            for (const QString &ligne : d.toPlainText().split(QLatin1Char('\n'))) {
+                longue = longue || ligne.contains(QStringLiteral("deux vantaux"));
+                EXPECT_LE(g->fontMetrics().horizontalAdvance(ligne) + 4, g->columnWidth(0))
+                    << ligne.toStdString() << " " << p.taille.toStdString();
+            }
+        }
+        EXPECT_TRUE(longue);
+        // The grid never scrolls sideways: the labels stay at its left edge.
+        EXPECT_EQ(g->columnViewportPosition(0), 0) << p.taille.toStdString();
+        EXPECT_LE(g->columnViewportPosition(3) + 60, g->viewport()->width()) << p.taille.toStdString();
+        p.capture(QStringLiteral("etage_VH2"));
+        p.page->Fermer();
+
+        // A supply conduit's outlet.
+        ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VB2")));
+        p.page->SelectionnerEtage(0);
+        QApplication::processEvents();
+        p.verifiePanneaux("VB2 outlet");
+        p.capture(QStringLiteral("souche_VB2"));
+        p.page->Fermer();
+    }
+}
+
+// "Options du conduit", opened from the column page of an extraction and of
+// a supply conduit, on each of its product pages: no caption, choice or
+// button narrower than its text.
+TEST(PageColonneEcran, OptionsDuConduitSansTexteCoupe)
+{
+    PageALaTaille p(QSize(1008, 729));
+    for (const char *conduit : {"VH1", "VB4"}) {
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(conduit)));
+        int pagesVues = 0;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto *pages = d->findChild<QTabWidget *>(QStringLiteral("AdvOfficePager1"));
+            ASSERT_NE(pages, nullptr);
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->isTabVisible(i))
+                    continue;
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                ++pagesVues;
+                p.capture(QStringLiteral("options_du_conduit_%1_%2").arg(QLatin1String(conduit)).arg(i), d);
+                for (const QAbstractButton *b : d->findChildren<QAbstractButton *>())
+                    if (b->isVisible() && !b->text().isEmpty()) {
+                        EXPECT_GE(b->width(), b->minimumSizeHint().width())
+                            << conduit << " page " << i << ": " << b->text().toStdString();
+                    }
+                for (const QLabel *l : d->findChildren<QLabel *>())
+                    if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
+                        EXPECT_GE(l->width(), l->minimumSizeHint().width())
+                            << conduit << " page " << i << ": " << l->text().toStdString();
+                    }
+            }
+            d->reject();
+        });
+        p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+        EXPECT_GT(pagesVues, 0) << conduit;
+        p.page->Fermer();
+    }
+}
