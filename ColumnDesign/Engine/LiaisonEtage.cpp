@@ -766,11 +766,11 @@ TEtage *DefautsDe(TColonne &colonne, bool dernier)
 
 uint8_t TLiaisonEtage::TypeColonne() const { return Colonne ? Colonne->TypeColonne : 0; }
 
-TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours)
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies)
 {
     TLiaisonEtage l;
     l.Colonne = ColonneEnCours();
-    l.InitCol = &OptionsInitCol();
+    l.InitCol = saisies;
     l.Page = &ControlesColonne();
     l.Expert = &ParametresExpert();
     l.DefEtage = &DefinitionEtage();

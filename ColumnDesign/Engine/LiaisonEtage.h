@@ -34,8 +34,9 @@ struct TLiaisonEtage {
     uint8_t TypeColonne() const;
 };
 
-// The program's binding on the current conduit.
-TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours);
+// The program's binding on the current conduit, with the set-up options of
+// `saisies` (the column page's own, or the dialog's that asks).
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies);
 
 void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
 // For a conduit without a defaults row nothing is propagated.

@@ -201,19 +201,9 @@ TFrm_mode_col::TFrm_mode_col(TfrmPrincipale &principale) : QWidget(nullptr), m_p
     EnregistrePartColonne(this);
     m_principale.enregistrePage(TfrmPrincipale::kPageConduit, {this, [this] { Afficher(); }, [this] { Fermer(); }});
     TCommandesGestionProjet &commandes = CommandesGestionProjet();
-    commandes.definitPreparationConduit([](TColonne &conduit, uint8_t) {
-        // The set-up dialog's fields the page reads when it is shown.
-        TOptionsInitCol &o = OptionsInitCol();
-        o.DefinitTexte(IC::Edit1, conduit.NomColonne);
-        int etages = 0;
-        for (const TEtage *e : conduit)
-            if (EstLigneEtage(*e))
-                etages = std::max<int>(etages, e->NumEtage);
-        o.DefinitTexte(IC::Edit2, QString::number(etages));
-        o.DefinitTexte(IC::ed_l, QString::number(conduit.LargeurConduit));
-        o.DefinitTexte(IC::ed_h, QString::number(conduit.ProfondeurConduit));
-        o.DefinitTexte(IC::ed_haut, QString::number(conduit.HauteurSousPlafond));
-    });
+    // The page builds its inputs from the conduit itself when it shows it:
+    // nothing is prepared in a dialog that another conduit could read.
+    commandes.definitPreparationConduit([](TColonne &, uint8_t) {});
     commandes.definitOuvertureConduit([this](TColonne &, uint8_t) {
         m_principale.FPage = TfrmPrincipale::kPageConduit;
         m_principale.ActualiseFrame();
@@ -790,8 +780,12 @@ Platform::Grille *TFrm_mode_col::GrilleVentilateurs() const
 
 void TFrm_mode_col::Afficher()
 {
+    // The page's state is the conduit's: made anew, the inputs back to
+    // their designed state, nothing kept from the conduit shown before.
+    m_controleur = TControleurPageColonne([] { return EnvironnementPageColonneEnCours(); });
     m_avertissementDujamir = true;
     TControlesColonne &page = ControlesColonne();
+    page.Reinitialise();
     for (QPushButton *b : m_filtres)
         b->setChecked(false);
     m_rafraichissement = true;
@@ -829,7 +823,8 @@ void TFrm_mode_col::Afficher()
     if (!col)
         return;
 
-    const TOptionsInitCol &o = OptionsInitCol();
+    m_controleur.Ouvre(*col);
+    const TOptionsInitCol &o = m_controleur.Saisies();
     page.DefinitTexte(C::ed_dimX, o.Texte(IC::ed_l));
     page.DefinitTexte(C::Ed_dimY, o.Texte(IC::ed_h));
     m_hauteurEtage = StrToIntSansErreur(o.Texte(IC::ed_haut));
@@ -1208,17 +1203,22 @@ void TFrm_mode_col::AdvToolButton1Click()
             etage = e;
             break;
         }
+    // The dialog opens on a copy of the floor's options as the page shows
+    // them: abandoned, nothing of it comes back; validated, the page takes
+    // what it holds.
+    TOptionsInitCol &saisies = m_controleur.Saisies();
     TOptionsInitCol &o = dialogue->Options();
+    o.CopieEtatDe(saisies);
     const int ouvrantAvant = PrepareOptionsVolet(o, OngletActif(), col->TypeColonne);
     const int pageAvant = o.PageActive();
     if (dialogue->ExecuteOptionsEtage() != QDialog::Accepted) {
-        o.ChangePage(pageAvant);
         SelectionnerEtage(n);
         return;
     }
+    saisies.CopieEtatDe(o);
     if (!etage)
         return;
-    ValideOptionsVolet(*etage, o, col->TypeColonne, pageAvant, ouvrantAvant, m_etat);
+    ValideOptionsVolet(*etage, saisies, col->TypeColonne, pageAvant, ouvrantAvant, m_etat);
     SelectionnerEtage(n);
     if (etage->ComposantPose) {
         replaceTaille(*etage);
@@ -1240,10 +1240,13 @@ void TFrm_mode_col::AdvGlowButton1Click()
     const bool panneau = m_pnDimensions->isVisible();
     const int ligneGrille = m_grille->currentRow();
     const int n = m_etat.NumEtageEnCours;
+    // A copy of the page's inputs, the conduit's defaults shown on it.
+    TOptionsInitCol &saisies = m_controleur.Saisies();
     TOptionsInitCol &o = dialogue->Options();
+    o.CopieEtatDe(saisies);
     const int pageAvant = o.PageActive();
     PrepareOptionsConduit(o, OngletActif());
-    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 255);
+    SetDonneesEtage(LiaisonEtageEnCours(m_affichage, &o), 255);
     const bool valide = dialogue->ExecuteOptionsConduit() == QDialog::Accepted;
     TSuiteOptionsConduit suite;
     {
@@ -1253,7 +1256,8 @@ void TFrm_mode_col::AdvGlowButton1Click()
         });
         std::optional<Platform::CurseurAttente> attente;
         if (valide) {
-            o.ChangePage(pageAvant);
+            saisies.CopieEtatDe(o);
+            saisies.ChangePage(pageAvant);
             attente.emplace();
             m_rafraichissement = true;
         }
@@ -1296,9 +1300,10 @@ void TFrm_mode_col::miOptionEtageClick()
     if (!etage)
         return;
     TDefinitionEtage &d = DefinitionEtage();
-    TOptionsInitCol &o = OptionsInitCol();
+    TOptionsInitCol &o = m_controleur.Saisies();
     PrepareDefinitionEtage(*col, *etage, n, m_grille->rowCount(), d, o);
-    if (dialogue->Execute() == 1) {
+    const bool valide = dialogue->Execute() == 1;
+    if (valide) {
         ValideDefinitionEtage(*etage, d, o);
         const uint8_t nature = etage->Nature;
         if (nature == NatureOuvrant || nature == NatureVolet || nature == NatureZobu || nature == NatureHovimat) {
@@ -1312,7 +1317,10 @@ void TFrm_mode_col::miOptionEtageClick()
     m_grille->setFocus();
     m_grille->setCurrentCell(n, 2);
     SelectionnerEtage(n);
-    recalcul();
+    // Abandoned, the dialog changed nothing: nothing to compute again (a
+    // re-check on unchanged data could still drop or rewrite the fan).
+    if (valide)
+        recalcul();
 }
 
 // Selection --------------------------------------------------------------------------
@@ -1361,10 +1369,13 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra1V), k1, LegendeOngletProduit(TOngletProduit::Kra1V));
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra2V), k2, LegendeOngletProduit(TOngletProduit::Kra2V));
     }
+    // Only the tabs that change: giving a tab the visibility it already has
+    // makes the bar forget to lay out the tabs made visible with it.
     for (int i = 0; i < kNombreOngletsProduit; ++i) {
         const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(i)]);
-        if (index >= 0)
-            m_pager->setTabVisible(index, plan.Onglets[static_cast<std::size_t>(i)]);
+        const bool visible = plan.Onglets[static_cast<std::size_t>(i)];
+        if (index >= 0 && m_pager->isTabVisible(index) != visible)
+            m_pager->setTabVisible(index, visible);
     }
     if (plan.OngletActif >= 0) {
         const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(plan.OngletActif)]);
@@ -1391,9 +1402,9 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
     // Tunnel mounting in the set-up dialog: a trailing run above another
     // floor, the column foot on the lowest one.
     if (plan.MontageZobu == 3)
-        OptionsInitCol().Clique(IC::cb_grille_zobu, true);
+        m_controleur.Saisies().Clique(IC::cb_grille_zobu, true);
     else if (plan.MontageZobu == 4)
-        OptionsInitCol().Clique(IC::cb_mont_pied, true);
+        m_controleur.Saisies().Clique(IC::cb_mont_pied, true);
 }
 
 // Shutter searches and choices ------------------------------------------------------------
@@ -1410,7 +1421,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
 {
     if (!colonne())
         return;
-    const TOptionsInitCol &o = OptionsInitCol();
+    const TOptionsInitCol &o = m_controleur.Saisies();
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto gc = static_cast<TGrilleColonne>(i);
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(i)];
@@ -2052,9 +2063,14 @@ void TFrm_mode_col::actionControle(C id)
 
 // The set-up dialogs' side -----------------------------------------------------------------
 
+void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies)
+{
+    ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage, &saisies), pIndiceEtage);
+}
+
 void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage)
 {
-    ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage), pIndiceEtage);
+    GetDonneesEtage(pIndiceEtage, m_controleur.Saisies());
 }
 
 void TFrm_mode_col::LecturePreferenceUtilisateur()
@@ -2086,7 +2102,7 @@ void TFrm_mode_col::Button3Click()
     Button2Click();
     // The fan row shows its restored options, on the page and in its row.
     if (m_etat.NumEtageEnCours == 0)
-        SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 0);
+        SetDonneesEtage(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), 0);
     dessineLigne(0);
 }
 

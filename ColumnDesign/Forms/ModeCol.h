@@ -102,7 +102,9 @@ public:
     static const TListesTaillesSorties *&TaillesSorties();
 
     // TPartColonneInitCol
-    void GetDonneesEtage(uint8_t pIndiceEtage) override;
+    void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) override;
+    // The page's own inputs into the floor(s) of that number.
+    void GetDonneesEtage(uint8_t pIndiceEtage);
     void LecturePreferenceUtilisateur() override;
     void DefinitDebitOnglet(const QString &texte) override;
     void DefinitVitesseOnglet(int valeur) override;
