@@ -276,12 +276,18 @@ void TControleurPageColonne::AvecTourelleSelectionnee(const std::function<void(T
         return;
     const int avant = m_etat.NumEtageEnCours;
     const bool rafraichissement = RafraichissementEnCours;
+    const TFiltresCaisson filtres = Filtres;
     RafraichissementEnCours = true;
     const auto retour = qScopeGuard([&] {
+        Filtres = filtres;
         if (avant != 0)
             SelectionneEtage(avant);
         RafraichissementEnCours = rafraichissement;
     });
+    // The fan row shown on the inputs gives the settings its fan was chosen
+    // with (two speeds, discharge, extra pressure drop); the range filters
+    // of the box-fan page narrow a list, not the fan the row holds.
+    Filtres = TFiltresCaisson{};
     SelectionneEtage(0);
     // The settings are those of the fan page the fan row shows; a facade
     // conduit selects its first floor in place of the fan row.

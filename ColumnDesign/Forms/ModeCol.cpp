@@ -66,6 +66,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -382,6 +383,27 @@ void TFrm_mode_col::construit()
     m_pagerKrabels->setDocumentMode(true);
     pk->addWidget(m_pagerKrabels, 1);
     m_pnKrabels->hide();
+
+    // The panels take the wheel turns their lists leave at their ends: the
+    // floor grid under them does not scroll away.
+    m_pnDimensions->installEventFilter(this);
+    m_pnKrabels->installEventFilter(this);
+    // The fan-row values typed on the fan pages are taken when confirmed.
+    for (C id : {C::ed_P_tourelle, C::edPDCSuppCaisson, C::edRefoulement, C::ed_souche_t, C::ed_deb_tourelle,
+                 C::edDebMaxCaisson, C::edDebitMaxSouche})
+        if (auto *champ = qobject_cast<QLineEdit *>(m_widgets->Widget(id))) {
+            m_champsTourelle[champ] = id;
+            champ->installEventFilter(this);
+            connect(champ, &QLineEdit::returnPressed, this, [this, id] { valideSaisieTourelle(id); });
+        }
+    // The page's spin boxes take a typed value once it is confirmed (Enter,
+    // leaving the field), not at each key; Escape gives back their value.
+    for (C id : {C::ed_vitesse_onglet, C::seDebitDeFuiteTolerableT, C::seDebitDeFuiteTolerableC})
+        if (auto *spin = qobject_cast<QSpinBox *>(m_widgets->Widget(id))) {
+            spin->setKeyboardTracking(false);
+            m_champsTourelle[spin] = id;
+            spin->installEventFilter(this);
+        }
 
     m_zoom = new TfrmZoomGraph(this);
     m_zoom->imprimer = [this] { btImprimerVentiloClick(false); };
@@ -786,6 +808,7 @@ void TFrm_mode_col::Afficher()
     m_avertissementDujamir = true;
     TControlesColonne &page = ControlesColonne();
     page.Reinitialise();
+    m_saisieTourelle.clear();
     for (QPushButton *b : m_filtres)
         b->setChecked(false);
     m_rafraichissement = true;
@@ -1021,6 +1044,41 @@ bool TFrm_mode_col::eventFilter(QObject *objet, QEvent *event)
 {
     if (objet == m_grille->viewport() && event->type() == QEvent::Resize && m_cbNombreEtage->count() > 0)
         CBNombreEtageChange();
+    if ((objet == m_pnDimensions || objet == m_pnKrabels) && event->type() == QEvent::Wheel) {
+        event->accept();
+        return true;
+    }
+    if (const auto champ = m_champsTourelle.find(objet); champ != m_champsTourelle.end()) {
+        const C id = champ->second;
+        if (auto *spin = qobject_cast<QSpinBox *>(objet)) {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                QSignalBlocker b(spin);
+                spin->setValue(ControlesColonne().Valeur(id));
+                return true;
+            }
+            return QWidget::eventFilter(objet, event);
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_saisieTourelle[id] = ControlesColonne().Texte(id);
+            break;
+        case QEvent::FocusOut:
+            valideSaisieTourelle(id);
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                annuleSaisieTourelle(id);
+                return true;
+            }
+            // The text before the first key typed, should the field not
+            // have been given the focus the usual way.
+            if (!m_saisieTourelle.count(id))
+                m_saisieTourelle[id] = ControlesColonne().Texte(id);
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(objet, event);
 }
 
@@ -1532,13 +1590,20 @@ void TFrm_mode_col::recalcul()
 
 void TFrm_mode_col::verifieVentilateur()
 {
-    TContexteColonne &c = ContexteColonneEnCours();
-    const TVerificationVentilateur v = VerifierVentilateurApresCalcul(c);
+    // The fan the row holds, found again by the fan row's own search (its
+    // own settings, whatever list, tab or filter the page shows), is checked
+    // on the new duty point; the real flows follow at once (computed again,
+    // or cleared when the fan is dropped), so that no floor keeps showing
+    // the flows of an earlier state.
+    TVerificationVentilateur v;
+    avecTourelleSelectionnee([&v](TContexteColonne &c) {
+        v = VerifierVentilateurApresCalcul(c);
+        (void)CalculerDebitsAuxVolets(c);
+    });
     if (!v.Message.isEmpty())
         Platform::afficherInformation(v.Message);
-    if (v.Supprime)
-        majBoutonsDebit();
-    dessineLigne(0);
+    majBoutonsDebit();
+    dessineTout();
 }
 
 void TFrm_mode_col::bt_valid_TourClick()
@@ -1613,14 +1678,24 @@ void TFrm_mode_col::ClicVentilateur(int ligne)
     TContexteColonne &c = ContexteColonneEnCours();
     const OptionsVentilateur options = SelectionneLigneVentilateur(c, ligne);
     TControlesColonne &page = ControlesColonne();
-    const TPlanSelection &plan = m_plan;
-    (void)plan;
-    if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
-        ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
-    page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
-    page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
-    page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
-    page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+    const TColonne *col = colonne();
+    const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+    if (PorteVentilateur(tourelle)) {
+        // The options page describes the fan the row holds, as the row
+        // stores it, whichever line of the list is looked at: its groups
+        // are those of its format (the floor's selection set them).
+        if (tourelle->FormatVentil == 0) {
+            ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation(tourelle->Libelle()));
+            AfficheOptionsTourelle(page, *tourelle, C::gbOptionsGurbix);
+        }
+    } else {
+        if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
+            ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
+        page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
+        page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
+        page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
+        page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+    }
     afficheCourbe();
 }
 
@@ -1653,8 +1728,9 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
     prepareReglages();
     TContexteColonne &c = ContexteColonneEnCours();
     QString code;
+    const TCaracTourelle *carac = nullptr;
     if (c.Selection && TVentilateursSelectionnes::Valide(ligne))
-        if (const TCaracTourelle *carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation))
+        if ((carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation)))
             code = carac->CodeArticle;
     const QString motif = MotifVentilateurNonEnregistre(c, ligne);
     const TResultatChoix r = ChoixVentilateur(c, ligne, code);
@@ -1663,6 +1739,10 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
             Platform::afficherInformation(motif);
         return;
     }
+    // The chosen roof fan's own electrical options, then the fan row takes
+    // the fan pages as they stand (its two-speed box among them).
+    if (pageActive() == PageVentilateur::Tourelle)
+        ChargerOptionsElectriquesTourelle(ControlesColonne(), carac);
     GetDonneesEtage(0);
     dessineTout();
     afficheVentilateurs();
@@ -1699,6 +1779,12 @@ void TFrm_mode_col::majBoutonsDebit()
     const bool ventilateur = PorteVentilateur(tourelle);
     m_btDetailsCalculs->setEnabled(ventilateur);
     m_btDebitOptimise->setEnabled(ventilateur);
+    // The fan pages' own "Débit au volet" as well.
+    for (const char *nom : {"Bt_deb_trappe", "AdvGlowButton4"})
+        if (auto *b = findChild<QPushButton *>(QLatin1String(nom))) {
+            b->setEnabled(ventilateur);
+            b->setToolTip(ventilateur ? QString() : QStringLiteral("Choisissez d'abord le ventilateur du conduit."));
+        }
     // The fan's name on a line of its own: the side column is narrow.
     m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour :\n") + tourelle->Libelle()
                                            : QStringLiteral("Débit au volet"));
@@ -1988,22 +2074,25 @@ void TFrm_mode_col::actionControle(C id)
     case C::ed_P_tourelle:
     case C::edPDCSuppCaisson:
     case C::edRefoulement:
-    case C::seDebitDeFuiteTolerableT:
-    case C::seDebitDeFuiteTolerableC: {
-        // The two fan pages mirror each other on an extraction conduit.
+    case C::ed_souche_t:
+        // A value being typed: the two fan pages mirror each other on an
+        // extraction conduit; the value is taken once confirmed (Enter or
+        // leaving the field, valideSaisieTourelle), Escape gives back the
+        // one the field had.
         if (extraction && id == C::ed_P_tourelle)
             page.DefinitTexte(C::edPDCSuppCaisson, page.Texte(C::ed_P_tourelle));
         else if (extraction && id == C::edPDCSuppCaisson)
             page.DefinitTexte(C::ed_P_tourelle, page.Texte(C::edPDCSuppCaisson));
-        else if (extraction && id == C::seDebitDeFuiteTolerableT)
-            page.DefinitValeur(C::seDebitDeFuiteTolerableC, page.Valeur(C::seDebitDeFuiteTolerableT));
-        else if (extraction && id == C::seDebitDeFuiteTolerableC)
-            page.DefinitValeur(C::seDebitDeFuiteTolerableT, page.Valeur(C::seDebitDeFuiteTolerableC));
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        return;
+    case C::seDebitDeFuiteTolerableT:
+    case C::seDebitDeFuiteTolerableC:
+        if (extraction)
+            page.DefinitValeur(id == C::seDebitDeFuiteTolerableT ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT,
+                               page.Valeur(id));
+        GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), {id});
         bt_valid_TourClick();
         verifieVentilateur();
         return;
-    }
     case C::cbAucunTestPDC:
     case C::cbAucunTestPDCCaisson:
         page.DefinitCoche(id == C::cbAucunTestPDC ? C::cbAucunTestPDCCaisson : C::cbAucunTestPDC, page.Coche(id));
@@ -2011,18 +2100,26 @@ void TFrm_mode_col::actionControle(C id)
         return;
     case C::cb2Vitesses:
     case C::cb2VitessesCaissons:
+        // A filter of the fan list: the fan row keeps its fan, its
+        // accessories and its results until a fan is chosen.
         m_controleur.DeuxVitesses(id);
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
         return;
     case C::cbRefoulement: {
-        if (TEtage *tourelle = LigneTourelle(*col)) {
+        TEtage *tourelle = LigneTourelle(*col);
+        if (!tourelle)
+            return;
+        const std::vector<C> changes = changesDesRegles(id, [&] {
             const QString message = cbRefoulementClick(page, *tourelle);
             if (!message.isEmpty())
                 Platform::afficherInformation(message);
+        });
+        if (m_etat.NumEtageEnCours == 0 && tourelle->ComposantPose) {
+            GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), changes);
+            FormesRefoulementTourelle(*tourelle);
         }
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
+        dessineLigne(0);
         return;
     }
     case C::ed_debit_onglet:
@@ -2048,17 +2145,82 @@ void TFrm_mode_col::actionControle(C id)
     default:
         break;
     }
-    // An accessory option of the fan row: its rules, then the fan row stored.
+    // An accessory option of the fan row: its rules, then what changed
+    // (the option and those the rules changed) stored in the fan row, its
+    // networks' shapes set again and the conduit computed again.
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
-        || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
-        cb_interClick(page, id);
-        const QString message = cbZumeRefoulClick(page, id);
-        if (!message.isEmpty())
-            Platform::afficherInformation(message);
-        if (m_etat.NumEtageEnCours == 0)
-            GetDonneesEtage(0);
+        || genre == TGenreControleColonne::Objets) {
+        const std::vector<C> changes = changesDesRegles(id, [&] {
+            cb_interClick(page, id);
+            const QString message = cbZumeRefoulClick(page, id);
+            if (!message.isEmpty())
+                Platform::afficherInformation(message);
+        });
+        TEtage *tourelle = LigneTourelle(*col);
+        if (m_etat.NumEtageEnCours != 0 || !tourelle || !tourelle->ComposantPose)
+            return;
+        GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), changes);
+        FormesReseauxTourelle(*tourelle);
+        bt_valid_TourClick();
+        recalcul();
+        dessineLigne(0);
     }
+}
+
+std::vector<C> TFrm_mode_col::changesDesRegles(C id, const std::function<void()> &regles)
+{
+    const TControlesColonne &page = ControlesColonne();
+    std::vector<std::pair<int, QString>> avant;
+    avant.reserve(DescripteursColonne().size());
+    for (const TDescripteurControleColonne &d : DescripteursColonne())
+        avant.emplace_back(page.Valeur(d.id), page.Texte(d.id));
+    regles();
+    std::vector<C> changes{id};
+    for (const TDescripteurControleColonne &d : DescripteursColonne()) {
+        const auto &[valeur, texte] = avant[static_cast<std::size_t>(d.id)];
+        if (d.id != id && (page.Valeur(d.id) != valeur || page.Texte(d.id) != texte))
+            changes.push_back(d.id);
+    }
+    return changes;
+}
+
+void TFrm_mode_col::valideSaisieTourelle(C id)
+{
+    TColonne *col = colonne();
+    TControlesColonne &page = ControlesColonne();
+    const auto entree = m_saisieTourelle.find(id);
+    if (!col || entree == m_saisieTourelle.end() || page.Texte(id) == entree->second)
+        return;
+    QString &avant = entree->second;
+    avant = page.Texte(id);
+    if (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson)
+        m_saisieTourelle[id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle] = avant;
+    // The duty flows are the calculation's: what is typed there is not kept.
+    if (id == C::ed_deb_tourelle || id == C::edDebMaxCaisson || id == C::edDebitMaxSouche)
+        return;
+    TEtage *tourelle = LigneTourelle(*col);
+    const TLiaisonEtage liaison = LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies());
+    if (id == C::ed_souche_t) {
+        if (m_etat.NumEtageEnCours == 0 && tourelle && tourelle->ComposantPose)
+            GetDonneesControlesTourelle(liaison, {id});
+        return;
+    }
+    if (id != C::edRefoulement)
+        GetDonneesControlesTourelle(liaison, {id});
+    bt_valid_TourClick();
+    verifieVentilateur();
+}
+
+void TFrm_mode_col::annuleSaisieTourelle(C id)
+{
+    TControlesColonne &page = ControlesColonne();
+    const auto it = m_saisieTourelle.find(id);
+    if (it == m_saisieTourelle.end())
+        return;
+    page.DefinitTexte(id, it->second);
+    if (colonne() && colonne()->TypeColonne == 0 && (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson))
+        page.DefinitTexte(id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle, it->second);
 }
 
 // The set-up dialogs' side -----------------------------------------------------------------
