@@ -1,6 +1,5 @@
 #include "ColumnDesign/Engine/StockageEtage.h"
 
-#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
 namespace {
@@ -21,18 +20,16 @@ void ValeursCommunes(TEtage &e, const TVolet &v, int32_t indiceVolet, uint8_t nb
     e.DimensionY = dimY;
 }
 
-// Both ends of the trailing run take the shutter's size, and its ducts and
-// elbows follow, as the network editor lays them: a run kept at the former
-// size would be calculated on sections that no longer meet the shutter.
+// Both ends of the shutter's two runs take its size. The ducts and elbows
+// between keep what is stored: every calculation lays a run out again from
+// its start, and so does the network editor when it opens.
 void DimensionsReseauxZobu(TEtage &e, uint32_t dimX, uint32_t dimY)
 {
-    for (TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille}) {
+    for (TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille})
         for (TComposant *c : {&r->Depart, &r->Arrivee}) {
             c->Largeur = dimX;
             c->Hauteur = dimY;
         }
-        VerificationTransformation(*r);
-    }
 }
 
 } // namespace

@@ -287,6 +287,41 @@ TEST(ColonneDebitsReels, SansEquilibreSignaleEtJamaisCommeTrouve)
     EXPECT_LT(banc->etage(1).DebitOptimisePetiteVitesse, banc->etage(1).DebitOptimise);
 }
 
+// Scenarios the real flows leave out, since no walk would be right or would
+// end: one whose branch cannot be built (a floor missing between the fire
+// floor and the fan), and one whose fire floor no longer holds its shutter.
+// Their fire floor keeps no real flow and no flag; the others are computed.
+TEST(ColonneDebitsReels, ScenariosLaissesDeCote)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(TBanc &)> change;
+        bool recalcule;   // the scenarios computed again once changed
+        int laisse;       // the fire floor left out
+    };
+    const Cas cas[] = {
+        {"branch not built", [](TBanc &b) { b.colonne().Delete(2); }, true, 3},
+        {"shutter not fitted", [](TBanc &b) { b.etage(2).ComposantPose = false; }, false, 2},
+    };
+    for (const Cas &c : cas) {
+        auto banc = BancAvecVentilateur(3, 5000, 2000, -0.05);
+        c.change(*banc);
+        if (c.recalcule)
+            CalculScenarios(banc->c);
+        const TLigneRecapScenario *ligne = banc->resume.LigneDeEtage(c.laisse);
+        ASSERT_NE(ligne, nullptr) << c.nom;
+        ASSERT_TRUE(ligne->Echec || ligne->DebitNominal > 0.0) << c.nom;
+        TEtage &laisse = banc->etage(c.laisse);
+        laisse.DebitOptimise = 0;
+        laisse.ErreurDebitOptimise = 0;
+        const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
+        EXPECT_FALSE(r.Avertissement) << c.nom;
+        EXPECT_EQ(laisse.DebitOptimise, 0u) << c.nom;
+        EXPECT_EQ(laisse.ErreurDebitOptimise, 0) << c.nom;
+        EXPECT_GT(banc->etage(1).DebitOptimise, 0u) << c.nom;
+    }
+}
+
 TEST(ColonneDebitsReels, RefoulementDesCaissons)
 {
     // With the discharge ducted, a Wistorelag TA/TR gains the pressure of

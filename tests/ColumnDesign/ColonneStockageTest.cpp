@@ -3,6 +3,8 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/StockageEtage.h"
+#include "PressureDrop/Engine/CalculReseau.h"
+#include "StudyModel/Engine/Etude/Reseau.h"
 
 #include <gtest/gtest.h>
 
@@ -92,20 +94,32 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
     EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Largeur, 600u);
     EXPECT_EQ(e.ReseauZobuGrille.Depart.Hauteur, 400u);
-    // The run's ducts follow the shutter's new section as the network
-    // editor would lay them: a straight duct and an elbow of the old size.
+    // Only the run's two ends take the shutter's new section; its ducts and
+    // elbows keep the layout stored, which every calculation lays out again
+    // from the start (so the run's drop is that of the re-laid run) and the
+    // network editor lays out again when it opens.
     e.ReseauZobuGrille.Depart.Famille = 0;
+    e.ReseauZobuGrille.Liste.Clear();
     for (int nature : {0, 1}) {
         TComposant *c = e.ReseauZobuGrille.AjouteComposant(nature, 0, QStringLiteral("1000"));
         c->Largeur = 600;
         c->Hauteur = 400;
     }
+    e.ReseauZobuGrille.Debit = 4000;
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 400, 40.0, 12.0, -1, false));
-    for (const TComposant *c : e.ReseauZobuGrille.Liste) {
-        EXPECT_EQ(c->Largeur, 500u);
-        EXPECT_EQ(c->Hauteur, 400u);
-        EXPECT_EQ(c->Famille, 0);
-    }
+    EXPECT_EQ(e.ReseauZobuGrille.Depart.Largeur, 500u);
+    EXPECT_EQ(e.ReseauZobuGrille.Arrivee.Largeur, 500u);
+    for (const TComposant *c : e.ReseauZobuGrille.Liste)
+        EXPECT_EQ(c->Largeur, 600u);
+    TReseau stocke, relaye;
+    stocke.Assign(&e.ReseauZobuGrille);
+    relaye.Assign(&e.ReseauZobuGrille);
+    for (TComposant *c : relaye.Liste)
+        c->Largeur = 500;
+    LstXMLSousComposant lignes;
+    const long double pdc = CalculPDCReseauRaccordement(stocke, false, -1, -1, lignes, {});
+    EXPECT_GT(pdc, 0.0L);
+    EXPECT_EQ(pdc, CalculPDCReseauRaccordement(relaye, false, -1, -1, lignes, {}));
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
     // A size not in its free-area table keeps the previous code.
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 700, 400, 40.0, 12.0, -1, false));

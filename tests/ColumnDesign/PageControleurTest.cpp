@@ -366,8 +366,80 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
             if (ouvrant) {
                 EXPECT_EQ(ouvrant->FormatVentil, 13) << nom;
             }
+            // The page's section follows the conduit: a later "Maj colonne"
+            // keeps the section validated, never the one before it.
+            EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("350")) << nom;
+            EXPECT_EQ(b.page.Texte(C::Ed_dimY), QStringLiteral("450")) << nom;
+            EXPECT_TRUE(b.controleur.MajColonne().Fait) << nom;
+            EXPECT_EQ(col.LargeurConduit, 350u) << nom;
+            EXPECT_EQ(col.ProfondeurConduit, 450u) << nom;
         }
     }
+}
+
+// "Maj colonne" does nothing while a section field of the page reads "0";
+// otherwise the conduit takes the page's section, and its shutter floors
+// too once the optimisation changed it. The section proposed and accepted
+// reaches the page's fields and the conduit's defaults; a size no field can
+// hold is written as 1000.
+TEST(PageControleur, MajColonneEtSectionAcceptee)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    TColonne &col = b.banc.colonne();
+    const TEtage *defauts = nullptr;
+    for (const TEtage *e : col)
+        if (e->Nature == NatureDefaut)
+            defauts = e;
+    ASSERT_NE(defauts, nullptr);
+    const QByteArray avant = b.etude();
+    for (const auto &[x, y] : {std::pair{"0", "450"}, std::pair{"650", "0"}}) {
+        b.page.DefinitTexte(C::ed_dimX, QLatin1String(x));
+        b.page.DefinitTexte(C::Ed_dimY, QLatin1String(y));
+        EXPECT_FALSE(b.controleur.MajColonne().Fait) << x << " x " << y;
+        EXPECT_TRUE(b.etude() == avant) << x << " x " << y;
+    }
+    const auto etagesVolets = [&col](uint32_t largeur, uint32_t profondeur) {
+        for (const TEtage *e : col)
+            if (e->Nature == NatureVolet || e->Nature == NatureZobu || e->Nature == NatureHovimat) {
+                EXPECT_EQ(e->LargeurConduit, largeur) << int(e->NumEtage);
+                EXPECT_EQ(e->ProfondeurConduit, profondeur) << int(e->NumEtage);
+            }
+    };
+    b.page.DefinitTexte(C::ed_dimX, QStringLiteral("650"));
+    b.page.DefinitTexte(C::Ed_dimY, QStringLiteral("450"));
+    const TMajColonne maj = b.controleur.MajColonne();
+    ASSERT_TRUE(maj.Fait);
+    EXPECT_EQ(col.LargeurConduit, 650u);
+    EXPECT_EQ(col.ProfondeurConduit, 450u);
+    etagesVolets(600, 400);
+    std::vector<TEtage *> poses;
+    for (TEtage *e : col)
+        if (e->ComposantPose && e->Nature != NatureDefaut)
+            poses.push_back(e);
+    EXPECT_EQ(maj.Poses, poses);
+
+    TPropositionConduit p;
+    b.controleur.AccepteSectionConduit(p);   // nothing proposed: nothing accepted
+    EXPECT_FALSE(b.controleur.DimensionsConduitModifiees);
+    p.Proposee = true;
+    p.Largeur = 700;
+    p.Profondeur = 500;
+    b.controleur.AccepteSectionConduit(p);
+    EXPECT_TRUE(b.controleur.DimensionsConduitModifiees);
+    EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("700"));
+    EXPECT_EQ(b.page.Texte(C::Ed_dimY), QStringLiteral("500"));
+    EXPECT_EQ(defauts->LargeurConduit, 700u);
+    EXPECT_EQ(defauts->ProfondeurConduit, 500u);
+    etagesVolets(600, 400);
+    ASSERT_TRUE(b.controleur.MajColonne().Fait);
+    EXPECT_EQ(col.LargeurConduit, 700u);
+    etagesVolets(700, 500);
+
+    p.Largeur = 3000000000u;
+    b.controleur.AccepteSectionConduit(p);
+    EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("1000"));
+    EXPECT_EQ(defauts->LargeurConduit, 1000u);
+    EXPECT_EQ(defauts->ProfondeurConduit, 500u);
 }
 
 TEST(PageControleur, DeuxVitessesSeRefletent)
