@@ -1,6 +1,9 @@
 #include "ColumnDesign/Engine/StockageEtage.h"
 
+#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+
+#include <utility>
 
 namespace {
 
@@ -20,16 +23,19 @@ void ValeursCommunes(TEtage &e, const TVolet &v, int32_t indiceVolet, uint8_t nb
     e.DimensionY = dimY;
 }
 
-// Both ends of the shutter's two runs take its size. The ducts and elbows
-// between keep what is stored: every calculation lays a run out again from
-// its start, and so does the network editor when it opens.
+// Both ends of the shutter's two runs take its size, and each run is kept
+// as the network editor lays it out when it opens on it (modes 1 and 2), so
+// that the floor holds the run the editor would show and store.
 void DimensionsReseauxZobu(TEtage &e, uint32_t dimX, uint32_t dimY)
 {
-    for (TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille})
+    const std::pair<TReseau *, uint8_t> reseaux[] = {{&e.ReseauConduitZobu, 1}, {&e.ReseauZobuGrille, 2}};
+    for (const auto &[r, mode] : reseaux) {
         for (TComposant *c : {&r->Depart, &r->Arrivee}) {
             c->Largeur = dimX;
             c->Hauteur = dimY;
         }
+        DispositionEditeurReseau(*r, mode);
+    }
 }
 
 } // namespace

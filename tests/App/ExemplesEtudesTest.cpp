@@ -327,16 +327,15 @@ TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
             int niveau = 0;
             EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(copie, h, niveau)) << ou;
             EXPECT_TRUE(v->MessageFinDeVie.isEmpty()) << ou;
-            // The two supply fans run at the end of their curves: the low
-            // drops of supply shutters let the real flows reach the fan's
-            // largest flow, which the page warns about.
-            const bool finDeCourbe = c->NomColonne == QLatin1String("VB1") || c->NomColonne == QLatin1String("VB2");
-            EXPECT_EQ(etatVentilateurs(*c), finDeCourbe ? 2 : 1) << ou;
+            // Every fan carries its conduit's real flows: none is flagged.
+            EXPECT_EQ(etatVentilateurs(*c), 1) << ou;
         }
     EXPECT_EQ(gammes, (std::set<QString>{"Dujamir 1V", "Dujamir 2V", "Krabel 1V", "Krabel 2V", "Hovimat", "Ouvrant 6",
                                          "Ouvrant 10", "Ouvrant 13"}));
     // Every fan format the column page stores or keeps; the box fan of
     // format 11 is on the first sample (the roof version, format 12, is no
-    // longer found by the roof-fan search of any conduit).
-    EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 8, 9, 14, 15, 16, 17}));
+    // longer found by the roof-fan search of any conduit), and the supply
+    // box fans of formats 8 and 9 are never stored on a supply conduit,
+    // which takes 14 to 17 only.
+    EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 14, 15, 16, 17}));
 }

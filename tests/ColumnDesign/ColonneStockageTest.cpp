@@ -3,8 +3,6 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/StockageEtage.h"
-#include "PressureDrop/Engine/CalculReseau.h"
-#include "StudyModel/Engine/Etude/Reseau.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +92,10 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
     EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Largeur, 600u);
     EXPECT_EQ(e.ReseauZobuGrille.Depart.Hauteur, 400u);
-    // Only the run's two ends take the shutter's new section; its ducts and
-    // elbows keep the layout stored, which every calculation lays out again
-    // from the start (so the run's drop is that of the re-laid run) and the
-    // network editor lays out again when it opens.
+    // The runs are kept as the network editor lays them out when it opens
+    // on them: a straight duct and an elbow of the former size follow the
+    // shutter's new section, and a run whose ends never had a section family
+    // (a new floor's) becomes rectangular, as the editor shows it.
     e.ReseauZobuGrille.Depart.Famille = 0;
     e.ReseauZobuGrille.Liste.Clear();
     for (int nature : {0, 1}) {
@@ -105,21 +103,22 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
         c->Largeur = 600;
         c->Hauteur = 400;
     }
-    e.ReseauZobuGrille.Debit = 4000;
+    e.ReseauConduitZobu.Depart.Famille = -1;
+    e.ReseauConduitZobu.Arrivee.Famille = -1;
+    e.ReseauConduitZobu.Liste.Clear();
+    e.ReseauConduitZobu.AjouteComposant(1, -1, QStringLiteral("00"));
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 400, 40.0, 12.0, -1, false));
-    EXPECT_EQ(e.ReseauZobuGrille.Depart.Largeur, 500u);
-    EXPECT_EQ(e.ReseauZobuGrille.Arrivee.Largeur, 500u);
-    for (const TComposant *c : e.ReseauZobuGrille.Liste)
-        EXPECT_EQ(c->Largeur, 600u);
-    TReseau stocke, relaye;
-    stocke.Assign(&e.ReseauZobuGrille);
-    relaye.Assign(&e.ReseauZobuGrille);
-    for (TComposant *c : relaye.Liste)
-        c->Largeur = 500;
-    LstXMLSousComposant lignes;
-    const long double pdc = CalculPDCReseauRaccordement(stocke, false, -1, -1, lignes, {});
-    EXPECT_GT(pdc, 0.0L);
-    EXPECT_EQ(pdc, CalculPDCReseauRaccordement(relaye, false, -1, -1, lignes, {}));
+    for (const TReseau *r : {&e.ReseauZobuGrille, &e.ReseauConduitZobu}) {
+        for (const TComposant *c : {&r->Depart, &r->Arrivee}) {
+            EXPECT_EQ(c->Famille, 0);
+            EXPECT_EQ(c->Largeur, 500u);
+        }
+        for (const TComposant *c : r->Liste) {
+            EXPECT_EQ(c->Largeur, 500u);
+            EXPECT_EQ(c->Hauteur, 400u);
+            EXPECT_EQ(c->Famille, 0);
+        }
+    }
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
     // A size not in its free-area table keeps the previous code.
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 700, 400, 40.0, 12.0, -1, false));
