@@ -101,6 +101,7 @@ TEST(PageColonneCommandes, OptimisationDuConduitNonPuisOui)
     // scenario is shown for the new section.
     EXPECT_EQ(p.page->NumEtageSelectionne(), 3);
     EXPECT_FALSE(p.page->findChild<QLabel *>(QStringLiteral("lbScenarioDefavorise"))->text().isEmpty());
+    Capture(p.principale.get(), QStringLiteral("commande_optimisation_conduit"));
 }
 
 // "Remplacer Dujamirs par Krabels": a conduit without a Dujamir is told so
@@ -135,7 +136,12 @@ TEST(PageColonneCommandes, RemplacementDesDujamirsParDesKrabels)
     for (int r = 0; r < lignes; ++r)
         EXPECT_EQ(Fond(p, r), fonds[static_cast<std::size_t>(r)]) << r;
 
-    // What the engine makes of the conduit's Dujamirs.
+    // One Dujamir stored with a flow no size of either range passes: it is
+    // found in neither and stays, painted and counted. What the engine makes
+    // of the conduit's Dujamirs:
+    for (TEtage *e : *vh2)
+        if (e->NumEtage == 4)
+            e->Debit = 400000;
     auto copie = Copie(*vh2);
     TListesResultatsVolets listes;
     const TRemplacementKrabel attendu = RemplaceDujamirsParKrabels(*copie, Lst_Volets(), listes);
@@ -144,15 +150,19 @@ TEST(PageColonneCommandes, RemplacementDesDujamirsParDesKrabels)
         if (e->Nature == NatureVolet && e->ComposantPose && e->FamilleVolet == 0)
             dujamirs.push_back(e->NumEtage);
     ASSERT_FALSE(dujamirs.empty());
-    ASSERT_LT(attendu.EtagesSignales.size(), dujamirs.size()) << "some Dujamir is replaced";
+    ASSERT_EQ(attendu.EtagesSignales, std::vector<int>{4});
+    ASSERT_EQ(attendu.NonTrouvees, 1);
 
     p.messages.clear();
     p.reponse = Platform::Answer::Yes;
     krabels->click();
     ASSERT_GE(p.messages.size(), 1);
     EXPECT_EQ(p.messages.front(), QuestionRemplacementKrabels());
-    EXPECT_EQ(p.messages.contains(QString(attendu.Avertissement()).remove(QLatin1Char('\r'))),
-              !attendu.Avertissement().isEmpty());
+    EXPECT_TRUE(p.messages.contains(QString(attendu.Avertissement()).remove(QLatin1Char('\r'))))
+        << p.messages.join(QLatin1Char('|')).toStdString();
+    p.page->SelectionnerEtage(3);
+    p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))->hide();
+    Capture(p.principale.get(), QStringLiteral("commande_remplacement_krabels"));
     const QColor rouge(0xFF, 0xB7, 0xB7);
     for (int n : dujamirs) {
         const TEtage *e = Etage(*vh2, n);
@@ -265,6 +275,7 @@ TEST(PageColonneCommandes, SoucheProposeeParSonTypeEtValidee)
     EXPECT_TRUE(tourelle->ComposantPose);
     EXPECT_EQ(tourelle->FormatVentil, 2);
     EXPECT_EQ(QString::number(tourelle->DimensionX), Liste(p, "cbLargeurSG"));
+    Capture(p.principale.get(), QStringLiteral("commande_souche_validee"));
 
     // Belvédère VB1's supply fan replaced by the outlet validated over it.
     TColonne *vb1 = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VB1"));
