@@ -160,6 +160,10 @@ TEST(PageColonneCommandes, RemplacementDesDujamirsParDesKrabels)
     EXPECT_EQ(p.messages.front(), QuestionRemplacementKrabels());
     EXPECT_TRUE(p.messages.contains(QString(attendu.Avertissement()).remove(QLatin1Char('\r'))))
         << p.messages.join(QLatin1Char('|')).toStdString();
+    // The row the user had (the lowest floor, selected on opening) is
+    // clicked again once every shutter was chosen again.
+    EXPECT_EQ(p.page->NumEtageSelectionne(), lignes - 1);
+    // For the picture: the painted floor in view below the floor above it.
     p.page->SelectionnerEtage(3);
     p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))->hide();
     Capture(p.principale.get(), QStringLiteral("commande_remplacement_krabels"));

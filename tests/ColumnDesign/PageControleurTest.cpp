@@ -490,11 +490,22 @@ TEST(PageControleur, MajColonneEtSectionAcceptee)
     EXPECT_EQ(col.LargeurConduit, 700u);
     etagesVolets(700, 500);
 
-    p.Largeur = 3000000000u;
-    b.controleur.AccepteSectionConduit(p);
-    EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("1000"));
-    EXPECT_EQ(defauts->LargeurConduit, 1000u);
-    EXPECT_EQ(defauts->ProfondeurConduit, 500u);
+    // A size past what a field holds (a 32-bit signed whole number), width
+    // alone or depth alone, is written as 1000; the largest one it holds stays.
+    const struct {
+        uint32_t largeur, profondeur, largeurEcrite, profondeurEcrite;
+    } tailles[] = {{2147483647u, 500, 2147483647u, 500},
+                   {2147483648u, 500, 1000, 500},
+                   {700, 2147483648u, 700, 1000}};
+    for (const auto &t : tailles) {
+        p.Largeur = t.largeur;
+        p.Profondeur = t.profondeur;
+        b.controleur.AccepteSectionConduit(p);
+        EXPECT_EQ(b.page.Texte(C::ed_dimX), QString::number(t.largeurEcrite)) << t.largeur;
+        EXPECT_EQ(b.page.Texte(C::Ed_dimY), QString::number(t.profondeurEcrite)) << t.profondeur;
+        EXPECT_EQ(defauts->LargeurConduit, t.largeurEcrite) << t.largeur;
+        EXPECT_EQ(defauts->ProfondeurConduit, t.profondeurEcrite) << t.profondeur;
+    }
 }
 
 TEST(PageControleur, DeuxVitessesSeRefletent)
