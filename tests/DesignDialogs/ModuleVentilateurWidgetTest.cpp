@@ -390,7 +390,8 @@ TEST_F(ModuleVentilateur, FichesDuProgramme)
     // across.
     for (const QSize taille : {principale->minimumSize(), QSize(1280, 1000)}) {
         principale->resize(taille);
-        QTest::qWait(50); // the viewer lays its page out again
+        // The viewer lays its page out again and sets its scroll bars.
+        QTest::qWaitFor([&] { return navigateur->horizontalScrollBar()->maximum() == 0; }, 3000);
         EXPECT_EQ(navigateur->horizontalScrollBar()->maximum(), 0) << taille.width();
         EXPECT_LE(navigateur->document()->idealWidth(), navigateur->viewport()->width() + 1) << taille.width();
         int images = 0;
