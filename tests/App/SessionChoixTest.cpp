@@ -98,7 +98,7 @@ std::map<QString, QString> ChampsTourelle(const TEtage &t)
 
 // A filter of the fan list ticked and unticked, or left ticked when the page
 // is left: the fan row keeps its fan, its accessories and its results, on
-// every extraction conduit where the filter is offered.
+// every extraction conduit of both samples where the filter is offered.
 TEST(SessionChoix, FiltreDuVentilateurNEstPasUnChoix)
 {
     const struct {
@@ -130,26 +130,29 @@ TEST(SessionChoix, FiltreDuVentilateurNEstPasUnChoix)
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.cas);
-        TSessionColonne s;
-        ASSERT_TRUE(s.ouvreEtude(kBelvedere));
         int offerts = 0;
-        for (TColonne *conduit : *BatimentEnCours) {
-            if (conduit->TypeColonne != 0)
-                continue;
-            SCOPED_TRACE(conduit->NomColonne.toStdString());
-            s.entre(*conduit);
-            s.page->SelectionnerEtage(0);
-            offerts += c.filtre(s) ? 1 : 0;
-            s.quitte();
-            EXPECT_TRUE(s.etude() == Fichier(kBelvedere));
-            // Opened again, the fan is there and nothing is said about it.
-            s.messages.clear();
-            s.entre(*conduit);
-            EXPECT_FALSE(s.messages.join(QLatin1Char('|')).contains(QStringLiteral("ventilateur")))
-                << s.messages.join(QLatin1Char('|')).toStdString();
-            EXPECT_TRUE(TSessionColonne::etage(*conduit, 0)->ComposantPose);
-            s.quitte();
-            EXPECT_TRUE(s.etude() == Fichier(kBelvedere));
+        for (const QString &exemple : {kTilleuls, kBelvedere}) {
+            TSessionColonne s;
+            ASSERT_TRUE(s.ouvreEtude(exemple));
+            for (TColonne *conduit : *BatimentEnCours) {
+                const TEtage *tourelle = TSessionColonne::etage(*conduit, 0);
+                if (conduit->TypeColonne != 0 || !tourelle || !tourelle->ComposantPose)
+                    continue;
+                SCOPED_TRACE((exemple + QLatin1Char(' ') + conduit->NomColonne).toStdString());
+                s.entre(*conduit);
+                s.page->SelectionnerEtage(0);
+                offerts += c.filtre(s) ? 1 : 0;
+                s.quitte();
+                EXPECT_TRUE(s.etude() == Fichier(exemple));
+                // Opened again, the fan is there and nothing is said about it.
+                s.messages.clear();
+                s.entre(*conduit);
+                EXPECT_FALSE(s.messages.join(QLatin1Char('|')).contains(QStringLiteral("ventilateur")))
+                    << s.messages.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(TSessionColonne::etage(*conduit, 0)->ComposantPose);
+                s.quitte();
+                EXPECT_TRUE(s.etude() == Fichier(exemple));
+            }
         }
         EXPECT_GT(offerts, 0);
     }
