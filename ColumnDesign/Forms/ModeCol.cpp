@@ -903,6 +903,12 @@ void TFrm_mode_col::Afficher()
 
 void TFrm_mode_col::Fermer()
 {
+    // A fan-page value typed and not confirmed is taken as the field is
+    // left; nothing waits for the field to lose the focus afterwards.
+    for (const auto &[champ, id] : m_champsTourelle)
+        if (champ->isWidgetType() && static_cast<QWidget *>(champ)->hasFocus())
+            valideSaisieTourelle(id);
+    m_saisieTourelle.clear();
     if (colonne())
         avecTourelleSelectionnee([](TContexteColonne &c) { (void)CalculerDebitsAuxVolets(c); });
     m_pnDimensions->hide();

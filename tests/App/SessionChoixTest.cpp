@@ -316,6 +316,18 @@ TEST(SessionEcrans, DebitsReelsEtBoutonsAJour)
         if (auto *e = s.page->findChild<QLineEdit *>(QLatin1String(nom)); e && e->isVisible())
             pdc = e;
     ASSERT_NE(pdc, nullptr);
+    // Typed, then Escape: nothing is taken, not even on the way (a fan
+    // checked at each key would be dropped at "900").
+    const QString avant = pdc->text();
+    const QByteArray etude = s.etude();
+    pdc->setFocus();
+    pdc->selectAll();
+    QTest::keyClicks(pdc, QStringLiteral("9000"));
+    QTest::keyClick(pdc, Qt::Key_Escape);
+    EXPECT_EQ(pdc->text(), avant);
+    EXPECT_TRUE(TSessionColonne::etage(*vh1, 0)->ComposantPose);
+    EXPECT_TRUE(s.etude() == etude);
+    // Typed and confirmed.
     pdc->setFocus();
     pdc->selectAll();
     QTest::keyClicks(pdc, QStringLiteral("9000"));

@@ -173,8 +173,7 @@ protected:
                         EXPECT_TRUE(e->isEnabled() && !e->isReadOnly()) << etape << " " << e->objectName().toStdString();
                     }
                 for (const QSpinBox *e : d.findChildren<QSpinBox *>())
-                    if (e->isVisible() && e->objectName() != QLatin1String("seManchon")
-                        && e->objectName() != QLatin1String("seEpManchonKrabel")) {
+                    if (e->isVisible()) {
                         EXPECT_TRUE(e->isEnabled()) << etape << " " << e->objectName().toStdString();
                     }
             };
