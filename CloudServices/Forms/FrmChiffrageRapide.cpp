@@ -2,6 +2,7 @@
 
 #include "CloudServices/Engine/ClientLogiciel.h"
 #include "CloudServices/Engine/ReglagesServeurKelvoCloud.h"
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
@@ -162,9 +163,9 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
     m_echanges.MasqueChargement = [this] { MasqueChargement(); };
     m_echanges.Ouvre = [](const QUrl &adresse) { return Platform::ouvrirDansShell(adresse.toString()); };
     m_echanges.FichierExport = [this](const QString &nom) {
-        const QString dossier = BatimentEnCours != nullptr ? BatimentEnCours->RepSauvegarde : QString();
         return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'export Bemtrask"),
-                                            QDir(dossier).filePath(nom), QStringLiteral("Fichier Bemtrask (*.csv)"));
+                                            Platform::dossierEnregistrement() + Platform::nomFichierDepuisTitre(nom),
+                                            QStringLiteral("Fichier Bemtrask (*.csv)"));
     };
     m_echanges.IdentifiantsRefuses = [this] { MotDePasseRefuse(); };
     saisieMotDePasse = [this](const QString &texte) -> std::optional<QString> {

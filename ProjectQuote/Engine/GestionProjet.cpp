@@ -243,6 +243,7 @@ bool TControleurGestionProjet::OuvreProjet(const QString &fichierDemande)
     if (lecture.optionKrabelsUniquement.has_value())
         OptionKrabelsUniquement = *lecture.optionKrabelsUniquement;
     DefinitBatimentEnCours(std::move(lecture.etude));
+    DefinitFichierBatimentEnCours(fichier);
     NormaliseConduits(*BatimentEnCours);
     m_etat = TEtatPageProjet::Listes;
     EtudeRemplacee();
@@ -284,6 +285,7 @@ bool TControleurGestionProjet::EnregistrerProjet(bool parUtilisateur)
         return false;
     }
     m_projetModifie = false;
+    DefinitFichierBatimentEnCours(fichier);
     MemoriseDernierRepertoire(fichier);
     return true;
 }
