@@ -28,6 +28,7 @@
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Principale.h"
 #include "common/TestSupport.h"
 
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,12 +114,13 @@ struct Programme {
         return nullptr;
     }
 
-    // A sample made the current study: its conduits in study order, none
-    // when it cannot be read; krabels, when given, takes its Krabel option.
+    // A sample (or a study given by its full path) made the current study:
+    // its conduits in study order, none when it cannot be read; krabels,
+    // when given, takes its Krabel option.
     std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
     {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
+        const QString chemin = QFileInfo(etude).isAbsolute() ? etude : TestSupport::sourcePath(QStringLiteral("Exemples/") + etude);
+        TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
         if (!lu.Reussi())
             return {};
         if (krabels)
@@ -924,6 +927,33 @@ TEST(PageColonne, ImpressionDuConduitSansLesPanneauxPoses)
         }
         Platform::definirDossierEnregistrement({});
     }
+}
+
+// A conduit whose fan runs past the end of its curve (a study of its own):
+// its complete print carries the warning after every real flow the fan does
+// not give, as its rows do on screen; the simple print has no real flow.
+TEST(PageColonne, ImpressionDuConduitDebitsReelsNonFournisSignales)
+{
+    Programme p;
+    TColonne *vb1 = p.ouvre(TestSupport::dataPath(QStringLiteral("etude/ventilateur_hors_courbe.etx")), QStringLiteral("VB1"));
+    ASSERT_NE(vb1, nullptr);
+    QStringList signales;
+    for (const TEtage *e : *vb1)
+        if (e->DebitOptimise != 0 && e->ErreurDebitOptimise < 0)
+            signales << QStringLiteral("Débit réel théorique = %1 PB Ventilateur").arg(ArrondiMultipleSup(e->DebitOptimise, 10));
+    ASSERT_EQ(signales.size(), 4);
+    QTemporaryDir sortie;
+    const QString complete = sortie.filePath(QStringLiteral("complete.pdf"));
+    ImprimeConduitEnPdf(p, complete, 2);
+    const QString texte = TestSupport::texteDuPdf(complete);
+    for (const QString &ligne : signales)
+        EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString() << "\n" << texte.toStdString();
+    EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), signales.size());
+    const QString simple = sortie.filePath(QStringLiteral("simple.pdf"));
+    ImprimeConduitEnPdf(p, simple, 1);
+    EXPECT_FALSE(TestSupport::texteDuPdf(simple).contains(QStringLiteral("Débit réel")));
+    if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty())
+        QFile::copy(complete, QDir(garde).filePath(QStringLiteral("conduit_hors_courbe.pdf")));
 }
 
 // The outlet page of a supply conduit shows its two requirements, met or

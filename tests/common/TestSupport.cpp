@@ -1,5 +1,6 @@
 #include "common/TestSupport.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,17 @@ QString sourcePath(const QString &relative)
     // tests/data/.. is the repository root.
     const QString base = QDir::cleanPath(QStringLiteral(TMX_TEST_DATA_DIR) + QStringLiteral("/../.."));
     return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+}
+
+int pixelsRouges(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+        }
+    return n;
 }
 
 QString texteDuPdf(const QString &fichier, int premiere, int derniere)

@@ -19,6 +19,10 @@ QString writeFile(const QString &path, const QByteArray &bytes);
 void compareAvecReference(const QImage &image, const QString &reference, double partMax = 0.005,
                           double ecartMoyenMax = 1.5);
 
+// Pixels of a strong red (red above 150, green and blue below 80): the
+// warnings of a drawing.
+int pixelsRouges(const QImage &image);
+
 // The text of a PDF file (pdftotext, in the order the pages draw it, every
 // run of blanks and line ends made one space, ligatures as their letters); the pages from `premiere` to
 // `derniere` (0: to the end). An empty text when the tool fails.
