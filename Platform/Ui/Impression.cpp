@@ -38,6 +38,10 @@ void prepareImprimante(QPrinter &imprimante, const QString &titre, const QPageLa
     if (miseEnPage.isValid())
         imprimante.setPageMargins(mise.margins(), mise.units());
     imprimante.setDocName(nomFichierDepuisTitre(titre));
+    // Without a printer the print dialog writes a PDF file: it proposes the
+    // same file as « Enregistrer en PDF ».
+    if (imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty())
+        imprimante.setOutputFileName(cheminEnregistrementPropose(titre, QStringLiteral(".pdf")));
 }
 
 DemandeFichierPdf &demandeFichierPdf()

@@ -28,6 +28,9 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -253,6 +256,48 @@ TEST(PlatformUiEnregistrement, NomEtDossierProposes)
     }
     Platform::definirDossierEnregistrement({});
     EXPECT_EQ(Platform::dossierEnregistrement(), Platform::dossierDocuments());
+}
+
+// The preview names its files after the title, never after folders its
+// date's slashes would make: « Enregistrer en PDF » proposes the title in the
+// study's folder, and so does the print dialog of a machine without printer
+// (the print job bears the same name).
+TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
+{
+    QTemporaryDir etude;
+    Platform::definirDossierEnregistrement([&etude] { return etude.path(); });
+    const QString attendu = etude.path() + QStringLiteral("/VH1 (le 14-03-2026).pdf");
+    QString propose, document, sortie;
+    bool pdf = false;
+    const Platform::DemandeFichierPdf precedente =
+        Platform::definirDemandeFichierPdf([&propose](QWidget *, const QString &chemin) {
+            propose = chemin;
+            return QString();   // cancelled: nothing written
+        });
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        attente.stop();
+        document = apercu->printer()->docName();
+        pdf = apercu->printer()->outputFormat() == QPrinter::PdfFormat;
+        sortie = apercu->printer()->outputFileName();
+        apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+        apercu->close();
+    });
+    attente.start();
+    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1 (le 14/03/2026)"), [](QPagedPaintDevice &appareil) {
+        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
+    });
+    Platform::definirDemandeFichierPdf(precedente);
+    Platform::definirDossierEnregistrement({});
+    EXPECT_EQ(propose, attendu);
+    EXPECT_EQ(document, QStringLiteral("VH1 (le 14-03-2026)"));
+    if (pdf)
+        EXPECT_EQ(sortie, attendu);
+    EXPECT_FALSE(QFile::exists(attendu));
 }
 
 // A window of a designed size larger than the screen's room opens within
