@@ -50,6 +50,24 @@ QByteArray ValideEtEnregistre(Programme &p, bool krabels)
     return EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
 }
 
+// The saved study opened again, the conduit visited (its fan row selected)
+// and left, the study saved again: the lines that moved, none when the two
+// saves are the same bytes.
+std::string DifferencesApresReouverture(Programme &p, bool krabels, const QString &conduit,
+                                        const QByteArray &enregistre)
+{
+    TResultatLectureEtude lu = LitEtude(enregistre, QString::fromLatin1(Platform::kVersionText));
+    if (!lu.Reussi())
+        return "not opened again: " + lu.message.toStdString();
+    DefinitBatimentEnCours(std::move(lu.etude));
+    TColonne *c = Conduit(conduit);
+    if (!c)
+        return "conduit gone";
+    p.entre(*c);
+    p.page->SelectionnerEtage(0);
+    return Differences(enregistre, ValideEtEnregistre(p, krabels));
+}
+
 } // namespace
 
 TEST(PageColonne, VentilateurChoisiRouvertALIdentique)
@@ -102,16 +120,54 @@ TEST(PageColonne, VentilateurChoisiRouvertALIdentique)
             ASSERT_EQ(tourelle->FormatVentil, k.format) << ou;
             ASSERT_EQ(tourelle->CBRefoulement, k.page == TOngletProduit::Caisson && refoulement) << ou;
             const QByteArray choisi = ValideEtEnregistre(p, krabels);
-
-            TResultatLectureEtude lu = LitEtude(choisi, QString::fromLatin1(Platform::kVersionText));
-            ASSERT_TRUE(lu.Reussi()) << ou << " " << lu.message.toStdString();
-            DefinitBatimentEnCours(std::move(lu.etude));
-            c = Conduit(QLatin1String(k.conduit));
-            ASSERT_NE(c, nullptr);
-            p.entre(*c);
-            p.page->SelectionnerEtage(0);
-            const QByteArray rouvert = ValideEtEnregistre(p, krabels);
-            EXPECT_TRUE(rouvert == choisi) << ou << " saved differently once opened again:"
-                                           << Differences(choisi, rouvert);
+            EXPECT_EQ(DifferencesApresReouverture(p, krabels, QLatin1String(k.conduit), choisi), "") << ou;
         }
+}
+
+// The discharge ticked or unticked under the fan a conduit holds (box fans
+// of every format the samples hold, the page's own and those it only keeps),
+// on its own box or by an option that excludes it (the Zumerak's rain
+// cover): the study saved, opened again and the conduit visited, saves the
+// same.
+TEST(PageColonne, RefoulementChangeRouvertALIdentique)
+{
+    struct Cas {
+        const char *etude;
+        const char *conduit;
+        uint8_t format;
+        const char *clic;
+    };
+    const char *b = "Centre_Affaires_Le_Belvedere.etx";
+    const char *t = "Residence_Les_Tilleuls.etx";
+    const Cas cas[] = {
+        {b, "VH2", 4, "cbRefoulement"},  {t, "VH1", 4, "cbRefoulement"},  {t, "VH2", 11, "cbRefoulement"},
+        {b, "VH3", 14, "cbRefoulement"}, {b, "VH4", 14, "cbRefoulement"}, {b, "VH6", 15, "cbRefoulement"},
+        {b, "VH7", 16, "cbRefoulement"}, {b, "VB1", 14, "cbRefoulement"}, {b, "VB3", 17, "cbRefoulement"},
+        {b, "VH2", 4, "cbZumePluie"},
+    };
+    for (const Cas &k : cas) {
+        const std::string ou = std::string(k.etude) + " " + k.conduit + " " + k.clic;
+        Programme p(true);
+        bool krabels = false;
+        ASSERT_FALSE(p.charge(QLatin1String(k.etude), &krabels).empty()) << ou;
+        TColonne *c = Conduit(QLatin1String(k.conduit));
+        ASSERT_NE(c, nullptr) << ou;
+        p.entre(*c);
+        const TEtage *tourelle = Etage(*c, 0);
+        ASSERT_NE(tourelle, nullptr);
+        ASSERT_EQ(tourelle->FormatVentil, k.format) << ou;
+        const bool avant = tourelle->CBRefoulement;
+        p.page->SelectionnerEtage(0);
+        p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Caisson));
+        auto *clic = p.page->findChild<QCheckBox *>(QLatin1String(k.clic));
+        ASSERT_NE(clic, nullptr) << ou;
+        clic->click();
+        ASSERT_NE(tourelle->CBRefoulement, avant) << ou;
+        const QByteArray change = ValideEtEnregistre(p, krabels);
+        // Each of these fans still carries its conduit, at a new pressure.
+        ASSERT_TRUE(tourelle->ComposantPose) << ou;
+
+        EXPECT_EQ(DifferencesApresReouverture(p, krabels, QLatin1String(k.conduit), change), "")
+            << ou << (avant ? ", discharge unticked" : ", discharge ticked");
+    }
 }
