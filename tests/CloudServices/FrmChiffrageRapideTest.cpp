@@ -10,6 +10,7 @@
 #include "Platform/Core/Secrets.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
 #include "ServeurDevis/BancServeurDevis.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
@@ -63,7 +64,7 @@ protected:
         };
         connexionForme = e.Connexion;
         e.Connexion = [this] { return std::make_unique<TConnexionKelvoCloud>(banc.Reglages(), banc.MotDePasse); };
-        forme->definitGenerateurListe([](QString &) {
+        forme->definitGenerateurListe([] {
             TTableLignesMateriel &t = LignesMateriel();
             InitialiseListeMateriel(t);
             const char *lignes[][4] = {{"COMM", "VH1", "", ""},
@@ -77,7 +78,9 @@ protected:
                 r.QuantiteLigne = QString::fromLatin1(lignes[i][2]);
                 r.NomCaracLigne = QString::fromLatin1(lignes[i][3]);
             }
-            return true;
+            TResultatListeMateriel resultat;
+            resultat.Lignes = 4;
+            return resultat;
         });
     }
     void TearDown() override
@@ -166,23 +169,42 @@ TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
     EXPECT_TRUE(envoye.contains("SCI Tilleuls"));
     EXPECT_TRUE(envoye.contains("VH1 - RDC"));
 
-    // A study without conduit: said, nothing shown.
+    // A study without conduit: nothing shown, nothing said.
     forme->close();
     DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
     EXPECT_FALSE(forme->isVisible());
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // The two roads behind the quote options dialog, which the program never
-// shows: priced and saved on the server, or binary quote files.
+// shows: answered by the user here, it sends the project to be priced and
+// saved on the server, or writes the binary quote files into its folder, the
+// study's quote folder when the study has one. The study's name is not
+// touched, only the project page's box.
 TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
 {
-    QTemporaryDir devis;
-    int resultat = 1;
-    forme->definitOptionsDevis([&] { return TFrm_ChiffrageRapide::OptionsDevis{resultat, 0, devis.path()}; });
+    QTemporaryDir devis, autre;
+    TfrmCreationDevis dialogue;
     forme->definitConvertisseur(devis.filePath(QStringLiteral("absent")));
+    int nomParDefaut = 0;
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, [&] { ++nomParDefaut; });
+    BatimentEnCours->NomEtude.clear();
+    const auto repond = [&dialogue](const char *bouton) {
+        dialogue.show();
+        QTest::mouseClick(dialogue.findChild<QPushButton *>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        ASSERT_FALSE(dialogue.isVisible());
+    };
 
+    // Not answered: the form only.
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_TRUE(forme->isVisible());
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    EXPECT_EQ(nomParDefaut, 1);
+    EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+
+    dialogue.findChild<QPushButton *>(QStringLiteral("btValider"))->setVisible(true);
+    repond("btValider");
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
     ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -191,14 +213,24 @@ TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
     EXPECT_TRUE(banc.Serveur.Projets.contains(static_cast<int>(BatimentEnCours->IndexProjetQuote)));
     EXPECT_TRUE(BatimentEnCours->RepSauvegardeDevis.isEmpty());
 
-    // Binary files: the folder is kept in the study; with no converter the
-    // quote fails, said once, and no binary file is left behind.
-    resultat = 6;
+    // Binary files into the dialog's folder, kept in the study; with no
+    // converter the quote fails, said once, and no binary file is left.
+    repond("btValiderDostramekin");
+    dialogue.DefinitRepertoire(autre.path());
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
-    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, autre.path());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur lors de la génération du devis.")});
-    EXPECT_TRUE(QDir(devis.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(autre.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(BatimentEnCours->DevisCreePourLeProjet);
+
+    // The study's quote folder is put in the dialog's folder box first.
+    BatimentEnCours->RepSauvegardeDevis = devis.path();
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_EQ(dialogue.Repertoire(), devis.path());
+    EXPECT_EQ(dialogue.FRepertoire(), devis.path() + QLatin1Char('/'));
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
 }
 
 // The form's own connection: no server configured is said, with where to set
