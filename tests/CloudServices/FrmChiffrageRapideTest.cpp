@@ -233,6 +233,51 @@ TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
     CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
 }
 
+// A list that leaves out an article is not quoted: the message says nothing
+// was quoted, names what is missing and what to do. A remark alone (a
+// designation cut to the row) does not stop the quote.
+TEST_F(FrmChiffrageRapide, SeuleUneListeQuiOublieUnArticleArreteLeDevis)
+{
+    TAnomalieListeMateriel anomalie;
+    anomalie.Colonne = QStringLiteral("VB4");
+    anomalie.Etage = QStringLiteral("Etage 2");
+    anomalie.Designation = QStringLiteral("QWA Alu");
+    anomalie.Motif = QStringLiteral("aucun code article");
+    TResultatListeMateriel liste;
+    const auto generateur = [&liste] {
+        InitialiseListeMateriel();
+        TEnr_Ligne_Materiel &r = *LignesMateriel().Ligne(1);
+        r.CodeLigne = QStringLiteral("11039341");
+        r.DesignationLigne = QStringLiteral("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400");
+        r.QuantiteLigne = QStringLiteral("1");
+        return liste;
+    };
+    forme->definitGenerateurListe(generateur);
+    forme->show();
+    QPushButton *devis = Controle<QPushButton>("PbEditerDevis");
+
+    liste.Anomalies = {anomalie};
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral(
+                  "Le devis n'a pas été demandé : rien n'a été chiffré, car la liste de matériel de l'étude ne "
+                  "commanderait pas tout ce que l'étude contient.\n\nArticles et options que la liste n'a pas pu "
+                  "écrire, et que la commande n'aurait donc pas :\n- VB4, Etage 2 : QWA Alu (aucun code article)\n\n"
+                  "Ouvrez les conduits cités et choisissez, pour les niveaux cités, un produit ou une option que la "
+                  "liste sait commander (ou décochez l'option), puis demandez le devis à nouveau.")});
+
+    messages.clear();
+    anomalie.Bloquante = false;
+    anomalie.Designation = QStringLiteral("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400");
+    anomalie.Motif = QStringLiteral("désignation coupée à 35 caractères");
+    liste.Anomalies = {anomalie};
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return ouverts.size() == 1 && !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(banc.Serveur.Requetes.last().Corps.contains("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F4"));
+}
+
 // The form's own connection: no server configured is said, with where to set
 // one, before any password is asked; a password the server refuses is
 // forgotten and asked again, and the request goes on once it is typed.
