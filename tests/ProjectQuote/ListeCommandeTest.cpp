@@ -9,6 +9,8 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "common/TestSupport.h"
 
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <functional>
@@ -226,4 +228,148 @@ TEST(ListeCommande, LaListeNEcritJamaisDansLEtude)
         CreationListeMaterielOption2(*lu.etude, SourcesLivrees().sources(), table, familles);
         EXPECT_EQ(EcritEtude(*lu.etude, version, false), octets) << exemple;
     }
+}
+
+namespace {
+
+// Every option of the floor ticked, every list index at `indice`.
+template <typename T>
+void Coche(T &champ, const char *nom, int32_t indice)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        champ = true;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        if (QLatin1String(nom).startsWith(QLatin1String("II")))
+            champ = indice;
+}
+
+void ToutCoche(TEtage &e, int32_t indice)
+{
+#define TMX_CHAMP(type, nom, ...) Coche(e.nom, #nom, indice);
+#include "StudyModel/Engine/Etude/TableChampsEtage.h"
+#undef TMX_CHAMP
+}
+
+// The rows of the list that are articles and carry no designation.
+QStringList ArticlesSansDesignation(const TBatimentTmx &etude)
+{
+    TTableLignesMateriel table;
+    const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+    QStringList sans;
+    for (int i = 1; i <= r.Lignes; ++i) {
+        const TEnr_Ligne_Materiel &l = *table.Ligne(i);
+        const QString code = l.CodeLigne.Texte();
+        if (code != QLatin1String("COMM") && code != QLatin1String("OPTION") && l.DesignationLigne.Texte().trimmed().isEmpty())
+            sans << code;
+    }
+    return sans;
+}
+
+// The fan kinds of the fan table, by the column page's fan format.
+int FormatDuType(const QString &type)
+{
+    static const QHash<QString, int> formats = {{"Gurbix", 0},         {"Zumerak", 4},        {"ZUD", 8},
+                                                {"NORBAXI", 9},        {"MAFRU", 11},         {"WistoreLAGR", 14},
+                                                {"WistoreLAGEL", 15},  {"WistoreLAGTATR", 16}, {"MORBULI", 17}};
+    return formats.value(type, -1);
+}
+
+} // namespace
+
+// Every article that the shipped catalogues can put in a list carries a
+// designation: each shutter and opening of the shutter catalogue with each of
+// its grilles and frames, each fan of the fan table (with the codes of every
+// accessory group of its range) with every option ticked, both speeds, both
+// motor axes and a discharge network of either section, and the outlets of
+// the exterior-grille catalogue.
+TEST(ListeCommande, ToutArticleDesCataloguesADesignation)
+{
+    const TLstVolets &volets = SourcesLivrees().volets;
+    ASSERT_GT(volets.size(), 50u);
+    for (std::size_t i = 0; i < volets.size(); ++i) {
+        const TVolet &v = volets[i];
+        const uint8_t nature = v.Type_Trappe <= 1 ? NatureVolet : v.Type_Trappe;
+        for (int variante = 0; variante < 6; ++variante) {
+            TBatimentTmx etude(1);
+            TColonne &c = AjouteColonne(etude, QStringLiteral("VH1"), variante % 2);
+            AjouteEtage(c, 0, NatureTourelle, false);
+            TEtage &e = AjouteEtage(c, 1, nature);
+            ToutCoche(e, variante % 2);
+            e.TypeEtage = c.TypeColonne;
+            e.FamilleVolet = v.FamilleVolet;
+            e.IndiceVolet = static_cast<int32_t>(i);
+            e.SetLibelle(v.Designation);
+            e.CodeArticle = v.Code_Article;
+            e.CodeArticleCC = v.Code_Article_CC;
+            e.CodeArticleQWA = v.Code_Article_QWA;
+            e.NombreVantail = v.Nombre_Vantail;
+            if (!v.Passage_Libre.empty() && !v.Passage_Libre.front().Largeur.empty()) {
+                e.DimensionX = v.Passage_Libre.front().Largeur.front();
+                e.DimensionY = v.Passage_Libre.front().Hauteur;
+                if (!v.Passage_Libre.front().CodeArticle.isEmpty())
+                    e.CodeArticle = v.Passage_Libre.front().CodeArticle.front();
+            }
+            e.FormatVentil = v.Designation.startsWith(QLatin1String("Fenlurk Lames"))     ? 6
+                             : v.Designation.startsWith(QLatin1String("Fenlurk Panneau")) ? 10
+                             : v.Designation.startsWith(QLatin1String("Sepluk"))          ? 13
+                                                                                           : 5;
+            static const int32_t grilles[] = {0, 1, 2, 3, 4, 255};
+            e.Grille = grilles[variante];
+            e.GrilleExterieure = static_cast<uint8_t>(4 + variante % 5);
+            e.GrilleKN = static_cast<uint8_t>(variante % 3);
+            e.ContreCadre = variante % 2;
+            e.IIModeleGrilleQweKrabel = variante;
+            e.Motorisation = variante % 3;
+            e.Mecanisme = variante % 2;
+            e.DegreCoupeFeu = variante % 4;
+            EXPECT_EQ(ArticlesSansDesignation(etude), QStringList()) << v.Designation.toStdString() << " " << variante;
+        }
+    }
+
+    QFile table(TestSupport::sourcePath(QStringLiteral("Donnees/ventilateur desenfumage.csv")));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    table.readLine();
+    int ventilateurs = 0;
+    while (!table.atEnd()) {
+        const QStringList colonnes = QString::fromUtf8(table.readLine()).split(QLatin1Char(';'));
+        const int format = colonnes.size() > 3 ? FormatDuType(colonnes[0]) : -1;
+        if (format < 0)
+            continue;
+        ++ventilateurs;
+        // The accessory groups of the range, by fan code.
+        QStringList codes{QStringLiteral("11039270"), QStringLiteral("11039065"), QStringLiteral("11039070")};
+        if (format == 4)
+            codes = {"11039000", "11039021", "11039034", "11039049", "11039100", "11039121",
+                     "11039134", "11039149", "11039200", "11039221", "11039234", "11039249"};
+        else if (format == 11)
+            codes = {"11057400", "11057404", "11057405", "11057410", "11057417", "11057425", "11057433",
+                     "11057440", "11057444"};
+        for (const QString &code : codes)
+            for (int variante = 0; variante < 4; ++variante) {
+                TBatimentTmx etude(1);
+                TColonne &c = AjouteColonne(etude, QStringLiteral("VH1"), format == 17 ? 1 : 0);
+                TEtage &f = AjouteEtage(c, 0, NatureTourelle);
+                ToutCoche(f, variante % 2);
+                f.FormatVentil = static_cast<uint8_t>(format == 11 && variante >= 2 ? 12 : format);
+                f.CodeArticle = code;
+                f.SetLibelle(colonnes[3]);
+                f.CBVentilo2Vitesses = variante % 2 == 1;
+                f.Pole2V = variante % 2 == 1 ? QStringLiteral("BI") : QString();
+                f.Taille = format == 16 ? 400 : 1 + variante % 3;
+                for (QString *kit : {&f.SKitVertical, &f.SKitParePluie, &f.SCadreASceller, &f.SAxePivot,
+                                     &f.SClapetAntiRetour, &f.SCadreSurConduit, &f.SSoucheTerrasse, &f.SSoucheToiture})
+                    *kit = QStringLiteral("11021086");
+                f.ReseauRefoulement.Depart.Famille = variante < 2 ? 1 : 0;
+                for (int sortie = 0; sortie <= 5; ++sortie) {
+                    TComposant *s = f.ReseauRefoulement.AjouteComposant(4, 0, QString::number(sortie));
+                    s->Diametre = 500;
+                    s->Hauteur = 400;
+                    s->Largeur = 600;
+                }
+                AjouteEtage(c, -1, NatureDefaut, false);
+                EXPECT_EQ(ArticlesSansDesignation(etude), QStringList())
+                    << colonnes[3].toStdString() << " " << code.toStdString() << " " << variante;
+            }
+    }
+    EXPECT_GT(ventilateurs, 40);
 }
