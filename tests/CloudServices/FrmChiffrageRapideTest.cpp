@@ -5,6 +5,15 @@
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
 
 #include "CloudServices/Engine/ClientLogiciel.h"
+#include "CloudServices/Engine/JsonKelvoCloud.h"
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "Platform/VersionInfo.h"
+#include "ProjectQuote/Engine/Devis/ProjetDevis.h"
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "common/TestSupport.h"
 #include "CloudServices/Engine/ReglagesServeurKelvoCloud.h"
 #include "Platform/Core/CoffreScelle.h"
 #include "Platform/Core/Secrets.h"
@@ -19,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDomDocument>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -333,3 +344,103 @@ TEST_F(FrmChiffrageRapide, ServeurNonConfigureEtMotDePasseRefuse)
     EXPECT_EQ(ouverts.size(), 1);
     Platform::installerCoffreSecrets(std::move(ancien));
 }
+
+#ifdef TMX_WESPARDIN
+namespace {
+
+// The article lines of a quote, one text each: code, designation, quantity,
+// then its options as characteristic=value.
+QStringList LignesArticles(const TProjetWsKelvoCloud &projet)
+{
+    QStringList lignes;
+    for (const auto &a : projet.ListeArticlesWsKelvoCloud) {
+        QString l = a->FCode + QLatin1Char('|') + a->FDesignation + QLatin1Char('|') + QString::number(a->FQuantite);
+        for (const auto &o : a->ListeOptionsWsKelvoCloud)
+            l += QLatin1Char('|') + o->FNomCarac + QLatin1Char('=') + o->FValCarac;
+        lignes << l;
+    }
+    return lignes;
+}
+
+// The article lines of the converter's XML quote, written the same way;
+// comments left aside.
+QStringList LignesArticlesXml(const QString &chemin)
+{
+    QFile fichier(chemin);
+    QDomDocument document;
+    if (!fichier.open(QIODevice::ReadOnly) || !document.setContent(&fichier))
+        return {QStringLiteral("XML illisible : ") + chemin};
+    QStringList lignes;
+    const QDomNodeList articles = document.elementsByTagName(QStringLiteral("TArticle"));
+    for (int i = 0; i < articles.size(); ++i) {
+        const QDomElement a = articles.at(i).toElement();
+        if (a.parentNode().toElement().tagName() != QLatin1String("TListeArticles"))
+            continue;
+        const QString code = a.firstChildElement(QStringLiteral("FCodDevis")).text();
+        if (code == QLatin1String("20000") || code == QLatin1String("10000"))
+            continue;
+        QString l = code + QLatin1Char('|') + a.firstChildElement(QStringLiteral("FDescription")).text()
+                    + QLatin1Char('|') + a.firstChildElement(QStringLiteral("FQte")).text();
+        const QDomNodeList options = a.elementsByTagName(QStringLiteral("TOption"));
+        for (int j = 0; j < options.size(); ++j)
+            l += QLatin1Char('|') + options.at(j).firstChildElement(QStringLiteral("FComm")).text() + QLatin1Char('=')
+                 + options.at(j).firstChildElement(QStringLiteral("FValCarac")).text();
+        lignes << l;
+    }
+    return lignes;
+}
+
+} // namespace
+
+// The Belvédère sample as shipped, quoted as a user would: « Générer le
+// devis » sends its material list through the server (the stand-in here),
+// then the quote options dialog answered « Envoyer à Vorpaskel » and
+// « Devis » write its binary quote file and have the built converter turn it
+// into the XML quote. The server's project and the XML quote hold exactly the
+// articles of the material list made in the same run.
+TEST_F(FrmChiffrageRapide, BelvedereDuDevisAuDevisXml)
+{
+    const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+    TListesTaillesSorties tailles;
+    QString avertissement;
+    ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
+    ChargeTableCaracsValeurs(donnees);
+    TResultatLectureEtude lu = LitFichierEtude(
+        TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+        QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+    DefinitBatimentEnCours(std::move(lu.etude));
+    forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    forme->definitConvertisseur(QStringLiteral(TMX_WESPARDIN));
+    QTemporaryDir dossierDevis;
+    TfrmCreationDevis dialogue;
+
+    // « Générer le devis »: the whole list goes, its designations as the
+    // quote lines hold them.
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    QTest::mouseClick(Controle<QPushButton>("PbEditerDevis"), Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(ouverts.size(), 1);
+    const QStringList liste = LignesArticles(*ProjetDepuisLignesMateriel(LignesMateriel()));
+    ASSERT_GT(liste.size(), 50);
+    const auto enregistre = ProjetWsKelvoCloudDepuisJson(
+        QJsonDocument::fromJson(banc.Serveur.Projets[static_cast<int>(BatimentEnCours->IndexProjetQuote)].Json).object());
+    ASSERT_TRUE(enregistre);
+    EXPECT_EQ(LignesArticles(*enregistre), liste);
+
+    // The binary quote file, written in the study's quote folder and
+    // converted; the binary file goes once the XML quote is written.
+    BatimentEnCours->RepSauvegardeDevis = dossierDevis.path();
+    dialogue.show();
+    QTest::mouseClick(dialogue.findChild<QPushButton *>(QStringLiteral("btValiderDostramekin")), Qt::LeftButton);
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    const QString xml = dossierDevis.filePath(NettoieNomFichier(BatimentEnCours->NomEtude) + ".Dostramekin.xml");
+    ASSERT_EQ(messages, QStringList{QStringLiteral("Devis généré avec succès.\r\n(%1)").arg(QDir::toNativeSeparators(xml))});
+    EXPECT_EQ(QDir(dossierDevis.path()).entryList(QDir::Files), QStringList{QFileInfo(xml).fileName()});
+    EXPECT_EQ(LignesArticlesXml(xml), LignesArticles(*ProjetDepuisLignesMateriel(LignesMateriel())));
+    EXPECT_EQ(LignesArticlesXml(xml), liste);
+    EXPECT_TRUE(BatimentEnCours->DevisCreePourLeProjet);
+    FinalisationStructureCatalogue();
+}
+#endif

@@ -178,4 +178,15 @@ TEST(DialogueCreationDevis, DossierOptionEtAnnulation)
     EXPECT_EQ(dialogue.exec(), 2);
 }
 
+// The quote command reads the run's dialog: it is the one alive, and none
+// once that one is gone.
+TEST(DialogueCreationDevis, LeDialogueDuProgrammeEstCeluiQuiVit)
+{
+    {
+        TfrmCreationDevis dialogue;
+        EXPECT_EQ(frmCreationDevis(), &dialogue);
+    }
+    EXPECT_EQ(frmCreationDevis(), nullptr);
+}
+
 } // namespace
