@@ -139,8 +139,7 @@ int TListeEnCours::ArticleQuantite(const QString &designation, const QString &co
         Remarque(!nom.isEmpty() ? nom : QStringLiteral("article"),
                  QStringLiteral("désignation vide : l'article %1 est chiffré sans libellé").arg(code));
     else if (ligne->DesignationLigne.Texte() != texte)
-        Remarque(texte, QStringLiteral("désignation coupée à %1 caractères, comme la ligne du devis les "
-                                       "tient : « %2 »")
+        Remarque(texte, QStringLiteral("désignation coupée à %1 caractères : « %2 »")
                             .arg(kLongueurDesignation)
                             .arg(ligne->DesignationLigne.Texte()));
     ligne->CodeLigne = code;
