@@ -241,6 +241,17 @@ TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
     EXPECT_EQ(dialogue.FRepertoire(), devis.path() + QLatin1Char('/'));
     EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
     EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+
+    // A folder of another machine: the file cannot be written there, which
+    // is said with the file's name, then the quote's failure.
+    messages.clear();
+    const QString ailleurs = devis.filePath(QStringLiteral("absent/Devis"));
+    BatimentEnCours->RepSauvegardeDevis = ailleurs;
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(ailleurs))) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("Erreur lors de la génération du devis."));
+    EXPECT_FALSE(QFileInfo::exists(ailleurs));
     CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
 }
 
