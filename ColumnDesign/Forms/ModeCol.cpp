@@ -2112,6 +2112,9 @@ void TFrm_mode_col::actionControle(C id)
         }
         GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
+        // The fan's pressure kept in the fan row follows its discharge now,
+        // not at the conduit's next visit.
+        verifieVentilateur();
         return;
     }
     case C::ed_debit_onglet:
@@ -2142,12 +2145,19 @@ void TFrm_mode_col::actionControle(C id)
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
         || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
+        const bool refoulement = page.Coche(C::cbRefoulement);
         cb_interClick(page, id);
         const QString message = cbZumeRefoulClick(page, id);
         if (!message.isEmpty())
             Platform::afficherInformation(message);
         if (m_etat.NumEtageEnCours == 0)
             GetDonneesEtage(0);
+        // An option that excludes the discharge unticked it: the fan is
+        // searched and checked again on its free outlet, as the box does.
+        if (m_etat.NumEtageEnCours == 0 && page.Coche(C::cbRefoulement) != refoulement) {
+            bt_valid_TourClick();
+            verifieVentilateur();
+        }
     }
 }
 
