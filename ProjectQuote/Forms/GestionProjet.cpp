@@ -260,6 +260,11 @@ Tfrm_gestion_projet::Tfrm_gestion_projet(TfrmPrincipale &principale, QWidget *pa
 
     m_abonnement = CommandesGestionProjet().abonne([this] { metAJourCommandes(); });
     CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [this] { SetDonneesEtude(); });
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, [this] {
+        // Shown in the box only: typing in it is what names the study.
+        if (m_ed_nomE->text().isEmpty())
+            m_ed_nomE->setText(QStringLiteral("Nouvelle Etude"));
+    });
     rafraichit();
     m_principale.enregistrePage(TfrmPrincipale::kPageGestion, {this, [this] { Afficher(); }, [this] { Fermer(); }});
 }
@@ -270,6 +275,7 @@ Tfrm_gestion_projet::~Tfrm_gestion_projet()
     if (g_gestionProjet == this) {
         g_gestionProjet = nullptr;
         CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
+        CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
     }
 }
 
