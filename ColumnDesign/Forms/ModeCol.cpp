@@ -51,6 +51,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Principale.h"
 
@@ -1897,10 +1898,15 @@ void TFrm_mode_col::btDetailsCalculsClick()
     avecTourelleSelectionnee(
         [&r](TContexteColonne &c) { r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c)); });
     dessineTout();
-    if (!r.Message.isEmpty())
+    // A file that could not be written is an error naming it, its cause and
+    // its folder; a conduit without scenario is told as such; a report no
+    // program opens is said to be where it was written.
+    if (r.Etat == EtatRapport::ErreurCopie || r.Etat == EtatRapport::ErreurEcriture)
+        Platform::afficherErreur(r.Message);
+    else if (!r.Message.isEmpty())
         Platform::afficherInformation(r.Message);
-    if (!r.Chemin.isEmpty() && !Platform::ouvrirDansShell(r.Chemin))
-        Platform::afficherErreur(MessageOuvertureRapportImpossible());
+    if (!r.Chemin.isEmpty())
+        OuvrirDocument(r.Chemin);
 }
 
 const TListesTaillesSorties *&TFrm_mode_col::TaillesSorties()
@@ -2233,7 +2239,9 @@ void TFrm_mode_col::actionControle(C id)
             FormesRefoulementTourelle(*tourelle);
         }
         bt_valid_TourClick();
-        dessineLigne(0);
+        // The fan's pressure kept in the fan row follows its discharge now,
+        // not at the conduit's next visit.
+        verifieVentilateur();
         return;
     }
     case C::ed_debit_onglet:
