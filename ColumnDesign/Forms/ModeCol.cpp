@@ -1957,8 +1957,8 @@ void TFrm_mode_col::souche(bool proposer)
     if (!tourelle)
         return;
     TControlesColonne &page = ControlesColonne();
-    const int Q = static_cast<int>(p.DebitColonne);
-    const int N = static_cast<int>(p.PdcReseauVertical);
+    const int Q = p.DebitSouche();
+    const int N = p.PdcReseauSouche();
     if (proposer) {
         // The smallest outlet of the kind chosen within 5 m/s, while the
         // fan row holds no product.

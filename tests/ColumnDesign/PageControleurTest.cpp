@@ -8,6 +8,7 @@
 
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -39,6 +40,16 @@ std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
 }
 
 int NombreConduits(const QString &fichier) { return Exemple(fichier)->Count(); }
+
+// The list index of the sample's conduit of that name, -1 when none.
+int IndiceConduit(const QString &fichier, const char *nom)
+{
+    const std::unique_ptr<TBatimentTmx> etude = Exemple(fichier);
+    for (int i = 0; i < etude->Count(); ++i)
+        if (etude->GetItem(i)->NomColonne == QLatin1String(nom))
+            return i;
+    return -1;
+}
 
 // A conduit of a sample on the page: its own inputs, dialog and lists.
 struct TBancPage {
@@ -469,6 +480,37 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
         }
     }
     EXPECT_GT(ouvrantsGardes, 0);
+}
+
+// The outlet stored by "Valider la sélection" keeps its pressure drop
+// through the check that follows every recalculation (the next visit runs
+// it): both compute the outlet at the outlet page's flow and network
+// pressure drop as its fields show them, whole numbers rounded.
+TEST(PageControleur, SortieValideeGardeSaPdcApresLaVerification)
+{
+    struct Cas {
+        const char *fichier;
+        const char *conduit;
+        TDimensionsSouche sortie;
+    };
+    const Cas cas[] = {
+        {"Centre_Affaires_Le_Belvedere.etx", "VB5", {TypeSouche::KT514, 300, 400, 300}},
+        {"Residence_Les_Tilleuls.etx", "VB2", {TypeSouche::DeuxKH514, 1000, 300, 0}},
+    };
+    for (const Cas &c : cas) {
+        const QString fichier = QString::fromLatin1(c.fichier);
+        const int indice = IndiceConduit(fichier, c.conduit);
+        ASSERT_GE(indice, 0) << c.conduit;
+        TBancPage b(fichier, indice);
+        b.parcourt();
+        b.selectionne(0);
+        ASSERT_TRUE(b.controleur.ValideSouche(c.sortie).Enregistree) << c.conduit;
+        const double pdc = b.banc.tourelle().Pdc;
+        EXPECT_GT(pdc, 0.0) << c.conduit;
+        b.controleur.RechercheVentilateurs(PageVentilateur::Autre);
+        VerifierVentilateurApresCalcul(b.banc.c);
+        EXPECT_EQ(b.banc.tourelle().Pdc, pdc) << c.conduit;
+    }
 }
 
 // "Maj colonne" does nothing while a section field of the page reads "0";
