@@ -6,6 +6,7 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "DifferencesEtude.h"
 #include "ProgrammeColonne.h"
 
 #include "ColumnDesign/Engine/SoucheAmenee.h"
@@ -26,7 +27,6 @@
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
-#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -412,15 +412,8 @@ TEST(PageColonne, EtagesParcourusEtudeEnregistreeALIdentique)
         }
         const QByteArray ecrit = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
         if (ecrit != Fichier(chemin)) {
-            // Say which floors moved, for the reader of the failure.
-            TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-            for (TColonne *c : *BatimentEnCours)
-                for (TColonne *o : *origine.etude)
-                    if (o->NomColonne == c->NomColonne)
-                        for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
-                            if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
-                                ADD_FAILURE() << exemple << " " << c->NomColonne.toStdString() << " floor "
-                                              << int(c->GetItem(i)->NumEtage);
+            // Say which values moved, for the reader of the failure.
+            ADD_FAILURE() << exemple << ":\n" << DifferencesEtudes(ecrit, Fichier(chemin)).toStdString();
             QFile f(QDir::current().filePath(QLatin1String(exemple)));
             if (f.open(QIODevice::WriteOnly))
                 f.write(ecrit);
