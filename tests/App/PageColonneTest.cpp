@@ -678,6 +678,68 @@ TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
         }
 }
 
+// "Options du conduit" validated as it opened leaves the study as it was,
+// on every conduit of both samples: each floor keeps its own options (a
+// ceiling shutter its fire rating, a shutter its sleeve, every floor its
+// ceiling height), the conduit its own sizes, and every size placed again is
+// the one the floor had. A default changed then reaches its floors only.
+TEST(PageColonne, OptionsDuConduitValideesSansChangementEtudeInchangee)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    const auto valide = [](const std::function<void(QDialog &)> &saisit) {
+        QTimer::singleShot(0, [saisit] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            saisit(*d);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+    };
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p(true);
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple));
+        ASSERT_FALSE(conduits.empty()) << exemple;
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
+            const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+            p.messages.clear();
+            valide([](QDialog &) {});
+            p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+            EXPECT_TRUE(p.messages.isEmpty()) << nom << ": " << p.messages.join(QLatin1Char('|')).toStdString();
+            const QByteArray apres = EcritEtude(*BatimentEnCours, version, false);
+            EXPECT_TRUE(apres == avant) << nom << ": " << DifferencesEtudes(apres, avant).toStdString();
+            p.page->Fermer();
+        }
+    }
+
+    // A depth typed on a conduit of ceiling shutters: each takes it and
+    // keeps its own fire rating and product.
+    Programme p(true);
+    TColonne *vh5 = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH5"));
+    ASSERT_NE(vh5, nullptr);
+    std::vector<std::pair<TEtage *, uint8_t>> degres;
+    for (TEtage *e : *vh5)
+        if (e->Nature == NatureHovimat)
+            degres.emplace_back(e, e->DegreCoupeFeu);
+    ASSERT_FALSE(degres.empty());
+    const uint32_t profondeur = vh5->ProfondeurConduit + 50;
+    valide([profondeur](QDialog &d) {
+        auto *champ = d.findChild<QLineEdit *>(QStringLiteral("ed_h"));
+        ASSERT_NE(champ, nullptr);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::number(profondeur));
+    });
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+    EXPECT_EQ(vh5->ProfondeurConduit, profondeur);
+    for (const auto &[e, degre] : degres) {
+        EXPECT_EQ(e->ProfondeurConduit, profondeur) << int(e->NumEtage);
+        EXPECT_EQ(e->DegreCoupeFeu, degre) << int(e->NumEtage);
+        EXPECT_TRUE(e->ComposantPose) << int(e->NumEtage);
+    }
+}
+
 // The conduit print holds every row of the conduit, not the rows the screen
 // shows, over the pages it needs, in a preview readable as it opens.
 TEST(PageColonne, ImpressionDuConduitEntier)
