@@ -982,8 +982,9 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
     QApplication::processEvents();
     const auto etiquettesEntieres = [](const QWidget *cadre) {
         for (const QLabel *l : cadre->findChildren<QLabel *>())
-            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
                 EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->text().toStdString();
+            }
     };
 
     TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
@@ -1017,14 +1018,16 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
     QApplication::processEvents();
     Capture(p.principale.get(), QStringLiteral("colonne_options_ventilateur"));
     for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
-        if (defilement->isVisible())
+        if (defilement->isVisible()) {
             EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+        }
     for (const QGroupBox *cadre : p.page->Pager()->currentWidget()->findChildren<QGroupBox *>())
         if (cadre->isVisible()) {
             etiquettesEntieres(cadre);
             for (const QAbstractButton *b : cadre->findChildren<QAbstractButton *>())
-                if (b->isVisible())
+                if (b->isVisible()) {
                     EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+                }
         }
 
     TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
