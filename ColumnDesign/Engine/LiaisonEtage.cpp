@@ -2,6 +2,7 @@
 
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/OptionsVentilateurs.h"
+#include "ColumnDesign/Engine/PlagesColonne.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -415,8 +416,9 @@ void LitControlePage(TControlesColonne &p, TEtage &e, const TDescripteurControle
         break;
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
+        // A decimal keeps a point in the study, whichever separator was typed.
         if (!d.champ.isEmpty())
-            EcritChampTexte(e, d.champ, p.Texte(d.id));
+            EcritChampTexte(e, d.champ, TexteEtudeColonne(d.id, p, p.Texte(d.id)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -445,7 +447,7 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
         if (!d.champ.isEmpty())
-            p.DefinitTexte(d.id, LitChampTexte(e, d.champ));
+            p.DefinitTexte(d.id, TextePageColonne(d.id, p, LitChampTexte(e, d.champ)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())

@@ -8,6 +8,7 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/ImageDifferee.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -655,13 +656,20 @@ void Tfrm_init_col::ClicBouton(int controle)
 
 void Tfrm_init_col::Suivant()
 {
-    const QString erreur = m_assistant.Suivant();
+    // A field left with a text that is not a value stops the step.
+    QString erreur = PremiereSaisieNonValide(this);
+    if (erreur.isEmpty())
+        erreur = m_assistant.Suivant();
     if (!erreur.isEmpty())
         Platform::afficherAvertissement(erreur);
 }
 
 void Tfrm_init_col::Valider()
 {
+    if (const QString erreur = PremiereSaisieNonValide(this); !erreur.isEmpty()) {
+        Platform::afficherAvertissement(erreur);
+        return;
+    }
     const TResultatValidation r = m_assistant.Valider(BatimentEnCours);
     if (!r.message.isEmpty())
         Platform::afficherAvertissement(r.message);

@@ -703,13 +703,17 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
         ASSERT_NE(champ, nullptr);
         EXPECT_EQ(champ->text(), QString::number(largeur));
         Capture(&d, QStringLiteral("options_du_conduit_VH1"));
+        // 0 does not even enter; 5 mm is refused on "Valider", by name.
         champ->selectAll();
         QTest::keyClicks(champ, QStringLiteral("0"));
+        EXPECT_EQ(champ->text(), QString::number(largeur));
+        champ->selectAll();
+        QTest::keyClicks(champ, QStringLiteral("5"));
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
     });
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("La valeur « 0 » du champ « Largeur » n'est pas acceptée : "
-                                                     "saisissez un nombre entier de 1 à 100000 mm.")});
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("« 5 » est refusé pour « Largeur du conduit » : le minimum est "
+                                                     "250. Saisissez un nombre entier de 250 à 1\u00A0500\u00A0mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
     EXPECT_TRUE(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false) == etude);

@@ -147,28 +147,35 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
         EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("btPrecedent"))->isVisible());
         Tape(frm, QStringLiteral("Edit1"), QStringLiteral("VH Sud"));
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Initialisation Conduit  : VH Sud"));
-        // "0" and "200" are no numbers of levels: emptied, said, "Suivant" off.
-        for (const char *refuse : {"0", "200"}) {
+        // "0" and "200" are no numbers of levels: the refused key does not
+        // enter, a note under the field names it and its range.
+        for (const auto &[refuse, reste] : {std::pair{"0", ""}, std::pair{"200", "20"}}) {
             Tape(frm, QStringLiteral("Edit2"), QString::fromLatin1(refuse));
-            EXPECT_TRUE(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text().isEmpty()) << refuse;
-            EXPECT_TRUE(Controle<QLabel>(frm, QStringLiteral("lbErreurNiveaux"))->isVisible());
-            EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
+            QApplication::processEvents();
+            EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text(), QString::fromLatin1(reste)) << refuse;
+            auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(note->text().contains(QStringLiteral("« Nombre de niveaux »"))) << note->text().toStdString();
+            EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 127"))) << note->text().toStdString();
         }
         Tape(frm, QStringLiteral("Edit2"), QStringLiteral("3"));
         EXPECT_TRUE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
         Capture(frm, QStringLiteral("assistant_etape1"));
         Clic(frm, QStringLiteral("btSuivant"));
 
-        // Step 2: the sizes must be typed; a width of 0 is refused by name.
+        // Step 2: the sizes must be typed; a width of 5 mm is refused by name.
         EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
         EXPECT_FALSE(Controle<QRadioButton>(frm, QStringLiteral("bt_option_3"))->isVisible());
         EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
-        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("0"));
+        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("5"));
         Tape(frm, QStringLiteral("ed_h"), QStringLiteral("500"));
         Capture(frm, QStringLiteral("assistant_etape2"));
         Clic(frm, QStringLiteral("btSuivant"));
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur »")));
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur du conduit »")))
+            << messages.textes.last().toStdString();
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("250"))) << messages.textes.last().toStdString();
         EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
         Tape(frm, QStringLiteral("ed_l"), QStringLiteral("700"));
         QTest::keyClick(Controle<QLineEdit>(frm, QStringLiteral("ed_l")), Qt::Key_Return); // Enter acts as "Suivant"
@@ -327,7 +334,7 @@ TEST_F(Dialogues, DefinitionDUnEtage)
         Tape(frm, QStringLiteral("edDenomination"), QStringLiteral("Hall"));
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edRepereVolet"))->text(), QStringLiteral("VH3-Hall"));
         Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("a0"));
-        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QStringLiteral("0"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QString()); // neither key enters
         Capture(frm, QStringLiteral("definition_etage"));
         Clic(frm, QStringLiteral("bt_et_ok"));
         EXPECT_TRUE(frm.isVisible()); // stays open, the field named
