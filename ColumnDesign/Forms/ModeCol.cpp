@@ -52,6 +52,7 @@
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QComboBox>
@@ -313,7 +314,14 @@ void TFrm_mode_col::construit()
     unite->setObjectName(QStringLiteral("lbUniteVitesse"));
     saisies->addWidget(unite);
     auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
-    connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
+    connect(btRech, &QPushButton::clicked, this, [this] {
+        // A flow left with a text that is no value is said, not searched.
+        if (const QString erreur = PremiereSaisieNonValide(m_pnDimensions); !erreur.isEmpty()) {
+            Platform::afficherAvertissement(erreur);
+            return;
+        }
+        bt_rechClick();
+    });
     // Enter in the flow or the velocity searches at once.
     for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
         QWidget *w = m_widgets->Widget(id);

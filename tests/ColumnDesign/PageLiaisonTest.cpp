@@ -293,3 +293,19 @@ TEST(PageLiaison, VoletAfficheSurLaPageEtLeDialogue)
     EXPECT_TRUE(b.options.Coche(C::rbDegreKrabel2h));
     EXPECT_EQ(b.options.Valeur(C::rb_cf), 2);
 }
+
+// The roof slope keeps a point in the study whichever separator was typed,
+// and shows the program's separator again.
+TEST(PageLiaison, InclinaisonDeToitureAvecUnPointDansLEtude)
+{
+    TBancLiaison b(Colonne(1, 3000, 0));
+    TEtage &t = b.etage(0);
+    for (const char *tape : {"12,5", "12.5"}) {
+        b.page.DefinitTexte(P::ed_souche_t, QString::fromLatin1(tape));
+        GetDonneesEtage(b.l, 0);
+        EXPECT_EQ(t.EditSoucheToiture, QStringLiteral("12.5")) << tape;
+        b.page.DefinitTexte(P::ed_souche_t, QString());
+        SetDonneesEtage(b.l, 0);
+        EXPECT_EQ(b.page.Texte(P::ed_souche_t), QStringLiteral("12,5")) << tape;
+    }
+}

@@ -8,6 +8,7 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -133,6 +134,19 @@ TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
             note->hide();
         }
     }
+
+    // "12," is no value yet: not taken, said on Enter, and found by the
+    // commands that check their fields first.
+    pente->show();
+    pente->selectAll();
+    QTest::keyClicks(pente, QStringLiteral("12,"));
+    EXPECT_EQ(page.Texte(C::ed_souche_t), QStringLiteral("12")); // taken on the way
+    QTest::keyClick(pente, Qt::Key_Return);
+    auto *note = parent.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("un chiffre suit le séparateur"))) << note->text().toStdString();
+    EXPECT_EQ(PremiereSaisieNonValide(&parent), note->text());
 
     QWidget *deuxVitesses = widgets.Widget(C::cb2VitessesCaissons);
     page.DefinitActif(C::cb2VitessesCaissons, false);

@@ -9,10 +9,12 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "FauxPageColonne.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using C = TControleInitCol;
@@ -370,4 +373,61 @@ TEST_F(Dialogues, ParametresExpert)
     EXPECT_EQ(BatimentEnCours->TauxDeFuite, 8);
     EXPECT_EQ(OptionsInitCol().Etat(C::seVitesseKrabel).maxi, 15);
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
+}
+
+// Every number field of the set-up dialog (in its conduit options, with the
+// wizard's and the floor options' fields among them) and of the floor
+// definition, typed key by key with the cases of the table: refused with a
+// note naming the field and its range, or taken exactly as typed.
+TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
+{
+    AjouteConduit(0);
+    TFauxPageColonne page;
+    TOptionsInitCol &o = OptionsInitCol();
+    o.InitAffichage(0, dossier.filePath(QStringLiteral("prefs.dat")));
+    o.DefinitTexte(C::ed_l, QStringLiteral("600"));
+    o.DefinitTexte(C::ed_h, QStringLiteral("400"));
+    Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    int champs = 0;
+    Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+        for (const TDescripteurControle &d : DescripteursInitCol()) {
+            const TPlageSaisie p = PlageInitCol(d.id, o);
+            if (!p.Valide())
+                continue;
+            QWidget *w = frm.Controle(d.nom);
+            ASSERT_NE(w, nullptr) << d.nom.toStdString();
+            const QString depart = QString::number(std::llround(p.Minimum));
+            // The wizard's first steps take every text and check it on "Suivant".
+            const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
+            const std::function<QString()> pris = etape ? std::function<QString()>()
+                                                        : [&o, &d] { return o.Texte(d.id); };
+            if (auto *champ = qobject_cast<QLineEdit *>(w)) {
+                VerifieChampEcran(ChampEcran(champ), p, depart, pris);
+            } else {
+                auto *spin = qobject_cast<QSpinBox *>(w);
+                ASSERT_NE(spin, nullptr) << d.nom.toStdString();
+                // A velocity changes by its arrows only: nothing typed can enter.
+                if (spin->findChild<QLineEdit *>()->isReadOnly())
+                    continue;
+                VerifieChampEcran(ChampEcran(spin), p, QString::number(spin->minimum()),
+                                  [&o, &d] { return QString::number(o.Valeur(d.id)); });
+            }
+            ++champs;
+        }
+        frm.done(ResultatAbandon);
+    });
+    // 27 fields, the four velocities typed by their arrows only.
+    EXPECT_EQ(champs, 23);
+
+    TDefinitionEtage &d = DefinitionEtage();
+    d.TaillesActives = true;
+    Tfrm_def_etage definition(d);
+    Execute(definition, [&] { return definition.Execute(); }, [&] {
+        for (const char *nom : {"ed_larg", "ed_prof", "ed_haut"}) {
+            const TPlageSaisie p = PlageDefinitionEtage(QString::fromLatin1(nom));
+            VerifieChampEcran(ChampEcran(Controle<QLineEdit>(definition, QString::fromLatin1(nom))), p,
+                              QString::number(std::llround(p.Minimum)), {});
+        }
+        definition.done(2);
+    });
 }
