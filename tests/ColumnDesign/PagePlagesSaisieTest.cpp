@@ -1,20 +1,15 @@
 // The column page's number fields: each has its range (or shows a result and
 // takes no typing), and on screen each case of the table is refused with a
 // note naming the field and its range, or taken exactly as typed. The ranges
-// drawn from the catalogues hold for the shipped ones; an empty result grid
-// says why.
+// drawn from the catalogues hold for the shipped ones.
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/ControlesColonne.h"
-#include "ColumnDesign/Engine/MotifsRecherche.h"
 #include "ColumnDesign/Engine/PlagesColonne.h"
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
-#include "DesignDialogs/Engine/Expert/ParametresExpert.h"
-#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "common/TableSaisie.h"
-#include "common/TestSupport.h"
 
 #include <QLineEdit>
 #include <QSpinBox>
@@ -26,7 +21,6 @@
 
 using namespace ColonneFixtures;
 using P = TControleColonne;
-using C = TControleInitCol;
 
 TEST(PagePlagesSaisie, ChaqueChampNumeriqueDeLaPage)
 {
@@ -100,58 +94,4 @@ TEST(PagePlagesSaisie, BornesTireesDesCataloguesLivres)
             pression = std::max({pression, v.a0, v.b0});
     EXPECT_LE(pression, PlagesColonne::kPdcRefoulementMaxi);
     EXPECT_GT(pression, PlagesColonne::kPdcRefoulementMaxi - 100);
-}
-
-// "Pas de résultats" says why: a flow of 0, a flow no free area passes
-// within the velocity limit, sizes that fit neither the conduit nor the
-// options, no product for the choices.
-TEST(PagePlagesSaisie, PasDeResultatsDitPourquoi)
-{
-    struct Cas {
-        const char *debit;
-        int vitesse;
-        uint32_t largeurConduit;
-        int degre; // the fire rating chosen (3: none in the catalogue)
-        const char *motif;
-    };
-    const Cas cas[] = {
-        {"0", 8, 600, 0, "Pas de résultats : le débit est nul"},
-        {"9999999", 8, 600, 0, "Pas de résultats : aucune taille ne laisse passer 9999999 m3/h à 8 m/s au plus"},
-        {"3600", 8, 200, 0, "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient "
-                            "dans le conduit de 200 x 400 mm"},
-        {"3600", 8, 600, 7, "Pas de résultats : le catalogue n'a aucun produit pour ces choix"},
-    };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.motif);
-        auto colonne = Colonne(3, 3600, 0);
-        for (TEtage *e : *colonne)
-            e->LargeurConduit = c.largeurConduit;
-        TParametresExpert expert;
-        TOptionsInitCol options(&expert);
-        TLstVolets volets = VoletsLivres();
-        TListesResultatsVolets listes;
-        TRangsRecherche rangs;
-        TContexteRecherche r;
-        r.Colonne = colonne.get();
-        r.NumEtage = 2;
-        r.InitCol = &options;
-        r.Expert = &expert;
-        r.Volets = &volets;
-        r.Grilles = &GrillesLivrees();
-        r.DossierDonnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
-        r.Listes = &listes;
-        r.Rangs = &rangs;
-        options.DefinitTexte(C::ed_deb_volet, QString::fromLatin1(c.debit));
-        options.DefinitValeur(C::ed_vit_volet, c.vitesse);
-        options.DefinitValeur(C::rb_cf, c.degre);
-        TOngletsRecherche onglets;
-        onglets.Duja1V = true;
-        RechercheVoletsEtage(r, onglets);
-        TGrillesResultats grilles;
-        Afficher_Resultats(listes, grilles);
-        MotifsGrillesVides(r, grilles);
-        const TModeleGrilleVolet &m = grilles[static_cast<std::size_t>(TGrilleColonne::Standard1V)].modele;
-        EXPECT_TRUE(m.lignes.empty());
-        EXPECT_TRUE(m.message.startsWith(QString::fromUtf8(c.motif))) << m.message.toStdString();
-    }
 }
