@@ -547,7 +547,14 @@ void Tfrm_init_col::elargitSiBesoin()
 {
     if (!isVisible())
         return;
-    if (const int minimum = minimumSizeHint().width(); width() < minimum) {
+    int minimum = minimumSizeHint().width();
+    // The product page shown may be laid out a few pixels narrower than its
+    // minimum (its pagers' frames): the dialog grows by what it lacks.
+    if (m_pager && m_pager->isVisible())
+        if (const QTabWidget *sousPager = m_sousPagers[static_cast<std::size_t>(m_pager->currentIndex())])
+            if (const QWidget *page = sousPager->currentWidget(); page && page->isVisible())
+                minimum = std::max(minimum, width() + page->minimumSizeHint().width() - page->width());
+    if (width() < minimum) {
         setMinimumWidth(minimum);
         resize(minimum, height());
         if (parentWidget())
