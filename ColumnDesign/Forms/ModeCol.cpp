@@ -429,10 +429,15 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     int ligne = 0;
     for (C id : champs)
         m_widgets->Place(duty, id, ligne++);
-    // Help pictures: vertical network, extra pressure drop, tolerable leak.
+    // Help pictures: vertical network, extra pressure drop, tolerable leak;
+    // the last two come and go with their fields.
     duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
-    duty->addWidget(aide(selection, caisson ? "Image7" : "Image2", 3), 2, 2);
-    duty->addWidget(aide(selection, caisson ? "Image11" : "Image10", 1), 4, 2);
+    QWidget *aideSupp = aide(selection, caisson ? "Image7" : "Image2", 3);
+    duty->addWidget(aideSupp, 2, 2);
+    m_widgets->Accompagne(caisson ? C::edPDCSuppCaisson : C::ed_P_tourelle, aideSupp);
+    QWidget *aideFuite = aide(selection, caisson ? "Image11" : "Image10", 1);
+    duty->addWidget(aideFuite, 4, 2);
+    m_widgets->Accompagne(caisson ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT, aideFuite);
     for (C id : caisson ? std::vector<C>{C::cbRefoulement, C::cb2VitessesCaissons, C::cbAucunTestPDCCaisson}
                         : std::vector<C>{C::cb2Vitesses, C::cbAucunTestPDC}) {
         duty->addWidget(m_widgets->Widget(id), ligne++, 0, 1, 2);

@@ -241,11 +241,20 @@ void TWidgetsPageColonne::MetAJour(int controle)
     const bool place = w->property("tmxPlace").toBool();
     if (place)
         w->setVisible(e.visible);
+    for (const auto &[controle, compagnon] : m_compagnons)
+        if (controle == id && place)
+            compagnon->setVisible(e.visible);
     if (QLabel *l = Etiquette(id)) {
         if (place && !l->property("tmxCachee").toBool())
             l->setVisible(e.visible);
         l->setEnabled(e.actif);
     }
+}
+
+void TWidgetsPageColonne::Accompagne(C id, QWidget *compagnon)
+{
+    m_compagnons.emplace_back(id, compagnon);
+    MetAJour(static_cast<int>(id));
 }
 
 void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonne)

@@ -1052,3 +1052,33 @@ TEST(PageColonne, OuvrantChoisiDeNouveauInchange)
     }
     EXPECT_EQ(ouvrants, 10);
 }
+
+// The help pictures beside the extra pressure drops and the tolerable leaks
+// come and go with their fields: on a supply conduit, whose fan pages hide
+// those fields, no "?" is left beside an empty place.
+TEST(PageColonne, AidesCacheesAvecLeurChamp)
+{
+    Programme p;
+    const struct {
+        const char *aide, *champ;
+    } paires[] = {{"Image2", "ed_P_tourelle"}, {"Image7", "edPDCSuppCaisson"},
+                  {"Image10", "seDebitDeFuiteTolerableT"}, {"Image11", "seDebitDeFuiteTolerableC"}};
+    int aidesCachees = 0;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"})
+        for (TColonne *c : p.charge(QString::fromLatin1(exemple))) {
+            p.entre(*c);
+            for (int etage : {0, 1}) {
+                p.page->SelectionnerEtage(etage);
+                for (const auto &paire : paires) {
+                    const QWidget *aide = p.page->findChild<QWidget *>(QLatin1String(paire.aide));
+                    const QWidget *champ = p.page->findChild<QWidget *>(QLatin1String(paire.champ));
+                    ASSERT_TRUE(aide && champ) << paire.aide;
+                    EXPECT_EQ(aide->isHidden(), champ->isHidden())
+                        << c->NomColonne.toStdString() << " étage " << etage << " " << paire.aide;
+                    aidesCachees += aide->isHidden() ? 1 : 0;
+                }
+            }
+            p.page->Fermer();
+        }
+    EXPECT_GT(aidesCachees, 0); // some supply conduit hid them
+}
