@@ -1491,6 +1491,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         return;
     Platform::CurseurAttente attente;
     dessineLigne(m_etat.NumEtageEnCours);
+    // The old-range note joins the fan check's message: one box, not two.
+    QString note = r.AvertissementDujamir ? MessageAvertissementDujamir() : QString();
     switch (r.Suite) {
     case TSuiteChoix::Rien:
         break;
@@ -1500,7 +1502,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
             for (int c2 = 0; c2 < 3; ++c2)
                 if (QTableWidgetItem *it = m_grille->item(m_etat.NumEtageEnCours, c2))
                     it->setBackground(Qt::white);
-        recalcul();
+        recalcul(note);
+        note.clear();
         bt_rechClick();
         break;
     case TSuiteChoix::Ouvrant:
@@ -1510,13 +1513,13 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         bt_rechClick();
         break;
     }
-    if (r.AvertissementDujamir)
-        Platform::afficherInformation(MessageAvertissementDujamir());
+    if (!note.isEmpty())
+        Platform::afficherInformation(note);
 }
 
 // Calculations -------------------------------------------------------------------------
 
-void TFrm_mode_col::recalcul()
+void TFrm_mode_col::recalcul(const QString &note)
 {
     TColonne *col = colonne();
     if (!col)
@@ -1528,16 +1531,19 @@ void TFrm_mode_col::recalcul()
         Platform::afficherAvertissement(QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.")
                                             .arg(col->NomColonne),
                                         s.Echecs.join(QLatin1Char('\n')));
-    verifieVentilateur();
+    verifieVentilateur(note);
     affichePointDeFonctionnement();
 }
 
-void TFrm_mode_col::verifieVentilateur()
+void TFrm_mode_col::verifieVentilateur(const QString &note)
 {
     TContexteColonne &c = ContexteColonneEnCours();
     const TVerificationVentilateur v = VerifierVentilateurApresCalcul(c);
-    if (!v.Message.isEmpty())
-        Platform::afficherInformation(v.Message);
+    QString message = v.Message;
+    if (!note.isEmpty())
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
+    if (!message.isEmpty())
+        Platform::afficherInformation(message);
     if (v.Supprime)
         majBoutonsDebit();
     dessineLigne(0);

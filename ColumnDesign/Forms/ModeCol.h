@@ -159,13 +159,15 @@ private:
     void afficheVentilateurs();
     void affichePointDeFonctionnement();
     void afficheCourbe();
-    void recalcul();  // scenarios, duty point, fan check
+    // Scenarios, duty point, fan check; `note` is shown in the fan check's
+    // message, or alone when the fan stays.
+    void recalcul(const QString &note = QString());
     // Work done with the fan row selected, the page coming back afterwards.
     void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
     // when it is no longer offered).
     void replaceTaille(TEtage &e);
-    void verifieVentilateur();
+    void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
     void souche(bool proposer = false);

@@ -1082,3 +1082,48 @@ TEST(PageColonne, AidesCacheesAvecLeurChamp)
         }
     EXPECT_GT(aidesCachees, 0); // some supply conduit hid them
 }
+
+// A size chosen for a Dujamir floor at a flow the fan no longer serves: one
+// message names the fan, the conduit and why, with the old-range note in it,
+// not a second box.
+TEST(PageColonne, VentilateurRetireUnSeulMessage)
+{
+    Programme p;
+    bool essaye = false;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        for (TColonne *c : p.charge(QString::fromLatin1(exemple))) {
+            const TEtage *tourelle = Etage(*c, 0);
+            const TEtage *dujamir = nullptr;
+            for (const TEtage *e : *c)
+                if (e->Nature == NatureVolet && e->FamilleVolet == 0 && e->ComposantPose)
+                    dujamir = e;
+            if (essaye || c->TypeColonne != 0 || !tourelle || !tourelle->ComposantPose || !dujamir)
+                continue;
+            essaye = true;
+            const QString ventilateur = tourelle->Libelle();
+            p.entre(*c);
+            p.page->SelectionnerEtage(dujamir->NumEtage);
+            auto *debit = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
+            ASSERT_NE(debit, nullptr);
+            // The largest flow whose smallest 1-leaf size the conduit takes.
+            debit->selectAll();
+            QTest::keyClicks(debit, QStringLiteral("8000"));
+            p.page->bt_rechClick();
+            auto *grille = p.page->findChild<Platform::Grille *>(QStringLiteral("adv_liste_dim_1V"));
+            ASSERT_NE(grille, nullptr);
+            ASSERT_FALSE(TexteLigne(grille, 0, 0).startsWith(QStringLiteral("Pas de"))) << TexteLigne(grille, 0, 0).toStdString();
+            p.messages.clear();
+            p.page->ChoisitTaille(TGrilleColonne::Standard1V, 1);
+            ASSERT_EQ(p.messages.size(), 1) << p.messages.join(QStringLiteral(" | ")).toStdString();
+            const QString m = p.messages.first();
+            EXPECT_TRUE(m.contains(QStringLiteral("« %1 »").arg(ventilateur))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("du conduit « %1 »").arg(c->NomColonne))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("sort de sa courbe")) || m.contains(QStringLiteral("Pa demandés")))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("Ancienne gamme"))) << m.toStdString();
+            EXPECT_FALSE(Etage(*c, 0)->ComposantPose);
+            p.page->Fermer();
+        }
+    }
+    EXPECT_TRUE(essaye);
+}
