@@ -61,6 +61,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QGridLayout>
@@ -91,6 +92,9 @@ TFrm_mode_col *g_page = nullptr;
 TCaracTourelles g_caracTourelles;
 
 constexpr int kHauteurLigne = 200;
+// The floor drawing's picture file, kept in its cell to draw it at the
+// cell's size.
+constexpr int kRoleImage = Qt::UserRole + 1;
 // Width the product panel needs for its inputs and result grids.
 constexpr int kLargeurPanneau = 470;
 // Below this panel width the fan list and its curve stand one above the other.
@@ -976,11 +980,9 @@ void TFrm_mode_col::dessineLigne(int ligne)
     niveau->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grille->setItem(ligne, 0, niveau);
     auto *image = new QTableWidgetItem;
-    const QPixmap p(r.Image);
-    if (!p.isNull())
-        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
-                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->setData(kRoleImage, r.Image);
     m_grille->setItem(ligne, 1, image);
+    metImageALaTaille(ligne);
     auto *produit = new QTableWidgetItem(r.HtmlProduit());
     produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (r.Avertissement) {
@@ -997,6 +999,24 @@ void TFrm_mode_col::dessineLigne(int ligne)
             feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_grille->setItem(ligne, 3, feu);
     }
+}
+
+void TFrm_mode_col::metImageALaTaille(int ligne)
+{
+    QTableWidgetItem *image = m_grille->item(ligne, 1);
+    if (!image)
+        return;
+    const QString chemin = image->data(kRoleImage).toString();
+    QPixmap p;
+    if (!chemin.isEmpty() && !QPixmapCache::find(chemin, &p)) {
+        p.load(chemin);
+        QPixmapCache::insert(chemin, p);
+    }
+    if (p.isNull())
+        image->setData(Qt::DecorationRole, QVariant());
+    else
+        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFrm_mode_col::dessineTout()
@@ -1032,6 +1052,14 @@ void TFrm_mode_col::CBNombreEtageChange()
     for (int c = 0; c < 3; ++c)
         m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
     largeurDerniereColonne();
+    // Every floor's drawing follows its cell at once, not only the floors
+    // drawn again later: none cut, none of another size.
+    const QSize cellule(m_grille->columnWidth(1), hauteur);
+    if (m_grille->property("tmxCelluleImages").toSize() != cellule) {
+        m_grille->setProperty("tmxCelluleImages", cellule);
+        for (int r = 0; r < m_grille->rowCount(); ++r)
+            metImageALaTaille(r);
+    }
     placePanneau();
 }
 

@@ -151,6 +151,8 @@ private:
     // The width the product page shown needs, with its margins.
     int largeurPageProduit() const;
     void dessineLigne(int ligne);
+    // The drawing of row `ligne` scaled to its cell.
+    void metImageALaTaille(int ligne);
     void dessineTout();
     // The picture column takes the grid's width the text columns leave.
     void largeurDerniereColonne();
