@@ -6,6 +6,8 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "ProgrammeColonne.h"
+
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
@@ -46,114 +48,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-void Capture(QWidget *w, const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
-    if (dossier.isEmpty())
-        return;
-    QDir().mkpath(dossier);
-    QApplication::processEvents();
-    w->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
-}
-
-struct Programme {
-    QStringList messages;
-    std::function<Platform::Answer(Platform::MessageKind, const QString &, const QString &)> precedent;
-    std::unique_ptr<TfrmPrincipale> principale;
-    TFrm_mode_col *page = nullptr;
-
-    explicit Programme(bool dialogues = false)
-    {
-        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
-            messages << t;
-            return Platform::Answer::Ok;
-        });
-        principale = std::make_unique<TfrmPrincipale>(
-            QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
-        if (dialogues)
-            new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), QString(), principale.get());
-        page = new TFrm_mode_col(*principale);
-        if (dialogues)
-            new Tfrm_def_etage(DefinitionEtage(), principale.get());
-        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
-        ChargeTableVentilateursScenarios();
-        new Tfrm_scenario(principale.get());
-        InitTextesInterface();   // the curves' captions, as the program loads them
-        // TMX_TAILLE ("1008x729") sizes the window for the pictures.
-        const QStringList taille = qEnvironmentVariable("TMX_TAILLE").split(QLatin1Char('x'));
-        if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0)
-            principale->resize(taille[0].toInt(), taille[1].toInt());
-        else
-            principale->resize(1280, 1024);
-        principale->show();
-        QApplication::processEvents();
-    }
-    ~Programme()
-    {
-        CommandesGestionProjet().vide();
-        principale.reset();
-        LibereBatiment();
-        Platform::setMessageHandler(precedent);
-    }
-
-    TColonne *ouvre(const QString &etude, const QString &conduit)
-    {
-        for (TColonne *c : charge(etude))
-            if (c->NomColonne == conduit)
-                return entre(*c);
-        return nullptr;
-    }
-
-    // A sample made the current study: its conduits in study order, none
-    // when it cannot be read; krabels, when given, takes its Krabel option.
-    std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
-    {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
-        if (!lu.Reussi())
-            return {};
-        if (krabels)
-            *krabels = lu.optionKrabelsUniquement.value_or(false);
-        DefinitBatimentEnCours(std::move(lu.etude));
-        std::vector<TColonne *> conduits;
-        for (TColonne *c : *BatimentEnCours)
-            conduits.push_back(c);
-        return conduits;
-    }
-
-    // The conduit of the current study opened as the project page does.
-    TColonne *entre(TColonne &c)
-    {
-        NumColonneEnCours = static_cast<uint8_t>(c.NumColonne);
-        TypeColonneEnCours = c.TypeColonne;
-        CommandesGestionProjet().PreparerConduit()(c, c.TypeColonne);
-        CommandesGestionProjet().OuvrirConduit()(c, c.TypeColonne);
-        QApplication::processEvents();
-        return &c;
-    }
-};
-
-QString TexteLigne(const Platform::Grille *g, int ligne, int colonne)
-{
-    const QTableWidgetItem *item = g->item(ligne, colonne);
-    if (!item)
-        return {};
-    QTextDocument d;
-    d.setHtml(item->text());
-    return d.toPlainText();
-}
-
-TEtage *Etage(TColonne &c, int numero)
-{
-    for (TEtage *e : c)
-        if (e->NumEtage == numero && e->Nature != 2)
-            return e;
-    return nullptr;
-}
-
-} // namespace
+using namespace ProgrammeColonne;
 
 TEST(PageColonne, ConduitOuvertConcuEtValide)
 {
@@ -462,12 +357,6 @@ TEST(PageColonne, ImpressionDuConduitApresSesOptions)
 }
 
 namespace {
-
-QByteArray Fichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Each line of the fan grid is a fan of the selection with a low-speed curve.
 bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)

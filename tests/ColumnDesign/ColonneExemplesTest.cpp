@@ -77,7 +77,7 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         std::vector<uint32_t> debitsReels; // floors 1..n
     };
     const Cas cas[] = {
-        {"VH1", 329.77, 6480, {7547, 7489, 6274, 6274, 5932, 6167, 6547, 6113}},
+        {"VH1", 331.64, 6480, {7546, 7488, 6269, 6269, 6426, 6161, 6542, 6107}},
         {"VH2", 248.30, 9430, {9897, 9209, 9209, 9695, 9017, 8921, 9494, 8825, 9394, 9391, 9296, 10457}}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -124,27 +124,30 @@ TEST(ColonneExemples, SortiesDesConduitsDAmenee)
     EXPECT_EQ(scenarios.ScenarioDefavorise, 0);
     EXPECT_DOUBLE_EQ(vb1->resume.DebitColonneMaxi(), 0.0);
 
-    // VB2 under two KH 514 of 600 x 400: the outlet at the conduit's
+    // VB2 under two KH 514 of 1000 x 300: the outlet at the conduit's
     // largest flow on its pressure drop.
     auto vb2 = BancTilleuls(QStringLiteral("VB2"));
     ASSERT_EQ(vb2->tourelle().FormatVentil, 2);
     ASSERT_TRUE(CalculScenarios(vb2->c).Echecs.isEmpty());
-    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 39.64, 0.05);
-    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 4400);
-    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 4400, 40);
+    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 36.15, 0.05);
+    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 5280);
+    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 5280, 36);
     EXPECT_TRUE(souche.DimensionDisponible);
-    EXPECT_NEAR(souche.Vitesse, 4.20, 0.005);
-    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 114);
+    EXPECT_NEAR(souche.Vitesse, 4.77, 0.005);
+    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 148);
     EXPECT_TRUE(souche.ExigencesRespectees());
     VerifierVentilateurApresCalcul(vb2->c);
-    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 154.0);
+    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 184.0);
     EXPECT_TRUE(vb2->tourelle().ComposantPose);
     TDimensionsSouche proposition;
     double vitesse = 0;
     vb2->tourelle().ComposantPose = false;
-    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 4400, {}, {}, {},
+    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 5280, {}, {}, {},
                                          proposition, vitesse));
     EXPECT_LE(vitesse, 5.0);
+    // The outlet the sample holds is the one proposed.
+    EXPECT_EQ(proposition.Largeur, 1000);
+    EXPECT_EQ(proposition.Hauteur, 300);
 }
 
 TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)

@@ -438,23 +438,39 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
                 return *f;
         return *vh1(e).GetItem(0);
     };
-    // The first row of VH1 (its fan row) written twice in the file.
-    auto rangeeEnDouble = [](QByteArray &texte) {
-        const qsizetype debut = texte.indexOf("<Etage>");
-        const qsizetype fin = texte.indexOf("</Etage>", debut) + qsizetype(strlen("</Etage>\r\n"));
-        texte.insert(fin, texte.mid(debut - 6, fin - debut + 6));
+    // Row `rang` of VH1 (0 its fan row, 1 its first floor) written twice in
+    // the file.
+    auto rangeeEnDouble = [](int rang) {
+        return [rang](QByteArray &texte) {
+            qsizetype debut = texte.indexOf("<Etage>");
+            for (int i = 0; i < rang; ++i)
+                debut = texte.indexOf("<Etage>", debut + 1);
+            const qsizetype fin = texte.indexOf("</Etage>", debut) + qsizetype(strlen("</Etage>\r\n"));
+            texte.insert(fin, texte.mid(debut - 6, fin - debut + 6));
+        };
     };
     struct Cas {
         const char *nom;
         std::function<void(TBatimentTmx &)> change;
         std::function<void(QByteArray &)> changeTexte;
-        QString dit;          // said at the opening
+        QStringList dit;      // said at the opening, each once
         bool calcule;         // still computed (repaired)
     };
+    const auto manque = [](int n) {
+        return QStringLiteral("L'étage n° %1 manque entre l'étage n° 8 et le ventilateur du conduit « VH1 ».").arg(n);
+    };
+    const auto section = [](const char *taille) {
+        return QStringLiteral("Dans le conduit « VH1 », l'étage n° 4 a un volet posé sur un conduit de section %1 mm")
+            .arg(QString::fromUtf8(taille));
+    };
     const std::vector<Cas> cas = {
-        {"rangée du ventilateur écrite deux fois", {}, rangeeEnDouble,
-         QStringLiteral("Dans le conduit « VH1 », la rangée du ventilateur était écrite deux fois : la copie "
-                        "identique a été retirée."),
+        {"rangée du ventilateur écrite deux fois", {}, rangeeEnDouble(0),
+         {QStringLiteral("Dans le conduit « VH1 », la rangée du ventilateur était écrite deux fois : la copie "
+                         "identique a été retirée.")},
+         true},
+        {"étage écrit deux fois", {}, rangeeEnDouble(1),
+         {QStringLiteral("Dans le conduit « VH1 », l'étage n° 1 était écrit deux fois à l'identique : la copie a "
+                         "été retirée.")},
          true},
         {"deux rangées de ventilateur différentes",
          [&](TBatimentTmx &e) {
@@ -463,27 +479,54 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
              autre->SetLibelle(QStringLiteral("Autre ventilateur"));
              vh1(e).Insert(1, std::move(autre));
          },
-         {}, QStringLiteral("Le conduit « VH1 » a 2 rangées de ventilateur différentes ; il n'en faut qu'une."), false},
+         {}, {QStringLiteral("Le conduit « VH1 » a 2 rangées de ventilateur différentes ; il n'en faut qu'une.")}, false},
         {"numéro d'étage en double", [&](TBatimentTmx &e) { etage(e, 3).NumEtage = 2; }, {},
-         QStringLiteral("Dans le conduit « VH1 », 2 étages différents portent le n° 2."), false},
-        {"étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(3); }, {},
-         QStringLiteral("L'étage n° 3 manque entre l'étage n° 8 et le ventilateur du conduit « VH1 »."), false},
+         {QStringLiteral("Dans le conduit « VH1 », 2 étages différents portent le n° 2.")}, false},
+        {"étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(3); }, {}, {manque(3)}, false},
+        {"premier étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(1); }, {}, {manque(1)}, false},
+        {"étages 3 et 5 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(5);
+             vh1(e).Delete(3);
+         },
+         {}, {manque(5), manque(3)}, false},
+        {"étages 4 et 5 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(5);
+             vh1(e).Delete(4);
+         },
+         {}, {manque(5), manque(4)}, false},
+        {"étages 1 et 2 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(2);
+             vh1(e).Delete(1);
+         },
+         {}, {manque(2), manque(1)}, false},
         {"étage n° -5", [&](TBatimentTmx &e) { etage(e, 8).NumEtage = -5; }, {},
-         QStringLiteral("Dans le conduit « VH1 », un étage porte le n° -5"), false},
+         {QStringLiteral("Dans le conduit « VH1 », un étage porte le n° -5")}, false},
+        {"étage n° 0", [&](TBatimentTmx &e) { etage(e, 8).NumEtage = 0; }, {},
+         {QStringLiteral("Dans le conduit « VH1 », un étage porte le n° 0 :")}, false},
         {"volet posé sur un conduit 0 × 0",
          [&](TBatimentTmx &e) { etage(e, 4).LargeurConduit = etage(e, 4).ProfondeurConduit = 0; }, {},
-         QStringLiteral("Dans le conduit « VH1 », l'étage n° 4 a un volet posé sur un conduit de section 0 × 0 mm"),
-         false},
+         {section("0 × 0")}, false},
+        {"volet posé sur un conduit de largeur 0", [&](TBatimentTmx &e) { etage(e, 4).LargeurConduit = 0; }, {},
+         {section("0 × 400")}, false},
+        {"volet posé sur un conduit de profondeur 0", [&](TBatimentTmx &e) { etage(e, 4).ProfondeurConduit = 0; },
+         {}, {section("600 × 0")}, false},
         {"sans rangée de ventilateur", [&](TBatimentTmx &e) { vh1(e).Delete(0); }, {},
-         QStringLiteral("Le conduit « VH1 » n'a pas de rangée de ventilateur."), false},
+         {QStringLiteral("Le conduit « VH1 » n'a pas de rangée de ventilateur.")}, false},
         {"format de ventilateur inconnu", [&](TBatimentTmx &e) { vh1(e).GetItem(0)->FormatVentil = 99; }, {},
-         QStringLiteral("format de ventilateur inconnu (99)"), false},
+         {QStringLiteral("format de ventilateur inconnu (99)")}, false},
     };
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.nom);
         const TResultatLectureEtude lu = VarianteTilleuls(k.change, k.changeTexte);
         ASSERT_TRUE(lu.etude) << lu.message.toStdString();
-        EXPECT_TRUE(lu.information.contains(k.dit)) << lu.information.toStdString();
+        for (const QString &dit : k.dit)
+            EXPECT_EQ(lu.information.count(dit), 1) << dit.toStdString() << "\n" << lu.information.toStdString();
+        // A study repaired at its opening has nothing left to correct.
+        EXPECT_EQ(lu.information.contains(QStringLiteral("ne peuvent pas être calculés")), !k.calcule)
+            << lu.information.toStdString();
 
         const TResultatImpressionScenarios r = ImprimeScenarii(*lu.etude, p);
         const TResultatRapportsVentilateurs f = RapportsExtraction(*lu.etude, dossier);
@@ -507,7 +550,8 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
         for (const TResultatListeMateriel &liste :
              {CreationListeMateriel(*lu.etude, ListeSupport::SourcesLivrees().sources(), table),
               CreationListeMaterielOption2(*lu.etude, ListeSupport::SourcesLivrees().sources(), table, familles)})
-            EXPECT_TRUE(liste.TexteAnomalies().contains(k.dit)) << liste.TexteAnomalies().toStdString();
+            for (const QString &dit : k.dit)
+                EXPECT_TRUE(liste.TexteAnomalies().contains(dit)) << liste.TexteAnomalies().toStdString();
         // Left out of every report, and named there.
         const QString nonCalcule = QStringLiteral("Le conduit « VH1 » n'est pas calculé : ");
         EXPECT_EQ(premier, QStringLiteral("VH2"));
