@@ -24,7 +24,6 @@ public:
     {
         setObjectName(kNomNote);
         setWordWrap(true);
-        setMaximumWidth(420);
         setStyleSheet(QStringLiteral("QLabel#noteSaisie { background: #fff4ce; color: #3d2f00; border: 1px solid "
                                      "#c9a400; border-radius: 3px; padding: 4px 6px; }"));
         m_minuterie.setSingleShot(true);
@@ -34,7 +33,10 @@ public:
     {
         m_champ = champ;
         setText(message);
-        adjustSize();
+        // As wide as the message needs, up to a reading width; then as high.
+        const int marges = 2 * 8;
+        setFixedWidth(std::clamp(fontMetrics().horizontalAdvance(message) + marges, 160, 420));
+        setFixedHeight(heightForWidth(width()));
         QWidget *fenetre = parentWidget();
         QPoint p = champ->mapTo(fenetre, QPoint(0, champ->height() + 2));
         p.setX(std::clamp(p.x(), 0, std::max(0, fenetre->width() - width())));

@@ -414,6 +414,11 @@ TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
             }
             ++champs;
         }
+        // For the picture: the note under the Krabel flow after a refused key.
+        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageKrabel);
+        Tape(frm, QStringLiteral("edDebitKrabel"), QStringLiteral("-"));
+        QApplication::processEvents();
+        Capture(frm, QStringLiteral("note_saisie_debit"));
         frm.done(ResultatAbandon);
     });
     // 27 fields, the four velocities typed by their arrows only.
