@@ -7,16 +7,25 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace ColonneFixtures;
@@ -198,18 +207,20 @@ TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)
                     ADD_FAILURE() << ou << ": no catalogue row for its options";
                     continue;
                 }
-                if (e->Nature != NatureZobu)
+                if (e->Nature != NatureZobu) {
                     EXPECT_EQ(v->Code_Article, e->CodeArticle) << ou << " " << v->Designation.toStdString();
+                }
             }
         EXPECT_EQ(volets, attendus) << fichier;
     }
 }
 
-// No fan of any list of the samples shows a curve pressure ("P.courbe") below
-// the pressure it is selected for ("P.sélect"), on either fan page.
-TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
+namespace {
+
+// Runs the fan search of every conduit of both samples on each fan page it
+// offers, then calls `verifie` with the bench and the search's result.
+void PourChaqueRechercheDesExemples(const std::function<void(TBanc &, const TResultatRechercheVentilateurs &)> &verifie)
 {
-    int lignes = 0;
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
         const int nombre = Exemple(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i)
@@ -219,15 +230,94 @@ TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
                     continue;
                 banc->c.Reglages.Page = page;
                 SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
-                const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
-                const double pdc = banc->c.Reglages.PasDeTestSurPDC ? 0.0 : banc->resume.PdcDefavorable();
-                for (int l = 1; l <= r.NombreLignes; ++l) {
-                    const TEnr_Vent_Selec &v = (*banc->selection)[l];
-                    EXPECT_GE(v.pres_min, pdc + v.PDCRaccordement) << v.FDesignation.toStdString();
-                    ++lignes;
-                }
+                verifie(*banc, RechercheVentilateurs(banc->c));
             }
     }
+}
+
+} // namespace
+
+// No fan of any list of the samples shows a curve pressure ("P.courbe") below
+// the pressure it is selected for ("P.sélect"), on either fan page.
+TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
+{
+    int lignes = 0;
+    PourChaqueRechercheDesExemples([&](TBanc &banc, const TResultatRechercheVentilateurs &r) {
+        const double pdc = banc.c.Reglages.PasDeTestSurPDC ? 0.0 : banc.resume.PdcDefavorable();
+        for (int l = 1; l <= r.NombreLignes; ++l) {
+            const TEnr_Vent_Selec &v = (*banc.selection)[l];
+            EXPECT_GE(v.pres_min, pdc + v.PDCRaccordement) << v.FDesignation.toStdString();
+            ++lignes;
+        }
+    });
     EXPECT_GT(lignes, 0);
 }
 
+namespace {
+
+// The chart draws its fan's curve with its legend: a titled series of
+// several points inside the chart's scales.
+::testing::AssertionResult CourbeDessinee(const TBaseVentilateur &v, const TSaisie &saisie)
+{
+    const auto graphe = ModeleGraphePressionVentilateur(v, saisie, true, 1.0);
+    const TGrapheEchelle &bas = graphe->EchelleBas, &gauche = graphe->EchelleGauche;
+    for (const auto &serie : graphe->Series) {
+        if (serie->Titre.isEmpty() || serie->points.size() < 2)
+            continue;
+        bool dedans = true;
+        for (const auto &p : serie->points)
+            dedans = dedans && p.X >= bas.Min && p.X <= bas.Max && p.Y >= gauche.Min && p.Y <= gauche.Max;
+        if (dedans && graphe->Legende.visible)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << v.Abrege.toStdString() << " (method " << int(v.SFMethodeDeCalcul)
+                                         << "): no curve drawn, " << graphe->Series.size() << " series";
+}
+
+} // namespace
+
+// Every fan chart the column page and the data sheet draw has its fan's
+// curve and legend: the fan of every list of both samples, on both fan
+// pages, and every catalogue fan the fan table can list, on a duty halfway
+// along its own first curve.
+TEST(ColonneExemples, CourbeSurChaqueGrapheDeVentilateur)
+{
+    int graphes = 0;
+    PourChaqueRechercheDesExemples([&](TBanc &banc, const TResultatRechercheVentilateurs &r) {
+        TSaisie saisie;
+        SaisieCourbe(banc.c.Hypotheses, saisie);
+        for (int l = 1; l <= r.NombreLignes; ++l)
+            for (int k = 0; k < banc.c.ListeResultats->Count(); ++k)
+                if (banc.c.ListeResultats->Item(k)->Abrege == (*banc.selection)[l].FAbrege) {
+                    EXPECT_TRUE(CourbeDessinee(*banc.c.ListeResultats->Item(k), saisie));
+                    ++graphes;
+                }
+    });
+    EXPECT_GT(graphes, 100);
+
+    QSet<QString> listables;
+    for (int i = TTableVentilateurs::Premier; i <= TTableVentilateurs::Dernier; ++i)
+        listables.insert(TableLivree().at(i).FAbrege);
+    int ventilateurs = 0;
+    for (int i = 0; i < CatalogueLivre().Count(); ++i) {
+        // Validated as the page validates it, on the catalogue's fan.
+        TBaseVentilateur &v = *CatalogueLivre().Item(i);
+        if (!listables.contains(v.Abrege) || v.CourbeSources.empty())
+            continue;
+        const TCourbe &c0 = v.Courbes.front().CourbeDebitPression;
+        const double q = (c0.DebitMin + c0.DebitMax) / 2.0;
+        const double p = v.GetPression(0, v.Courbes.front().TRMN, q, false) / 2.0;
+        const int type = v.IsSoufflage && !v.IsExtraction ? 2 : 1;
+        THypotheses h;
+        InitialiserHypothesesVentilateur(h, TReglagesColonne{}, type, v.ModeleBoitier,
+                                         v.isMoteurDesenfumage2V() ? 2 : 1, p / 4, q / 2, p, q);
+        int niveau = 0;
+        EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(v, h, niveau)) << v.Abrege.toStdString() << " " << niveau;
+        v.CurrentTypeVentilateur = h.TypeVentilation;
+        TSaisie saisie;
+        SaisieCourbe(&h, saisie);
+        EXPECT_TRUE(CourbeDessinee(v, saisie));
+        ++ventilateurs;
+    }
+    EXPECT_EQ(ventilateurs, listables.size() - (listables.contains(QString()) ? 1 : 0));
+}

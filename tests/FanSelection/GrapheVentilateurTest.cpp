@@ -121,7 +121,7 @@ TEST_F(GrapheVentilateur, RawCurvesByCalculationMethod)
     const QStringList toutes{"L0", "L1", "L2", "L3", "L4", "L5"};
     const Cas cas[] = {
         {kMethodeAucune, false, 5, false, {"L0"}},
-        {kMorbuli3Vitesses, false, 5, false, {}},
+        {kMorbuli3Vitesses, false, 5, false, toutes},
         {kMorbuliPoulieVariable, false, 5, false, {"Max L0", "1200 tr/mn", "Min L1"}},
         {kMorbuliPoulieVariable, false, 1, false, {"Max L0", "Min L1"}},
         {kMorbuliZV, false, 5, false, {"Max L0", "300 Pa", "Min L1"}},
