@@ -67,7 +67,7 @@ QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
         } else if (PlageColonne(id, m_controles).Valide()) {
             // A number of its range, taken exactly as typed; anything else
             // is refused with a note naming the field and its range.
-            LieChampNumerique(e, [this, id] { return PlageColonne(id, m_controles); }, saisi);
+            LieChampNumerique(e, [&controles = m_controles, id] { return PlageColonne(id, controles); }, saisi);
         } else {
             connect(e, &QLineEdit::textEdited, this, saisi);
         }
@@ -81,7 +81,9 @@ QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
         break;
     }
     case G::Spin: {
-        auto *s = new TSpinNumerique([this, id] { return PlageColonne(id, m_controles); }, m_parent);
+        // The field may outlive this object (both are its parent's children):
+        // its range reads the controls, not this object.
+        auto *s = new TSpinNumerique([&controles = m_controles, id] { return PlageColonne(id, controles); }, m_parent);
         s->setAlignment(Qt::AlignRight);
         s->setMaximumWidth(80);
         connect(s, &QSpinBox::valueChanged, this, [this, id, fin](int v) {

@@ -72,7 +72,7 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
             // The wizard's first steps check their fields on "Suivant": what
             // is typed there reaches the store, refused keys apart.
             const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
-            LieChampNumerique(e, [this, id] { return PlageInitCol(id, m_options); }, saisi,
+            LieChampNumerique(e, [&options = m_options, id] { return PlageInitCol(id, options); }, saisi,
                               etape ? std::function<void(const QString &)>(saisi) : nullptr);
         } else {
             if (d.genre != TGenreControle::Texte)
@@ -90,7 +90,7 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
         break;
     }
     case TGenreControle::Spin: {
-        auto *s = new TSpinNumerique([this, id] { return PlageInitCol(id, m_options); }, m_parent);
+        auto *s = new TSpinNumerique([&options = m_options, id] { return PlageInitCol(id, options); }, m_parent);
         s->setSingleStep(d.pas);
         s->setAlignment(Qt::AlignRight);
         s->setMaximumWidth(110);

@@ -37,7 +37,7 @@ Tfrm_def_etage::Tfrm_def_etage(TDefinitionEtage &donnees, QWidget *parent)
     setWindowTitle(QStringLiteral("Définition de l'étage"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto champ = [this](const char *nom, QGroupBox *g) {
+    auto champ = [](const char *nom, QGroupBox *g) {
         auto *e = new QLineEdit(g);
         e->setObjectName(QString::fromLatin1(nom));
         return e;

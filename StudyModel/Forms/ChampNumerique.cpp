@@ -103,7 +103,8 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusOut:
-            if (modifie && !m_champ->isReadOnly())
+            // Not while its window closes.
+            if (modifie && !m_champ->isReadOnly() && m_champ->isVisible())
                 if (const TAvisSaisie a = Avis(); a.Etat != TEtatSaisie::Acceptee)
                     MontreNoteSaisie(m_champ, a.Message);
             break;
@@ -196,7 +197,7 @@ QValidator::State TSpinNumerique::validate(QString &texte, int &) const
 
 void TSpinNumerique::focusOutEvent(QFocusEvent *event)
 {
-    if (!isReadOnly() && AvisSaisie(Plage(), cleanText()).Etat != TEtatSaisie::Acceptee)
+    if (!isReadOnly() && isVisible() && AvisSaisie(Plage(), cleanText()).Etat != TEtatSaisie::Acceptee)
         MontreNoteSaisie(this, MessageSaisieNonPrise(Plage(), cleanText(), QString::number(value())));
     QSpinBox::focusOutEvent(event);
 }

@@ -23,7 +23,7 @@ using C = TControleInitCol;
 
 namespace {
 
-struct PlagesSaisie : ::testing::Test {
+struct PlagesSaisieInitCol : ::testing::Test {
     TParametresExpert expert;
     TOptionsInitCol options{&expert};
     QTemporaryDir dossier;
@@ -38,7 +38,7 @@ struct PlagesSaisie : ::testing::Test {
 
 } // namespace
 
-TEST_F(PlagesSaisie, ChaqueChampNumeriqueDuDialogueALaTable)
+TEST_F(PlagesSaisieInitCol, ChaqueChampNumeriqueDuDialogueALaTable)
 {
     // Every number field of the dialog has its range, but the run inputs of
     // the trailing mountings, which no page shows.
@@ -61,7 +61,7 @@ TEST_F(PlagesSaisie, ChaqueChampNumeriqueDuDialogueALaTable)
     EXPECT_FALSE(PlageDefinitionEtage(QStringLiteral("edDenomination")).Valide());
 }
 
-TEST_F(PlagesSaisie, PlagesQuiSuiventLesAutresSaisies)
+TEST_F(PlagesSaisieInitCol, PlagesQuiSuiventLesAutresSaisies)
 {
     struct Cas {
         const char *quoi;
@@ -104,7 +104,7 @@ TEST_F(PlagesSaisie, PlagesQuiSuiventLesAutresSaisies)
 // The wizard's steps and "Valider" of the conduit and floor options refuse a
 // field out of its range, by name: a flow of 0 (which would set every floor
 // at 0 m3/h and drop the fan) and a width of 5 mm among them.
-TEST_F(PlagesSaisie, EtapesEtValiderRefusentUnChampHorsPlage)
+TEST_F(PlagesSaisieInitCol, EtapesEtValiderRefusentUnChampHorsPlage)
 {
     TBatimentTmx etude(1);
     TColonne *colonne = etude.GetItem(etude.Add(std::make_unique<TColonne>(1, 0, &etude)));
