@@ -51,6 +51,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
@@ -1833,10 +1834,15 @@ void TFrm_mode_col::btDetailsCalculsClick()
     avecTourelleSelectionnee(
         [&r](TContexteColonne &c) { r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c)); });
     dessineTout();
-    if (!r.Message.isEmpty())
+    // A file that could not be written is an error naming it, its cause and
+    // its folder; a conduit without scenario is told as such; a report no
+    // program opens is said to be where it was written.
+    if (r.Etat == EtatRapport::ErreurCopie || r.Etat == EtatRapport::ErreurEcriture)
+        Platform::afficherErreur(r.Message);
+    else if (!r.Message.isEmpty())
         Platform::afficherInformation(r.Message);
-    if (!r.Chemin.isEmpty() && !Platform::ouvrirDansShell(r.Chemin))
-        Platform::afficherErreur(MessageOuvertureRapportImpossible());
+    if (!r.Chemin.isEmpty())
+        OuvrirDocument(r.Chemin);
 }
 
 const TListesTaillesSorties *&TFrm_mode_col::TaillesSorties()
@@ -2159,6 +2165,9 @@ void TFrm_mode_col::actionControle(C id)
         }
         GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
+        // The fan's pressure kept in the fan row follows its discharge now,
+        // not at the conduit's next visit.
+        verifieVentilateur();
         return;
     }
     case C::ed_debit_onglet:
@@ -2189,12 +2198,19 @@ void TFrm_mode_col::actionControle(C id)
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
         || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
+        const bool refoulement = page.Coche(C::cbRefoulement);
         cb_interClick(page, id);
         const QString message = cbZumeRefoulClick(page, id);
         if (!message.isEmpty())
             Platform::afficherInformation(message);
         if (m_etat.NumEtageEnCours == 0)
             GetDonneesEtage(0);
+        // An option that excludes the discharge unticked it: the fan is
+        // searched and checked again on its free outlet, as the box does.
+        if (m_etat.NumEtageEnCours == 0 && page.Coche(C::cbRefoulement) != refoulement) {
+            bt_valid_TourClick();
+            verifieVentilateur();
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "common/TestSupport.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
@@ -93,12 +94,14 @@ struct Programme {
         return nullptr;
     }
 
-    // A sample made the current study: its conduits in study order, none
-    // when it cannot be read; krabels, when given, takes its Krabel option.
+    // A sample (or a study given by its full path) made the current study:
+    // its conduits in study order, none when it cannot be read; krabels,
+    // when given, takes its Krabel option.
     std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
     {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
+        const QString chemin =
+            QFileInfo(etude).isAbsolute() ? etude : TestSupport::sourcePath(QStringLiteral("Exemples/") + etude);
+        TResultatLectureEtude lu = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
         if (!lu.Reussi())
             return {};
         if (krabels)

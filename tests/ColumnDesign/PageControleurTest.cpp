@@ -595,9 +595,10 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
 
 // A fan chosen on a fan page stays in the list: the search run again once it
 // is stored (the fan row selected again) finds it on its own line, and the
-// check after a recalculation keeps it, on every conduit of both samples and
-// each of the first lines chosen. Each fan is listed on the connection it is
-// stored with, not on the one of the fan the conduit held before.
+// check after a recalculation keeps it, with the pressure the choice stored,
+// on every conduit of both samples (discharges ducted or not) and each of the
+// first lines chosen. Each fan is listed on the connection it is stored with,
+// not on the one of the fan the conduit held before.
 TEST(PageControleur, VentilateurChoisiResteDansLaListe)
 {
     int choisis = 0;
@@ -628,8 +629,11 @@ TEST(PageControleur, VentilateurChoisiResteDansLaListe)
                     const TResultatRechercheVentilateurs r = b.controleur.RechercheVentilateurs(page);
                     ASSERT_GT(r.LigneChoisie, 0) << ou;
                     EXPECT_EQ(b.banc.selection->at(r.LigneChoisie).FDesignation, ligne.FDesignation) << ou;
+                    const double pression = b.banc.tourelle().Pdc;
                     EXPECT_FALSE(VerifierVentilateurApresCalcul(b.banc.c).Supprime) << ou;
                     EXPECT_TRUE(b.banc.tourelle().ComposantPose) << ou;
+                    EXPECT_EQ(b.banc.tourelle().Pdc, pression)
+                        << ou << (b.banc.tourelle().CBRefoulement ? " with discharge" : "");
                 }
             }
         }

@@ -81,6 +81,9 @@ private:
     // The shutter's catalogue row; an empty row when IndiceVolet names none.
     const TVolet &Volet() const;
     bool AvecContreCadre() const { return e.ContreCadre == 0; }
+    // The one special size of the wall shutters, ordered as ready-made
+    // articles whatever the range.
+    bool TailleSpeciale() const { return e.DimensionX == 275 && e.DimensionY == 575; }
     // A code, or the words saying that it is still to be chosen.
     static QString Code(const QString &code);
     QString Nombre(int decimales, double valeur) const;
