@@ -446,6 +446,26 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Choix:
         if (!d.champ.isEmpty())
             p.DefinitValeur(d.id, static_cast<int>(LitChampEntier(e, d.champ)));
+        // The text the row keeps with its choice is the one its order uses:
+        // where it differs from the list's item at the row's index (a
+        // catalogue that changed since, a row written by another version),
+        // it is shown in that item's place, the index unchanged.
+        // A row whose index lies beyond today's list shows its text as the
+        // list's last item. A row without a choice (-1) orders nothing.
+        if (d.genre == TGenreControleColonne::Liste && !d.champTexte.isEmpty() && !d.champ.isEmpty()) {
+            const QString stocke = LitChampTexte(e, d.champTexte);
+            const int64_t indice = LitChampEntier(e, d.champ);
+            QStringList items = p.Etat(d.id).items;
+            if (!stocke.trimmed().isEmpty() && indice >= 0) {
+                if (indice < items.size() && items.at(static_cast<int>(indice)).trimmed() != stocke.trimmed()) {
+                    items[static_cast<int>(indice)] = stocke;
+                    p.DefinitItems(d.id, items, static_cast<int>(indice));
+                } else if (indice >= items.size()) {
+                    items.append(stocke);
+                    p.DefinitItems(d.id, items, static_cast<int>(items.size()) - 1);
+                }
+            }
+        }
         break;
     case TGenreControleColonne::Objets:
         if (!d.champ.isEmpty())
@@ -775,16 +795,21 @@ TEtage *DefautsDe(TColonne &colonne, bool dernier)
 
 uint8_t TLiaisonEtage::TypeColonne() const { return Colonne ? Colonne->TypeColonne : 0; }
 
-TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours)
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies)
 {
     TLiaisonEtage l;
     l.Colonne = ColonneEnCours();
-    l.InitCol = &OptionsInitCol();
+    l.InitCol = saisies;
     l.Page = &ControlesColonne();
     l.Expert = &ParametresExpert();
     l.DefEtage = &DefinitionEtage();
     l.AffichageEnCours = affichageEnCours;
     return l;
+}
+
+void AfficheOptionsTourelle(TControlesColonne &page, const TEtage &tourelle, P cadre)
+{
+    AfficheGroupe(page, tourelle, cadre);
 }
 
 void AppliqueDeuxVitesses(TControlesColonne &p, bool deuxVitesses, const QString &pole2V)
@@ -849,6 +874,54 @@ void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage)
             break;
         default: break;
         }
+    }
+}
+
+void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TControleColonne> &controles)
+{
+    if (!l.Colonne || !l.Page)
+        return;
+    TControlesColonne &p = *l.Page;
+    const uint8_t type = l.TypeColonne();
+    for (TEtage *e : *l.Colonne) {
+        if (e->NumEtage != 0 || e->Nature != NatureTourelle)
+            continue;
+        for (P id : controles) {
+            switch (id) {
+            case P::ed_P_tourelle:
+                if (type == 0)
+                    e->PDCSup = Positif(p.Entier(P::ed_P_tourelle));
+                break;
+            case P::edPDCSuppCaisson:
+                e->PDCSup = Positif(p.Entier(type == 0 ? P::ed_P_tourelle : P::edPDCSuppCaisson));
+                break;
+            case P::seDebitDeFuiteTolerableT:
+            case P::seDebitDeFuiteTolerableC:
+                if (type == 0)
+                    l.Colonne->DebitDeFuiteTolerable =
+                        static_cast<uint8_t>(std::clamp(p.Valeur(P::seDebitDeFuiteTolerableT), 0, 255));
+                break;
+            case P::cbRefoulement: e->CBRefoulement = p.Coche(P::cbRefoulement); break;
+            default: {
+                const TDescripteurControleColonne &d = DescripteurColonne(id);
+                LitControlePage(p, *e, d);
+                // A roof-fan box its fan does not offer is not ticked.
+                if (d.genre == TGenreControleColonne::Case && d.cadre == QLatin1String("gbOptionsGurbix")
+                    && !p.Visible(id))
+                    EcritChampEntier(*e, d.champ, 0);
+                break;
+            }
+            }
+        }
+        // The suction plenum follows the Mafru motor axis.
+        const auto dansCadre = [&controles](const char *cadre) {
+            return std::any_of(controles.begin(), controles.end(),
+                               [cadre](P id) { return DescripteurColonne(id).cadre == QLatin1String(cadre); });
+        };
+        if (e->FormatVentil == 11 && dansCadre("gbOptionsMafru"))
+            e->CBMafruPlenumAspi = e->IIMafruAxeMoteur == 0;
+        else if (e->FormatVentil == 12 && dansCadre("gbOptionsMafruT"))
+            e->CBMafruPlenumAspi = e->IIMafruTourelleAxeMoteur == 1;
     }
 }
 

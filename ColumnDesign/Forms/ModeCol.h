@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -109,7 +110,9 @@ public:
     static const TListesTaillesSorties *&TaillesSorties();
 
     // TPartColonneInitCol
-    void GetDonneesEtage(uint8_t pIndiceEtage) override;
+    void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) override;
+    // The page's own inputs into the floor(s) of that number.
+    void GetDonneesEtage(uint8_t pIndiceEtage);
     void LecturePreferenceUtilisateur() override;
     void DefinitDebitOnglet(const QString &texte) override;
     void DefinitVitesseOnglet(int valeur) override;
@@ -185,6 +188,13 @@ private:
     void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
+    // The option clicked and every page control the rules then changed.
+    std::vector<TControleColonne> changesDesRegles(TControleColonne id, const std::function<void()> &regles);
+    // A fan-row value typed on the fan pages (extra pressure drop,
+    // discharge, roof slope): taken when confirmed and different from the
+    // one the field had; Escape gives that one back.
+    void valideSaisieTourelle(TControleColonne id);
+    void annuleSaisieTourelle(TControleColonne id);
     void souche(bool proposer = false);
     TDimensionsSouche dimensionsSouchePage() const;
 
@@ -238,6 +248,10 @@ private:
     TGrillesResultats &m_resultats = m_controleur.Resultats();
     bool m_panneauSurTourelle = false;
     bool m_placement = false;          // the page scrolls the grid itself
+    // The fan-row fields whose typing is confirmed, by widget, and the text
+    // each had when it took the focus.
+    std::map<QObject *, TControleColonne> m_champsTourelle;
+    std::map<TControleColonne, QString> m_saisieTourelle;
 };
 
 // The run's column page (nullptr before it is created).

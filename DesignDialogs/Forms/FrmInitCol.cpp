@@ -590,6 +590,9 @@ int Tfrm_init_col::ExecuteAssistant()
     TBatimentTmx *etude = BatimentEnCours;
     const uint8_t indice = IndiceColonne(static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
+    // A new conduit's inputs: the designed state, its type's start values
+    // and the user's saved options; nothing an earlier dialog left.
+    m_options.Reinitialise();
     if (!m_options.InitAffichage(TypeColonneEnCours, m_cheminPreferences))
         Platform::afficherAvertissement(MessageEchecPreferences(m_cheminPreferences));
     m_options.DefinitTexte(C::Edit1, nom);
@@ -619,7 +622,11 @@ int Tfrm_init_col::ExecuteOptionsConduit()
     return resultat;
 }
 
-int Tfrm_init_col::ExecuteOptionsEtage() { return Execute(NatureOptionsEtage); }
+int Tfrm_init_col::ExecuteOptionsEtage()
+{
+    m_assistant.PrepareOptionsEtage(BatimentEnCours);
+    return Execute(NatureOptionsEtage);
+}
 
 // Actions -------------------------------------------------------------------------
 

@@ -201,11 +201,18 @@ void TAssistantInitCol::ChoisitOptionConduit(bool facade)
         RegleSuivantEtape2();
 }
 
-void TAssistantInitCol::PrepareOptionsConduit(const TBatimentTmx *etude)
+void TAssistantInitCol::LegendeDuConduit(const TBatimentTmx *etude)
 {
     const uint8_t indice = IndiceColonne(etude, static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
     DefinitLegende(QStringLiteral("Initialisation Conduit : ") + nom);
+}
+
+void TAssistantInitCol::PrepareOptionsEtage(const TBatimentTmx *etude) { LegendeDuConduit(etude); }
+
+void TAssistantInitCol::PrepareOptionsConduit(const TBatimentTmx *etude)
+{
+    LegendeDuConduit(etude);
     m_options.Clique(C::bt_option_1);
     m_options.DefinitLegende(C::bt_option_1, QStringLiteral("Dimensions obligatoires :"));
     m_options.DefinitVisible(C::bt_option_3, false);
@@ -299,7 +306,7 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
             }
         }
         if (colonnePage)
-            colonnePage->GetDonneesEtage(static_cast<uint8_t>(NumEtageEnCours));
+            colonnePage->GetDonneesEtage(static_cast<uint8_t>(NumEtageEnCours), m_options);
     }
     return {ResultatValide, QString()};
 }
@@ -326,11 +333,11 @@ void TAssistantInitCol::CreeEtages(TBatimentTmx &etude, uint8_t indice)
         }
         colonne->Add(std::move(etage));
         if (colonnePage)
-            colonnePage->GetDonneesEtage(static_cast<uint8_t>(numero));
+            colonnePage->GetDonneesEtage(static_cast<uint8_t>(numero), m_options);
     }
     colonne->Add(std::make_unique<TEtage>(static_cast<int8_t>(-1), NatureDefaut, TypeColonneEnCours));
     if (colonnePage)
-        colonnePage->GetDonneesEtage(255);
+        colonnePage->GetDonneesEtage(255, m_options);
 }
 
 TAssistantInitCol &AssistantInitCol()

@@ -51,6 +51,9 @@ public:
     // the step-2 facade option (the wizard's alone) and, unless the conduit
     // holds openings, the openings page.
     void PrepareOptionsConduit(const TBatimentTmx *etude);
+    // Showing in mode 4 ("Options du volet pour cet étage"): the caption
+    // names the conduit NumColonneEnCours/TypeColonneEnCours of the study.
+    void PrepareOptionsEtage(const TBatimentTmx *etude);
     // Shows the current step (mode 1 only) in the store: its panel, the
     // "Précédent"/"Suivant" buttons.
     void AfficherEtape();
@@ -82,6 +85,8 @@ signals:
     void legendeChangee(const QString &legende);
 
 private:
+    // "Initialisation Conduit : " and the current conduit's name.
+    void LegendeDuConduit(const TBatimentTmx *etude);
     void RegleSuivantEtape1();
     void RegleSuivantEtape2();
     void CreeEtages(TBatimentTmx &etude, uint8_t indice);
