@@ -2,6 +2,7 @@
 
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/OptionsVentilateurs.h"
+#include "ColumnDesign/Engine/PlagesColonne.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -155,6 +156,12 @@ void AfficheLien(TOptionsInitCol &o, const TEtage &e, const TLien &lien)
         o.DefinitValeur(lien.controle, static_cast<int>(v));
 }
 
+// The Dujamir grille: the dialog's choices 0 to 2, then "Sans Grille",
+// which the floor keeps as 255 (as the shutter mode and the prints do).
+constexpr int kChoixSansGrille = 3;
+int32_t GrilleDujamir(int choix) { return choix < 0 || choix == kChoixSansGrille ? 255 : choix; }
+int ChoixGrilleDujamir(int32_t grille) { return grille == 255 || grille < 0 ? kChoixSansGrille : grille; }
+
 // Copies the value only where it differs from the defaults row's.
 void Propage(TEtage &e, const TEtage &d, const char *champ, int64_t valeur)
 {
@@ -293,7 +300,7 @@ void LitDefauts(const TLiaisonEtage &l, TEtage &e)
     LitDebitVitesse(l, e);
     LitCommunVolet(l, e);
     e.Decalage = DecalageVolet(o, l.TypeColonne(), 0);
-    e.Grille = o.Valeur(C::rb_grille);
+    e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
     e.DegreCoupeFeu = o.Valeur(C::rb_cf);
     e.Mecanisme = o.Valeur(C::rb_meca);
     e.Motorisation = o.Valeur(C::rb_mot);
@@ -329,10 +336,8 @@ void LitVolet(const TLiaisonEtage &l, TEtage &e)
         e.Mecanisme = 0;
         e.Motorisation = 0;
     } else {
-        // No grille chosen is the Dujamir "Sans Grille", stored as 255 as the
-        // shutter mode stores it and the floor row shows it.
-        const int grille = o.Valeur(C::rb_grille);
-        e.Grille = grille >= 0 ? grille : 255;
+        // "Sans Grille", or no grille chosen, is stored as 255.
+        e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
         e.Mecanisme = o.Valeur(C::rb_meca);
         e.Motorisation = o.Valeur(C::rb_mot);
     }
@@ -418,8 +423,9 @@ void LitControlePage(TControlesColonne &p, TEtage &e, const TDescripteurControle
         break;
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
+        // A decimal keeps a point in the study, whichever separator was typed.
         if (!d.champ.isEmpty())
-            EcritChampTexte(e, d.champ, p.Texte(d.id));
+            EcritChampTexte(e, d.champ, TexteEtudeColonne(d.id, p, p.Texte(d.id)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -468,7 +474,7 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
         if (!d.champ.isEmpty())
-            p.DefinitTexte(d.id, LitChampTexte(e, d.champ));
+            p.DefinitTexte(d.id, TextePageColonne(d.id, p, LitChampTexte(e, d.champ)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -675,7 +681,7 @@ void AfficheDefauts(const TLiaisonEtage &l, TEtage &e)
     AfficheDebitVitesse(l, e, false);
     AfficheCommunVolet(l, e);
     o.DefinitValeur(C::cb_stop_zobu, e.JointVisse ? 1 : 0);
-    o.DefinitValeur(C::rb_grille, e.Grille);
+    o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
     AfficheZobuCommun(o, e);
     for (const TLien &lien : kOptionsVolet)
@@ -703,7 +709,7 @@ void AfficheVolet(const TLiaisonEtage &l, TEtage &e)
         default: break;
         }
     } else {
-        o.DefinitValeur(C::rb_grille, e.Grille);
+        o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
         o.DefinitValeur(e.Grille == 255 ? C::rbGrilleKrabelSans : C::rbGrilleKrabelFusion, 1);
     }
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
@@ -953,7 +959,7 @@ void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage)
             Propage(e, *d, "Longeur", o.Entier(C::ed_long));
             Propage(e, *d, "NombreDeCoude", o.Entier(C::ed_coud));
             Propage(e, *d, "ContreCadre", o.Valeur(C::rb_cc));
-            Propage(e, *d, "Grille", o.Valeur(C::rb_grille));
+            Propage(e, *d, "Grille", GrilleDujamir(o.Valeur(C::rb_grille)));
             Propage(e, *d, "DegreCoupeFeu", o.Valeur(C::rb_cf));
             Propage(e, *d, "Mecanisme", o.Valeur(C::rb_meca));
             Propage(e, *d, "Motorisation", o.Valeur(C::rb_mot));
