@@ -1,6 +1,7 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/MotifsRecherche.h"
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -143,8 +144,10 @@ TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
     c.NumEtage = m_etat.NumEtageEnCours;
     c.Rangs = &m_rangs;
     RechercheVoletsEtage(c, o);
-    if (c.Listes)
+    if (c.Listes) {
         Afficher_Resultats(*c.Listes, m_resultats);
+        MotifsGrillesVides(c, m_resultats);
+    }
 
     if (ongletActif < 0 || ongletActif >= kNombreGrillesColonne)
         return {};

@@ -2,6 +2,7 @@
 
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/OptionsVentilateurs.h"
+#include "ColumnDesign/Engine/PlagesColonne.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -155,6 +156,12 @@ void AfficheLien(TOptionsInitCol &o, const TEtage &e, const TLien &lien)
         o.DefinitValeur(lien.controle, static_cast<int>(v));
 }
 
+// The Dujamir grille: the dialog's choices 0 to 2, then "Sans Grille",
+// which the floor keeps as 255 (as the shutter mode and the prints do).
+constexpr int kChoixSansGrille = 3;
+int32_t GrilleDujamir(int choix) { return choix < 0 || choix == kChoixSansGrille ? 255 : choix; }
+int ChoixGrilleDujamir(int32_t grille) { return grille == 255 || grille < 0 ? kChoixSansGrille : grille; }
+
 // Copies the value only where it differs from the defaults row's.
 void Propage(TEtage &e, const TEtage &d, const char *champ, int64_t valeur)
 {
@@ -287,7 +294,7 @@ void LitDefauts(const TLiaisonEtage &l, TEtage &e)
     LitDebitVitesse(l, e);
     LitCommunVolet(l, e);
     e.Decalage = DecalageVolet(o, l.TypeColonne(), 0);
-    e.Grille = o.Valeur(C::rb_grille);
+    e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
     e.DegreCoupeFeu = o.Valeur(C::rb_cf);
     e.Mecanisme = o.Valeur(C::rb_meca);
     e.Motorisation = o.Valeur(C::rb_mot);
@@ -323,10 +330,8 @@ void LitVolet(const TLiaisonEtage &l, TEtage &e)
         e.Mecanisme = 0;
         e.Motorisation = 0;
     } else {
-        // No grille chosen is the Dujamir "Sans Grille", stored as 255 as the
-        // shutter mode stores it and the floor row shows it.
-        const int grille = o.Valeur(C::rb_grille);
-        e.Grille = grille >= 0 ? grille : 255;
+        // "Sans Grille", or no grille chosen, is stored as 255.
+        e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
         e.Mecanisme = o.Valeur(C::rb_meca);
         e.Motorisation = o.Valeur(C::rb_mot);
     }
@@ -412,8 +417,9 @@ void LitControlePage(TControlesColonne &p, TEtage &e, const TDescripteurControle
         break;
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
+        // A decimal keeps a point in the study, whichever separator was typed.
         if (!d.champ.isEmpty())
-            EcritChampTexte(e, d.champ, p.Texte(d.id));
+            EcritChampTexte(e, d.champ, TexteEtudeColonne(d.id, p, p.Texte(d.id)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -462,7 +468,7 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
         if (!d.champ.isEmpty())
-            p.DefinitTexte(d.id, LitChampTexte(e, d.champ));
+            p.DefinitTexte(d.id, TextePageColonne(d.id, p, LitChampTexte(e, d.champ)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -669,7 +675,7 @@ void AfficheDefauts(const TLiaisonEtage &l, TEtage &e)
     AfficheDebitVitesse(l, e, false);
     AfficheCommunVolet(l, e);
     o.DefinitValeur(C::cb_stop_zobu, e.JointVisse ? 1 : 0);
-    o.DefinitValeur(C::rb_grille, e.Grille);
+    o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
     AfficheZobuCommun(o, e);
     for (const TLien &lien : kOptionsVolet)
@@ -697,7 +703,7 @@ void AfficheVolet(const TLiaisonEtage &l, TEtage &e)
         default: break;
         }
     } else {
-        o.DefinitValeur(C::rb_grille, e.Grille);
+        o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
         o.DefinitValeur(e.Grille == 255 ? C::rbGrilleKrabelSans : C::rbGrilleKrabelFusion, 1);
     }
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
@@ -971,7 +977,8 @@ void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage, const 
             controle("Longeur", C::ed_long);
             controle("NombreDeCoude", C::ed_coud);
             controle("ContreCadre", C::rb_cc);
-            controle("Grille", C::rb_grille);
+            propage("Grille", GrilleDujamir(o.Valeur(C::rb_grille)),
+                    ouverture ? GrilleDujamir(ouverture->Valeur(C::rb_grille)) : 0);
             controle("DegreCoupeFeu", C::rb_cf);
             controle("Mecanisme", C::rb_meca);
             controle("Motorisation", C::rb_mot);

@@ -53,6 +53,7 @@
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QComboBox>
@@ -61,6 +62,7 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QGridLayout>
@@ -92,6 +94,9 @@ TFrm_mode_col *g_page = nullptr;
 TCaracTourelles g_caracTourelles;
 
 constexpr int kHauteurLigne = 200;
+// The floor drawing's picture file, kept in its cell to draw it at the
+// cell's size.
+constexpr int kRoleImage = Qt::UserRole + 1;
 // Width the product panel needs for its inputs and result grids.
 constexpr int kLargeurPanneau = 470;
 // Below this panel width the fan list and its curve stand one above the other.
@@ -301,7 +306,14 @@ void TFrm_mode_col::construit()
     unite->setObjectName(QStringLiteral("lbUniteVitesse"));
     saisies->addWidget(unite);
     auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
-    connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
+    connect(btRech, &QPushButton::clicked, this, [this] {
+        // A flow left with a text that is no value is said, not searched.
+        if (const QString erreur = PremiereSaisieNonValide(m_pnDimensions); !erreur.isEmpty()) {
+            Platform::afficherAvertissement(erreur);
+            return;
+        }
+        bt_rechClick();
+    });
     // Enter in the flow or the velocity searches at once.
     for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
         QWidget *w = m_widgets->Widget(id);
@@ -430,10 +442,15 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     int ligne = 0;
     for (C id : champs)
         m_widgets->Place(duty, id, ligne++);
-    // Help pictures: vertical network, extra pressure drop, tolerable leak.
+    // Help pictures: vertical network, extra pressure drop, tolerable leak;
+    // the last two come and go with their fields.
     duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
-    duty->addWidget(aide(selection, caisson ? "Image7" : "Image2", 3), 2, 2);
-    duty->addWidget(aide(selection, caisson ? "Image11" : "Image10", 1), 4, 2);
+    QWidget *aideSupp = aide(selection, caisson ? "Image7" : "Image2", 3);
+    duty->addWidget(aideSupp, 2, 2);
+    m_widgets->Accompagne(caisson ? C::edPDCSuppCaisson : C::ed_P_tourelle, aideSupp);
+    QWidget *aideFuite = aide(selection, caisson ? "Image11" : "Image10", 1);
+    duty->addWidget(aideFuite, 4, 2);
+    m_widgets->Accompagne(caisson ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT, aideFuite);
     for (C id : caisson ? std::vector<C>{C::cbRefoulement, C::cb2VitessesCaissons, C::cbAucunTestPDCCaisson}
                         : std::vector<C>{C::cb2Vitesses, C::cbAucunTestPDC}) {
         duty->addWidget(m_widgets->Widget(id), ligne++, 0, 1, 2);
@@ -490,8 +507,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     auto *boutons = new QHBoxLayout;
     // The box-fan range filters on a row of their own, so that the page
     // stays narrow enough to stand beside the floor drawings.
-    auto *filtres = new QHBoxLayout;
     if (caisson) {
+        auto *filtres = new QHBoxLayout;
         const char *noms[] = {"btFiltreR", "btFiltreEL", "btFiltreTA", "btFiltreTR"};
         const char *textes[] = {"R", "EL", "TA", "TR"};
         for (int i = 0; i < 4; ++i) {
@@ -931,6 +948,9 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
     const int ligne = m_etat.NumEtageEnCours;
     const bool dimensions = m_pnDimensions->isVisible();
     const bool krabels = m_pnKrabels->isVisible();
+    // The page may already be rebuilding (opening, "Maj colonne"): it stays
+    // so afterwards, or a one-time warning would fire in the middle of it.
+    const bool rafraichissement = m_rafraichissement;
     prepareReglages();
     m_pnDimensions->hide();
     m_pnKrabels->hide();
@@ -942,7 +962,7 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
             appliquePlan(m_plan);
         m_pnDimensions->setVisible(dimensions);
         m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
-        m_rafraichissement = false;
+        m_rafraichissement = rafraichissement;
     });
     m_controleur.AvecTourelleSelectionnee(travail);
 }
@@ -982,11 +1002,9 @@ void TFrm_mode_col::dessineLigne(int ligne)
     niveau->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grille->setItem(ligne, 0, niveau);
     auto *image = new QTableWidgetItem;
-    const QPixmap p(r.Image);
-    if (!p.isNull())
-        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
-                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->setData(kRoleImage, r.Image);
     m_grille->setItem(ligne, 1, image);
+    metImageALaTaille(ligne);
     auto *produit = new QTableWidgetItem(r.HtmlProduit());
     produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (r.Avertissement) {
@@ -1003,6 +1021,24 @@ void TFrm_mode_col::dessineLigne(int ligne)
             feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_grille->setItem(ligne, 3, feu);
     }
+}
+
+void TFrm_mode_col::metImageALaTaille(int ligne)
+{
+    QTableWidgetItem *image = m_grille->item(ligne, 1);
+    if (!image)
+        return;
+    const QString chemin = image->data(kRoleImage).toString();
+    QPixmap p;
+    if (!chemin.isEmpty() && !QPixmapCache::find(chemin, &p)) {
+        p.load(chemin);
+        QPixmapCache::insert(chemin, p);
+    }
+    if (p.isNull())
+        image->setData(Qt::DecorationRole, QVariant());
+    else
+        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFrm_mode_col::couleurLigne(int ligne, const QColor &couleur)
@@ -1058,6 +1094,14 @@ void TFrm_mode_col::CBNombreEtageChange()
     for (int c = 0; c < 3; ++c)
         m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
     largeurDerniereColonne();
+    // Every floor's drawing follows its cell at once, not only the floors
+    // drawn again later: none cut, none of another size.
+    const QSize cellule(m_grille->columnWidth(1), hauteur);
+    if (m_grille->property("tmxCelluleImages").toSize() != cellule) {
+        m_grille->setProperty("tmxCelluleImages", cellule);
+        for (int r = 0; r < m_grille->rowCount(); ++r)
+            metImageALaTaille(r);
+    }
     placePanneau();
 }
 
@@ -1636,6 +1680,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         return;
     Platform::CurseurAttente attente;
     dessineLigne(m_etat.NumEtageEnCours);
+    // The old-range note joins the fan check's message: one box, not two.
+    QString note = r.AvertissementDujamir ? MessageAvertissementDujamir() : QString();
     switch (r.Suite) {
     case TSuiteChoix::Rien:
         break;
@@ -1644,7 +1690,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         // A Krabel chosen takes away the colour of an automatic replacement.
         if (r.Suite == TSuiteChoix::RecalculKrabel)
             couleurLigne(m_etat.NumEtageEnCours, Qt::white);
-        recalcul();
+        recalcul(note);
+        note.clear();
         bt_rechClick();
         break;
     case TSuiteChoix::Ouvrant:
@@ -1654,13 +1701,13 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         bt_rechClick();
         break;
     }
-    if (r.AvertissementDujamir)
-        Platform::afficherInformation(MessageAvertissementDujamir());
+    if (!note.isEmpty())
+        Platform::afficherInformation(note);
 }
 
 // Calculations -------------------------------------------------------------------------
 
-void TFrm_mode_col::recalcul()
+void TFrm_mode_col::recalcul(const QString &note)
 {
     TColonne *col = colonne();
     if (!col)
@@ -1672,11 +1719,11 @@ void TFrm_mode_col::recalcul()
         Platform::afficherAvertissement(QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.")
                                             .arg(col->NomColonne),
                                         s.Echecs.join(QLatin1Char('\n')));
-    verifieVentilateur();
+    verifieVentilateur(note);
     affichePointDeFonctionnement();
 }
 
-void TFrm_mode_col::verifieVentilateur()
+void TFrm_mode_col::verifieVentilateur(const QString &note)
 {
     // The fan the row holds, found again by the fan row's own search (its
     // own settings, whatever list, tab or filter the page shows), is checked
@@ -1696,8 +1743,11 @@ void TFrm_mode_col::verifieVentilateur()
         avecTourelleSelectionnee(verifie);
     else
         verifie(ContexteColonneEnCours());
-    if (!v.Message.isEmpty())
-        Platform::afficherInformation(v.Message);
+    QString message = v.Message;
+    if (!note.isEmpty())
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
+    if (!message.isEmpty())
+        Platform::afficherInformation(message);
     majBoutonsDebit();
     dessineTout();
 }

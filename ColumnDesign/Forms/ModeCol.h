@@ -161,6 +161,8 @@ private:
     // The width the product page shown needs, with its margins.
     int largeurPageProduit() const;
     void dessineLigne(int ligne);
+    // The drawing of row `ligne` scaled to its cell.
+    void metImageALaTaille(int ligne);
     void dessineTout();
     // A floor row's background, kept through its redrawing (invalid: none).
     void couleurLigne(int ligne, const QColor &couleur);
@@ -172,7 +174,9 @@ private:
     void afficheVentilateurs();
     void affichePointDeFonctionnement();
     void afficheCourbe();
-    void recalcul();  // scenarios, duty point, fan check
+    // Scenarios, duty point, fan check; `note` is shown in the fan check's
+    // message, or alone when the fan stays.
+    void recalcul(const QString &note = QString());
     // Work done with the fan row selected, the page coming back afterwards.
     void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
@@ -181,7 +185,7 @@ private:
     // A click on a floor row; row `ligne` clicked again in its last column.
     void cliqueEtage(int ligne);
     void cliqueLigne(int ligne);
-    void verifieVentilateur();
+    void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
     // The option clicked and every page control the rules then changed.

@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QFile>
@@ -344,29 +345,31 @@ TEST(SessionEcrans, DebitsReelsEtBoutonsAJour)
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_EQ(s.page->GrilleEtages()->verticalScrollBar()->value(), defilement);
 
-    // An extra pressure drop no fan can give: the fan is dropped, and with
-    // it every real flow on screen and the buttons that compute them.
-    QLineEdit *pdc = nullptr;
-    for (const char *nom : {"ed_P_tourelle", "edPDCSuppCaisson"})
-        if (auto *e = s.page->findChild<QLineEdit *>(QLatin1String(nom)); e && e->isVisible())
-            pdc = e;
-    ASSERT_NE(pdc, nullptr);
+    // A tolerable leak no fan can carry on top of the design flow (the
+    // largest the field takes): the fan is dropped, and with it every real
+    // flow on screen and the buttons that compute them.
+    QSpinBox *fuite = nullptr;
+    for (const char *nom : {"seDebitDeFuiteTolerableT", "seDebitDeFuiteTolerableC"})
+        if (auto *e = s.page->findChild<QSpinBox *>(QLatin1String(nom)); e && e->isVisible())
+            fuite = e;
+    ASSERT_NE(fuite, nullptr);
+    ASSERT_EQ(fuite->maximum(), 100);
     // Typed, then Escape: nothing is taken, not even on the way (a fan
-    // checked at each key would be dropped at "900").
-    const QString avant = pdc->text();
+    // checked at each key would be dropped at "100").
+    const int avant = fuite->value();
     const QByteArray etude = s.etude();
-    pdc->setFocus();
-    pdc->selectAll();
-    QTest::keyClicks(pdc, QStringLiteral("9000"));
-    QTest::keyClick(pdc, Qt::Key_Escape);
-    EXPECT_EQ(pdc->text(), avant);
+    fuite->setFocus();
+    fuite->selectAll();
+    QTest::keyClicks(fuite, QStringLiteral("100"));
+    QTest::keyClick(fuite, Qt::Key_Escape);
+    EXPECT_EQ(fuite->value(), avant);
     EXPECT_TRUE(TSessionColonne::etage(*vh1, 0)->ComposantPose);
     EXPECT_TRUE(s.etude() == etude);
     // Typed and confirmed.
-    pdc->setFocus();
-    pdc->selectAll();
-    QTest::keyClicks(pdc, QStringLiteral("9000"));
-    QTest::keyClick(pdc, Qt::Key_Return);
+    fuite->setFocus();
+    fuite->selectAll();
+    QTest::keyClicks(fuite, QStringLiteral("100"));
+    QTest::keyClick(fuite, Qt::Key_Return);
     ASSERT_FALSE(TSessionColonne::etage(*vh1, 0)->ComposantPose);
     for (int r = 1; r < s.page->GrilleEtages()->rowCount(); ++r)
         EXPECT_FALSE(TexteLigne(s.page->GrilleEtages(), r).contains(QStringLiteral("Débit réel"))) << r;

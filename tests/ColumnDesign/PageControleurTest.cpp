@@ -241,8 +241,8 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
 }
 
 // A Dujamir floor without grille (255, as the shutter mode stores it) is
-// shown with no grille ticked; a size chosen for it keeps it without grille
-// rather than storing the empty choice as another value.
+// shown with its "Sans Grille" choice ticked; a size chosen for it keeps it
+// without grille.
 TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
 {
     TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
@@ -253,7 +253,7 @@ TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
     ASSERT_GT(n, 0);
     const TPlanSelection &plan = b.controleur.SelectionneEtage(n);
     ASSERT_EQ(plan.OngletActif, static_cast<int>(TOngletProduit::Duja1V));
-    EXPECT_EQ(b.options.Valeur(IC::rb_grille), -1);
+    EXPECT_EQ(b.options.TexteListe(IC::rb_grille), QStringLiteral("Sans Grille"));
     const TReselection r = b.controleur.RechercheVolets(plan.OngletActif);
     EXPECT_TRUE(b.controleur.ChoisitTaille(TGrilleColonne::Standard1V, r.Ligne).Stocke);
     EXPECT_EQ(b.banc.etage(n).Grille, 255);

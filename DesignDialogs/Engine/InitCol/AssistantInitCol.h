@@ -70,9 +70,12 @@ public:
     void SaisitDimension(const QString &nomChamp, const QString &texte);
     void ChoisitOptionConduit(bool facade);
 
-    // The checks of steps 1 and 2; empty when the inputs are usable.
+    // The checks of the steps, each field within its range (PlagesSaisie):
+    // the name and levels, the ceiling height and duct sizes, the numbers of
+    // the active product page; empty when the inputs are usable.
     QString VerifieEtape1() const;
     QString VerifieEtape2() const;
+    QString VerifieEtape3() const;
 
     // "Valider" on the conduit NumColonneEnCours/TypeColonneEnCours of the
     // study (and, in mode 4, its floor NumEtageEnCours).

@@ -46,6 +46,8 @@ TOptionsInitCol::TOptionsInitCol(TParametresExpert *expert, QObject *parent)
 
 TParametresExpert &TOptionsInitCol::expert() const { return m_expert ? *m_expert : ParametresExpert(); }
 
+int TOptionsInitCol::EpaisseurVoletExpert() const { return expert().EpaisseurVolet(); }
+
 void TOptionsInitCol::Reinitialise()
 {
     const auto &table = DescripteursInitCol();

@@ -106,6 +106,8 @@ public:
     void ChangeSousPage(int page, int sousPage);
     // Conduit type the start values were made for (0 extraction, 1 air supply).
     uint8_t TypeColonne() const { return m_typeColonne; }
+    // The shutter thickness of the expert settings the rules read (mm).
+    int EpaisseurVoletExpert() const;
 
     // Rules ----------------------------------------------------------------
     // Start values for a conduit of that type, then the saved option defaults
