@@ -2,7 +2,7 @@
 // tenth floor) with the shipped fan catalogue and fan table: the scenarios
 // and duty point with the fan search and the check of the chosen fan (the
 // road run after every change of the page), and the real flows at the
-// shutters with the chosen fan.
+// shutters with the chosen fan, beside the earlier real-flow pass.
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
@@ -16,6 +16,8 @@
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "bench/reference/ColonneCinquanteEtages.h"
+#include "bench/reference/DebitsReelsReference.h"
 
 #include <memory>
 #include <stdexcept>
@@ -50,29 +52,7 @@ struct TBancColonne {
                                           ressource + QStringLiteral("CourbesExternes/"),
                                           ressource + QStringLiteral("EfficaciteExterneEN131417/"), 0, false);
 
-        auto colonne = std::make_unique<TColonne>(1, 0, etude.get());
-        colonne->Add(std::make_unique<TEtage>(0, NatureTourelle, 0));
-        for (int n = 1; n <= 50; ++n) {
-            auto e = std::make_unique<TEtage>(static_cast<int8_t>(n), NatureVolet, 0);
-            e->ComposantPose = true;
-            e->FamilleVolet = 0;
-            e->Debit = 3000 + 40 * (n % 7);
-            e->Pdc = 25.0;
-            e->LargeurConduit = 700;
-            e->ProfondeurConduit = 500;
-            e->HauteurSousPlafond = 2800;
-            e->DimensionX = 500;
-            e->DimensionY = 400;
-            e->Section = 16;
-            if (n % 10 == 0) {
-                e->Devoiement = true;
-                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
-                e->ReseauDevoiement.AjouteComposant(0, -1, QStringLiteral("1500"));
-                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
-            }
-            colonne->Add(std::move(e));
-        }
-        colonne->Add(std::make_unique<TEtage>(-1, NatureDefaut, 0));
+        auto colonne = ColonneCinquanteEtages(etude.get());
         TColonne *conduit = colonne.get();
         etude->Add(std::move(colonne));
         c = tables.Contexte(conduit, etude.get(), {&volets, &grilles, &catalogue, table.get(), &libelles});
@@ -113,5 +93,17 @@ void BM_ColonneDebitsReels(benchmark::State &state)
     state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
 }
 BENCHMARK(BM_ColonneDebitsReels)->Unit(benchmark::kMillisecond);
+
+// Its anchor: the same pass as it stood before it kept the leaks per trial
+// flow (bench/reference), on the same conduit and fan.
+void BM_ColonneDebitsReelsPasseAnterieure(benchmark::State &state)
+{
+    TBancColonne &banc = Banc();
+    RechercheVentilateurs(banc.c);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReferenceDebitsReels::CalculerDebitsAuxVolets(banc.c).Avertissement);
+    state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
+}
+BENCHMARK(BM_ColonneDebitsReelsPasseAnterieure)->Unit(benchmark::kMillisecond);
 
 } // namespace

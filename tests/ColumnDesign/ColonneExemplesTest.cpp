@@ -8,7 +8,6 @@
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
-#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
@@ -22,15 +21,6 @@
 using namespace ColonneFixtures;
 
 namespace {
-
-std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
-{
-    TResultatLectureEtude lecture =
-        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));
-    if (!lecture.Reussi())
-        throw std::runtime_error(lecture.message.toStdString());
-    return std::move(lecture.etude);
-}
 
 // A bench on conduit `indice` of a sample, its settings taken from its fan
 // row as the column page binds them.
@@ -195,8 +185,9 @@ TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)
                     ADD_FAILURE() << ou << ": no catalogue row for its options";
                     continue;
                 }
-                if (e->Nature != NatureZobu)
+                if (e->Nature != NatureZobu) {
                     EXPECT_EQ(v->Code_Article, e->CodeArticle) << ou << " " << v->Designation.toStdString();
+                }
             }
         EXPECT_EQ(volets, attendus) << fichier;
     }
