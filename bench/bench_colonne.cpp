@@ -9,6 +9,7 @@
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Engine/TablesColonne.h"
+#include "PressureDrop/Engine/Colebrook.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
@@ -95,11 +96,13 @@ void BM_ColonneDebitsReels(benchmark::State &state)
 BENCHMARK(BM_ColonneDebitsReels)->Unit(benchmark::kMillisecond);
 
 // Its anchor: the same pass as it stood before it kept the leaks per trial
-// flow (bench/reference), on the same conduit and fan.
+// flow (bench/reference), with the friction factor's step-by-step search,
+// on the same conduit and fan.
 void BM_ColonneDebitsReelsPasseAnterieure(benchmark::State &state)
 {
     TBancColonne &banc = Banc();
     RechercheVentilateurs(banc.c);
+    const TColebrookPasAPas pasAPas;
     for (auto _ : state)
         benchmark::DoNotOptimize(ReferenceDebitsReels::CalculerDebitsAuxVolets(banc.c).Avertissement);
     state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);

@@ -46,6 +46,32 @@ long double Pas(int p)
     return table[static_cast<std::size_t>(p - kPasMin)];
 }
 
+// The first refinement level's grid values. After n decades found positive
+// (1 <= n <= 7) the coarse search keeps g = 1e-6 times ten n - 1 times and
+// refines with steps of g / 10, Pas(8 - n): adding that step j times to g
+// gives the j-th value of row n, for j up to 90 (the root lies below 10 g).
+// Computed once by the very additions the search makes.
+constexpr int kDecadesRapides = 7;
+constexpr int kValeursPremierNiveau = 91;
+const std::array<std::array<long double, kValeursPremierNiveau>, kDecadesRapides + 1> &PremierNiveau()
+{
+    static const auto table = [] {
+        std::array<std::array<long double, kValeursPremierNiveau>, kDecadesRapides + 1> t{};
+        long double g = 1.0e-6L;
+        for (int n = 1; n <= kDecadesRapides; ++n) {
+            if (n > 1)
+                g *= 10.0L;
+            long double x = g;
+            for (int j = 0; j < kValeursPremierNiveau; ++j) {
+                t[static_cast<std::size_t>(n)][static_cast<std::size_t>(j)] = x;
+                x += Pas(8 - n);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
 // 10^p for the steps of the refinement (1 <= p <= 9), exact.
 long double Dix(int p)
 {
@@ -111,14 +137,14 @@ long double RechercheGrille(Positif positif)
     return x;
 }
 
-// The root of F in double precision, by Newton's method on y = 1 / sqrt(x):
-// G(y) = y + 2 log10(t + b y), b = 2.51 / Re, rises and is concave, so that
-// from its first step on Newton climbs to the root from below, the error
-// squared at each step. Stops once a step is below 1e-7 of y: the next error
-// is then some 1e-14 of y, far inside the margin of the check that follows.
-// 0 when the inputs are outside what that check covers, or when the
-// iteration leaves the domain.
-double RacineNewton(double t, double Re)
+// The root of F in double precision, by Halley's method on y = 1 / sqrt(x):
+// G(y) = y + 2 log10(t + b y), b = 2.51 / Re, rises and is concave, with
+// G' >= 1 and b / (t + b y) <= 1 / y, so that each step leaves a relative
+// error below half the cube of the one before (y >= 1). A step below 2e-5
+// of y thus leaves less than 1e-14: far inside the margin of the check
+// that follows. From a first value within some per cent, two steps. 0 when
+// the iteration leaves the domain or does not settle.
+double RacineHalley(double t, double Re)
 {
     constexpr double kDeuxSurLn10 = 0.86858896380650365530;
     const double b = 2.51 / Re;
@@ -129,12 +155,16 @@ double RacineNewton(double t, double Re)
         if (!(y > 0.0 && std::isfinite(y)))
             return 0.0;
         const double s = t + b * y;
-        const double dy = (y + 2.0 * std::log10(s)) / (1.0 + kDeuxSurLn10 * b / s);
+        const double q = b / s;
+        const double G = y + 2.0 * std::log10(s);
+        const double G1 = 1.0 + kDeuxSurLn10 * q;
+        const double G2 = -kDeuxSurLn10 * q * q;
+        const double dy = 2.0 * G * G1 / (2.0 * G1 * G1 - G * G2);
         y -= dy;
-        if (std::fabs(dy) <= 1.0e-7 * y)
-            break;
+        if (std::fabs(dy) <= 2.0e-5 * y)
+            return y > 0.0 && std::isfinite(y) ? 1.0 / (y * y) : 0.0;
     }
-    return y > 0.0 && std::isfinite(y) ? 1.0 / (y * y) : 0.0;
+    return 0.0;
 }
 
 // F in double precision, for inputs the check admits (x, t and Re positive
@@ -148,8 +178,8 @@ double ResiduDouble(double x, double t, double Re)
 // The grid search knowing the root. F falls as x grows: it is positive at
 // every x up to a point a a little below the root and negative from a point
 // b a little above it. The margin between them and the root (2^-33 of it,
-// about 1.2e-10) is two orders below the grid's last step and some thousand
-// times the error of Newton's root; over it F changes by at least 5e-11 y
+// about 1.2e-10) is two orders below the grid's last step and some ten
+// thousand times the error of the root found; over it F changes by at least 5e-11 y
 // (y = 1 / sqrt(x), and y >= 1 here), while F's rounding error is some
 // 1e-15 (1 + y) in double precision (inputs rounded to double included) and
 // 1e-18 (1 + y) in the extended precision of the search. F checked in double
@@ -164,7 +194,7 @@ bool RechercheRapide(long double t, long double Re, long double &resultat)
         return false;
     const double td = static_cast<double>(t);
     const double Red = static_cast<double>(Re);
-    const double r = RacineNewton(td, Red);
+    const double r = RacineHalley(td, Red);
     if (!(r >= 2.0e-6 && r <= 1.0))
         return false;
     const double ecart = r * 0x1p-33;
@@ -196,8 +226,13 @@ bool RechercheRapide(long double t, long double Re, long double &resultat)
         // (Through double: an extended-precision conversion to an integer
         // changes the processor's rounding mode twice.)
         const double libres = static_cast<double>((aL - x) * Dix(p));
-        for (int n = libres >= 2.0 ? static_cast<int>(libres) - 1 : 0; n > 0; --n)
-            x += pas;
+        const int sansRegard = libres >= 2.0 ? static_cast<int>(libres) - 1 : 0;
+        if (p == d.p) // the first level: its values are known
+            x = PremierNiveau()[static_cast<std::size_t>(8 - p)][static_cast<std::size_t>(
+                std::min(sansRegard, kValeursPremierNiveau - 1))];
+        else
+            for (int n = sansRegard; n > 0; --n)
+                x += pas;
         for (long double suivant = x + pas; positif(suivant); suivant = x + pas)
             x = suivant;
         garde = x;
@@ -211,6 +246,7 @@ bool RechercheRapide(long double t, long double Re, long double &resultat)
 constexpr std::size_t kOctetsValeur = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
 struct CleColebrook {
     std::array<unsigned char, 2 * kOctetsValeur> octets{};
+    CleColebrook() = default;
     CleColebrook(long double k, long double Re)
     {
         std::memcpy(octets.data(), &k, kOctetsValeur);
@@ -219,51 +255,45 @@ struct CleColebrook {
     bool operator==(const CleColebrook &) const = default;
     std::size_t empreinte() const
     {
-        uint64_t h = 14695981039346656037ull; // FNV-1a
-        for (unsigned char o : octets)
-            h = (h ^ o) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
+        // The significands of both values, multiplied and folded: enough
+        // spread for a table of a few hundred places.
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, octets.data(), sizeof a);
+        std::memcpy(&b, octets.data() + kOctetsValeur, sizeof b);
+        const uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+        return static_cast<std::size_t>(h >> 54);
     }
 };
 
 // Results of the recent searches, per thread (no sharing, no lock), in a
-// fixed number of places: a recompute of a conduit asks many times for the
-// same sections and flows. Each key has a set of four places, kept most
-// recent first, so that keys that share a set do not evict each other in
-// turn.
+// fixed number of places, one per key: a recompute of a conduit asks many
+// times for the same sections and flows (each floor's duct comes back in
+// every scenario above it). A key replaces whatever held its place.
 class MemoireColebrook {
 public:
-    const long double *cherche(const CleColebrook &cle)
+    const long double *cherche(const CleColebrook &cle) const
     {
-        Ensemble &e = ensemble(cle);
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (e[i].occupee && e[i].cle == cle) {
-                std::rotate(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(i),
-                            e.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                return &e[0].resultat;
-            }
-        return nullptr;
+        const Place &p = m_places[cle.empreinte()];
+        return p.occupee && p.cle == cle ? &p.resultat : nullptr;
     }
-    void retient(const CleColebrook &cle, long double resultat)
-    {
-        Ensemble &e = ensemble(cle);
-        std::rotate(e.begin(), e.end() - 1, e.end()); // the least recent goes
-        e[0] = {cle, resultat, true};
-    }
+    void retient(const CleColebrook &cle, long double resultat) { m_places[cle.empreinte()] = {cle, resultat, true}; }
 
 private:
     struct Place {
-        CleColebrook cle{0.0L, 0.0L};
+        CleColebrook cle;
         long double resultat = 0.0L;
         bool occupee = false;
     };
-    using Ensemble = std::array<Place, 4>;
-    static constexpr std::size_t kEnsembles = 128;
-    Ensemble &ensemble(const CleColebrook &cle) { return m_ensembles[cle.empreinte() % kEnsembles]; }
-    std::array<Ensemble, kEnsembles> m_ensembles{};
+    std::array<Place, 1024> m_places{};
 };
 
+// Set while a TColebrookPasAPas lives on this thread.
+thread_local int g_pasAPas = 0;
+
 } // namespace
+
+TColebrookPasAPas::TColebrookPasAPas() { ++g_pasAPas; }
+TColebrookPasAPas::~TColebrookPasAPas() { --g_pasAPas; }
 
 long double FrottementColebrookPasAPas(long double t, long double Re)
 {
@@ -284,7 +314,8 @@ long double CoefficientFrottementColebrook(long double k, long double Re)
     const CleColebrook cle(k, Re);
     if (const long double *connu = memoire.cherche(cle))
         return *connu;
-    const long double resultat = FrottementColebrookTerme(k / 3.71L, Re);
+    const long double resultat
+        = g_pasAPas ? FrottementColebrookPasAPas(k / 3.71L, Re) : FrottementColebrookTerme(k / 3.71L, Re);
     memoire.retient(cle, resultat);
     return resultat;
 }

@@ -30,3 +30,15 @@ long double FrottementColebrookTerme(long double t, long double Re);
 // definition the two above follow bit for bit (a reference for tests and
 // benchmarks; some fifty evaluations of F per search).
 long double FrottementColebrookPasAPas(long double t, long double Re);
+
+// The anchor of the benchmarks that time a whole computation as it stood
+// before the search above: while an object of this class lives, this
+// thread's CoefficientFrottementColebrook takes the step-by-step search.
+// The results are the same.
+class TColebrookPasAPas {
+public:
+    TColebrookPasAPas();
+    ~TColebrookPasAPas();
+    TColebrookPasAPas(const TColebrookPasAPas &) = delete;
+    TColebrookPasAPas &operator=(const TColebrookPasAPas &) = delete;
+};
