@@ -224,7 +224,7 @@ Resultat tous(const Donnees &d)
 // The plain reference: each file read whole with the C++ library, then cut
 // in one pass over its bytes into lines and each line into its ';' fields,
 // as views (nothing decoded, nothing copied).
-qsizetype litEtDecoupe(const QStringList &fichiers)
+[[gnu::noinline]] qsizetype litEtDecoupe(const QStringList &fichiers)
 {
     qsizetype champs = 0;
     std::string texte;
