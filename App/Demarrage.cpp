@@ -2,6 +2,7 @@
 
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
 
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
@@ -204,6 +205,8 @@ void FormCreatePrincipale(TfrmPrincipale &principale)
     VersionInterne = false;
     OptionKrabelsUniquement = true;
     FichierEtudeLigneDeCommande = principale.FichierLigneDeCommande;
+    // The save dialogs of the prints open in the current study's folder.
+    Platform::definirDossierEnregistrement(&DossierBatimentEnCours);
 
     if (etat().fond.lance) {
         attendsChargementFond();

@@ -1,8 +1,9 @@
 // Wespardin: converts a binary quote file (".DEV") into the XML quote beside it.
 //   Wespardin "<file>.DEV" "<project name>"
-// Any other number of arguments does nothing. A failure is told on standard
-// output, in French, and ends with the exit code 1; the caller judges success
-// by the presence of the XML quote.
+// A failure is told on standard output, in French, and ends with the exit
+// code 1; any other call converts nothing, writes the usage on standard error
+// and ends with the exit code 2. The main program judges success by the
+// presence of the XML quote.
 #include "QuoteConverter/Engine/Wespardin.h"
 
 #include <QStringList>
@@ -17,9 +18,10 @@ int main(int argc, char **argv)
         for (int i = 1; i < argc; ++i)
             arguments.append(QString::fromLocal8Bit(argv[i]));
         QTextStream sortie(stdout);
-        return ExecuteWespardin(arguments, sortie);
+        QTextStream erreurs(stderr);
+        return ExecuteWespardin(arguments, sortie, erreurs);
     } catch (...) {
         // Standard output itself failed: nothing is left to report to.
-        return 1;
+        return kWespardinEchec;
     }
 }

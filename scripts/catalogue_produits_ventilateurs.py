@@ -108,7 +108,7 @@ TEXTES = {
                description="Caisson long double peau##NewItem##Volet de réglage motorisé##NewItem##Versions A et B "
                            "par taille de moteur",
                differenciante="Courbes volet fermé et volet ouvert données pour chaque taille.",
-               carac="Débit jusqu'à 24 000 m³/h##NewItem##Pression jusqu'à 1 150 Pa",
+               carac="Débit jusqu'à 24 000 m³/h##NewItem##Pression jusqu'à 1 100 Pa",
                complement="Moteur une ou deux vitesses",
                plus="Réglage du débit sans intervention sur la transmission##NewItem##Maintenance par porte latérale",
                plus2="", mise="Pose au sol sur plots antivibratiles",
@@ -121,7 +121,7 @@ TEXTES = {
                principe="Ventilateur centrifuge entraîné en direct##COMMA## l'air neuf entre par la grille à ventelles "
                         "de la face avant.",
                description="Caisson simple peau en acier galvanisé##NewItem##Grille à ventelles en façade",
-               differenciante="", carac="Débit jusqu'à 14 000 m³/h##NewItem##Pression jusqu'à 620 Pa",
+               differenciante="", carac="Débit jusqu'à 14 000 m³/h##NewItem##Pression jusqu'à 600 Pa",
                complement="", plus="Entrée d'air intégrée##NewItem##Pose en extérieur avec toit pare-pluie",
                plus2="", mise="Pose au sol ou en terrasse",
                services="Mise en service sur site", conception="Bureau d'études intégré",
@@ -299,6 +299,31 @@ def ligne_produit(pid, entetes):
     return ';'.join(d.get(k, '') for k in entetes)
 
 
+def milliers(n):
+    return '{:,}'.format(int(n)).replace(',', ' ')
+
+
+def caracteristiques_produit(ligne, entetes, maxima):
+    """The product's characteristics text with its flow range and highest
+    pressure taken from its articles: the largest "Débit maximal" rounded up
+    to the thousand (from the smallest, rounded down, for a range), the
+    largest "Pression maximale" rounded up to 50 Pa."""
+    c = decoupe_guillemets(ligne)
+    j = entetes.index('DicoID_66')
+    valeurs = maxima.get(c[entetes.index('PID')], {})
+    texte = c[j]
+    if valeurs.get('500'):
+        haut = milliers(math.ceil(max(valeurs['500']) / 1000.0) * 1000)
+        bas = milliers(max(1000, math.floor(min(valeurs['500']) / 1000.0) * 1000))
+        texte = re.sub(r"Débit jusqu'à [\d ]+ m³/h", "Débit jusqu'à %s m³/h" % haut, texte)
+        texte = re.sub(r'Débit de [\d ]+ à [\d ]+ m³/h', 'Débit de %s à %s m³/h' % (bas, haut), texte)
+    if valeurs.get('501'):
+        texte = re.sub(r"Pression jusqu'à [\d ]+ Pa",
+                       "Pression jusqu'à %s Pa" % milliers(math.ceil(max(valeurs['501']) / 50.0) * 50), texte)
+    c[j] = texte
+    return ';'.join(c)
+
+
 def main():
     moteurs = {}
     for ligne in lit_lignes(MOTEURS)[1:]:
@@ -391,6 +416,17 @@ def main():
     for pid in nouveaux_produits:
         if str(pid) not in presents:
             corps.append(ligne_produit(pid, entetes))
+    # The flows and pressures a product's page announces are those of its
+    # articles.
+    maxima = {}
+    for l in lignes:
+        c = decoupe_guillemets(l)
+        pid = c[cles.index('PID')]
+        for cle in ('500', '501'):
+            v = nombre(c[cles.index('DicoID_' + cle)])
+            if v > 0:
+                maxima.setdefault(pid, {}).setdefault(cle, []).append(v)
+    corps = [caracteristiques_produit(l, entetes, maxima) for l in corps]
     ecrit_lignes(PRODUITS, produits[:2] + corps + [''])
 
 

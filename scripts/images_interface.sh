@@ -6,8 +6,10 @@
 #   Logo        96 x 96   (product logo in the banner)
 #   Tuile*     140 x 140  (the four tiles of the start page)
 #   Splash     398 x 200  (picture of the start-up window)
-# The start page's background is painted, not a picture. Needs ImageMagick
-# (convert).
+# and draws the pages' soft background, which is shown stretched and needs
+# no high-DPI copy:
+#   Fond      1008 x 729  (start page and the project page's start panel)
+# Needs ImageMagick (convert).
 set -euo pipefail
 cd "$(dirname "$0")/../Images"
 
@@ -21,3 +23,10 @@ for tuile in TuileDocuments TuileProjet TuileVentilateur TuileVolet; do
   derive "$tuile" 140x140
 done
 derive Splash 398x200
+
+# A light vertical gradient with two faint discs anchored to the bottom
+# corners.
+convert -size 1008x729 gradient:'#F8FAFD-#E6EDF5' \
+  \( -size 1008x729 xc:none -fill 'rgba(29,63,102,0.035)' \
+     -draw 'circle 90,700 90,560' -draw 'circle 900,650 900,380' \) \
+  -composite -depth 8 -strip -define png:compression-level=9 Fond.png

@@ -2,6 +2,7 @@
 
 #include "CloudServices/Engine/ClientLogiciel.h"
 #include "CloudServices/Engine/ReglagesServeurKelvoCloud.h"
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
@@ -9,6 +10,7 @@
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -147,13 +149,8 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
     setWindowTitle(QStringLiteral("Création du devis"));
     construit();
 
-    // The per-line material list of the current study; a list with anomalies
-    // or cut short is not quoted.
-    m_generateur = [](QString &motif) {
-        const TResultatListeMateriel liste = CreationListeMateriel();
-        motif = liste.TexteAnomalies();
-        return liste.Complete();
-    };
+    // The per-line material list of the current study.
+    m_generateur = [] { return CreationListeMateriel(); };
     m_echanges.Question = [](const QString &texte) {
         return Platform::poserQuestion(QStringLiteral("Création du devis"), texte);
     };
@@ -162,9 +159,9 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
     m_echanges.MasqueChargement = [this] { MasqueChargement(); };
     m_echanges.Ouvre = [](const QUrl &adresse) { return Platform::ouvrirDansShell(adresse.toString()); };
     m_echanges.FichierExport = [this](const QString &nom) {
-        const QString dossier = BatimentEnCours != nullptr ? BatimentEnCours->RepSauvegarde : QString();
         return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'export Bemtrask"),
-                                            QDir(dossier).filePath(nom), QStringLiteral("Fichier Bemtrask (*.csv)"));
+                                            Platform::dossierEnregistrement() + Platform::nomFichierDepuisTitre(nom),
+                                            QStringLiteral("Fichier Bemtrask (*.csv)"));
     };
     m_echanges.IdentifiantsRefuses = [this] { MotDePasseRefuse(); };
     saisieMotDePasse = [this](const QString &texte) -> std::optional<QString> {
@@ -331,15 +328,13 @@ void TFrm_ChiffrageRapide::Crationdudevis1Click()
     TControleurGestionProjet *controleur = ControleurGestionProjet();
     if (controleur != nullptr && controleur->ProduitsRetiresBloquants())
         return;
-    if (controleur != nullptr && controleur->NommeEtudeSansNom())
-        CommandesGestionProjet().execute(CommandeGestionProjet::EnteteModifie);
-    if (BatimentEnCours == nullptr)
+    // The page's name box shows a name; the study keeps its own.
+    CommandesGestionProjet().execute(CommandeGestionProjet::NomEtudeParDefaut);
+    if (BatimentEnCours == nullptr || BatimentEnCours->Count() == 0)
         return;
-    if (BatimentEnCours->Count() == 0) {
-        m_echanges.Message(MessageKind::Information,
-                QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer."));
-        return;
-    }
+    TfrmCreationDevis *dialogue = frmCreationDevis();
+    if (dialogue != nullptr && !BatimentEnCours->RepSauvegardeDevis.isEmpty())
+        dialogue->DefinitRepertoire(BatimentEnCours->RepSauvegardeDevis);
     if (!isVisible()) {
         // Beside the main window, centred on its screen.
         const QWidget *principale = QApplication::activeWindow();
@@ -351,17 +346,17 @@ void TFrm_ChiffrageRapide::Crationdudevis1Click()
     raise();
     activateWindow();
 
-    const OptionsDevis options = m_options ? m_options() : OptionsDevis{};
-    if (options.Resultat == 6)
-        DevisBinaires(options);
-    else if (options.Resultat == 1)
-        DevisNuage(options);
+    if (dialogue == nullptr)
+        return;
+    if (dialogue->result() == 6)
+        DevisBinaires(dialogue->FOption(), dialogue->Repertoire());
+    else if (dialogue->result() == 1)
+        DevisNuage(dialogue->FOption());
 }
 
 bool TFrm_ChiffrageRapide::GenereListe(int option)
 {
-    QString motif;
-    bool complete = true;
+    TResultatListeMateriel liste;
     if (option == 0) {
         if (!m_generateur) {
             m_echanges.Message(MessageKind::Information,
@@ -369,29 +364,25 @@ bool TFrm_ChiffrageRapide::GenereListe(int option)
                                               "devis ne peut pas être demandé."));
             return false;
         }
-        complete = m_generateur(motif);
+        liste = m_generateur();
     } else if (option == 1) {
-        const TResultatListeMateriel liste = CreationListeMaterielOption2();
-        complete = liste.Complete();
-        motif = liste.TexteAnomalies();
+        liste = CreationListeMaterielOption2();
     }
-    if (!complete)
-        m_echanges.Message(MessageKind::Warning, QStringLiteral("Le devis n'a pas été demandé : la liste de matériel "
-                                                                "de l'étude n'est pas complète. Corrigez les "
-                                                                "articles et options en cause, puis recommencez.\n\n")
-                                                     + motif);
-    return complete;
+    // A list that would order the study wrong is not quoted; its remarks
+    // (designations cut to the row's length...) are no reason to stop.
+    if (!liste.Chiffrable()) {
+        m_echanges.Message(MessageKind::Warning, MessageDevisListeIncomplete(liste));
+        return false;
+    }
+    return true;
 }
 
-void TFrm_ChiffrageRapide::DevisBinaires(const OptionsDevis &options)
+void TFrm_ChiffrageRapide::DevisBinaires(int option, const QString &dossier)
 {
     TBatimentTmx &etude = *BatimentEnCours;
-    etude.RepSauvegardeDevis = options.Dossier;
-    if (!GenereListe(options.Option))
+    etude.RepSauvegardeDevis = dossier;
+    if (!GenereListe(option))
         return;
-    // A folder written on another machine falls back to the projects folder.
-    const QString dossier = !options.Dossier.isEmpty() && QFileInfo(options.Dossier).isDir() ? options.Dossier
-                                                                                          : GetRepertoireMesProjets();
     const QString convertisseur =
         m_convertisseur.isEmpty() ? GetRepertoireExe() + QStringLiteral("Wespardin") : m_convertisseur;
     TDemandeurDevis demandeur(m_echanges);
@@ -401,10 +392,10 @@ void TFrm_ChiffrageRapide::DevisBinaires(const OptionsDevis &options)
         [this] { MarqueModifie(); });
 }
 
-void TFrm_ChiffrageRapide::DevisNuage(const OptionsDevis &options)
+void TFrm_ChiffrageRapide::DevisNuage(int option)
 {
-    m_derniereDemande = [this, options] { DevisNuage(options); };
-    EnvoieProjet(options.Option, false, [this](auto projet, auto client, auto logiciel) {
+    m_derniereDemande = [this, option] { DevisNuage(option); };
+    EnvoieProjet(option, false, [this](auto projet, auto client, auto logiciel) {
         m_chaine->checkStatusTrobanikQuotePourLeProjetEnCours(-1, -1, QString(), std::move(projet), std::move(client),
                                                              std::move(logiciel));
     });

@@ -10,6 +10,7 @@
 // The form registers the project page's "Devis" command: the withdrawn-product
 // checks, then the form.
 #include "ProjectQuote/Engine/Devis/ChaineDevisServeur.h"
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 
 #include <QWidget>
 
@@ -27,9 +28,8 @@ class TFrm_ChiffrageRapide : public QWidget {
     Q_OBJECT
 public:
     // Fills the program's quote line table with the current study's material
-    // list; false, with the French reason, when the list cannot be quoted
-    // (anomalies, truncated list).
-    using GenerateurListe = std::function<bool(QString &motif)>;
+    // list and says what it left out.
+    using GenerateurListe = std::function<TResultatListeMateriel()>;
 
     // cheminPreferences: "PreferenceUtilisateur.dat", which holds the
     // server's settings.
@@ -38,17 +38,6 @@ public:
 
     void definitGenerateurListe(GenerateurListe generateur) { m_generateur = std::move(generateur); }
 
-    // What the quote options dialog answered: its result (6 Yes: binary quote
-    // files converted by Wespardin; 1 OK: the project priced and saved on the
-    // server; anything else: nothing more), its option (0 one article per
-    // line, 1 identical floors grouped) and its folder. The program never
-    // shows that dialog, so its result stays 0.
-    struct OptionsDevis {
-        int Resultat = 0;
-        int Option = 0;
-        QString Dossier;
-    };
-    void definitOptionsDevis(std::function<OptionsDevis()> options) { m_options = std::move(options); }
     // Runs the quote converter (tests); Wespardin of the program's folder by default.
     void definitConvertisseur(QString programme) { m_convertisseur = std::move(programme); }
     // Replaces the screens the chain uses (tests); the connection too when given.
@@ -57,7 +46,14 @@ public:
     // nothing when cancelled (tests put their answer here).
     std::function<std::optional<QString>(const QString &texte)> saisieMotDePasse;
 
-    // The project page's "Devis".
+    // The project page's "Devis": the withdrawn-product checks, the study
+    // name box, the study's quote folder put in the quote options dialog's
+    // folder box, the form shown, then what that dialog answered: its result
+    // (6 Yes: binary quote files converted by Wespardin; 1 OK: the project
+    // priced and saved on the server; anything else: nothing more), its
+    // option (0 one article per line, 1 identical floors grouped) and its
+    // folder. No command shows that dialog, so its result stays 0 unless it
+    // was answered.
     void Crationdudevis1Click();
 
     void InitialiserSaisies();
@@ -77,9 +73,9 @@ protected:
 private:
     void construit();
     void CreerProjetCloud();
-    // The two roads after the options dialog.
-    void DevisBinaires(const OptionsDevis &options);
-    void DevisNuage(const OptionsDevis &options);
+    // The two roads after the options dialog, with its option and folder.
+    void DevisBinaires(int option, const QString &dossier);
+    void DevisNuage(int option);
     // The material list by that option read as a quote project (with the
     // header's addresses or not), handed with copies of the user's customer
     // and software records to envoi; nothing goes, after saying why, when a
@@ -104,7 +100,6 @@ private:
 
     QString m_cheminPreferences;
     GenerateurListe m_generateur;
-    std::function<OptionsDevis()> m_options;
     QString m_convertisseur;
     TEchangesChaineDevis m_echanges;
     std::unique_ptr<TChaineDevisServeur> m_chaine;

@@ -29,6 +29,17 @@ void RaccordeVentilateur(const TContexteColonne &c, TEtage &t, const TEnr_Vent_S
     RaccordeRefoulement(t.ReseauRefoulement, v, format, c.Reglages);
 }
 
+// The pressure the fan row keeps for its fan: the fan's pressure at the duty
+// flow Q on its curve, adjusted for a ducted discharge (the pressure the
+// conduit can use, which the check after every recalculation compares with
+// the worst scenario's). The choice stores the same value as the check, so
+// that a fan chosen, then found again on the next visit, changes nothing.
+double PressionTourelle(const TEnr_Vent_Selec &G, const TEtage &t, double Q, uint8_t format, double surfaceSortie,
+                        double surfaceSortieAvecBride)
+{
+    return PressionVentilateurAuPoint(G, Q, format, t.CBRefoulement, surfaceSortie, surfaceSortieAvecBride);
+}
+
 } // namespace
 
 TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &codeArticleTourelle)
@@ -47,8 +58,11 @@ TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &c
     if (format >= 0 && tourelle) {
         const TBaseVentilateur &v = *c.VentilateurEnCours;
         const QString code = (format == 0 && !codeArticleTourelle.isEmpty()) ? codeArticleTourelle : v.CodeArticle1;
+        const double pression = PressionTourelle(choisi, *tourelle, c.Resume->DebitDefavorable(),
+                                                 static_cast<uint8_t>(format), choisi.SurfaceSortie,
+                                                 choisi.SurfaceSortieAvecBride);
         StockDonneesTourelle(*c.Colonne, tourelle->NumEtage, code, choisi.FDesignation, static_cast<uint8_t>(format),
-                             Entier(choisi.pres_min));
+                             Entier(pression));
         RaccordeVentilateur(c, *tourelle, choisi, format);
         if (format >= 14 && format <= 16) {
             tourelle->Taille = choisi.PTaille;
@@ -92,8 +106,7 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     const double R = t->CBPasDeTestSurPDC ? 0.0 : c.Resume->PdcAffichee();
     bool garde = false;
     if (Q >= G.deb_min && Q <= G.deb_max) {
-        const double Pa = PressionVentilateurAuPoint(G, Q, t->FormatVentil, t->CBRefoulement, t->SurfaceSortie,
-                                                     t->SurfaceSortieAvecBride);
+        const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
         if (EstCaissonAvecReseaux(t->FormatVentil)) {
             TDiametresRaccordement diametres;
             if (t->FormatVentil == 11) {

@@ -19,7 +19,9 @@ struct TResultatChoix {
 // article code of the characteristics table, when given); on the box-fan
 // page the Wistorelag R (14), R EL (15), TA/TR (16) fans, and on a supply-air
 // conduit the standard Morbuli (17), with the catalogue's article code. A
-// stored fan gets its connection networks and sizes; the floors lose their
+// stored fan gets its connection networks and sizes, and the pressure the
+// check below keeps (its curve at the duty flow, adjusted for a ducted
+// discharge, not the catalogue's "P.courbe"); the floors lose their
 // real flows; the search road runs again; then the stored fan becomes the
 // chosen fan and the real flows are computed. Nothing for an empty line.
 TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &codeArticleTourelle = QString());

@@ -224,6 +224,13 @@ TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
     colonne->HauteurSousPlafond = taille(IC::ed_haut);
     colonne->LargeurConduit = taille(IC::ed_l);
     colonne->ProfondeurConduit = taille(IC::ed_h);
+    // The page's section fields follow: "Maj colonne" writes them into the
+    // conduit, and left as they were they would put the former section back
+    // into the conduit while its floors and defaults keep the new one.
+    if (env.Liaison.Page) {
+        env.Liaison.Page->DefinitTexte(TControleColonne::ed_dimX, QString::number(colonne->LargeurConduit));
+        env.Liaison.Page->DefinitTexte(TControleColonne::Ed_dimY, QString::number(colonne->ProfondeurConduit));
+    }
     GetDonneesEtage(env.Liaison, kEtageDefauts);
 
     TSuiteOptionsConduit suite;

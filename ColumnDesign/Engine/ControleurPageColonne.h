@@ -13,10 +13,13 @@
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/GrillesColonne.h"
 #include "ColumnDesign/Engine/LiaisonEtage.h"
+#include "ColumnDesign/Engine/OptimisationConduit.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Engine/RecherchesColonne.h"
 #include "ColumnDesign/Engine/ReglagesPage.h"
+#include "ColumnDesign/Engine/RemplacementKrabel.h"
 #include "ColumnDesign/Engine/SelectionEtage.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
 
 #include <functional>
 
@@ -36,6 +39,15 @@ struct TEtageApresOptions {
 struct TSuiteOptionsConduit {
     bool Recalcul = false;                  // scenarios, worst scenario, fan re-check
     std::vector<TEtageApresOptions> Etages; // to place again or select, in this order
+};
+
+// "Maj colonne" once the conduit took the page's section: the floors whose
+// product is placed, in list order, to be chosen again in their grid (the
+// fan row only selected). Fait: false when nothing was done (no conduit, or
+// a section field of the page reading "0").
+struct TMajColonne {
+    bool Fait = false;
+    std::vector<TEtage *> Poses;
 };
 
 // What the page works on: the binding between the floors and the inputs, the
@@ -127,6 +139,32 @@ public:
     // without a fan every floor's real flows and leaks are cleared.
     TResultatDebitsReels Quitte();
 
+    // The conduit commands -------------------------------------------------
+    // The page's section fields were changed by the conduit optimisation:
+    // "Maj colonne" then writes them into every shutter floor as well.
+    bool DimensionsConduitModifiees = false;
+    // "Maj colonne", steps 1 to 3: the conduit takes the page's section (its
+    // shutter floors too when the optimisation changed it); the placed
+    // floors are returned for the page to choose again.
+    TMajColonne MajColonne();
+    // "Optimisation de la taille du conduit.": the section proposed for the
+    // conduit's fitted shutters, then, accepted, written into the conduit's
+    // defaults rows and the page's section fields ("1000" for a size no
+    // field can hold), to reach the floors through "Maj colonne".
+    TPropositionConduit ProposeSectionConduit();
+    void AccepteSectionConduit(const TPropositionConduit &proposition);
+    // "Remplacer Dujamirs par Krabels": the conduit's placed Dujamirs, then
+    // each replaced by a Krabel from its own stored data, or counted.
+    int NombreDujamirs();
+    TRemplacementKrabel RemplaceDujamirs();
+    // The outlet page ("Souche") of a supply conduit: the smallest outlet
+    // of the kind clicked within 5 m/s at the conduit's flow (nothing while
+    // the fan row holds a product); "Valider la sélection" storing the
+    // outlet shown into the fan row, the only write of the page.
+    bool ProposeSouche(TypeSouche type, const QStringList &largeursKT, const QStringList &hauteursKT,
+                       const QStringList &profondeursKT, TDimensionsSouche &proposition, double &vitesse);
+    TValidationSouche ValideSouche(const TDimensionsSouche &dimensions);
+
 private:
     std::function<TEnvironnementPageColonne()> m_environnement;
     TEtatSelection m_etat;
@@ -143,3 +181,8 @@ private:
 // floor's own network is not touched.
 void PrepareReseauTourelle(const TEtage &tourelle, uint8_t mode, const TEnr_Vent_Selec *ligne,
                            const TTableVentilateurs *table, TReseau &reseau);
+
+// Why "Réseau de raccordement" (mode 4) or "Réseau de refoulement" (mode 5)
+// does not open on this fan row; empty when the editor opens. Only the
+// connection network of a fan row of format 0 (no box fan) is refused.
+QString RefusReseauTourelle(const TEtage &tourelle, uint8_t mode);

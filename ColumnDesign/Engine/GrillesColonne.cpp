@@ -97,9 +97,11 @@ void Afficher_Resultats(const TListesResultatsVolets &listes, TGrillesResultats 
     }
 }
 
-bool ColonneCentree(G g, int colonne)
+TAlignementCellule AlignementCellule(G g, int colonne)
 {
-    return colonne == 3 && (g == G::Krabel1V || g == G::Krabel2V || g == G::Hovimat);
+    if (g != G::Krabel1V && g != G::Krabel2V && g != G::Hovimat)
+        return TAlignementCellule::Droite;
+    return colonne == 3 ? TAlignementCellule::Centre : TAlignementCellule::Gauche;
 }
 
 QString AideLigneResultat(G g, const TGrilleResultats &grille, int ligne, const TOptionsInitCol &o)

@@ -33,8 +33,11 @@ using TGrillesResultats = std::array<TGrilleResultats, kNombreGrillesColonne>;
 
 // Every grid rebuilt from the result lists.
 void Afficher_Resultats(const TListesResultatsVolets &listes, TGrillesResultats &grilles);
-// The pressure-drop column of the Krabel and Hovimat grids is centred.
-bool ColonneCentree(TGrilleColonne grille, int colonne);
+// Alignment of a grid's cells: the Krabel and Hovimat grids centre their
+// pressure drop and left-align their other columns; the other grids keep
+// their numbers right-aligned.
+enum class TAlignementCellule : uint8_t { Droite, Gauche, Centre };
+TAlignementCellule AlignementCellule(TGrilleColonne grille, int colonne);
 
 // The list a grid shows.
 const ListeResultatsVolets &ListeDeGrille(const TListesResultatsVolets &listes, TGrilleColonne grille);

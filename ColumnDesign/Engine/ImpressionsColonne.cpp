@@ -51,10 +51,14 @@ TFicheVoletModeVolet FicheEtage(const TBatimentTmx &etude, const TColonne &colon
     case NatureZobu:
         fiche.vDebutCourse = Item(o, C::ComboBox5, e.IIDebutCourse);
         fiche.vFinCourse = Item(o, C::cb_fincourse, e.IIFinCourse);
-        [[fallthrough]];
-    case NatureHovimat:
         fiche.vDeclencheur = Item(o, C::ComboBox3, e.IIVentEmission);
         fiche.vDeclencheur2 = Item(o, C::ComboBox1, e.IIVentRupture);
+        break;
+    case NatureHovimat:
+        // A ceiling shutter's own devices, which the material list orders
+        // (the tunnel shutter's release lists are not its).
+        fiche.vDeclencheur = Item(o, C::cbHovimatContac, e.IIHovimatContac);
+        fiche.vDeclencheur2 = Item(o, C::cbHovimatFcu2, e.IIHovimatFcu2);
         break;
     case NatureOuvrant:
         fiche.vHSPOuvrant = colonne.HauteurSousPlafond;

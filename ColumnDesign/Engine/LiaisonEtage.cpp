@@ -9,6 +9,7 @@
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/ValeursEtudeXml.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <algorithm>
@@ -406,8 +407,10 @@ void LitControlePage(TControlesColonne &p, TEtage &e, const TDescripteurControle
             p.DefinitValeur(d.id, d.repli);
         if (!d.champ.isEmpty())
             EcritChampEntier(e, d.champ, p.Valeur(d.id));
+        // The variant's text as the study file keeps it: the items of some
+        // lists end with a tab, which the file's reader drops.
         if (!d.champTexte.isEmpty())
-            EcritChampTexte(e, d.champTexte, p.TexteListe(d.id));
+            EcritChampTexte(e, d.champTexte, TexteCommeRelu(p.TexteListe(d.id)));
         break;
     case TGenreControleColonne::Objets:
         if (!d.champ.isEmpty())

@@ -66,6 +66,11 @@ public:
                 LstXMLSousComposant details;
                 const double pdc = volet ? PdcVoletOuvert(c, e, courant) : PdcVoletZobuOuvert(c, e, courant, details);
                 Ajoute(titre, courant, pdc, e.DebitOptimisePetiteVitesse, std::move(details), fuitesDessous);
+                // The open shutter's real flows, as the floor's row flags them.
+                TXMLComposant &ouvert = s.XMLComposants.back();
+                ouvert.ProblemeVentilateur = e.DebitOptimise != 0 && e.ErreurDebitOptimise < 0;
+                ouvert.ProblemeVentilateurPetiteVitesse =
+                    e.DebitOptimisePetiteVitesse != 0 && e.ErreurDebitOptimisePetiteVitesse < 0;
             } else if (!estFeu && volet) {
                 Ajoute(QStringLiteral("Volet fermé"), 0.0,
                        PDCObstructionVolet(e.TypeMontage, e.EpaisseurVolet, e.EpaisseurConduit, e.EpaisseurManchon,
@@ -154,6 +159,7 @@ LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptio
             continue;
         TXMLScenario s;
         s.Titre = QStringLiteral("Scénario n° %1").arg(scenarios.size() + 1);
+        s.ProblemeVentilateur = feu.ErreurDebitOptimise < 0;
         double fuitesDessous = 0.0;
         for (const TEtage *e : colonne)
             if (EstEtageDeColonne(*e) && e->NumEtage > feu.NumEtage)
@@ -177,6 +183,10 @@ std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenario
         m.Q = StrToIntSansErreur(s.DebitTotal);
         m.Pression = StrToIntSansErreur(s.PDCTotale);
         m.Conso = 0;
+        // A flow the fan does not give lies past the end of its curve: it is
+        // not drawn as a point of the curve.
+        if (s.ProblemeVentilateur)
+            m.Avertissement = kTexteProblemeVentilateur;
         marques.push_back(m);
     }
     return marques;

@@ -217,6 +217,16 @@ QString Groupe(const QString &libelle, const QString &valeur, const QString &uni
     return QStringLiteral("%1 <b>%2 %3</b>").arg(H(libelle), H(valeur), H(unite));
 }
 
+// A flow group, followed in red by the warning when the fan does not give
+// that flow (as the conduit's rows show it).
+QString GroupeDebit(const QString &libelle, const QString &valeur, bool probleme)
+{
+    const QString groupe = Groupe(libelle, valeur, QStringLiteral("m3/h"));
+    if (!probleme)
+        return groupe;
+    return groupe + QStringLiteral(" <b class=\"alerte\" style=\"color:red\">%1</b>").arg(H(kTexteProblemeVentilateur));
+}
+
 QString LigneDetail(const TXMLSousComposant &d)
 {
     const QString pdc = QStringLiteral("PDC du composant = %1 Pa").arg(H(d.PDC));
@@ -240,7 +250,7 @@ void SectionScenario(QStringList &l, const QString &ancre, const TXMLScenario &s
     l << QStringLiteral("<tr><td width=\"95%\" >%1</td>").arg(H(s.Titre));
     l << CelluleRetour();
     l << QStringLiteral("<ul class=\"detail\">");
-    l << QStringLiteral("<li>%1</li>").arg(Groupe(QStringLiteral("Débit total ="), s.DebitTotal, QStringLiteral("m3/h")));
+    l << QStringLiteral("<li>%1</li>").arg(GroupeDebit(QStringLiteral("Débit total ="), s.DebitTotal, s.ProblemeVentilateur));
     l << QStringLiteral("<li>%1</li>").arg(Groupe(QStringLiteral("PDC Reseau ="), s.PDCReseau, QStringLiteral("Pa")));
     l << QStringLiteral("<li>%1</li>").arg(Groupe(QStringLiteral("Pression Supp ="), s.PDCSupp, QStringLiteral("Pa")));
     l << QStringLiteral("<li>%1</li>").arg(Groupe(QStringLiteral("PDC Totale ="), s.PDCTotale, QStringLiteral("Pa")));
@@ -248,12 +258,13 @@ void SectionScenario(QStringList &l, const QString &ancre, const TXMLScenario &s
     for (const TXMLComposant &c : s.XMLComposants) {
         l << QStringLiteral("<blockquote class=\"composant\">");
         l << QStringLiteral("<p class=\"titre\">%1</p>").arg(H(c.Titre));
-        QStringList groupes{Groupe(QStringLiteral("Débit du composant ="), c.Debit, QStringLiteral("m3/h")),
+        QStringList groupes{GroupeDebit(QStringLiteral("Débit du composant ="), c.Debit, c.ProblemeVentilateur),
                             Groupe(QStringLiteral("PDC du composant ="), c.PDC, QStringLiteral("Pa")),
                             Groupe(QStringLiteral("Débit cumulé ="), c.DebitEnCours, QStringLiteral("m3/h")),
                             Groupe(QStringLiteral("PDC cumulée ="), c.PDCEnCours, QStringLiteral("Pa"))};
         if (StrToFloatSansErreur(c.DebitPetiteVitesse) != 0.0)
-            groupes << Groupe(QStringLiteral("Débit petite vitesse ="), c.DebitPetiteVitesse, QStringLiteral("m3/h"));
+            groupes << GroupeDebit(QStringLiteral("Débit petite vitesse ="), c.DebitPetiteVitesse,
+                                   c.ProblemeVentilateurPetiteVitesse);
         l << groupes.join(QStringLiteral(", "));
         for (const TXMLSousComposant &d : c.XMLSousComposants)
             l << LigneDetail(d);
@@ -261,11 +272,19 @@ void SectionScenario(QStringList &l, const QString &ancre, const TXMLScenario &s
     }
 }
 
-bool CopieRemplace(const QString &source, const QString &cible)
+// Copies the source over the target, whole or not at all; empty on success,
+// else why, naming the file that failed, the cause and its folder.
+QString CopieRemplace(const QString &source, const QString &cible)
 {
-    if (QFile::exists(cible) && !QFile::remove(cible))
-        return false;
-    return QFile::copy(source, cible);
+    constexpr qint64 kTailleMaximale = 64LL * 1024 * 1024;   // style sheets and pictures are small
+    QByteArray octets;
+    const Platform::CauseEchecFichier lecture = Platform::litFichierOrdinaire(source, kTailleMaximale, octets);
+    if (lecture != Platform::CauseEchecFichier::Aucune)
+        return Platform::messageEchecFichier(source, Platform::OperationFichier::Lecture, lecture);
+    QSaveFile fichier(cible);
+    if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit())
+        return {};
+    return Platform::messageEchecFichier(cible, Platform::OperationFichier::Enregistrement, fichier.error());
 }
 
 // The document's start, up to the navigation's first link: document type,
@@ -332,9 +351,9 @@ TResultatRapport Ecrit(const QString &nomFichier, const TDossiersRapport &dossie
                   // The document links the print sheet in lower case.
                   {dossiers.Donnees + QStringLiteral("Print.css"), QStringLiteral("print.css")}};
     for (const auto &copie : copies)
-        if (!CopieRemplace(copie.source, dossier + copie.cible)) {
+        if (const QString echec = CopieRemplace(copie.source, dossier + copie.cible); !echec.isEmpty()) {
             r.Etat = EtatRapport::ErreurCopie;
-            r.Message = QStringLiteral("Erreur lors de la création du fichier.");
+            r.Message = echec;
             return r;
         }
     const QString chemin = dossier + nomFichier;
@@ -421,7 +440,9 @@ QStringList LignesRapportScenariiProjet(const LstXMLScenariiProjet &projet, cons
     QStringList l;
     Entete(l, QStringLiteral("Projet Tromalyxe : %1").arg(H(infos.NomEtude)));
     for (std::size_t i = 0; i < projet.size(); ++i) {
-        l << QStringLiteral("<li><a href=\"#courbe%1\">Conduit %2</a>").arg(i).arg(H(projet[i].Titre));
+        // The conduits are numbered in the order of the report; each
+        // section's heading gives the conduit's name.
+        l << QStringLiteral("<li><a href=\"#courbe%1\">Conduit n°%2</a>").arg(i).arg(i + 1);
         l << QStringLiteral("<ul class=\"sousnavbar\">");
         const LstXMLScenario &scenarios = projet[i].XMLScenarii;
         for (std::size_t j = 0; j < scenarios.size(); ++j)

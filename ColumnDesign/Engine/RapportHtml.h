@@ -17,6 +17,8 @@ class TEtage;
 
 inline const QString kFichierRapportScenarios = QStringLiteral("Scenarii.html");
 inline const QString kFichierCourbeRapport = QStringLiteral("courbeTx.bmp");
+// The warning written, in red, after a real flow the fan does not give.
+inline const QString kTexteProblemeVentilateur = QStringLiteral("PB Ventilateur");
 
 struct TInfosRapport {
     QString NomEtude;

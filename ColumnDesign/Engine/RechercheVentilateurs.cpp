@@ -27,7 +27,10 @@ void ViderLigneSelection(TEnr_Vent_Selec &ligne)
 }
 
 // A smoke fan is listed only when its highest curve, at the duty flow,
-// gives at least the pressure the duty needs (its networks' included).
+// gives at least the pressure the duty needs (its networks' included). The
+// validation's operating range reaches a little above the curve (a band's
+// upper edge lies 0.01 Pa over its curve, the range under a hollow curve is
+// drawn by chords), so a duty just above the curve can pass it.
 bool CouvreLaPression(const TBaseVentilateur &v, const THypotheses &h)
 {
     if (!h.IsDesenfumageExtraction && !h.IsDesenfumageSoufflage)

@@ -55,9 +55,11 @@ void AppliqueVoletKrabel(TEtage &e, const TLstVolets &volets, int rang, const Li
     if (rang < 0 || rang >= static_cast<int>(volets.size()) || indice < 0 || indice >= liste.Count())
         return;
     const TResultats_Volets_1V &r = liste.Lignes()[static_cast<std::size_t>(indice)];
-    // Section and pressure drop as the search computed them; the shutter
-    // keeps its thickness.
-    SetVoletChoisi(e, volets, e.Nature, rang, 1, r.Section, r.PDC, r.Largeur, r.Hauteur, battants, e.EpaisseurVolet);
+    // The size is applied as its row reads once written out in whole
+    // numbers: section and pressure drop rounded; the shutter keeps its
+    // thickness.
+    SetVoletChoisi(e, volets, e.Nature, rang, 1, Arrondi(0, r.Section), Arrondi(0, r.PDC), r.Largeur, r.Hauteur,
+                   battants, e.EpaisseurVolet);
     e.DebitOptimisePetiteVitesse = 0;
     e.DebitDeFuitePetiteVitesse = 0.0;
     e.Grille = 1;

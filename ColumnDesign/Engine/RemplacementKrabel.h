@@ -35,7 +35,7 @@ TRemplacementKrabel RemplaceDujamirsParKrabels(TColonne &colonne, const TLstVole
                                                TListesResultatsVolets &listes);
 
 // Writes the Krabel size `indice` of the list into the floor (catalogue row
-// `rang`, `battants` leaves), its free area and pressure drop as the search
-// computed them.
+// `rang`, `battants` leaves), its free area and pressure drop rounded to
+// whole numbers.
 void AppliqueVoletKrabel(TEtage &etage, const TLstVolets &volets, int rang, const ListeResultatsVolets &liste,
                          int indice, uint8_t battants);

@@ -3,6 +3,8 @@
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
+#include <utility>
+
 namespace {
 
 void ValeursCommunes(TEtage &e, const TVolet &v, int32_t indiceVolet, uint8_t nbVantail, uint32_t dimX,
@@ -21,17 +23,18 @@ void ValeursCommunes(TEtage &e, const TVolet &v, int32_t indiceVolet, uint8_t nb
     e.DimensionY = dimY;
 }
 
-// Both ends of the trailing run take the shutter's size, and its ducts and
-// elbows follow, as the network editor lays them: a run kept at the former
-// size would be calculated on sections that no longer meet the shutter.
+// Both ends of the shutter's two runs take its size, and each run is kept
+// as the network editor lays it out when it opens on it (modes 1 and 2), so
+// that the floor holds the run the editor would show and store.
 void DimensionsReseauxZobu(TEtage &e, uint32_t dimX, uint32_t dimY)
 {
-    for (TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille}) {
+    const std::pair<TReseau *, uint8_t> reseaux[] = {{&e.ReseauConduitZobu, 1}, {&e.ReseauZobuGrille, 2}};
+    for (const auto &[r, mode] : reseaux) {
         for (TComposant *c : {&r->Depart, &r->Arrivee}) {
             c->Largeur = dimX;
             c->Hauteur = dimY;
         }
-        VerificationTransformation(*r);
+        DispositionEditeurReseau(*r, mode);
     }
 }
 

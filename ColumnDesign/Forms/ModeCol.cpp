@@ -51,6 +51,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Shell/Sys.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Principale.h"
 
@@ -254,11 +255,7 @@ void TFrm_mode_col::construit()
     racine->addWidget(m_grille, 1);
     racine->addWidget(construitColonneDroite());
 
-    connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) {
-        SelectionnerEtage(ligne);
-        if (!m_rafraichissement)
-            m_pnDimensions->show();
-    });
+    connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) { cliqueEtage(ligne); });
     m_grille->viewport()->installEventFilter(this);
     // A scroll by the user hides the product panel until a row is clicked
     // again; the page's own scrolling keeps it over its row.
@@ -610,22 +607,7 @@ QWidget *TFrm_mode_col::construitPageSouche()
     m_exigencesSouche = CreeExigencesSouche(page);
     l->addWidget(m_exigencesSouche, 4, 0, 1, 2);
     auto *valider = Bouton(page, "btValiderSouche", QStringLiteral("Valider la sélection"));
-    connect(valider, &QPushButton::clicked, this, [this] {
-        TColonne *col = colonne();
-        TContexteColonne &c = ContexteColonneEnCours();
-        if (!col || !c.Grilles)
-            return;
-        const TPointDeFonctionnement p = PointDeFonctionnement(c);
-        TEtage *tourelle = LigneTourelle(*col);
-        if (!tourelle)
-            return;
-        const TDimensionsSouche d = dimensionsSouchePage();
-        const TValidationSouche v = ValiderSouche(*col, *c.Grilles, d, static_cast<int>(p.DebitColonne),
-                                                  static_cast<int>(p.PdcReseauVertical));
-        if (!v.Avertissement.isEmpty())
-            Platform::afficherAvertissement(v.Avertissement);
-        dessineTout();
-    });
+    connect(valider, &QPushButton::clicked, this, &TFrm_mode_col::AdvGlowButton3Click);
     l->addWidget(valider, 3, 0, Qt::AlignLeft);
     l->setRowStretch(5, 1);
     return page;
@@ -652,6 +634,16 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     for (QPushButton *b : {m_btDebitOptimise, m_btDetailsCalculs, m_btAjouterEtage, btOptionsConduit}) {
         b->setToolTip(QString());
         gl->addWidget(b);
+    }
+    // The conduit optimisation and the automatic Krabel replacement keep
+    // their buttons, hidden: the page offers neither command to the user.
+    auto *btOptimisation = Bouton(gestion, "bt_optimisation_conduit", QStringLiteral("Optimisation de la taille du conduit."));
+    connect(btOptimisation, &QPushButton::clicked, this, &TFrm_mode_col::bt_optimisation_conduitClick);
+    auto *btKrabelAuto = Bouton(gestion, "btKrabelAuto", QStringLiteral("Remplacer Dujamirs par Krabels"));
+    connect(btKrabelAuto, &QPushButton::clicked, this, &TFrm_mode_col::btKrabelAutoClick);
+    for (QPushButton *b : {btOptimisation, btKrabelAuto}) {
+        gl->addWidget(b);
+        b->hide();
     }
     btOptionsConduit->setEnabled(frm_init_col() != nullptr);
     if (!frm_init_col())
@@ -803,6 +795,7 @@ void TFrm_mode_col::Afficher()
     });
     m_grille->clearContents();
     m_grille->setRowCount(0);
+    m_couleursLignes.clear();
     m_pnAide->hide();
     for (C id : {C::cbAucunTestPDC, C::cbAucunTestPDCCaisson}) {
         page.DefinitCoche(id, false);
@@ -835,7 +828,7 @@ void TFrm_mode_col::Afficher()
     m_hauteurEtage = StrToIntSansErreur(o.Texte(IC::ed_haut));
     m_nombreNiveaux = StrToIntSansErreur(o.Texte(IC::Edit2)) + 1;
     page.DefinitTexte(C::lb_nom_col, o.Texte(IC::Edit1));
-    m_dimensionsConduitModifiees = false;
+    m_controleur.DimensionsConduitModifiees = false;
     m_affichage = true;
 
     // Fan pages' defaults.
@@ -899,6 +892,7 @@ void TFrm_mode_col::Fermer()
     m_pnKrabels->hide();
     m_grille->clearContents();
     m_grille->setRowCount(0);
+    m_couleursLignes.clear();
     if (Tfrm_scenario *s = frm_scenarioExistant())
         s->Calcul_Form_Close();
     m_principale.FPage = TfrmPrincipale::kPageGestion;
@@ -951,6 +945,7 @@ void TFrm_mode_col::dessineLigne(int ligne)
     for (TEtage *e : *col)
         if (e->NumEtage == ligne && e->Nature != 2)
             etage = e;
+    const auto couleur = qScopeGuard([this, ligne] { appliqueCouleurLigne(ligne); });
     if (!etage) {
         for (int c = 0; c < 3; ++c)
             m_grille->setItem(ligne, c, new QTableWidgetItem);
@@ -984,6 +979,26 @@ void TFrm_mode_col::dessineLigne(int ligne)
             feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_grille->setItem(ligne, 3, feu);
     }
+}
+
+void TFrm_mode_col::couleurLigne(int ligne, const QColor &couleur)
+{
+    if (ligne < 0)
+        return;
+    if (static_cast<int>(m_couleursLignes.size()) <= ligne)
+        m_couleursLignes.resize(static_cast<std::size_t>(ligne) + 1);
+    m_couleursLignes[static_cast<std::size_t>(ligne)] = couleur;
+    appliqueCouleurLigne(ligne);
+}
+
+void TFrm_mode_col::appliqueCouleurLigne(int ligne)
+{
+    const QColor couleur =
+        ligne >= 0 && ligne < static_cast<int>(m_couleursLignes.size()) ? m_couleursLignes[static_cast<std::size_t>(ligne)]
+                                                                        : QColor();
+    for (int c = 0; c < m_grille->columnCount(); ++c)
+        if (QTableWidgetItem *item = m_grille->item(ligne, c))
+            item->setBackground(couleur.isValid() ? QBrush(couleur) : QBrush());
 }
 
 void TFrm_mode_col::dessineTout()
@@ -1147,25 +1162,15 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) co
 
 void TFrm_mode_col::SpeedButton_maj_colClick()
 {
-    TControlesColonne &page = ControlesColonne();
-    TColonne *col = colonne();
-    if (!col || page.Texte(C::ed_dimX) == QLatin1String("0") || page.Texte(C::Ed_dimY) == QLatin1String("0"))
+    if (!colonne())
+        return;
+    const TMajColonne maj = m_controleur.MajColonne();
+    if (!maj.Fait)
         return;
     ajusteLignes();
-    col->LargeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::ed_dimX)));
-    col->ProfondeurConduit = static_cast<uint32_t>(std::max(0, page.Entier(C::Ed_dimY)));
-    for (TEtage *e : *col)
-        if (m_dimensionsConduitModifiees && (e->Nature == 0 || e->Nature == 3 || e->Nature == 5)) {
-            e->LargeurConduit = col->LargeurConduit;
-            e->ProfondeurConduit = col->ProfondeurConduit;
-        }
     dessineTout();
     // Every placed product chosen again from its new list, in list order.
-    std::vector<TEtage *> poses;
-    for (TEtage *e : *col)
-        if (e->ComposantPose && (e->Nature == 0 || e->Nature == 1 || e->Nature == 3 || e->Nature == 5))
-            poses.push_back(e);
-    for (TEtage *e : poses) {
+    for (TEtage *e : maj.Poses) {
         if (e->Nature == 1) {
             SelectionnerEtage(0);
             continue;
@@ -1176,6 +1181,80 @@ void TFrm_mode_col::SpeedButton_maj_colClick()
         replaceTaille(*e);
         dessineLigne(e->NumEtage);
     }
+}
+
+void TFrm_mode_col::cliqueEtage(int ligne)
+{
+    SelectionnerEtage(ligne);
+    if (!m_rafraichissement)
+        m_pnDimensions->show();
+}
+
+void TFrm_mode_col::cliqueLigne(int ligne)
+{
+    if (ligne < 0 || ligne >= m_grille->rowCount())
+        return;
+    m_placement = true;
+    m_grille->setCurrentCell(ligne, m_grille->columnCount() - 1);
+    m_placement = false;
+    cliqueEtage(ligne);
+}
+
+void TFrm_mode_col::bt_optimisation_conduitClick()
+{
+    if (!colonne())
+        return;
+    const TPropositionConduit proposition = m_controleur.ProposeSectionConduit();
+    if (proposition.Proposee) {
+        if (Platform::poserQuestionOuiNon(QStringLiteral("Confirmation"), proposition.Question())
+            != Platform::Answer::Yes) {
+            recalcul();
+            return;
+        }
+        // The section into the conduit's defaults and the page's fields,
+        // then, by "Maj colonne", into the conduit and its shutter floors,
+        // whose sizes are chosen again.
+        Platform::CurseurAttente attente;
+        m_rafraichissement = true;
+        const auto fin = qScopeGuard([this] { m_rafraichissement = false; });
+        // "Maj colonne" selects each floor in turn; the row the user had is
+        // clicked again after it.
+        const int ligne = m_grille->currentRow();
+        m_controleur.AccepteSectionConduit(proposition);
+        SpeedButton_maj_colClick();
+        cliqueLigne(ligne);
+    }
+    recalcul();
+}
+
+void TFrm_mode_col::btKrabelAutoClick()
+{
+    if (!colonne())
+        return;
+    if (m_controleur.NombreDujamirs() == 0) {
+        Platform::afficherInformation(MessagePasDeDujamirs());
+        return;
+    }
+    if (Platform::poserQuestionOuiNon(QStringLiteral("Confirmation"), QuestionRemplacementKrabels())
+        != Platform::Answer::Yes)
+        return;
+    const int ligne = m_grille->currentRow();
+    for (int r = 0; r < m_grille->rowCount(); ++r)
+        couleurLigne(r, Qt::white);
+    TRemplacementKrabel remplacement;
+    {
+        Platform::CurseurAttente attente;
+        remplacement = m_controleur.RemplaceDujamirs();
+    }
+    // A floor left with its Dujamir shows light red until a Krabel is chosen for it.
+    for (int n : remplacement.EtagesSignales)
+        couleurLigne(n, QColor(0xFF, 0xB7, 0xB7));
+    const QString avertissement = remplacement.Avertissement();
+    if (!avertissement.isEmpty())
+        Platform::afficherAvertissement(QString(avertissement).remove(QLatin1Char('\r')));
+    SpeedButton_maj_colClick();
+    cliqueLigne(ligne);
+    recalcul();
 }
 
 void TFrm_mode_col::replaceTaille(TEtage &e)
@@ -1434,7 +1513,11 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
             const bool bleu = ligne < static_cast<int>(r.bleuGras.size()) && r.bleuGras[static_cast<std::size_t>(ligne)];
             for (int c = 0; c < 5; ++c) {
                 auto *item = new QTableWidgetItem(l.textes.value(c));
-                item->setTextAlignment((ColonneCentree(gc, c) ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+                const TAlignementCellule a = AlignementCellule(gc, c);
+                item->setTextAlignment((a == TAlignementCellule::Centre ? Qt::AlignHCenter
+                                        : a == TAlignementCellule::Gauche ? Qt::AlignLeft
+                                                                          : Qt::AlignRight)
+                                       | Qt::AlignVCenter);
                 item->setToolTip(bulle);
                 if (l.bande >= 0)
                     item->setBackground(CouleurBande(l.bande));
@@ -1483,10 +1566,9 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         break;
     case TSuiteChoix::Recalcul:
     case TSuiteChoix::RecalculKrabel:
+        // A Krabel chosen takes away the colour of an automatic replacement.
         if (r.Suite == TSuiteChoix::RecalculKrabel)
-            for (int c2 = 0; c2 < 3; ++c2)
-                if (QTableWidgetItem *it = m_grille->item(m_etat.NumEtageEnCours, c2))
-                    it->setBackground(Qt::white);
+            couleurLigne(m_etat.NumEtageEnCours, Qt::white);
         recalcul();
         bt_rechClick();
         break;
@@ -1705,10 +1787,15 @@ void TFrm_mode_col::btDetailsCalculsClick()
     avecTourelleSelectionnee(
         [&r](TContexteColonne &c) { r = DetailsCalculs(c, DossiersRapportProgramme(), InfosRapport(c)); });
     dessineTout();
-    if (!r.Message.isEmpty())
+    // A file that could not be written is an error naming it, its cause and
+    // its folder; a conduit without scenario is told as such; a report no
+    // program opens is said to be where it was written.
+    if (r.Etat == EtatRapport::ErreurCopie || r.Etat == EtatRapport::ErreurEcriture)
+        Platform::afficherErreur(r.Message);
+    else if (!r.Message.isEmpty())
         Platform::afficherInformation(r.Message);
-    if (!r.Chemin.isEmpty() && !Platform::ouvrirDansShell(r.Chemin))
-        Platform::afficherErreur(MessageOuvertureRapportImpossible());
+    if (!r.Chemin.isEmpty())
+        OuvrirDocument(r.Chemin);
 }
 
 const TListesTaillesSorties *&TFrm_mode_col::TaillesSorties()
@@ -1733,6 +1820,20 @@ TDimensionsSouche TFrm_mode_col::dimensionsSouchePage() const
     return d;
 }
 
+void TFrm_mode_col::AdvGlowButton3Click()
+{
+    if (!colonne())
+        return;
+    const TValidationSouche v = m_controleur.ValideSouche(dimensionsSouchePage());
+    if (!v.Avertissement.isEmpty())
+        Platform::afficherAvertissement(v.Avertissement);
+    if (!v.Enregistree)
+        return;
+    // The fan row holds an outlet: no real flow to show or detail.
+    majBoutonsDebit();
+    dessineTout();
+}
+
 void TFrm_mode_col::souche(bool proposer)
 {
     TColonne *col = colonne();
@@ -1747,15 +1848,16 @@ void TFrm_mode_col::souche(bool proposer)
     TControlesColonne &page = ControlesColonne();
     const int Q = static_cast<int>(p.DebitColonne);
     const int N = static_cast<int>(p.PdcReseauVertical);
-    if (proposer && !tourelle->ComposantPose) {
-        // The smallest outlet of the kind chosen within 5 m/s.
+    if (proposer) {
+        // The smallest outlet of the kind chosen within 5 m/s, while the
+        // fan row holds no product.
         const TListesTaillesSorties *tailles = TaillesSorties();
         TDimensionsSouche proposition;
         double vitesse = 0.0;
         const auto type = static_cast<TypeSouche>(std::clamp(page.Valeur(C::rgSelectionSouche), 0, 2));
         if (tailles
-            && DimensionnerSoucheGrille(*col, *c.Grilles, type, Q, tailles->cbLargeurSP, tailles->cbHauteurSP,
-                                        tailles->cbProfondeurSP, proposition, vitesse)) {
+            && m_controleur.ProposeSouche(type, tailles->cbLargeurSP, tailles->cbHauteurSP, tailles->cbProfondeurSP,
+                                          proposition, vitesse)) {
             const bool kt = proposition.Type == TypeSouche::KT514;
             ChoisitDimensionSouche(page, kt ? C::cbLargeurSP : C::cbLargeurSG, static_cast<uint32_t>(proposition.Largeur));
             ChoisitDimensionSouche(page, kt ? C::cbHauteurSP : C::cbHauteurSG, static_cast<uint32_t>(proposition.Hauteur));
@@ -1784,8 +1886,8 @@ void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
     TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
     if (!tourelle)
         return;
-    if (!tourelle->ComposantPose || !EstCaissonAvecReseaux(tourelle->FormatVentil)) {
-        Platform::afficherInformation(MessageReseauSansCaisson());
+    if (const QString refus = RefusReseauTourelle(*tourelle, mode); !refus.isEmpty()) {
+        Platform::afficherInformation(refus);
         return;
     }
     TfrmRaccordement *editeur = frmRaccordement();
@@ -1911,6 +2013,8 @@ void TFrm_mode_col::btSupprimerEtageClick()
     if (!SupprimeEtage(*col, m_etat.NumEtageEnCours))
         return;
     m_grille->removeRow(m_etat.NumEtageEnCours);
+    if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
+        m_couleursLignes.erase(m_couleursLignes.begin() + m_etat.NumEtageEnCours);
     if (col->NombreEtage > 0)
         --col->NombreEtage;
     --m_nombreNiveaux;
@@ -1927,6 +2031,8 @@ void TFrm_mode_col::miInsererEtageClick()
     if (!InsereEtage(*col, m_etat.NumEtageEnCours))
         return;
     m_grille->insertRow(m_etat.NumEtageEnCours);
+    if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
+        m_couleursLignes.insert(m_couleursLignes.begin() + m_etat.NumEtageEnCours, QColor());
     ++col->NombreEtage;
     ++m_nombreNiveaux;
     dessineTout();
@@ -2012,6 +2118,9 @@ void TFrm_mode_col::actionControle(C id)
         }
         GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
+        // The fan's pressure kept in the fan row follows its discharge now,
+        // not at the conduit's next visit.
+        verifieVentilateur();
         return;
     }
     case C::ed_debit_onglet:
@@ -2031,8 +2140,9 @@ void TFrm_mode_col::actionControle(C id)
     case C::cbHauteurSP:
     case C::cbLargeurSG:
     case C::cbHauteurSG:
-        GetDonneesEtage(0);
-        souche();
+        // The outlet shown changes, the stored one only on "Valider la
+        // sélection"; the kind clicked proposes its smallest size.
+        souche(id == C::rgSelectionSouche);
         return;
     default:
         break;
@@ -2041,12 +2151,19 @@ void TFrm_mode_col::actionControle(C id)
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
         || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
+        const bool refoulement = page.Coche(C::cbRefoulement);
         cb_interClick(page, id);
         const QString message = cbZumeRefoulClick(page, id);
         if (!message.isEmpty())
             Platform::afficherInformation(message);
         if (m_etat.NumEtageEnCours == 0)
             GetDonneesEtage(0);
+        // An option that excludes the discharge unticked it: the fan is
+        // searched and checked again on its free outlet, as the box does.
+        if (m_etat.NumEtageEnCours == 0 && page.Coche(C::cbRefoulement) != refoulement) {
+            bt_valid_TourClick();
+            verifieVentilateur();
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ColumnDesign/Engine/SelectionEtage.h"
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -69,6 +70,8 @@ public:
     void btAjouterEtageClick();
     void miReinitEtageClick();
     void bt_visu_scenarioClick();
+    // "Valider la sélection" of the outlet page.
+    void AdvGlowButton3Click();
     // "Réseau de raccordement" (4) and "Réseau de refoulement" (5) of the fan row.
     void EditeReseauTourelle(uint8_t mode);
     void bt_impClick();
@@ -82,6 +85,10 @@ public:
     // "Maj colonne": the conduit section into the floors, every placed
     // shutter searched and chosen again (flagged when its size is gone).
     void SpeedButton_maj_colClick();
+    // "Optimisation de la taille du conduit." and "Remplacer Dujamirs par
+    // Krabels": commands whose buttons the page keeps hidden.
+    void bt_optimisation_conduitClick();
+    void btKrabelAutoClick();
     // "Options du volet pour cet étage", "Options du conduit" and "Option de
     // l'étage": the set-up or floor dialog, then the floors' sizes placed
     // again and the conduit recomputed.
@@ -152,6 +159,9 @@ private:
     int largeurPageProduit() const;
     void dessineLigne(int ligne);
     void dessineTout();
+    // A floor row's background, kept through its redrawing (invalid: none).
+    void couleurLigne(int ligne, const QColor &couleur);
+    void appliqueCouleurLigne(int ligne);
     // The picture column takes the grid's width the text columns leave.
     void largeurDerniereColonne();
     void ajusteLignes();
@@ -165,6 +175,9 @@ private:
     // The floor's size chosen again in its grid (the first one, flagged,
     // when it is no longer offered).
     void replaceTaille(TEtage &e);
+    // A click on a floor row; row `ligne` clicked again in its last column.
+    void cliqueEtage(int ligne);
+    void cliqueLigne(int ligne);
     void verifieVentilateur();
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
@@ -213,7 +226,7 @@ private:
     bool &m_affichage = m_controleur.AffichageEnCours;
     bool &m_avertissementDujamir = m_controleur.AvertissementDujamir;
     std::vector<std::vector<int>> m_pagesImpression;
-    bool m_dimensionsConduitModifiees = false;
+    std::vector<QColor> m_couleursLignes;   // the floor rows' backgrounds
     int m_nombreNiveaux = 0;           // NombreNiveauxColonne
     int m_hauteurEtage = 0;            // HauteurEtageColonne
     TEtatSelection &m_etat = m_controleur.Etat();

@@ -3,6 +3,7 @@
 #include "DesignDialogs/Engine/CopieCourbe.h"
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
 
 #include <QApplication>
@@ -213,7 +214,9 @@ void TCopyForm::BitBtn2Click()
 namespace {
 bool demande(TCopyForm::DemandeNomFichier &f, const QString &titre, QString &dernier, const QString &extension)
 {
-    const QString nom = NomFichierExport(f ? f(titre, dernier, extension) : QString(), extension);
+    // The first time, the dialog opens in the study's folder.
+    const QString propose = dernier.isEmpty() ? Platform::dossierEnregistrement() : dernier;
+    const QString nom = NomFichierExport(f ? f(titre, propose, extension) : QString(), extension);
     if (nom.isEmpty())
         return false;
     dernier = nom;

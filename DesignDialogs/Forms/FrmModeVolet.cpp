@@ -9,6 +9,7 @@
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/LabelCliquable.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Menu.h"
@@ -201,7 +202,13 @@ TfrmModeVolet::~TfrmModeVolet()
         g_frm = nullptr;
 }
 
-int TfrmModeVolet::Affiche() { return exec(); }
+int TfrmModeVolet::Affiche()
+{
+    // Its designed size, within the screen's room: the bottom buttons stay
+    // on a 900-pixel-high screen.
+    Platform::placerDansEcran(*this, QSize(1240, 900));
+    return exec();
+}
 
 void TfrmModeVolet::showEvent(QShowEvent *event)
 {

@@ -32,7 +32,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,6 +45,58 @@
 
 namespace {
 TfrmModuleVentilateurResultats *g_forme = nullptr;
+
+// The technical page sizes its pictures in pixels. A picture wider than the
+// room the viewer gives it (the viewer's width, shared by the columns of the
+// table that holds it) is shown narrower, its proportions kept, rather than
+// cut at the right; it takes its own size back when the room grows.
+void AjusteImagesALaLargeur(QTextBrowser &navigateur)
+{
+    constexpr int kLargeurPage = QTextFormat::UserProperty + 1;
+    constexpr int kHauteurPage = QTextFormat::UserProperty + 2;
+    QTextDocument *document = navigateur.document();
+    // The page's own margins (its body's) come off the viewer's width.
+    const QTextFrameFormat page = document->rootFrame()->frameFormat();
+    const qreal largeurVue = navigateur.viewport()->width() - page.leftMargin() - page.rightMargin()
+                             - 2 * (page.padding() + page.border()) - 2;
+    struct Image {
+        int position, longueur;
+        QTextImageFormat format;
+    };
+    std::vector<Image> images;
+    for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it)
+            if (const QTextFragment f = it.fragment(); f.isValid() && f.charFormat().isImageFormat())
+                images.push_back({f.position(), f.length(), f.charFormat().toImageFormat()});
+    QTextCursor curseur(document);
+    curseur.beginEditBlock();
+    for (Image &i : images) {
+        QTextImageFormat &image = i.format;
+        if (!image.hasProperty(kLargeurPage)) {
+            image.setProperty(kLargeurPage, image.width());
+            image.setProperty(kHauteurPage, image.height());
+        }
+        const qreal largeur = image.property(kLargeurPage).toReal(), hauteur = image.property(kHauteurPage).toReal();
+        if (largeur <= 0 || hauteur <= 0)
+            continue;
+        curseur.setPosition(i.position);
+        qreal place = largeurVue;
+        if (const QTextTable *table = curseur.currentTable()) {
+            const QTextTableFormat t = table->format();
+            const QTextTableCellFormat cellule = table->cellAt(curseur).format().toTableCellFormat();
+            place = (largeurVue - t.leftMargin() - t.rightMargin() - t.cellSpacing() * (table->columns() + 1)
+                     - 2 * t.border() * table->columns())
+                        / table->columns()
+                    - cellule.leftPadding() - cellule.rightPadding();
+        }
+        const qreal montree = std::max<qreal>(16, std::min(largeur, place));
+        image.setWidth(montree);
+        image.setHeight(hauteur * montree / largeur);
+        curseur.setPosition(i.position + i.longueur, QTextCursor::KeepAnchor);
+        curseur.setCharFormat(image);
+    }
+    curseur.endEditBlock();
+}
 
 const QColor kSurbrillance(230, 30, 65); // selected tab, selected card, the action panel
 const QColor kBande(242, 142, 159);      // other tabs, name strips of the cards
@@ -426,6 +483,7 @@ void TfrmModuleVentilateurResultats::AfficherOnglet(int onglet)
         });
         m_dispositionOnglets->addWidget(GlWebBrowser);
         GlWebBrowser->setVisible(courant);
+        GlWebBrowser->viewport()->installEventFilter(this);
         AfficherFicheTechnique(GlVentilateurEnCours);
         break;
     case 3:
@@ -511,6 +569,7 @@ void TfrmModuleVentilateurResultats::AfficherFicheTechnique(const TBaseVentilate
     GlWebBrowser->setSearchPaths({QFileInfo(chemin).path()});
     GlWebBrowser->document()->setBaseUrl(QUrl::fromLocalFile(chemin));
     GlWebBrowser->setHtml(html);
+    AjusteImagesALaLargeur(*GlWebBrowser);
 }
 
 void TfrmModuleVentilateurResultats::metAJourBoutonImprimer()
@@ -578,6 +637,12 @@ bool TfrmModuleVentilateurResultats::eventFilter(QObject *objet, QEvent *event)
             const int cartes =
                 static_cast<int>(pnListe->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly).size());
             pnListe->setFixedSize(sbListe->viewport()->width(), HauteurListeCartes(cartes, sbListe->viewport()->height()));
+        } else if (GlWebBrowser && objet == GlWebBrowser->viewport() && !m_ajustementImages) {
+            // Fitting the pictures may bring a scroll bar in, which resizes
+            // the viewport again: once is enough.
+            m_ajustementImages = true;
+            AjusteImagesALaLargeur(*GlWebBrowser);
+            m_ajustementImages = false;
         } else if (objet == imgDebitPression && !m_imageCourbe.isNull()) {
             // Redrawn at the new size once the resizing pauses.
             QTimer::singleShot(0, this, [this] { redessineCourbe(); });

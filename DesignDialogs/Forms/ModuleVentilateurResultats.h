@@ -66,6 +66,7 @@ private:
     std::unique_ptr<TBaseZelbor> m_resultats;
     std::unique_ptr<TSaisie> m_saisieCourbe; // entry of the chart on screen
     QImage m_imageCourbe;
+    bool m_ajustementImages = false;  // the technical page's pictures are being fitted
     int m_graphe = 0; // identifier in the registry of charts, 0 when none
     QWidget *m_panneau = nullptr;
     QScrollArea *sbListe = nullptr;

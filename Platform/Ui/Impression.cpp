@@ -1,5 +1,6 @@
 #include "Platform/Ui/Impression.h"
 
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -35,9 +37,32 @@ void prepareImprimante(QPrinter &imprimante, const QString &titre, const QPageLa
     imprimante.setPageOrientation(mise.orientation());
     if (miseEnPage.isValid())
         imprimante.setPageMargins(mise.margins(), mise.units());
-    imprimante.setDocName(titre);
+    imprimante.setDocName(nomFichierDepuisTitre(titre));
+    // Without a printer the print dialog writes a PDF file: it proposes the
+    // same file as « Enregistrer en PDF ».
+    if (imprimante.outputFormat() == QPrinter::PdfFormat && imprimante.outputFileName().isEmpty())
+        imprimante.setOutputFileName(cheminEnregistrementPropose(titre, QStringLiteral(".pdf")));
+}
+
+DemandeFichierPdf &demandeFichierPdf()
+{
+    static DemandeFichierPdf demande;
+    return demande;
+}
+
+QString demandeFichierPdfParDialogue(QWidget *parent, const QString &propose)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer en PDF"), propose,
+                                        QStringLiteral("Documents PDF (*.pdf)"));
 }
 } // namespace
+
+DemandeFichierPdf definirDemandeFichierPdf(DemandeFichierPdf demande)
+{
+    DemandeFichierPdf precedente = std::move(demandeFichierPdf());
+    demandeFichierPdf() = std::move(demande);
+    return precedente;
+}
 
 void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
                            const QPageLayout &miseEnPage)
@@ -54,9 +79,9 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
         pdf->setObjectName(QStringLiteral("actEnregistrerPdf"));
         pdf->setToolTip(QStringLiteral("Enregistrer les pages dans un fichier PDF"));
         QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &titre, &dessin, &miseEnPage] {
-            QString chemin = QFileDialog::getSaveFileName(&apercu, QStringLiteral("Enregistrer en PDF"),
-                                                          titre + QStringLiteral(".pdf"),
-                                                          QStringLiteral("Documents PDF (*.pdf)"));
+            const QString propose = cheminEnregistrementPropose(titre, QStringLiteral(".pdf"));
+            QString chemin = demandeFichierPdf() ? demandeFichierPdf()(&apercu, propose)
+                                                 : demandeFichierPdfParDialogue(&apercu, propose);
             if (chemin.isEmpty())
                 return;
             if (!chemin.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

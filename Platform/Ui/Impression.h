@@ -17,9 +17,18 @@ namespace Platform {
 using DessinPages = std::function<void(QPagedPaintDevice &)>;
 
 // Modal print preview; the user prints from it or saves the pages as a PDF
-// file ("Enregistrer en PDF", a file dialog; a failure is shown in a box).
+// file ("Enregistrer en PDF", a file dialog proposing the title as a file
+// name in the folder of dossierEnregistrement(); a failure is shown in a
+// box). The print job, and the file a printer writes to, are named after the
+// title the same way.
 void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
                            const QPageLayout &miseEnPage = QPageLayout());
+// The save dialog of "Enregistrer en PDF": given the proposed path, the
+// chosen one (empty when cancelled). Replaced by tests; returns the previous
+// one (an empty function restores the file dialog).
+using DemandeFichierPdf = std::function<QString(QWidget *parent, const QString &propose)>;
+DemandeFichierPdf definirDemandeFichierPdf(DemandeFichierPdf demande);
+
 // Print dialog, then printing; False when the user cancels.
 bool imprimer(QWidget *parent, const QString &titre, const DessinPages &dessin,
               const QPageLayout &miseEnPage = QPageLayout());

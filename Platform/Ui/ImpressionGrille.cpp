@@ -2,11 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QScrollBar>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -148,16 +147,52 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
     for (int c = 0; c < colonnes; ++c)
         largeurEcran += grille.columnWidth(c);
     const qreal echelle = largeurEcran > 0 ? page.width() / largeurEcran : 1.0;
+
+    // A cell's drawing options, as the table view gives them to its
+    // delegate, never selected nor focused.
+    const auto optionCellule = [&grille](const QRect &cellule) {
+        QStyleOptionViewItem option;
+        option.initFrom(&grille);
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        option.state |= QStyle::State_Enabled;
+        option.rect = cellule;
+        option.widget = &grille;
+        option.showDecorationSelected = true;
+        option.decorationSize = grille.iconSize().isValid() ? grille.iconSize() : QSize(16, 16);
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.decorationAlignment = Qt::AlignCenter;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.textElideMode = grille.textElideMode();
+        option.features = grille.wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+        return option;
+    };
+    // A row takes on paper the height its texts and pictures need, never
+    // more than on screen: the room the screen shares out between its rows
+    // would leave most of each page blank.
+    std::vector<int> hauteursEcran;
     std::vector<double> hauteurs;
-    for (int r = 0; r < grille.rowCount(); ++r)
-        hauteurs.push_back(grille.rowHeight(r) * echelle);
+    for (int r = 0; r < grille.rowCount(); ++r) {
+        int contenu = 0;
+        for (int c = 0; c < colonnes; ++c) {
+            const QModelIndex index = grille.model()->index(r, c);
+            if (const QAbstractItemDelegate *delegue = grille.itemDelegateForIndex(index))
+                contenu = std::max(contenu, delegue->sizeHint(optionCellule(QRect(0, 0, grille.columnWidth(c),
+                                                                                           grille.rowHeight(r))),
+                                                              index)
+                                                .height());
+        }
+        hauteursEcran.push_back(std::min(grille.rowHeight(r), contenu + 8));
+        hauteurs.push_back(hauteursEcran.back() * echelle);
+    }
     const std::vector<std::vector<int>> pages = repartirLignes(hauteurs, page.height() - hauteurPied, hauteurTitre);
 
-    // Taken from the view itself, its rows never shown as selected; its
-    // scrolling is put back afterwards.
-    QTableWidget &vue = const_cast<QTableWidget &>(grille);
-    const int defilement = vue.verticalScrollBar()->value();
-    vue.clearSelection();
+    // Each row drawn cell by cell through the grid's own delegate, in the
+    // screen's pixels scaled to the page: the texts stay texts (sharp at any
+    // resolution, searchable in a PDF), and nothing laid over the grid on
+    // screen (a panel, an editor) nor its scrolling or selection reaches the
+    // paper.
+    const QColor couleurLignes = static_cast<QRgb>(
+        grille.style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, &grille));
     for (std::size_t n = 0; n < pages.size(); ++n) {
         if (n > 0)
             device.newPage();
@@ -169,27 +204,36 @@ std::vector<std::vector<int>> dessinerLignesGrille(QPagedPaintDevice &device, co
             y = hauteurTitre;
         }
         for (const int r : pages[n]) {
-            // The row as the screen draws it, scrolled into view and taken
-            // from the view, laid on the page at the page's width.
-            vue.scrollToItem(vue.item(r, 0) ? vue.item(r, 0) : vue.item(r, 1), QAbstractItemView::PositionAtTop);
-            const QRect zone(0, vue.rowViewportPosition(r), largeurEcran, vue.rowHeight(r));
-            // Drawn at up to four times the screen's resolution, so that
-            // the text stays sharp once the row is widened to the page.
-            const qreal finesse = std::clamp<qreal>(echelle, 1.0, 4.0);
-            QPixmap image(zone.size() * finesse);
-            image.setDevicePixelRatio(finesse);
-            image.fill(Qt::white);
-            vue.viewport()->render(&image, QPoint(), QRegion(zone));
-            const double h = hauteurs[static_cast<std::size_t>(r)];
-            p.drawPixmap(QRectF(0, y, page.width(), h), image, QRectF(image.rect()));
-            y += h;
+            p.save();
+            p.translate(0, y);
+            p.scale(echelle, echelle);
+            const int hauteur = hauteursEcran[static_cast<std::size_t>(r)];
+            p.setClipRect(QRectF(0, 0, largeurEcran, hauteur));
+            int x = 0;
+            for (int c = 0; c < colonnes; ++c) {
+                const QModelIndex index = grille.model()->index(r, c);
+                if (QAbstractItemDelegate *delegue = grille.itemDelegateForIndex(index))
+                    delegue->paint(&p, optionCellule(QRect(x, 0, grille.columnWidth(c), hauteur)), index);
+                x += grille.columnWidth(c);
+            }
+            if (grille.showGrid()) {
+                QPen trait(couleurLignes, 0);
+                p.setPen(trait);
+                p.drawLine(QPointF(0, hauteur - 0.5), QPointF(largeurEcran, hauteur - 0.5));
+                int bord = 0;
+                for (int c = 0; c + 1 < colonnes; ++c) {
+                    bord += grille.columnWidth(c);
+                    p.drawLine(QPointF(bord - 0.5, 0), QPointF(bord - 0.5, hauteur));
+                }
+            }
+            p.restore();
+            y += hauteurs[static_cast<std::size_t>(r)];
         }
         p.setFont(police);
         p.setPen(Qt::black);
         p.drawText(QRectF(0, page.height() - hauteurPied, page.width(), hauteurPied), Qt::AlignCenter,
                    QStringLiteral("Page %1 / %2").arg(n + 1).arg(pages.size()));
     }
-    vue.verticalScrollBar()->setValue(defilement);
     return pages;
 }
 

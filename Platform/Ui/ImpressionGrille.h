@@ -24,7 +24,8 @@ std::vector<std::vector<int>> repartirLignes(const std::vector<double> &hauteurs
                                              double hauteurTitre);
 
 // Every row of the grid drawn as the screen draws it (its pictures and rich
-// texts, through the grid's own delegate) but never as selected, the first
+// texts, through the grid's own delegate, the texts kept as texts) but never
+// as selected, and never what is laid over the grid on screen, the first
 // `colonnes` columns scaled together to the page's width, as many rows a page
 // as fit; the title lines centred on top of the first page, "Page n / N" at
 // the foot of each. The rows of each page, as laid.

@@ -137,6 +137,15 @@ void VerificationTransformation(TReseau &pReseau)
     }
 }
 
+void DispositionEditeurReseau(TReseau &pReseau, uint8_t mode)
+{
+    if (mode <= 3) {
+        pReseau.Depart.Famille = 0;
+        pReseau.Arrivee.Famille = 0;
+    }
+    VerificationTransformation(pReseau);
+}
+
 long double PDCDepartArrivee(const TReseau &pReseau, int32_t pLarg, int32_t pProf)
 {
     const long double d = pLarg != -1 ? pLarg : (pProf != -1 ? pProf : 0);

@@ -29,6 +29,12 @@ TContexteReseau ContexteReseauEnCours();
 // front of it (a transformation or an outlet sets the section after it).
 void VerificationTransformation(TReseau &pReseau);
 
+// The network as the duct-network editor lays it out when it opens in that
+// mode: in modes 0 to 3 (a floor's offset and a tunnel or ceiling
+// shutter's two runs) both ends are rectangular; then every component takes
+// the section in front of it.
+void DispositionEditeurReseau(TReseau &pReseau, uint8_t mode);
+
 // Pa, rounded to 2 decimals. pLarg / pProf impose a new width on the
 // departure (-1: none; only one of the two may be given). pDetails does not
 // change the calculation or the lines. The network is changed by

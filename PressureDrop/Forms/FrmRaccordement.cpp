@@ -399,13 +399,12 @@ void TfrmRaccordement::FormShow()
             cb->setChecked(true);
         }
     };
+    DispositionEditeurReseau(Reseau, ModeReseau);
     switch (ModeReseau) {
     case 0:
     case 1:
     case 2:
     case 3:
-        Reseau.Depart.Famille = 0;
-        Reseau.Arrivee.Famille = 0;
         indicateur(Reseau.Depart, cbDepartCirc, cbDepartRect);
         indicateur(Reseau.Arrivee, cbArriveeCirc, cbArriveeRect);
         if (ModeReseau == 1 || ModeReseau == 2)
@@ -422,7 +421,6 @@ void TfrmRaccordement::FormShow()
     default:
         break;
     }
-    VerificationTransformation(Reseau);
     AfficheDimensions(Reseau.Depart, Label3, lbDimensionDepart);
     AfficheDimensions(Reseau.Arrivee, Label4, lbDimensionArrivee);
     if (ModeReseau == 5) {

@@ -132,17 +132,11 @@ void TControleurGestionProjet::ChargeLibelles()
 
 // Checks and questions --------------------------------------------------------
 
-bool TControleurGestionProjet::TrouveProduitRetire(bool afficher)
+bool TControleurGestionProjet::TrouveProduitRetire() const
 {
-    // The checks stop at the first find; only its list is shown.
-    for (const TControleRetire controle : kOrdreControlesRetires) {
-        const QStringList conduits = ConduitsProduitsRetires(BatimentEnCours, controle);
-        if (conduits.isEmpty())
-            continue;
-        if (afficher)
-            m_demandeur->Message(MessageKind::Information, MessageProduitsRetires(controle, conduits, false));
-        return true;
-    }
+    for (const TControleRetire controle : kOrdreControlesRetires)
+        if (!ConduitsProduitsRetires(BatimentEnCours, controle).isEmpty())
+            return true;
     return false;
 }
 
@@ -158,7 +152,11 @@ TControleurGestionProjet::QuestionRetires TControleurGestionProjet::DemandeAband
 
 bool TControleurGestionProjet::ProduitsRetiresBloquants()
 {
-    return TrouveProduitRetire(true);
+    const QString message = MessageDevisRefuse(BatimentEnCours);
+    if (message.isEmpty())
+        return false;
+    m_demandeur->Message(MessageKind::Information, message);
+    return true;
 }
 
 bool TControleurGestionProjet::QuestionSauvegarde()
@@ -237,12 +235,13 @@ bool TControleurGestionProjet::OuvreProjet(const QString &fichierDemande)
     // The current study's changes: a withdrawn product found by the silent
     // checks drops them (the user already chose to leave it unsaved),
     // otherwise the save question decides.
-    if (ModifieAvecConduit() && !TrouveProduitRetire(false) && !QuestionSauvegarde())
+    if (ModifieAvecConduit() && !TrouveProduitRetire() && !QuestionSauvegarde())
         return false;
     OptionKrabelsUniquement = !VersionInterne;
     if (lecture.optionKrabelsUniquement.has_value())
         OptionKrabelsUniquement = *lecture.optionKrabelsUniquement;
     DefinitBatimentEnCours(std::move(lecture.etude));
+    DefinitFichierBatimentEnCours(fichier);
     NormaliseConduits(*BatimentEnCours);
     m_etat = TEtatPageProjet::Listes;
     EtudeRemplacee();
@@ -284,6 +283,7 @@ bool TControleurGestionProjet::EnregistrerProjet(bool parUtilisateur)
         return false;
     }
     m_projetModifie = false;
+    DefinitFichierBatimentEnCours(fichier);
     MemoriseDernierRepertoire(fichier);
     return true;
 }
@@ -309,15 +309,6 @@ void TControleurGestionProjet::ModifieEntete(const TEnteteEtude &entete)
     BatimentEnCours->Destinataire = entete.Destinataire;
     BatimentEnCours->TransfoPlenum = entete.TransfoPlenum;
     m_projetModifie = true;
-}
-
-bool TControleurGestionProjet::NommeEtudeSansNom()
-{
-    if (BatimentEnCours == nullptr || !BatimentEnCours->NomEtude.isEmpty())
-        return false;
-    BatimentEnCours->NomEtude = QStringLiteral("Nouvelle Etude");
-    m_projetModifie = true;
-    return true;
 }
 
 void TControleurGestionProjet::MemoriseDernierRepertoire(const QString &fichier)

@@ -119,12 +119,9 @@ public:
     void EtapeSuivante();
     // A header field typed or the connection-piece box clicked.
     void ModifieEntete(const TEnteteEtude &entete);
-    // Before quoting: a study without name is named "Nouvelle Etude" (the
-    // quote and its files carry the name) and marked modified; true when
-    // it was named, so that the page shows the name in its box.
-    bool NommeEtudeSansNom();
-    // The checks before saving or quoting: the first that finds shows its
-    // list; true when one found something (nothing may go on).
+    // Before quoting: when the study holds withdrawn products, says that
+    // nothing was quoted, lists every one with its conduit and level, and
+    // how to replace them; true then (no quote may start).
     bool ProduitsRetiresBloquants();
 
     // Conduit lists (type 0 extraction, 1 air supply) -------------------------
@@ -175,9 +172,8 @@ public:
                                                        TCodesVoletsRecherche *codes = nullptr);
 
 private:
-    // Whether the study holds a withdrawn product; with afficher, the list of
-    // the first check that finds one is shown.
-    bool TrouveProduitRetire(bool afficher);
+    // Whether the study holds a withdrawn product.
+    bool TrouveProduitRetire() const;
     // The one question before the study is dropped unsaved with withdrawn
     // products in it.
     enum class QuestionRetires { SansObjet, Accepte, Refuse };

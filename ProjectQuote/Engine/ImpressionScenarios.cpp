@@ -88,6 +88,13 @@ QString RaisonConduitSansScenarios(const TColonne &colonne)
     const TEtage *tourelle = TrouveTourelle(colonne);
     if (!tourelle || !tourelle->ComposantPose)
         return debut + QStringLiteral("aucun ventilateur n'y est posé.");
+    // A natural supply conduit ends in a roof outlet: no fan drives its
+    // flows, so its shutters never get a real flow.
+    if (colonne.TypeColonne == 1 && tourelle->FormatVentil >= 1 && tourelle->FormatVentil <= 3)
+        return debut + QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture « %1 », sans "
+                                      "ventilateur ; ses volets n'ont donc ni débit réel ni scénario d'incendie à "
+                                      "rapporter.")
+                           .arg(tourelle->Libelle());
     for (const TEtage *e : colonne)
         if (EstVolet(*e) && e->ComposantPose && e->DebitOptimise == 0)
             return debut + QStringLiteral("le volet de l'étage n° %1 n'a pas de débit réel ; calculez les débits aux "

@@ -68,16 +68,32 @@ QString ListeProduitsRetires(const TBatimentTmx *etude)
     return paragraphes.join(QStringLiteral("\n\n"));
 }
 
-QString MessageEnregistrementRefuse(const TBatimentTmx *etude)
+namespace {
+
+// What was not done and why, the list, then how to go on: "Pour <but>,
+// remplacez ces produits : ... encore proposé<ensuite>."
+QString MessageRefus(const TBatimentTmx *etude, const QString &refus, const QString &but, const QString &ensuite)
 {
     const QString liste = ListeProduitsRetires(etude);
     if (liste.isEmpty())
         return QString();
-    return QStringLiteral("L'étude « %1 » n'a pas été enregistrée : elle contient des produits qui ne sont plus "
-                          "proposés.\n\n%2\n\nPour l'enregistrer, remplacez ces produits : ouvrez chaque conduit "
-                          "cité (double-clic sur sa ligne) et choisissez pour les niveaux cités un produit encore "
-                          "proposé.")
-        .arg(etude->NomEtude, liste);
+    return QStringLiteral("L'étude « %1 » %2 : elle contient des produits qui ne sont plus proposés.\n\n%3\n\nPour "
+                          "%4, remplacez ces produits : ouvrez chaque conduit cité (double-clic sur sa ligne) et "
+                          "choisissez pour les niveaux cités un produit encore proposé%5.")
+        .arg(etude->NomEtude, refus, liste, but, ensuite);
+}
+
+} // namespace
+
+QString MessageEnregistrementRefuse(const TBatimentTmx *etude)
+{
+    return MessageRefus(etude, QStringLiteral("n'a pas été enregistrée"), QStringLiteral("l'enregistrer"), QString());
+}
+
+QString MessageDevisRefuse(const TBatimentTmx *etude)
+{
+    return MessageRefus(etude, QStringLiteral("n'a pas été chiffrée, aucun devis n'a été demandé"),
+                        QStringLiteral("la chiffrer"), QStringLiteral(", puis demandez le devis à nouveau"));
 }
 
 QString QuestionProduitsRetires(const TBatimentTmx *etude)

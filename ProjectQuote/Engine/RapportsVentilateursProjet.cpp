@@ -269,7 +269,7 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
         if (!FichierNonVerrouille(cible))
             raison = kMessageFichierVerrouille;
         else
-            raison = FusionnePdf(r.parties, cible);
+            raison = FusionnePdf(r.parties, cible, QStringLiteral("Rapport – %1").arg(NomProjetRapport(etude.NomEtude)));
         if (raison.isEmpty()) {
             r.fusion = cible;
             for (const QString &partie : std::as_const(r.parties))

@@ -114,6 +114,13 @@ TfrmCreationDevis::TfrmCreationDevis(QWidget *parent)
     g_instance = this;
 }
 
+TfrmCreationDevis::~TfrmCreationDevis()
+{
+    // The quote command reads the run's dialog: never one that is gone.
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
 QString TfrmCreationDevis::Repertoire() const { return m_dossier->text(); }
 
 void TfrmCreationDevis::DefinitRepertoire(const QString &dossier)

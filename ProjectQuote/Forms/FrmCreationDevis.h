@@ -17,6 +17,7 @@ class TfrmCreationDevis : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmCreationDevis(QWidget *parent = nullptr);
+    ~TfrmCreationDevis() override;
 
     // The chosen folder with one trailing separator.
     QString FRepertoire() const { return m_repertoire; }

@@ -6,6 +6,7 @@
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 #include "StudyModel/Forms/Principale.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -89,9 +90,13 @@ void Tfrm_list_mat::AfficheAnomalies(const TResultatListeMateriel &resultat)
 {
     const QString texte = resultat.TexteAnomalies();
     m_anomalies->setPlainText(texte);
-    // As high as its lines, up to eight; longer texts scroll.
-    const int lignes = std::min<int>(8, static_cast<int>(texte.count(QLatin1Char('\n'))) + 1);
-    m_anomalies->setFixedHeight(m_anomalies->fontMetrics().lineSpacing() * lignes + 14);
+    // As high as its lines once wrapped to the window's width, up to eight;
+    // longer texts scroll.
+    const QFontMetrics mesure = m_anomalies->fontMetrics();
+    const int largeur = std::max(100, width() - 40);
+    const int hauteur = mesure.boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, texte).height();
+    const int lignes = std::clamp(hauteur / std::max(1, mesure.lineSpacing()), 1, 8);
+    m_anomalies->setFixedHeight(mesure.lineSpacing() * lignes + 14);
     m_anomalies->setVisible(!texte.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/ImageDeFond.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/LabelCliquable.h"
@@ -259,6 +260,11 @@ Tfrm_gestion_projet::Tfrm_gestion_projet(TfrmPrincipale &principale, QWidget *pa
 
     m_abonnement = CommandesGestionProjet().abonne([this] { metAJourCommandes(); });
     CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [this] { SetDonneesEtude(); });
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, [this] {
+        // Shown in the box only: typing in it is what names the study.
+        if (m_ed_nomE->text().isEmpty())
+            m_ed_nomE->setText(QStringLiteral("Nouvelle Etude"));
+    });
     rafraichit();
     m_principale.enregistrePage(TfrmPrincipale::kPageGestion, {this, [this] { Afficher(); }, [this] { Fermer(); }});
 }
@@ -269,6 +275,7 @@ Tfrm_gestion_projet::~Tfrm_gestion_projet()
     if (g_gestionProjet == this) {
         g_gestionProjet = nullptr;
         CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
+        CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
     }
 }
 
@@ -380,9 +387,9 @@ void Tfrm_gestion_projet::construitDepart()
     auto *zone = new QWidget(m_pnDepart);
     auto *grilleZone = new QGridLayout(zone);
     grilleZone->setContentsMargins(0, 0, 0, 0);
-    m_Image3 = Libelle(zone, "Image3", QString());
-    m_Image3->setPixmap(Platform::lireImage(GetRepertoireImages() + QStringLiteral("Fond.png")));
-    m_Image3->setScaledContents(true);
+    // The background picture, decoded at the size it is shown.
+    m_Image3 = new Platform::ImageDeFond(GetRepertoireImages() + QStringLiteral("Fond.png"), zone);
+    m_Image3->setObjectName(QStringLiteral("Image3"));
     m_Image3->setMinimumSize(1, 1);
     m_Image3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     grilleZone->addWidget(m_Image3, 0, 0);

@@ -105,7 +105,7 @@ private:
     QMenu *m_pmImprimer = nullptr;
     QWidget *m_pnDepart = nullptr;
     QWidget *m_AdvPicture1 = nullptr;
-    QLabel *m_Image3 = nullptr;
+    QWidget *m_Image3 = nullptr;   // the background picture
     QWidget *m_Panel1 = nullptr;
     QWidget *m_pnEtude = nullptr;
     QWidget *m_adv_p_carac_etude = nullptr;

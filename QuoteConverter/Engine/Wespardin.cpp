@@ -68,16 +68,31 @@ QString nomClasse(const std::exception &e)
 
 } // namespace
 
-int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie)
+QString UsageWespardin()
 {
+    return QStringLiteral("Utilisation : Wespardin \"<fichier>.DEV\" \"<nom du projet>\"\n"
+                          "Convertit le devis binaire <fichier>.DEV en devis XML <fichier>.xml, écrit dans le même "
+                          "dossier ; le nom du projet devient le nom du chantier du devis.\n"
+                          "Code de sortie : 0 devis écrit, 1 conversion impossible (la raison est écrite sur la "
+                          "sortie standard), 2 appel incorrect (rien n'est converti).\n");
+}
+
+int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie, QTextStream &pErreurs)
+{
+    // A call that cannot name a file and a project converts nothing: it is
+    // not a success, and the caller is told how to call.
+    if (pArguments.size() != 2) {
+        pErreurs << UsageWespardin();
+        pErreurs.flush();
+        return kWespardinAppelIncorrect;
+    }
     try {
-        if (pArguments.size() == 2)
-            ConvertitDevis(pArguments.at(0), pArguments.at(1));
-        return 0;
+        ConvertitDevis(pArguments.at(0), pArguments.at(1));
+        return kWespardinConverti;
     } catch (const std::exception &e) {
         pSortie << nomClasse(e) << ": " << QString::fromUtf8(e.what()) << Qt::endl;
     } catch (...) {
         pSortie << "Exception: exception inconnue" << Qt::endl;
     }
-    return 1;
+    return kWespardinEchec;
 }

@@ -18,9 +18,15 @@ tabdevis &tabsai_dev();
 // cannot be written) throws EConversionDevis with the reason in French.
 bool ConvertitDevis(const QString &pFichier, const QString &pNomDuProjet);
 
+// How the program is called, in French, as it is told after a wrong call.
+QString UsageWespardin();
+
+// Exit codes: the XML quote written; the conversion refused or failed (its
+// reason written); a wrong call (the usage written).
+enum : int { kWespardinConverti = 0, kWespardinEchec = 1, kWespardinAppelIncorrect = 2 };
+
 // Runs the program on its arguments (without the program's name): with
-// exactly two, the binary quote file and the project name, converts the file;
-// otherwise does nothing. An exception is written to pSortie as one line, its
-// class name, ": " and its message. The exit code is 0, or 1 when a
-// conversion was refused or failed.
-int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie);
+// exactly two, the binary quote file and the project name, converts the file.
+// An exception is written to pSortie as one line, its class name, ": " and
+// its message. Any other call converts nothing: the usage goes to pErreurs.
+int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie, QTextStream &pErreurs);

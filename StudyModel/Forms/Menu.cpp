@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/ImageDeFond.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -37,6 +37,7 @@ const QString kImageTuileProjet = QStringLiteral("TuileProjet.png");
 const QString kImageTuileVolet = QStringLiteral("TuileVolet.png");
 const QString kImageTuileVentilateur = QStringLiteral("TuileVentilateur.png");
 const QString kImageTuileDocuments = QStringLiteral("TuileDocuments.png");
+const QString kImageFond = QStringLiteral("Fond.png");
 
 const char kStyle[] = R"(
 #pnMenu { background: #f4f7fb; }
@@ -60,29 +61,6 @@ QPushButton:disabled { background: #c3ccd7; color: #eef1f5; }
 #AdvGlowButton6 { background: transparent; color: #1d3f66; border: 1px solid #9fb3c8; padding: 4px 12px; }
 #AdvGlowButton6:hover { background: #e4ecf5; }
 )";
-
-// The page's soft background: a light vertical gradient with two large
-// discs anchored to the bottom corners, painted at whatever size the page
-// has (no picture to decode and scale).
-class TFondMenu : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        QLinearGradient degrade(0, 0, 0, height());
-        degrade.setColorAt(0, QColor(0xF8, 0xFA, 0xFD));
-        degrade.setColorAt(1, QColor(0xE6, 0xED, 0xF5));
-        p.fillRect(rect(), degrade);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x1D, 0x3F, 0x66, 8));
-        p.drawEllipse(QPointF(90, height() - 29), 140, 140);
-        p.drawEllipse(QPointF(width() - 108, height() - 79), 270, 270);
-    }
-};
 
 // A picture stretched over the whole label (the banner follows the page's
 // width), drawn straight from the picture without a scaled copy.
@@ -144,8 +122,9 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     m_pnMenu->setStyleSheet(QString::fromUtf8(kStyle));
     dispositionForm->addWidget(m_pnMenu);
 
-    // Page background, behind everything else.
-    m_fond = new TFondMenu(m_pnMenu);
+    // Page background, behind everything else: a soft picture decoded at the
+    // size the page shows it.
+    m_fond = new Platform::ImageDeFond(GetRepertoireImages() + kImageFond, m_pnMenu);
     m_fond->setObjectName(QStringLiteral("Image6"));
 
     auto *page = new QVBoxLayout(m_pnMenu);
@@ -291,7 +270,8 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
 
 QStringList Tfrm_menu::ImagesAffichees()
 {
-    return {kImageBandeau, kImageLogo, kImageTuileProjet, kImageTuileVolet, kImageTuileVentilateur, kImageTuileDocuments};
+    return {kImageBandeau, kImageLogo, kImageTuileProjet, kImageTuileVolet, kImageTuileVentilateur, kImageTuileDocuments,
+            kImageFond};
 }
 
 Tfrm_menu::~Tfrm_menu()

@@ -238,6 +238,46 @@ TEST(ExemplesEtudes, DispositionDesEtagesListesEtReseaux)
 // What the later work on the first sample relies on: VH1 and VH2 designed
 // with their fans and real flows, VH2 with a tunnel shutter, a facade VB1
 // and a supply conduit VB2 under two KH 514 outlets.
+// Each sample is a design at the flows its designer asked for: every floor
+// keeps its design flow, the sizes, conduits and fans being what the page
+// offers for it.
+TEST(ExemplesEtudes, DebitsDeConceptionDesEtages)
+{
+    struct Conduit {
+        const char *nom;
+        std::vector<uint32_t> debits;   // floors 1..n, m3/h
+    };
+    const std::vector<Conduit> tilleuls = {{"VH1", std::vector<uint32_t>(8, 5400)},
+                                           {"VH2", {7600, 7600, 7600, 7600, 7600, 7600, 7600, 7600, 7600, 7600, 7600, 8200}},
+                                           {"VB1", std::vector<uint32_t>(6, 4800)},
+                                           {"VB2", std::vector<uint32_t>(6, 4800)}};
+    const std::vector<Conduit> belvedere = {
+        {"VH1", std::vector<uint32_t>(4, 4200)}, {"VH2", std::vector<uint32_t>(4, 6300)},
+        {"VH3", std::vector<uint32_t>(4, 5000)}, {"VH4", std::vector<uint32_t>(4, 7200)},
+        {"VH5", std::vector<uint32_t>(4, 4500)}, {"VH6", std::vector<uint32_t>(4, 6000)},
+        {"VH7", std::vector<uint32_t>(5, 3800)}, {"VB1", std::vector<uint32_t>(4, 5500)},
+        {"VB2", std::vector<uint32_t>(4, 8000)}, {"VB3", std::vector<uint32_t>(4, 6500)},
+        {"VB4", std::vector<uint32_t>(4, 4000)}, {"VB5", std::vector<uint32_t>(4, 3600)}};
+    for (const auto &[exemple, conduits] : {std::pair{kExemples[0], tilleuls}, std::pair{kExemples[1], belvedere}}) {
+        auto etude = ouvre(exemple);
+        ASSERT_TRUE(etude);
+        ASSERT_EQ(etude->Count(), static_cast<int>(conduits.size())) << exemple;
+        for (const Conduit &attendu : conduits) {
+            const TColonne *c = nullptr;
+            for (const TColonne *x : *etude)
+                if (x->NomColonne == QLatin1String(attendu.nom))
+                    c = x;
+            ASSERT_NE(c, nullptr) << exemple << " " << attendu.nom;
+            std::vector<uint32_t> debits(attendu.debits.size(), 0);
+            for (const TEtage *e : *c)
+                if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage >= 1
+                    && e->NumEtage <= static_cast<int>(debits.size()))
+                    debits[static_cast<std::size_t>(e->NumEtage - 1)] = e->Debit;
+            EXPECT_EQ(debits, attendu.debits) << exemple << " " << attendu.nom;
+        }
+    }
+}
+
 TEST(ExemplesEtudes, ResidenceLesTilleuls)
 {
     const auto etude = ouvre(kExemples[0]);
@@ -327,16 +367,15 @@ TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
             int niveau = 0;
             EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(copie, h, niveau)) << ou;
             EXPECT_TRUE(v->MessageFinDeVie.isEmpty()) << ou;
-            // The two supply fans run at the end of their curves: the low
-            // drops of supply shutters let the real flows reach the fan's
-            // largest flow, which the page warns about.
-            const bool finDeCourbe = c->NomColonne == QLatin1String("VB1") || c->NomColonne == QLatin1String("VB2");
-            EXPECT_EQ(etatVentilateurs(*c), finDeCourbe ? 2 : 1) << ou;
+            // Every fan carries its conduit's real flows: none is flagged.
+            EXPECT_EQ(etatVentilateurs(*c), 1) << ou;
         }
     EXPECT_EQ(gammes, (std::set<QString>{"Dujamir 1V", "Dujamir 2V", "Krabel 1V", "Krabel 2V", "Hovimat", "Ouvrant 6",
                                          "Ouvrant 10", "Ouvrant 13"}));
     // Every fan format the column page stores or keeps; the box fan of
     // format 11 is on the first sample (the roof version, format 12, is no
-    // longer found by the roof-fan search of any conduit).
-    EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 8, 9, 14, 15, 16, 17}));
+    // longer found by the roof-fan search of any conduit), and the supply
+    // box fans of formats 8 and 9 are never stored on a supply conduit,
+    // which takes 14 to 17 only.
+    EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 14, 15, 16, 17}));
 }

@@ -6,6 +6,8 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "ProgrammeColonne.h"
+
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
@@ -16,7 +18,10 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/Impression.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
@@ -25,12 +30,17 @@
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Principale.h"
 #include "common/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,114 +56,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
-
-void Capture(QWidget *w, const QString &nom)
-{
-    const QString dossier = qEnvironmentVariable("TMX_CAPTURES");
-    if (dossier.isEmpty())
-        return;
-    QDir().mkpath(dossier);
-    QApplication::processEvents();
-    w->grab().save(QDir(dossier).filePath(nom + QStringLiteral(".png")));
-}
-
-struct Programme {
-    QStringList messages;
-    std::function<Platform::Answer(Platform::MessageKind, const QString &, const QString &)> precedent;
-    std::unique_ptr<TfrmPrincipale> principale;
-    TFrm_mode_col *page = nullptr;
-
-    explicit Programme(bool dialogues = false)
-    {
-        precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
-            messages << t;
-            return Platform::Answer::Ok;
-        });
-        principale = std::make_unique<TfrmPrincipale>(
-            QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
-        if (dialogues)
-            new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), QString(), principale.get());
-        page = new TFrm_mode_col(*principale);
-        if (dialogues)
-            new Tfrm_def_etage(DefinitionEtage(), principale.get());
-        TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
-        ChargeTableVentilateursScenarios();
-        new Tfrm_scenario(principale.get());
-        InitTextesInterface();   // the curves' captions, as the program loads them
-        // TMX_TAILLE ("1008x729") sizes the window for the pictures.
-        const QStringList taille = qEnvironmentVariable("TMX_TAILLE").split(QLatin1Char('x'));
-        if (taille.size() == 2 && taille[0].toInt() > 0 && taille[1].toInt() > 0)
-            principale->resize(taille[0].toInt(), taille[1].toInt());
-        else
-            principale->resize(1280, 1024);
-        principale->show();
-        QApplication::processEvents();
-    }
-    ~Programme()
-    {
-        CommandesGestionProjet().vide();
-        principale.reset();
-        LibereBatiment();
-        Platform::setMessageHandler(precedent);
-    }
-
-    TColonne *ouvre(const QString &etude, const QString &conduit)
-    {
-        for (TColonne *c : charge(etude))
-            if (c->NomColonne == conduit)
-                return entre(*c);
-        return nullptr;
-    }
-
-    // A sample made the current study: its conduits in study order, none
-    // when it cannot be read; krabels, when given, takes its Krabel option.
-    std::vector<TColonne *> charge(const QString &etude, bool *krabels = nullptr)
-    {
-        TResultatLectureEtude lu =
-            LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + etude), QString::fromLatin1(Platform::kVersionText));
-        if (!lu.Reussi())
-            return {};
-        if (krabels)
-            *krabels = lu.optionKrabelsUniquement.value_or(false);
-        DefinitBatimentEnCours(std::move(lu.etude));
-        std::vector<TColonne *> conduits;
-        for (TColonne *c : *BatimentEnCours)
-            conduits.push_back(c);
-        return conduits;
-    }
-
-    // The conduit of the current study opened as the project page does.
-    TColonne *entre(TColonne &c)
-    {
-        NumColonneEnCours = static_cast<uint8_t>(c.NumColonne);
-        TypeColonneEnCours = c.TypeColonne;
-        CommandesGestionProjet().PreparerConduit()(c, c.TypeColonne);
-        CommandesGestionProjet().OuvrirConduit()(c, c.TypeColonne);
-        QApplication::processEvents();
-        return &c;
-    }
-};
-
-QString TexteLigne(const Platform::Grille *g, int ligne, int colonne)
-{
-    const QTableWidgetItem *item = g->item(ligne, colonne);
-    if (!item)
-        return {};
-    QTextDocument d;
-    d.setHtml(item->text());
-    return d.toPlainText();
-}
-
-TEtage *Etage(TColonne &c, int numero)
-{
-    for (TEtage *e : c)
-        if (e->NumEtage == numero && e->Nature != 2)
-            return e;
-    return nullptr;
-}
-
-} // namespace
+using namespace ProgrammeColonne;
 
 TEST(PageColonne, ConduitOuvertConcuEtValide)
 {
@@ -462,12 +365,6 @@ TEST(PageColonne, ImpressionDuConduitApresSesOptions)
 }
 
 namespace {
-
-QByteArray Fichier(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Each line of the fan grid is a fan of the selection with a low-speed curve.
 bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
@@ -824,6 +721,127 @@ TEST(PageColonne, ImpressionDuConduitEntier)
     EXPECT_GE(taille.width(), 640);
     EXPECT_GE(taille.height(), 480);
     EXPECT_GT(zoom, 0.3);
+}
+
+namespace {
+
+// The conduit print as the command makes it: the print options answered
+// `mode`, then « Enregistrer en PDF » of the preview given `fichier`. The
+// path the save dialog proposed; the PDF is written to `fichier`.
+QString ImprimeConduitEnPdf(Programme &p, const QString &fichier, int mode = 2)
+{
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = [mode] { return mode; };
+    QString propose;
+    const Platform::DemandeFichierPdf precedente = Platform::definirDemandeFichierPdf(
+        [&propose, &fichier](QWidget *, const QString &chemin) {
+            propose = chemin;
+            return fichier;
+        });
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&attente] {
+        QWidget *apercu = QApplication::activeModalWidget();
+        if (!apercu || apercu->objectName() != QLatin1String("ApercuAvantImpression"))
+            return;
+        attente.stop();
+        if (auto *pdf = apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf")))
+            pdf->trigger();
+        apercu->close();
+    });
+    attente.start();
+    p.page->findChild<QPushButton *>(QStringLiteral("bt_imp"))->click();
+    Platform::definirDemandeFichierPdf(precedente);
+    TFrm_mode_col::CommandeOptionsImpressionConduit() = nullptr;
+    return propose;
+}
+
+// What the print of the page's floor grid must read: the title lines, then
+// page by page each row's level and product texts as the grid shows them,
+// and the page's number.
+QString TexteAttenduImpression(Programme &p, const TColonne &c, const QString &date)
+{
+    QStringList morceaux = TitreImpressionConduit(c.NomColonne, date);
+    const std::vector<std::vector<int>> &pages = p.page->PagesImpressionConduit();
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        for (const int r : pages[n])
+            for (const int colonne : {0, 2})
+                morceaux << TexteLigne(p.page->GrilleEtages(), r, colonne);
+        morceaux << QStringLiteral("Page %1 / %2").arg(n + 1).arg(pages.size());
+    }
+    return morceaux.join(QLatin1Char(' ')).simplified();
+}
+
+} // namespace
+
+// « Imprimer le conduit » prints the floor rows as the grid shows them and
+// nothing laid over them on screen: every conduit of both samples, each of
+// its rows selected in turn (the fan panel over three rows, a floor's size
+// grid over the next row), reads on paper exactly its rows' texts, page
+// after page. Its PDF is proposed under the title, the date's slashes kept
+// out of the folders, in the study's folder.
+TEST(PageColonne, ImpressionDuConduitSansLesPanneauxPoses)
+{
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QTemporaryDir sortie;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p;
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple));
+        ASSERT_FALSE(conduits.empty()) << exemple;
+        DefinitFichierBatimentEnCours(sortie.filePath(QLatin1String(exemple)));
+        Platform::definirDossierEnregistrement(&DossierBatimentEnCours);
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            Platform::Grille *g = p.page->GrilleEtages();
+            for (int r = 0; r < g->rowCount(); ++r) {
+                emit g->cellClicked(r, 0);
+                const int choisi = p.page->NumEtageSelectionne();
+                const QString quoi = QStringLiteral("%1 %2, row %3 selected").arg(QLatin1String(exemple), c->NomColonne).arg(r);
+                const QString pdf = sortie.filePath(QStringLiteral("conduit.pdf"));
+                QFile::remove(pdf);
+                const QString propose = ImprimeConduitEnPdf(p, pdf);
+                EXPECT_EQ(propose, sortie.path() + QLatin1Char('/')
+                                       + QStringLiteral("%1 (le %2).pdf").arg(c->NomColonne, QString(date).replace('/', '-')))
+                    << quoi.toStdString();
+                ASSERT_TRUE(QFile::exists(pdf)) << quoi.toStdString();
+                EXPECT_EQ(TestSupport::texteDuPdf(pdf), TexteAttenduImpression(p, *c, date)) << quoi.toStdString();
+                // TMX_GARDE_IMPRESSIONS keeps the prints, to look at them.
+                if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty())
+                    QFile::copy(pdf, QDir(garde).filePath(QStringLiteral("conduit_%1_%2_ligne%3.pdf")
+                                                              .arg(QLatin1String(exemple).left(5), c->NomColonne)
+                                                              .arg(r)));
+                EXPECT_EQ(p.page->NumEtageSelectionne(), choisi) << quoi.toStdString();
+            }
+            p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+        }
+        Platform::definirDossierEnregistrement({});
+    }
+}
+
+// A conduit whose fan runs past the end of its curve (a study of its own):
+// its complete print carries the warning after every real flow the fan does
+// not give, as its rows do on screen; the simple print has no real flow.
+TEST(PageColonne, ImpressionDuConduitDebitsReelsNonFournisSignales)
+{
+    Programme p;
+    TColonne *vb1 = p.ouvre(TestSupport::dataPath(QStringLiteral("etude/ventilateur_hors_courbe.etx")), QStringLiteral("VB1"));
+    ASSERT_NE(vb1, nullptr);
+    QStringList signales;
+    for (const TEtage *e : *vb1)
+        if (e->DebitOptimise != 0 && e->ErreurDebitOptimise < 0)
+            signales << QStringLiteral("Débit réel théorique = %1 PB Ventilateur").arg(ArrondiMultipleSup(e->DebitOptimise, 10));
+    ASSERT_EQ(signales.size(), 4);
+    QTemporaryDir sortie;
+    const QString complete = sortie.filePath(QStringLiteral("complete.pdf"));
+    ImprimeConduitEnPdf(p, complete, 2);
+    const QString texte = TestSupport::texteDuPdf(complete);
+    for (const QString &ligne : signales)
+        EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString() << "\n" << texte.toStdString();
+    EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), signales.size());
+    const QString simple = sortie.filePath(QStringLiteral("simple.pdf"));
+    ImprimeConduitEnPdf(p, simple, 1);
+    EXPECT_FALSE(TestSupport::texteDuPdf(simple).contains(QStringLiteral("Débit réel")));
+    if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty())
+        QFile::copy(complete, QDir(garde).filePath(QStringLiteral("conduit_hors_courbe.pdf")));
 }
 
 // The outlet page of a supply conduit shows its two requirements, met or

@@ -5,11 +5,21 @@
 #include "CloudServices/Forms/FrmChiffrageRapide.h"
 
 #include "CloudServices/Engine/ClientLogiciel.h"
+#include "CloudServices/Engine/JsonKelvoCloud.h"
+#include "FanSelection/Engine/Catalogues/ChargementCataloguesDemarrage.h"
+#include "FanSelection/Engine/Catalogues/ChargementVolets.h"
+#include "Platform/VersionInfo.h"
+#include "ProjectQuote/Engine/Devis/ProjetDevis.h"
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "common/TestSupport.h"
 #include "CloudServices/Engine/ReglagesServeurKelvoCloud.h"
 #include "Platform/Core/CoffreScelle.h"
 #include "Platform/Core/Secrets.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
+#include "ProjectQuote/Forms/FrmCreationDevis.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
 #include "ServeurDevis/BancServeurDevis.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
@@ -18,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDomDocument>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,7 +75,7 @@ protected:
         };
         connexionForme = e.Connexion;
         e.Connexion = [this] { return std::make_unique<TConnexionKelvoCloud>(banc.Reglages(), banc.MotDePasse); };
-        forme->definitGenerateurListe([](QString &) {
+        forme->definitGenerateurListe([] {
             TTableLignesMateriel &t = LignesMateriel();
             InitialiseListeMateriel(t);
             const char *lignes[][4] = {{"COMM", "VH1", "", ""},
@@ -77,7 +89,9 @@ protected:
                 r.QuantiteLigne = QString::fromLatin1(lignes[i][2]);
                 r.NomCaracLigne = QString::fromLatin1(lignes[i][3]);
             }
-            return true;
+            TResultatListeMateriel resultat;
+            resultat.Lignes = 4;
+            return resultat;
         });
     }
     void TearDown() override
@@ -166,23 +180,42 @@ TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
     EXPECT_TRUE(envoye.contains("SCI Tilleuls"));
     EXPECT_TRUE(envoye.contains("VH1 - RDC"));
 
-    // A study without conduit: said, nothing shown.
+    // A study without conduit: nothing shown, nothing said.
     forme->close();
     DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
     EXPECT_FALSE(forme->isVisible());
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // The two roads behind the quote options dialog, which the program never
-// shows: priced and saved on the server, or binary quote files.
+// shows: answered by the user here, it sends the project to be priced and
+// saved on the server, or writes the binary quote files into its folder, the
+// study's quote folder when the study has one. The study's name is not
+// touched, only the project page's box.
 TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
 {
-    QTemporaryDir devis;
-    int resultat = 1;
-    forme->definitOptionsDevis([&] { return TFrm_ChiffrageRapide::OptionsDevis{resultat, 0, devis.path()}; });
+    QTemporaryDir devis, autre;
+    TfrmCreationDevis dialogue;
     forme->definitConvertisseur(devis.filePath(QStringLiteral("absent")));
+    int nomParDefaut = 0;
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, [&] { ++nomParDefaut; });
+    BatimentEnCours->NomEtude.clear();
+    const auto repond = [&dialogue](const char *bouton) {
+        dialogue.show();
+        QTest::mouseClick(dialogue.findChild<QPushButton *>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        ASSERT_FALSE(dialogue.isVisible());
+    };
 
+    // Not answered: the form only.
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_TRUE(forme->isVisible());
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    EXPECT_EQ(nomParDefaut, 1);
+    EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+
+    dialogue.findChild<QPushButton *>(QStringLiteral("btValider"))->setVisible(true);
+    repond("btValider");
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
     ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -191,14 +224,80 @@ TEST_F(FrmChiffrageRapide, ApresLeDialogueDesOptions)
     EXPECT_TRUE(banc.Serveur.Projets.contains(static_cast<int>(BatimentEnCours->IndexProjetQuote)));
     EXPECT_TRUE(BatimentEnCours->RepSauvegardeDevis.isEmpty());
 
-    // Binary files: the folder is kept in the study; with no converter the
-    // quote fails, said once, and no binary file is left behind.
-    resultat = 6;
+    // Binary files into the dialog's folder, kept in the study; with no
+    // converter the quote fails, said once, and no binary file is left.
+    repond("btValiderDostramekin");
+    dialogue.DefinitRepertoire(autre.path());
     CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
-    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, autre.path());
     EXPECT_EQ(messages, QStringList{QStringLiteral("Erreur lors de la génération du devis.")});
-    EXPECT_TRUE(QDir(devis.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(autre.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(BatimentEnCours->DevisCreePourLeProjet);
+
+    // The study's quote folder is put in the dialog's folder box first.
+    BatimentEnCours->RepSauvegardeDevis = devis.path();
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    EXPECT_EQ(dialogue.Repertoire(), devis.path());
+    EXPECT_EQ(dialogue.FRepertoire(), devis.path() + QLatin1Char('/'));
+    EXPECT_EQ(BatimentEnCours->RepSauvegardeDevis, devis.path());
+    EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+
+    // A folder of another machine: the file cannot be written there, which
+    // is said with the file's name, then the quote's failure.
+    messages.clear();
+    const QString ailleurs = devis.filePath(QStringLiteral("absent/Devis"));
+    BatimentEnCours->RepSauvegardeDevis = ailleurs;
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(ailleurs))) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("Erreur lors de la génération du devis."));
+    EXPECT_FALSE(QFileInfo::exists(ailleurs));
+    CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, nullptr);
+}
+
+// A list that leaves out an article is not quoted: the message says nothing
+// was quoted, names what is missing and what to do. A remark alone (a
+// designation cut to the row) does not stop the quote.
+TEST_F(FrmChiffrageRapide, SeuleUneListeQuiOublieUnArticleArreteLeDevis)
+{
+    TAnomalieListeMateriel anomalie;
+    anomalie.Colonne = QStringLiteral("VB4");
+    anomalie.Etage = QStringLiteral("Etage 2");
+    anomalie.Designation = QStringLiteral("QWA Alu");
+    anomalie.Motif = QStringLiteral("aucun code article");
+    TResultatListeMateriel liste;
+    const auto generateur = [&liste] {
+        InitialiseListeMateriel();
+        TEnr_Ligne_Materiel &r = *LignesMateriel().Ligne(1);
+        r.CodeLigne = QStringLiteral("11039341");
+        r.DesignationLigne = QStringLiteral("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400");
+        r.QuantiteLigne = QStringLiteral("1");
+        return liste;
+    };
+    forme->definitGenerateurListe(generateur);
+    forme->show();
+    QPushButton *devis = Controle<QPushButton>("PbEditerDevis");
+
+    liste.Anomalies = {anomalie};
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral(
+                  "Le devis n'a pas été demandé : rien n'a été chiffré, car la liste de matériel de l'étude ne "
+                  "commanderait pas tout ce que l'étude contient.\n\nArticles et options que la liste n'a pas pu "
+                  "écrire, et que la commande n'aurait donc pas :\n- VB4, Etage 2 : QWA Alu (aucun code article)\n\n"
+                  "Ouvrez les conduits cités et choisissez, pour les niveaux cités, un produit ou une option que la "
+                  "liste sait commander (ou décochez l'option), puis demandez le devis à nouveau.")});
+
+    messages.clear();
+    anomalie.Bloquante = false;
+    anomalie.Designation = QStringLiteral("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400");
+    anomalie.Motif = QStringLiteral("désignation coupée à 35 caractères");
+    liste.Anomalies = {anomalie};
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return ouverts.size() == 1 && !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(banc.Serveur.Requetes.last().Corps.contains("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F4"));
 }
 
 // The form's own connection: no server configured is said, with where to set
@@ -256,3 +355,103 @@ TEST_F(FrmChiffrageRapide, ServeurNonConfigureEtMotDePasseRefuse)
     EXPECT_EQ(ouverts.size(), 1);
     Platform::installerCoffreSecrets(std::move(ancien));
 }
+
+#ifdef TMX_WESPARDIN
+namespace {
+
+// The article lines of a quote, one text each: code, designation, quantity,
+// then its options as characteristic=value.
+QStringList LignesArticles(const TProjetWsKelvoCloud &projet)
+{
+    QStringList lignes;
+    for (const auto &a : projet.ListeArticlesWsKelvoCloud) {
+        QString l = a->FCode + QLatin1Char('|') + a->FDesignation + QLatin1Char('|') + QString::number(a->FQuantite);
+        for (const auto &o : a->ListeOptionsWsKelvoCloud)
+            l += QLatin1Char('|') + o->FNomCarac + QLatin1Char('=') + o->FValCarac;
+        lignes << l;
+    }
+    return lignes;
+}
+
+// The article lines of the converter's XML quote, written the same way;
+// comments left aside.
+QStringList LignesArticlesXml(const QString &chemin)
+{
+    QFile fichier(chemin);
+    QDomDocument document;
+    if (!fichier.open(QIODevice::ReadOnly) || !document.setContent(&fichier))
+        return {QStringLiteral("XML illisible : ") + chemin};
+    QStringList lignes;
+    const QDomNodeList articles = document.elementsByTagName(QStringLiteral("TArticle"));
+    for (int i = 0; i < articles.size(); ++i) {
+        const QDomElement a = articles.at(i).toElement();
+        if (a.parentNode().toElement().tagName() != QLatin1String("TListeArticles"))
+            continue;
+        const QString code = a.firstChildElement(QStringLiteral("FCodDevis")).text();
+        if (code == QLatin1String("20000") || code == QLatin1String("10000"))
+            continue;
+        QString l = code + QLatin1Char('|') + a.firstChildElement(QStringLiteral("FDescription")).text()
+                    + QLatin1Char('|') + a.firstChildElement(QStringLiteral("FQte")).text();
+        const QDomNodeList options = a.elementsByTagName(QStringLiteral("TOption"));
+        for (int j = 0; j < options.size(); ++j)
+            l += QLatin1Char('|') + options.at(j).firstChildElement(QStringLiteral("FComm")).text() + QLatin1Char('=')
+                 + options.at(j).firstChildElement(QStringLiteral("FValCarac")).text();
+        lignes << l;
+    }
+    return lignes;
+}
+
+} // namespace
+
+// The Belvédère sample as shipped, quoted as a user would: « Générer le
+// devis » sends its material list through the server (the stand-in here),
+// then the quote options dialog answered « Envoyer à Vorpaskel » and
+// « Devis » write its binary quote file and have the built converter turn it
+// into the XML quote. The server's project and the XML quote hold exactly the
+// articles of the material list made in the same run.
+TEST_F(FrmChiffrageRapide, BelvedereDuDevisAuDevisXml)
+{
+    const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+    TListesTaillesSorties tailles;
+    QString avertissement;
+    ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
+    ChargeTableCaracsValeurs(donnees);
+    TResultatLectureEtude lu = LitFichierEtude(
+        TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+        QString::fromLatin1(Platform::kVersionText));
+    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+    DefinitBatimentEnCours(std::move(lu.etude));
+    forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    forme->definitConvertisseur(QStringLiteral(TMX_WESPARDIN));
+    QTemporaryDir dossierDevis;
+    TfrmCreationDevis dialogue;
+
+    // « Générer le devis »: the whole list goes, its designations as the
+    // quote lines hold them.
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    QTest::mouseClick(Controle<QPushButton>("PbEditerDevis"), Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(ouverts.size(), 1);
+    const QStringList liste = LignesArticles(*ProjetDepuisLignesMateriel(LignesMateriel()));
+    ASSERT_GT(liste.size(), 50);
+    const auto enregistre = ProjetWsKelvoCloudDepuisJson(
+        QJsonDocument::fromJson(banc.Serveur.Projets[static_cast<int>(BatimentEnCours->IndexProjetQuote)].Json).object());
+    ASSERT_TRUE(enregistre);
+    EXPECT_EQ(LignesArticles(*enregistre), liste);
+
+    // The binary quote file, written in the study's quote folder and
+    // converted; the binary file goes once the XML quote is written.
+    BatimentEnCours->RepSauvegardeDevis = dossierDevis.path();
+    dialogue.show();
+    QTest::mouseClick(dialogue.findChild<QPushButton *>(QStringLiteral("btValiderDostramekin")), Qt::LeftButton);
+    CommandesGestionProjet().execute(CommandeGestionProjet::Devis);
+    const QString xml = dossierDevis.filePath(NettoieNomFichier(BatimentEnCours->NomEtude) + ".Dostramekin.xml");
+    ASSERT_EQ(messages, QStringList{QStringLiteral("Devis généré avec succès.\r\n(%1)").arg(QDir::toNativeSeparators(xml))});
+    EXPECT_EQ(QDir(dossierDevis.path()).entryList(QDir::Files), QStringList{QFileInfo(xml).fileName()});
+    EXPECT_EQ(LignesArticlesXml(xml), LignesArticles(*ProjetDepuisLignesMateriel(LignesMateriel())));
+    EXPECT_EQ(LignesArticlesXml(xml), liste);
+    EXPECT_TRUE(BatimentEnCours->DevisCreePourLeProjet);
+    FinalisationStructureCatalogue();
+}
+#endif

@@ -129,8 +129,19 @@ TEST(MajListe, ListeOuChampsDemesuresRefusesAussitot)
         EXPECT_LT(chrono.elapsed(), 1000);
         EXPECT_EQ(dite, raison);
     }
-    // At their bounds, the fields are read.
+    // At their bounds, the fields are read, also when the file puts them on a
+    // line of their own: the blanks around a field are not counted.
     EXPECT_TRUE(LitListeMaj(liste("mis_a_jour", QString(40, QLatin1Char('d'))), QStringLiteral("TROMALYXE")).has_value());
+    const std::pair<const char *, int> bornes[] = {
+        {"nom_logiciel", 100}, {"version", 32}, {"mis_a_jour", 40}, {"nom_fichier_a_telecharger", 255},
+        {"taille_fichier", 100}, {"sha256", 100},
+    };
+    for (const auto &[nom, longueur] : bornes) {
+        const QString texte = QStringLiteral("\n      ") + QString(longueur, QLatin1Char('7')) + QStringLiteral("\n    ");
+        QString dite;
+        EXPECT_TRUE(LitListeMaj(liste(nom, texte), QStringLiteral("TROMALYXE"), &dite).has_value())
+            << nom << ": " << dite.toStdString();
+    }
 
     // The copy kept in the user folder, read at start-up, is bounded too.
     QTemporaryDir dir;

@@ -108,6 +108,9 @@ TEST(MajTelechargement, EchecsLaissentLeDossierTelQuel)
     site.definit("/logiciel/tronque.exe", TReponseScriptee::SansLongueur(installeur.left(90000), 3, 10));
     site.definit("/logiciel/altere.exe", TReponseScriptee::Corps(altere));
     site.definit("/logiciel/trop.exe", TReponseScriptee::SansLongueur(installeur + "en plus"));
+    // The site announces another length than the list's size, larger or smaller.
+    site.definit("/logiciel/annonce-plus.exe", TReponseScriptee::Corps(installeur + "en plus"));
+    site.definit("/logiciel/annonce-moins.exe", TReponseScriptee::Corps(installeur.left(90000)));
     site.definit("/logiciel/ailleurs.exe",
                  TReponseScriptee::Redirection(QStringLiteral("https://localhost:%1/logiciel/altere.exe").arg(site.port())));
     site.definit("/logiciel/http.exe",
@@ -117,6 +120,7 @@ TEST(MajTelechargement, EchecsLaissentLeDossierTelQuel)
         const char *nom;
         NatureEchec nature;
         const char *raison;
+        bool aussitot = false; // refused on the site's first answer, before any byte is taken
     };
     const Cas cas[] = {
         {"absent.exe", NatureEchec::Reseau, "404"},
@@ -124,6 +128,8 @@ TEST(MajTelechargement, EchecsLaissentLeDossierTelQuel)
         {"tronque.exe", NatureEchec::Verification, "incomplet"},
         {"altere.exe", NatureEchec::Verification, "SHA-256"},
         {"trop.exe", NatureEchec::Verification, "plus de"},
+        {"annonce-plus.exe", NatureEchec::Verification, "le site annonce 131079 octets", true},
+        {"annonce-moins.exe", NatureEchec::Verification, "le site annonce 90000 octets", true},
         {"ailleurs.exe", NatureEchec::Reseau, "localhost"},
         {"http.exe", NatureEchec::Reseau, "http://"},
     };
@@ -138,6 +144,11 @@ TEST(MajTelechargement, EchecsLaissentLeDossierTelQuel)
         EXPECT_EQ(d.t.natureEchec(), c.nature) << c.nom;
         EXPECT_TRUE(d.t.raison().contains(QString::fromLatin1(c.raison))) << c.nom << ": " << d.t.raison().toStdString();
         EXPECT_EQ(lit(chemin), "fichier d'avant") << c.nom;
+        if (c.aussitot) {
+            EXPECT_EQ(d.t.recus(), 0) << c.nom;
+            EXPECT_EQ(d.progressions, 0) << c.nom;
+        }
+        d.progressions = 0;
         QFile::remove(chemin);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.nom;
     }

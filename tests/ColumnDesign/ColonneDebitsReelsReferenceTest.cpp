@@ -73,9 +73,9 @@ TEST(ColonneDebitsReelsReference, ConduitsDesExemples)
 {
     int conduitsCalcules = 0;
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
-        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        const int nombre = ExempleLivre(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i) {
-            TBanc banc(Exemple(QLatin1String(fichier)), i, true);
+            TBanc banc(ExempleLivre(QLatin1String(fichier)), i, true);
             TReglagesColonne &r = banc.c.Reglages;
             const TEtage &t = banc.tourelle();
             ReglagesDepuisTourelle(t, r);

@@ -134,6 +134,9 @@ TEST(ColonneDebitsReels, MarcheParPasJusquAuPremierEssaiNonPorte)
          {300, 200, 100}},
         // A fan that carries everything: the last trial under 30000 stays.
         {"plafond", 9000, 90, [](double) { return 1e6; }, dixieme, TFinRechercheDebit::Plafond, 29970, {}},
+        // The walk goes on while the trial flow is at most 30000: a trial of
+        // exactly 30000 is run and kept.
+        {"plafond atteint", 10000, 100, [](double) { return 1e6; }, dixieme, TFinRechercheDebit::Plafond, 30000, {}},
         // 1 m3/h steps: 50 carried, 51 not.
         {"pas minimal", 45, 1, [](double Q) { return 100 - Q; }, [](double Q) { return Q; },
          TFinRechercheDebit::Equilibre, 50, {45, 46, 47, 48, 49, 50, 51}},
@@ -157,7 +160,7 @@ TEST(ColonneDebitsReels, MarcheParPasJusquAuPremierEssaiNonPorte)
             EXPECT_EQ(essais, k.essais) << k.nom;
         }
         if (k.fin == TFinRechercheDebit::Plafond) {
-            EXPECT_EQ(essais.back(), 29970.0) << k.nom;
+            EXPECT_EQ(essais.back(), static_cast<double>(k.debit)) << k.nom; // the last trial run is the one kept
         }
     }
 }
@@ -253,11 +256,15 @@ TEST(ColonneDebitsReels, SansEquilibreSignaleEtJamaisCommeTrouve)
     EXPECT_EQ(banc->etage(1).ErreurDebitOptimise, -1);
     EXPECT_GT(banc->etage(1).DebitOptimise, 29000u);
 
-    // A balance at the fan's largest flow is flagged too.
-    banc = BancAvecVentilateur(1, 10000, 91500, -10, 9000);
-    r = CalculerDebitsAuxVolets(banc->c);
-    EXPECT_TRUE(r.Avertissement);
-    EXPECT_EQ(banc->etage(1).ErreurDebitOptimise, -1);
+    // A balance (9135 m3/h) at or above the fan's largest flow is flagged;
+    // one below it is not.
+    for (const auto &[debMax, signale] : {std::pair{9000u, true}, std::pair{9135u, true}, std::pair{9136u, false}}) {
+        banc = BancAvecVentilateur(1, 10000, 91500, -10, debMax);
+        r = CalculerDebitsAuxVolets(banc->c);
+        EXPECT_EQ(banc->etage(1).DebitOptimise, 9135u);
+        EXPECT_EQ(r.Avertissement, signale) << debMax;
+        EXPECT_EQ(banc->etage(1).ErreurDebitOptimise, signale ? -1 : 0) << debMax;
+    }
 
     // A fire floor of no design flow is skipped; a tiny flow still moves on
     // by at least 1 m3/h a step.
@@ -285,6 +292,41 @@ TEST(ColonneDebitsReels, SansEquilibreSignaleEtJamaisCommeTrouve)
     EXPECT_FALSE(r.Avertissement);
     EXPECT_GT(banc->etage(1).DebitOptimisePetiteVitesse, 0u);
     EXPECT_LT(banc->etage(1).DebitOptimisePetiteVitesse, banc->etage(1).DebitOptimise);
+}
+
+// Scenarios the real flows leave out, since no walk would be right or would
+// end: one whose branch cannot be built (a floor missing between the fire
+// floor and the fan), and one whose fire floor no longer holds its shutter.
+// Their fire floor keeps no real flow and no flag; the others are computed.
+TEST(ColonneDebitsReels, ScenariosLaissesDeCote)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(TBanc &)> change;
+        bool recalcule;   // the scenarios computed again once changed
+        int laisse;       // the fire floor left out
+    };
+    const Cas cas[] = {
+        {"branch not built", [](TBanc &b) { b.colonne().Delete(2); }, true, 3},
+        {"shutter not fitted", [](TBanc &b) { b.etage(2).ComposantPose = false; }, false, 2},
+    };
+    for (const Cas &c : cas) {
+        auto banc = BancAvecVentilateur(3, 5000, 2000, -0.05);
+        c.change(*banc);
+        if (c.recalcule)
+            CalculScenarios(banc->c);
+        const TLigneRecapScenario *ligne = banc->resume.LigneDeEtage(c.laisse);
+        ASSERT_NE(ligne, nullptr) << c.nom;
+        ASSERT_TRUE(ligne->Echec || ligne->DebitNominal > 0.0) << c.nom;
+        TEtage &laisse = banc->etage(c.laisse);
+        laisse.DebitOptimise = 0;
+        laisse.ErreurDebitOptimise = 0;
+        const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
+        EXPECT_FALSE(r.Avertissement) << c.nom;
+        EXPECT_EQ(laisse.DebitOptimise, 0u) << c.nom;
+        EXPECT_EQ(laisse.ErreurDebitOptimise, 0) << c.nom;
+        EXPECT_GT(banc->etage(1).DebitOptimise, 0u) << c.nom;
+    }
 }
 
 TEST(ColonneDebitsReels, RefoulementDesCaissons)
@@ -349,14 +391,75 @@ TEST(ColonneDebitsReels, SortieSansSurfaceEtRienSansVentilateur)
     CalculerDebitsAuxVolets(banc->c);
     EXPECT_EQ(banc->etage(1).DebitOptimise, 9135u);
 
-    // No fan in the fan row, or a roof outlet: nothing is computed.
-    banc->tourelle().ComposantPose = false;
-    banc->etage(1).DebitOptimise = 1234;
-    EXPECT_FALSE(CalculerDebitsAuxVolets(banc->c).Calcule);
-    EXPECT_EQ(banc->etage(1).DebitOptimise, 0u);
-    banc->tourelle().ComposantPose = true;
-    banc->tourelle().FormatVentil = 2;
-    EXPECT_FALSE(CalculerDebitsAuxVolets(banc->c).Calcule);
+}
+
+// Nothing to compute with: no fan in the fan row, a fan row whose fan the
+// last search did not find again, one changed automatically, or a roof
+// outlet. The results of an earlier run are cleared and nothing is computed,
+// flagged or warned about.
+TEST(ColonneDebitsReels, RienSansVentilateur)
+{
+    using Change = std::function<void(TBanc &)>;
+    const std::pair<const char *, Change> cas[] = {
+        {"rangée sans ventilateur", [](TBanc &b) { b.tourelle().ComposantPose = false; }},
+        {"ventilateur non retrouvé", [](TBanc &b) { b.choisi = TEnr_Vent_Selec{}; }},
+        {"changé automatiquement", [](TBanc &b) { b.tourelle().AutoChange = 1; }},
+        {"souche KT 514", [](TBanc &b) { b.tourelle().FormatVentil = 1; }},
+        {"souche 2 KH 514", [](TBanc &b) { b.tourelle().FormatVentil = 2; }},
+        {"souche KH 514", [](TBanc &b) { b.tourelle().FormatVentil = 3; }},
+    };
+    for (const auto &[nom, change] : cas) {
+        auto banc = BancAvecVentilateur(2, 10000, 91500, -10);
+        ASSERT_TRUE(CalculerDebitsAuxVolets(banc->c).Calcule) << nom;
+        banc->etage(1).ErreurDebitOptimise = -1;
+        change(*banc);
+        const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
+        EXPECT_FALSE(r.Calcule) << nom;
+        EXPECT_FALSE(r.Avertissement) << nom;
+        EXPECT_TRUE(banc->tourelle().abrege.isEmpty()) << nom;
+        for (int n = 1; n <= 2; ++n) {
+            const TEtage &e = banc->etage(n);
+            EXPECT_EQ(e.DebitOptimise, 0u) << nom << " " << n;
+            EXPECT_EQ(e.ErreurDebitOptimise, 0) << nom << " " << n;
+            EXPECT_EQ(e.DebitDeFuite, 0.0) << nom << " " << n;
+        }
+    }
+}
+
+// The low-speed pass of a two-speed fan row: none without a low-speed curve
+// (b0 = b1 = 0), whatever the fan's kind; its result never takes back a
+// warning of the high speed.
+TEST(ColonneDebitsReels, PetiteVitesseSansCourbeEtAvertissementsCumules)
+{
+    struct Cas {
+        const char *nom;
+        const char *type;
+        double b0, b1;
+        uint32_t debMax;
+        bool petiteCalculee, signaleGrande, avertissement;
+    };
+    const Cas cas[] = {
+        {"sans courbe petite vitesse", "ESSAI", 0, 0, 30000, false, false, false},
+        {"Wistorelag sans courbe petite vitesse", "WistoreLAGR", 0, 0, 30000, false, false, false},
+        // High speed at 9135, beyond the fan's 9000; low speed near 3950.
+        {"grande vitesse au-delà du débit maximal", "ESSAI", 40000, -10, 9000, true, true, true},
+    };
+    for (const Cas &c : cas) {
+        auto banc = BancAvecVentilateur(1, 10000, 91500, -10, c.debMax);
+        banc->tourelle().CBVentilo2Vitesses = true;
+        TEnr_Vent_Selec &G = banc->choisi;
+        G.FType = QString::fromLatin1(c.type);
+        G.b0 = c.b0;
+        G.b1 = c.b1;
+        const TResultatDebitsReels r = CalculerDebitsAuxVolets(banc->c);
+        const TEtage &e = banc->etage(1);
+        EXPECT_EQ(e.DebitOptimise, 9135u) << c.nom;
+        EXPECT_EQ(e.DebitOptimisePetiteVitesse > 0, c.petiteCalculee) << c.nom;
+        EXPECT_LT(e.DebitOptimisePetiteVitesse, 9000u) << c.nom;
+        EXPECT_EQ(e.ErreurDebitOptimise, c.signaleGrande ? -1 : 0) << c.nom;
+        EXPECT_EQ(e.ErreurDebitOptimisePetiteVitesse, 0) << c.nom;
+        EXPECT_EQ(r.Avertissement, c.avertissement) << c.nom;
+    }
 }
 
 TEST(ColonneDebitsReels, EtagesTrouvesParLeurNumero)

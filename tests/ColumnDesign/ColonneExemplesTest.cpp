@@ -7,20 +7,39 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace ColonneFixtures;
 
 namespace {
+
+std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
+{
+    TResultatLectureEtude lecture =
+        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));
+    if (!lecture.Reussi())
+        throw std::runtime_error(lecture.message.toStdString());
+    return std::move(lecture.etude);
+}
 
 // A bench on conduit `indice` of a sample, its settings taken from its fan
 // row as the column page binds them.
@@ -67,7 +86,7 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         std::vector<uint32_t> debitsReels; // floors 1..n
     };
     const Cas cas[] = {
-        {"VH1", 329.77, 6480, {7547, 7489, 6274, 6274, 5932, 6167, 6547, 6113}},
+        {"VH1", 331.64, 6480, {7546, 7488, 6269, 6269, 6426, 6161, 6542, 6107}},
         {"VH2", 248.30, 9430, {9897, 9209, 9209, 9695, 9017, 8921, 9494, 8825, 9394, 9391, 9296, 10457}}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -114,27 +133,30 @@ TEST(ColonneExemples, SortiesDesConduitsDAmenee)
     EXPECT_EQ(scenarios.ScenarioDefavorise, 0);
     EXPECT_DOUBLE_EQ(vb1->resume.DebitColonneMaxi(), 0.0);
 
-    // VB2 under two KH 514 of 600 x 400: the outlet at the conduit's
+    // VB2 under two KH 514 of 1000 x 300: the outlet at the conduit's
     // largest flow on its pressure drop.
     auto vb2 = BancTilleuls(QStringLiteral("VB2"));
     ASSERT_EQ(vb2->tourelle().FormatVentil, 2);
     ASSERT_TRUE(CalculScenarios(vb2->c).Echecs.isEmpty());
-    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 39.64, 0.05);
-    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 4400);
-    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 4400, 40);
+    EXPECT_NEAR(vb2->resume.PdcDefavorable(), 36.15, 0.05);
+    EXPECT_DOUBLE_EQ(vb2->resume.DebitColonneMaxi(), 5280);
+    const TResultatSouche souche = CalculerSouche(vb2->colonne(), DimensionsSoucheDeTourelle(vb2->tourelle()), 5280, 36);
     EXPECT_TRUE(souche.DimensionDisponible);
-    EXPECT_NEAR(souche.Vitesse, 4.20, 0.005);
-    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 114);
+    EXPECT_NEAR(souche.Vitesse, 4.77, 0.005);
+    EXPECT_EQ(std::nearbyint(souche.PdcSouche), 148);
     EXPECT_TRUE(souche.ExigencesRespectees());
     VerifierVentilateurApresCalcul(vb2->c);
-    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 154.0);
+    EXPECT_DOUBLE_EQ(vb2->tourelle().Pdc, 184.0);
     EXPECT_TRUE(vb2->tourelle().ComposantPose);
     TDimensionsSouche proposition;
     double vitesse = 0;
     vb2->tourelle().ComposantPose = false;
-    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 4400, {}, {}, {},
+    ASSERT_TRUE(DimensionnerSoucheGrille(vb2->colonne(), vb2->grilles, TypeSouche::DeuxKH514, 5280, {}, {}, {},
                                          proposition, vitesse));
     EXPECT_LE(vitesse, 5.0);
+    // The outlet the sample holds is the one proposed.
+    EXPECT_EQ(proposition.Largeur, 1000);
+    EXPECT_EQ(proposition.Hauteur, 300);
 }
 
 TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
@@ -193,11 +215,12 @@ TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)
     }
 }
 
-// No fan of any list of the samples shows a curve pressure ("P.courbe") below
-// the pressure it is selected for ("P.sélect"), on either fan page.
-TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
+namespace {
+
+// Runs the fan search of every conduit of both samples on each fan page it
+// offers, then calls `verifie` with the bench and the search's result.
+void PourChaqueRechercheDesExemples(const std::function<void(TBanc &, const TResultatRechercheVentilateurs &)> &verifie)
 {
-    int lignes = 0;
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
         const int nombre = Exemple(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i)
@@ -207,15 +230,94 @@ TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
                     continue;
                 banc->c.Reglages.Page = page;
                 SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
-                const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
-                const double pdc = banc->c.Reglages.PasDeTestSurPDC ? 0.0 : banc->resume.PdcDefavorable();
-                for (int l = 1; l <= r.NombreLignes; ++l) {
-                    const TEnr_Vent_Selec &v = (*banc->selection)[l];
-                    EXPECT_GE(v.pres_min, pdc + v.PDCRaccordement) << v.FDesignation.toStdString();
-                    ++lignes;
-                }
+                verifie(*banc, RechercheVentilateurs(banc->c));
             }
     }
+}
+
+} // namespace
+
+// No fan of any list of the samples shows a curve pressure ("P.courbe") below
+// the pressure it is selected for ("P.sélect"), on either fan page.
+TEST(ColonneExemples, PressionDeCourbeDesVentilateursListes)
+{
+    int lignes = 0;
+    PourChaqueRechercheDesExemples([&](TBanc &banc, const TResultatRechercheVentilateurs &r) {
+        const double pdc = banc.c.Reglages.PasDeTestSurPDC ? 0.0 : banc.resume.PdcDefavorable();
+        for (int l = 1; l <= r.NombreLignes; ++l) {
+            const TEnr_Vent_Selec &v = (*banc.selection)[l];
+            EXPECT_GE(v.pres_min, pdc + v.PDCRaccordement) << v.FDesignation.toStdString();
+            ++lignes;
+        }
+    });
     EXPECT_GT(lignes, 0);
 }
 
+namespace {
+
+// The chart draws its fan's curve with its legend: a titled series of
+// several points inside the chart's scales.
+::testing::AssertionResult CourbeDessinee(const TBaseVentilateur &v, const TSaisie &saisie)
+{
+    const auto graphe = ModeleGraphePressionVentilateur(v, saisie, true, 1.0);
+    const TGrapheEchelle &bas = graphe->EchelleBas, &gauche = graphe->EchelleGauche;
+    for (const auto &serie : graphe->Series) {
+        if (serie->Titre.isEmpty() || serie->points.size() < 2)
+            continue;
+        bool dedans = true;
+        for (const auto &p : serie->points)
+            dedans = dedans && p.X >= bas.Min && p.X <= bas.Max && p.Y >= gauche.Min && p.Y <= gauche.Max;
+        if (dedans && graphe->Legende.visible)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << v.Abrege.toStdString() << " (method " << int(v.SFMethodeDeCalcul)
+                                         << "): no curve drawn, " << graphe->Series.size() << " series";
+}
+
+} // namespace
+
+// Every fan chart the column page and the data sheet draw has its fan's
+// curve and legend: the fan of every list of both samples, on both fan
+// pages, and every catalogue fan the fan table can list, on a duty halfway
+// along its own first curve.
+TEST(ColonneExemples, CourbeSurChaqueGrapheDeVentilateur)
+{
+    int graphes = 0;
+    PourChaqueRechercheDesExemples([&](TBanc &banc, const TResultatRechercheVentilateurs &r) {
+        TSaisie saisie;
+        SaisieCourbe(banc.c.Hypotheses, saisie);
+        for (int l = 1; l <= r.NombreLignes; ++l)
+            for (int k = 0; k < banc.c.ListeResultats->Count(); ++k)
+                if (banc.c.ListeResultats->Item(k)->Abrege == (*banc.selection)[l].FAbrege) {
+                    EXPECT_TRUE(CourbeDessinee(*banc.c.ListeResultats->Item(k), saisie));
+                    ++graphes;
+                }
+    });
+    EXPECT_GT(graphes, 100);
+
+    QSet<QString> listables;
+    for (int i = TTableVentilateurs::Premier; i <= TTableVentilateurs::Dernier; ++i)
+        listables.insert(TableLivree().at(i).FAbrege);
+    int ventilateurs = 0;
+    for (int i = 0; i < CatalogueLivre().Count(); ++i) {
+        // Validated as the page validates it, on the catalogue's fan.
+        TBaseVentilateur &v = *CatalogueLivre().Item(i);
+        if (!listables.contains(v.Abrege) || v.CourbeSources.empty())
+            continue;
+        const TCourbe &c0 = v.Courbes.front().CourbeDebitPression;
+        const double q = (c0.DebitMin + c0.DebitMax) / 2.0;
+        const double p = v.GetPression(0, v.Courbes.front().TRMN, q, false) / 2.0;
+        const int type = v.IsSoufflage && !v.IsExtraction ? 2 : 1;
+        THypotheses h;
+        InitialiserHypothesesVentilateur(h, TReglagesColonne{}, type, v.ModeleBoitier,
+                                         v.isMoteurDesenfumage2V() ? 2 : 1, p / 4, q / 2, p, q);
+        int niveau = 0;
+        EXPECT_TRUE(TBaseZelbor::GetValidationVentilo(v, h, niveau)) << v.Abrege.toStdString() << " " << niveau;
+        v.CurrentTypeVentilateur = h.TypeVentilation;
+        TSaisie saisie;
+        SaisieCourbe(&h, saisie);
+        EXPECT_TRUE(CourbeDessinee(v, saisie));
+        ++ventilateurs;
+    }
+    EXPECT_EQ(ventilateurs, listables.size() - (listables.contains(QString()) ? 1 : 0));
+}

@@ -104,7 +104,7 @@ const QStringList &LibellesLivres()
     return libelles;
 }
 
-std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
+std::unique_ptr<TBatimentTmx> ExempleLivre(const QString &fichier)
 {
     TResultatLectureEtude lecture =
         LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));

@@ -5,11 +5,13 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,7 @@ std::unique_ptr<TBanc> BancRapport()
     for (const Etage e : {Etage{1, 4000, 0.0}, Etage{2, 4000, 320.6}, Etage{3, 4320, 321.4}}) {
         TEtage &f = banc->etage(e.numero);
         f.DebitOptimise = e.debitOptimise;
+        f.ErreurDebitOptimise = 0;
         f.DebitDeFuite = e.fuite;
         f.Pdc = 35;
     }
@@ -146,7 +149,9 @@ TEST(ColonneRapport, EcritureDesFichiers)
     sansFeuilles.Donnees = utilisateur.filePath(QStringLiteral("absent/"));
     r = EcrireRapportDetailsCalculs(scenarios, kFichierRapportScenarios, Infos(), nullptr, sansFeuilles);
     EXPECT_EQ(r.Etat, EtatRapport::ErreurCopie);
-    EXPECT_EQ(r.Message, QStringLiteral("Erreur lors de la création du fichier."));
+    EXPECT_EQ(r.Message, QStringLiteral("Le fichier « %1 » ne peut pas être lu : le dossier « %2 » n'existe pas.")
+                             .arg(sansFeuilles.Donnees + QStringLiteral("Scenarii.css"),
+                                  utilisateur.filePath(QStringLiteral("absent"))));
     EXPECT_EQ(Lit(document), QByteArray("rapport précédent"));
 
     r = EcrireRapportDetailsCalculs(scenarios, kFichierRapportScenarios, Infos(), &banc->tourelle(), dossiers);
@@ -211,6 +216,101 @@ TEST(ColonneRapport, DetailsDUnConduitAvecSonVentilateur)
     EXPECT_FALSE(QFile::exists(r.Chemin));
 }
 
+// Wherever the report prints a real flow the fan does not give (flagged by
+// the real-flow calculation), the warning follows it in red, as on the
+// conduit's rows: on the scenario's total and on its open shutter's flow
+// (at low speed too); the scenario's duty mark is drawn apart from the curve.
+// The other flows carry none.
+TEST(ColonneRapport, DebitsNonFournisSignales)
+{
+    const QString alerte = QStringLiteral(" <b class=\"alerte\" style=\"color:red\">PB Ventilateur</b>");
+    struct Cas {
+        const char *nom;
+        int etage;          // the floor flagged (0: none)
+        bool petiteVitesse; // its low-speed flow flagged instead
+        std::vector<bool> scenarios; // flagged scenarios, lowest fire floor first
+        int alertes;
+    };
+    const Cas cas[] = {
+        {"none flagged", 0, false, {false, false, false}, 0},
+        {"floor 2", 2, false, {false, true, false}, 2},
+        {"floor 3 at low speed", 3, true, {false, false, false}, 1},
+    };
+    for (const Cas &k : cas) {
+        auto banc = BancRapport();
+        if (k.etage) {
+            TEtage &e = banc->etage(k.etage);
+            if (k.petiteVitesse) {
+                e.DebitOptimisePetiteVitesse = 2100;
+                e.ErreurDebitOptimisePetiteVitesse = -1;
+            } else {
+                e.ErreurDebitOptimise = -1;
+            }
+        }
+        const LstXMLScenario scenarios = ConstruitScenariosRapport(banc->c);
+        ASSERT_EQ(scenarios.size(), k.scenarios.size()) << k.nom;
+        const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+        for (std::size_t i = 0; i < scenarios.size(); ++i) {
+            EXPECT_EQ(scenarios[i].ProblemeVentilateur, k.scenarios[i]) << k.nom << " " << i;
+            EXPECT_EQ(marques[i].Avertissement.isEmpty(), !k.scenarios[i]) << k.nom << " " << i;
+        }
+        const QString texte = LignesRapportDetailsCalculs(scenarios, Infos(), nullptr).join(QLatin1Char('\n'));
+        EXPECT_EQ(texte.count(QStringLiteral("PB Ventilateur")), k.alertes) << k.nom;
+        if (k.etage && !k.petiteVitesse) {
+            const TXMLScenario &s = scenarios[1];
+            EXPECT_TRUE(texte.contains(QStringLiteral("Débit total = <b>%1 m3/h</b>%2</li>").arg(s.DebitTotal, alerte)));
+            EXPECT_TRUE(texte.contains(QStringLiteral("Débit du composant = <b>%1 m3/h</b>%2, PDC du composant")
+                                           .arg(s.XMLComposants.front().Debit, alerte)));
+        }
+        if (k.petiteVitesse)
+            EXPECT_TRUE(texte.contains(QStringLiteral("Débit petite vitesse = <b>2100 m3/h</b>") + alerte)) << k.nom;
+    }
+}
+
+// A conduit whose fan runs past the end of its curve (a study of its own):
+// « Détails des calculs » computes its real flows again, and every scenario's
+// total carries the warning; its curve shows the duty marks apart from the
+// fan's curve, in red.
+TEST(ColonneRapport, DetailsDUnVentilateurAuDelaDeSaCourbe)
+{
+    TResultatLectureEtude lu =
+        LitFichierEtude(TestSupport::dataPath(QStringLiteral("etude/ventilateur_hors_courbe.etx")), QStringLiteral("9.9.9.9"));
+    ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+    TBanc banc(std::move(lu.etude), 0, true);
+    TReglagesColonne &r = banc.c.Reglages;
+    ReglagesDepuisTourelle(banc.tourelle(), r);
+    r.Page = PageVentilateur::Caisson;
+    r.TauxFuite = banc.etude->TauxDeFuite;
+    ASSERT_GT(RechercheVentilateurs(banc.c).LigneChoisie, 0);
+    QTemporaryDir utilisateur;
+    const TDossiersRapport dossiers{TestSupport::sourcePath(QStringLiteral("Donnees/")),
+                                    TestSupport::sourcePath(QStringLiteral("Images/")), utilisateur.path() + '/'};
+    const TResultatRapport rapport = DetailsCalculs(banc.c, dossiers, Infos());
+    ASSERT_EQ(rapport.Etat, EtatRapport::Ecrit) << rapport.Message.toStdString();
+    int signales = 0;
+    for (const TEtage *e : banc.colonne())
+        signales += e->DebitOptimise != 0 && e->ErreurDebitOptimise < 0 ? 1 : 0;
+    EXPECT_EQ(signales, 4);
+    const QString texte = QString::fromUtf8(Lit(rapport.Chemin));
+    const QRegularExpression total(QStringLiteral("<li>Débit total = <b>\\d+ m3/h</b> <b class=\"alerte\" "
+                                                  "style=\"color:red\">PB Ventilateur</b></li>"));
+    EXPECT_EQ(static_cast<int>(texte.count(total)), signales);
+    // The curve written beside the report, against the same curve with its
+    // marks drawn as duty points.
+    const QImage courbe(utilisateur.filePath(kFichierCourbeRapport));
+    ASSERT_FALSE(courbe.isNull());
+    LstXMLScenario surLaCourbe = ConstruitScenariosRapport(banc.c);
+    for (TXMLScenario &s : surLaCourbe)
+        s.ProblemeVentilateur = false;
+    const QImage points = DessinerCourbeRapport(banc.c, banc.tourelle(), surLaCourbe);
+    ASSERT_EQ(points.size(), courbe.size());
+    EXPECT_GT(TestSupport::pixelsRouges(courbe), TestSupport::pixelsRouges(points) + 40);
+    if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
+        courbe.save(garde + QStringLiteral("/courbe_hors_courbe.png"));
+        QFile::copy(rapport.Chemin, garde + QStringLiteral("/Scenarii_hors_courbe.html"));
+    }
+}
+
 // The project's document: one section per conduit under the same head,
 // information and scenario blocks as the conduit's, with its own navigation,
 // anchors, pictures and option lines.
@@ -238,11 +338,12 @@ TEST(ColonneRapport, DocumentDuProjet)
 
     EXPECT_TRUE(l.contains(QStringLiteral("<title>Projet Tromalyxe : Résidence « Les Tilleuls » &amp; Cie</title>")));
     EXPECT_TRUE(l.contains(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")));
-    // Navigation: a conduit entry under its own name and the sub-list of its scenarios.
-    EXPECT_TRUE(l.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit VH1 &lt;nord&gt;</a>")));
-    const int nav = static_cast<int>(l.indexOf(QStringLiteral("<li><a href=\"#courbe1\">Conduit VB1</a>")));
+    // Navigation: a conduit entry numbered in the report's order (its name
+    // heads its section) and the sub-list of its scenarios.
+    EXPECT_TRUE(l.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit n°1</a>")));
+    const int nav = static_cast<int>(l.indexOf(QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>")));
     ASSERT_GT(nav, 0);
-    EXPECT_EQ(l.mid(nav, 4), QStringList({QStringLiteral("<li><a href=\"#courbe1\">Conduit VB1</a>"),
+    EXPECT_EQ(l.mid(nav, 4), QStringList({QStringLiteral("<li><a href=\"#courbe1\">Conduit n°2</a>"),
                                           QStringLiteral("<ul class=\"sousnavbar\">"),
                                           QStringLiteral("<li><a href=\"#c1s0\">Scénario n° 1</a>"),
                                           QStringLiteral("</ul>")}));

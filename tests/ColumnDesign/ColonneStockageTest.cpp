@@ -92,19 +92,32 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
     EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Largeur, 600u);
     EXPECT_EQ(e.ReseauZobuGrille.Depart.Hauteur, 400u);
-    // The run's ducts follow the shutter's new section as the network
-    // editor would lay them: a straight duct and an elbow of the old size.
+    // The runs are kept as the network editor lays them out when it opens
+    // on them: a straight duct and an elbow of the former size follow the
+    // shutter's new section, and a run whose ends never had a section family
+    // (a new floor's) becomes rectangular, as the editor shows it.
     e.ReseauZobuGrille.Depart.Famille = 0;
+    e.ReseauZobuGrille.Liste.Clear();
     for (int nature : {0, 1}) {
         TComposant *c = e.ReseauZobuGrille.AjouteComposant(nature, 0, QStringLiteral("1000"));
         c->Largeur = 600;
         c->Hauteur = 400;
     }
+    e.ReseauConduitZobu.Depart.Famille = -1;
+    e.ReseauConduitZobu.Arrivee.Famille = -1;
+    e.ReseauConduitZobu.Liste.Clear();
+    e.ReseauConduitZobu.AjouteComposant(1, -1, QStringLiteral("00"));
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 400, 40.0, 12.0, -1, false));
-    for (const TComposant *c : e.ReseauZobuGrille.Liste) {
-        EXPECT_EQ(c->Largeur, 500u);
-        EXPECT_EQ(c->Hauteur, 400u);
-        EXPECT_EQ(c->Famille, 0);
+    for (const TReseau *r : {&e.ReseauZobuGrille, &e.ReseauConduitZobu}) {
+        for (const TComposant *c : {&r->Depart, &r->Arrivee}) {
+            EXPECT_EQ(c->Famille, 0);
+            EXPECT_EQ(c->Largeur, 500u);
+        }
+        for (const TComposant *c : r->Liste) {
+            EXPECT_EQ(c->Largeur, 500u);
+            EXPECT_EQ(c->Hauteur, 400u);
+            EXPECT_EQ(c->Famille, 0);
+        }
     }
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
     // A size not in its free-area table keeps the previous code.

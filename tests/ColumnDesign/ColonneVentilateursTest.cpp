@@ -6,6 +6,8 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
+#include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
+#include "FanSelection/VentilateurFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,52 @@ TEST(ColonneVentilateurs, PdcDesReseauxComptesUneFoisEtCentLignesAuPlus)
     EXPECT_DOUBLE_EQ(banc->table->at(2).PDCRaccordement, reseaux);
     const TBaseVentilateur &valide = *banc->resultats.Item(0);
     EXPECT_NEAR(valide.PointPressionUser_AQmax, banc->resume.PdcDefavorable() + reseaux, 0.5);
+}
+
+// A fan is listed only when its highest curve gives, at the duty flow, at
+// least the pressure of the duty's own side (extraction or supply). The
+// validation's operating range reaches a little above a curve (the band of
+// a variable-speed fan lies 0.01 Pa over its upper curve), so a duty a few
+// thousandths of a pascal above the curve passes the validation; such a
+// fan is not listed.
+TEST(ColonneVentilateurs, CourbeSousLaPressionDeLaDuteeNonListee)
+{
+    struct Cas {
+        int typeVentilation; // 1 extraction, 2 supply
+        double exces;        // Pa above the fan's curve at the duty flow
+        bool liste;
+    };
+    for (const Cas c : {Cas{1, 0.0, true}, Cas{1, 0.005, false}, Cas{2, 0.0, true}, Cas{2, 0.005, false}}) {
+        // A variable-speed fan of two curves: 600 - 1e-6 Q^2 over 300 - 1e-6 Q^2,
+        // 456 Pa at 12000 m3/h on its upper curve.
+        const auto ventilateur = [&c] {
+            auto v = VentilateurFixtures::tourelle1V();
+            v->SFMethodeDeCalcul = kZV;
+            v->ModeleBoitier = c.typeVentilation == 1 ? 4 : 2;
+            v->IsSoufflage = true;
+            v->Countries[0].CanDesenfumageSoufflage = true;
+            v->Courbes.push_back(VentilateurFixtures::courbeParabole(1000, 24000, 300, 1e-6, 400, 0.05));
+            v->UpdateCourbes();
+            return v;
+        };
+        const std::string nom = (c.typeVentilation == 1 ? "extraction " : "soufflage ") + std::to_string(c.exces);
+        auto banc = std::make_unique<TBanc>(Colonne(2, 5000, static_cast<uint8_t>(c.typeVentilation - 1)));
+        TBaseZelbor catalogue;
+        catalogue.Add(ventilateur());
+        banc->c.Catalogue = &catalogue;
+        const double P = 456 + c.exces;
+        InitialiserHypothesesVentilateur(banc->hypotheses, banc->c.Reglages, c.typeVentilation,
+                                         c.typeVentilation == 1 ? 4 : 2, 1, P, 12000, P, 12000);
+        // The fan passes the validation on that duty, on the curve or just above it.
+        THypotheses h = banc->hypotheses;
+        int niveau = 0;
+        auto seul = ventilateur();
+        ASSERT_TRUE(TBaseZelbor::GetValidationVentilo(*seul, h, niveau)) << nom;
+        EXPECT_NEAR(seul->PointPressionSurCourbeGv_AQmax, 456, 1e-9) << nom;
+
+        RechercheVentilateur(banc->c, banc->tourelle());
+        EXPECT_EQ(banc->resultats.Count(), c.liste ? 1 : 0) << nom;
+    }
 }
 
 TEST(ColonneVentilateurs, SansPdcAucunVentilateur)

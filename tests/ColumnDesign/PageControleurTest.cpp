@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -116,6 +117,39 @@ const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_
 
 } // namespace
 
+// The fan page a fan row is designed on, by conduit type and fan format:
+// roof fans (Gurbix 0, Mafru 12) on the roof-fan page of an extraction
+// conduit, roof outlets on neither fan page, every box fan on the box-fan
+// page; an empty fan row opens the roof-fan page of an extraction conduit
+// and the outlet page of a supply conduit.
+TEST(PageControleur, PageDuVentilateurParFormat)
+{
+    using P = PageVentilateur;
+    struct Cas {
+        uint8_t type;       // 0 extraction, 1 supply
+        int format;         // -1: no fan placed; -2: no fan row at all
+        P page;
+    };
+    const Cas cas[] = {
+        {0, 0, P::Tourelle},  {0, 12, P::Tourelle}, {0, 1, P::Autre},     {0, 2, P::Autre},
+        {0, 3, P::Autre},     {0, 4, P::Caisson},   {0, 11, P::Caisson},  {0, 13, P::Caisson},
+        {0, 14, P::Caisson},  {0, 15, P::Caisson},  {0, 16, P::Caisson},  {0, 17, P::Caisson},
+        {0, -1, P::Tourelle}, {0, -2, P::Tourelle},
+        {1, 0, P::Caisson},   {1, 12, P::Caisson},  {1, 1, P::Autre},     {1, 2, P::Autre},
+        {1, 3, P::Autre},     {1, 7, P::Caisson},   {1, 8, P::Caisson},   {1, 9, P::Caisson},
+        {1, 14, P::Caisson},  {1, 17, P::Caisson},  {1, -1, P::Autre},    {1, -2, P::Autre},
+    };
+    for (const Cas &c : cas) {
+        auto colonne = Colonne(2, 3000, c.type);
+        TEtage &tourelle = *colonne->GetItem(0);
+        tourelle.ComposantPose = c.format >= 0;
+        tourelle.FormatVentil = static_cast<uint8_t>(std::max(0, c.format));
+        if (c.format == -2)
+            colonne->Delete(0);
+        EXPECT_EQ(PageDuVentilateur(*colonne), c.page) << "type " << int(c.type) << " format " << c.format;
+    }
+}
+
 // Selecting every floor of every conduit, with the searches that follow,
 // never reads the page back into a floor: the samples, whose stored designs
 // are what the searches give, come out byte for byte as they were read.
@@ -134,12 +168,14 @@ TEST(PageControleur, SelectionnerLesEtagesNeChangeRien)
 
 // A search whose list no longer holds a floor's size never takes its shutter
 // away: the floor keeps its product and size, flagged as changed, and the
-// page is asked to tell the user once, not on every later search.
+// page is asked to tell the user once, not on every later search. "Débit au
+// volet" run before (it rebuilds the page) leaves the page able to tell.
 TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
 {
     int signales = 0;
     for (int i = 0; i < NombreConduits(QStringLiteral("Residence_Les_Tilleuls.etx")); ++i) {
         TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), i);
+        (void)b.controleur.DebitsAuxVolets();
         // A flow no size of any range can pass: every list comes back empty.
         for (TEtage *e : b.banc.colonne())
             if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->ComposantPose)
@@ -292,6 +328,11 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
     b.selectionne(n);
     EXPECT_EQ(b.options.Texte(IC::ed_deb_volet), QString::number(debit));
     const double avant = plusPetiteSection();
+    // A placed Dujamir floor shows the Krabel grids in their panel, not on
+    // their tabs: they are searched all the same.
+    EXPECT_TRUE(b.controleur.Plan().PanneauKrabels);
+    EXPECT_FALSE(b.controleur.Plan().Onglets[static_cast<std::size_t>(TOngletProduit::Kra1V)]);
+    EXPECT_FALSE(ListeDeGrille(b.listes, TGrilleColonne::Krabel1V).Lignes().empty());
 
     ASSERT_LT(avant, 1e9);
 
@@ -316,6 +357,7 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
 // which floors to place again and to recalculate.
 TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
 {
+    int ouvrantsGardes = 0;
     for (const char *fichier : kExemples) {
         for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
             TBancPage b(QString::fromLatin1(fichier), i);
@@ -336,6 +378,12 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
             EXPECT_TRUE(annule.Etages.empty()) << nom;
             EXPECT_TRUE(b.etude() == avant) << nom;
 
+            // A fitted opening keeps its own kind; only an empty one takes the
+            // dialog's.
+            std::vector<std::pair<const TEtage *, uint8_t>> ouvrantsPoses;
+            for (const TEtage *e : col)
+                if (e->Nature == NatureOuvrant && e->ComposantPose)
+                    ouvrantsPoses.emplace_back(e, e->FormatVentil);
             TEtage *ouvrant = nullptr;
             for (TEtage *e : col)
                 if (e->Nature == NatureOuvrant && !ouvrant) {
@@ -366,7 +414,97 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
             if (ouvrant) {
                 EXPECT_EQ(ouvrant->FormatVentil, 13) << nom;
             }
+            for (const auto &[e, format] : ouvrantsPoses)
+                if (e != ouvrant) {
+                    EXPECT_EQ(e->FormatVentil, format) << nom << " floor " << e->NumEtage;
+                }
+            if (ouvrant && ouvrantsPoses.size() > 1)
+                ++ouvrantsGardes;
+            // The page's section follows the conduit: a later "Maj colonne"
+            // keeps the section validated, never the one before it.
+            EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("350")) << nom;
+            EXPECT_EQ(b.page.Texte(C::Ed_dimY), QStringLiteral("450")) << nom;
+            EXPECT_TRUE(b.controleur.MajColonne().Fait) << nom;
+            EXPECT_EQ(col.LargeurConduit, 350u) << nom;
+            EXPECT_EQ(col.ProfondeurConduit, 450u) << nom;
         }
+    }
+    EXPECT_GT(ouvrantsGardes, 0);
+}
+
+// "Maj colonne" does nothing while a section field of the page reads "0";
+// otherwise the conduit takes the page's section, and its shutter floors
+// too once the optimisation changed it. The section proposed and accepted
+// reaches the page's fields and the conduit's defaults; a size no field can
+// hold is written as 1000.
+TEST(PageControleur, MajColonneEtSectionAcceptee)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
+    TColonne &col = b.banc.colonne();
+    const TEtage *defauts = nullptr;
+    for (const TEtage *e : col)
+        if (e->Nature == NatureDefaut)
+            defauts = e;
+    ASSERT_NE(defauts, nullptr);
+    const QByteArray avant = b.etude();
+    for (const auto &[x, y] : {std::pair{"0", "450"}, std::pair{"650", "0"}}) {
+        b.page.DefinitTexte(C::ed_dimX, QLatin1String(x));
+        b.page.DefinitTexte(C::Ed_dimY, QLatin1String(y));
+        EXPECT_FALSE(b.controleur.MajColonne().Fait) << x << " x " << y;
+        EXPECT_TRUE(b.etude() == avant) << x << " x " << y;
+    }
+    const auto etagesVolets = [&col](uint32_t largeur, uint32_t profondeur) {
+        for (const TEtage *e : col)
+            if (e->Nature == NatureVolet || e->Nature == NatureZobu || e->Nature == NatureHovimat) {
+                EXPECT_EQ(e->LargeurConduit, largeur) << int(e->NumEtage);
+                EXPECT_EQ(e->ProfondeurConduit, profondeur) << int(e->NumEtage);
+            }
+    };
+    b.page.DefinitTexte(C::ed_dimX, QStringLiteral("650"));
+    b.page.DefinitTexte(C::Ed_dimY, QStringLiteral("450"));
+    const TMajColonne maj = b.controleur.MajColonne();
+    ASSERT_TRUE(maj.Fait);
+    EXPECT_EQ(col.LargeurConduit, 650u);
+    EXPECT_EQ(col.ProfondeurConduit, 450u);
+    etagesVolets(600, 400);
+    std::vector<TEtage *> poses;
+    for (TEtage *e : col)
+        if (e->ComposantPose && e->Nature != NatureDefaut)
+            poses.push_back(e);
+    EXPECT_EQ(maj.Poses, poses);
+
+    TPropositionConduit p;
+    b.controleur.AccepteSectionConduit(p);   // nothing proposed: nothing accepted
+    EXPECT_FALSE(b.controleur.DimensionsConduitModifiees);
+    p.Proposee = true;
+    p.Largeur = 700;
+    p.Profondeur = 500;
+    b.controleur.AccepteSectionConduit(p);
+    EXPECT_TRUE(b.controleur.DimensionsConduitModifiees);
+    EXPECT_EQ(b.page.Texte(C::ed_dimX), QStringLiteral("700"));
+    EXPECT_EQ(b.page.Texte(C::Ed_dimY), QStringLiteral("500"));
+    EXPECT_EQ(defauts->LargeurConduit, 700u);
+    EXPECT_EQ(defauts->ProfondeurConduit, 500u);
+    etagesVolets(600, 400);
+    ASSERT_TRUE(b.controleur.MajColonne().Fait);
+    EXPECT_EQ(col.LargeurConduit, 700u);
+    etagesVolets(700, 500);
+
+    // A size past what a field holds (a 32-bit signed whole number), width
+    // alone or depth alone, is written as 1000; the largest one it holds stays.
+    const struct {
+        uint32_t largeur, profondeur, largeurEcrite, profondeurEcrite;
+    } tailles[] = {{2147483647u, 500, 2147483647u, 500},
+                   {2147483648u, 500, 1000, 500},
+                   {700, 2147483648u, 700, 1000}};
+    for (const auto &t : tailles) {
+        p.Largeur = t.largeur;
+        p.Profondeur = t.profondeur;
+        b.controleur.AccepteSectionConduit(p);
+        EXPECT_EQ(b.page.Texte(C::ed_dimX), QString::number(t.largeurEcrite)) << t.largeur;
+        EXPECT_EQ(b.page.Texte(C::Ed_dimY), QString::number(t.profondeurEcrite)) << t.profondeur;
+        EXPECT_EQ(defauts->LargeurConduit, t.largeurEcrite) << t.largeur;
+        EXPECT_EQ(defauts->ProfondeurConduit, t.profondeurEcrite) << t.profondeur;
     }
 }
 
@@ -423,6 +561,8 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
         {"Zumerak manchette souple", 4, 5, true, true, 0, 0, 0, 450, 450},
         {"Mafru refoulement circulaire", 11, 5, false, true, 1, 560, 500, 0, 0},
         {"Wistorelag R refoulement rectangulaire", 15, 5, false, true, 0, 0, 0, 600, 350},
+        {"Morbuli refoulement circulaire", 17, 5, false, true, 1, 500, 500, 0, 0},
+        {"Morbuli refoulement raccordé rectangulaire", 17, 5, true, true, 0, 0, 0, 600, 350},
     };
     for (const Cas &c : cas) {
         TEtage t(0, NatureTourelle, 0);
@@ -434,6 +574,8 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
         t.CBMafruPlenumAspi = c.option;
         t.CBManchRefoul = c.option;
         t.CBMafruTransfoRefoulement = c.option;
+        t.CbMorbuliRaccordement = c.option;
+        t.IIMorbuliRaccordement = 0; // the rectangular connection piece
         t.ReseauRaccordement.Debit = 3;
         t.ReseauRefoulement.Debit = 3;
         TReseau r;
@@ -453,9 +595,10 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
 
 // A fan chosen on a fan page stays in the list: the search run again once it
 // is stored (the fan row selected again) finds it on its own line, and the
-// check after a recalculation keeps it, on every conduit of both samples and
-// each of the first lines chosen. Each fan is listed on the connection it is
-// stored with, not on the one of the fan the conduit held before.
+// check after a recalculation keeps it, with the pressure the choice stored,
+// on every conduit of both samples (discharges ducted or not) and each of the
+// first lines chosen. Each fan is listed on the connection it is stored with,
+// not on the one of the fan the conduit held before.
 TEST(PageControleur, VentilateurChoisiResteDansLaListe)
 {
     int choisis = 0;
@@ -486,8 +629,11 @@ TEST(PageControleur, VentilateurChoisiResteDansLaListe)
                     const TResultatRechercheVentilateurs r = b.controleur.RechercheVentilateurs(page);
                     ASSERT_GT(r.LigneChoisie, 0) << ou;
                     EXPECT_EQ(b.banc.selection->at(r.LigneChoisie).FDesignation, ligne.FDesignation) << ou;
+                    const double pression = b.banc.tourelle().Pdc;
                     EXPECT_FALSE(VerifierVentilateurApresCalcul(b.banc.c).Supprime) << ou;
                     EXPECT_TRUE(b.banc.tourelle().ComposantPose) << ou;
+                    EXPECT_EQ(b.banc.tourelle().Pdc, pression)
+                        << ou << (b.banc.tourelle().CBRefoulement ? " with discharge" : "");
                 }
             }
         }

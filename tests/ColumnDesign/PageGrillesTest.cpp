@@ -179,7 +179,7 @@ TEST(PageGrilles, KrabelAppliqueALEtage)
     e.Motorisation = 2;
     const TLstVolets &volets = VoletsLivres();
     ListeResultatsVolets l;
-    ASSERT_TRUE(l.Ajoute(Taille(450, 350, 21.37, 12.345)));
+    ASSERT_TRUE(l.Ajoute(Taille(450, 350, 21.37, 12.62)));
     AppliqueVoletKrabel(e, volets, 0, l, 0, 2);
     EXPECT_EQ(e.FamilleVolet, 1);
     EXPECT_EQ(e.NombreVantail, 2);
@@ -188,9 +188,12 @@ TEST(PageGrilles, KrabelAppliqueALEtage)
     EXPECT_TRUE(e.CBMoteurKrabel);
     EXPECT_EQ(e.Grille, 1);
     EXPECT_EQ(e.DegreCoupeFeu, 1);
-    // Written at full precision.
-    EXPECT_DOUBLE_EQ(e.Section, 12.345);
-    EXPECT_DOUBLE_EQ(e.Pdc, 21.37);
+    // The size applied as its row shows it: section and pressure drop
+    // rounded to whole numbers.
+    EXPECT_DOUBLE_EQ(e.Section, 13.0);
+    EXPECT_DOUBLE_EQ(e.Pdc, 21.0);
+    EXPECT_EQ(e.DimensionX, 450u);
+    EXPECT_EQ(e.DimensionY, 350u);
     EXPECT_EQ(e.CodeArticle, volets[0].Code_Article);
 }
 
@@ -224,8 +227,9 @@ TEST(PageGrilles, RemplacementDesDujamirs)
     EXPECT_EQ(static_cast<int>(fait.EtagesSignales.size()), fait.NonTrouvees + fait.NonRemplacables);
 }
 
-// Cells in the general format of their rounded values; the pressure drop
-// centred in the Krabel and Hovimat grids only.
+// Cells in the general format of their rounded values; the Krabel and
+// Hovimat grids centre their pressure drop and left-align the rest, the
+// other grids right-align their numbers.
 TEST(PageGrilles, FormatEtAlignementDesCellules)
 {
     TListesResultatsVolets l;
@@ -236,8 +240,13 @@ TEST(PageGrilles, FormatEtAlignementDesCellules)
     Afficher_Resultats(l, g);
     ASSERT_EQ(Grille(g, G::Krabel1V).modele.lignes.size(), 1u);
     EXPECT_EQ(Grille(g, G::Krabel1V).modele.lignes[0].textes, (QStringList{"600", "400", "38,2", "24", "5"}));
-    for (const G grille : {G::Krabel1V, G::Krabel2V, G::Hovimat})
-        EXPECT_TRUE(ColonneCentree(grille, 3));
-    EXPECT_FALSE(ColonneCentree(G::Krabel1V, 2));
-    EXPECT_FALSE(ColonneCentree(G::Standard1V, 3));
+    using A = TAlignementCellule;
+    for (const G grille : {G::Krabel1V, G::Krabel2V, G::Hovimat}) {
+        EXPECT_EQ(AlignementCellule(grille, 3), A::Centre);
+        for (int c : {0, 1, 2, 4})
+            EXPECT_EQ(AlignementCellule(grille, c), A::Gauche) << c;
+    }
+    for (const G grille : {G::Standard1V, G::Standard2V, G::Zobu, G::Brodimexa, G::Fenlurk, G::FenlurkPanneau, G::Sepluk})
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(AlignementCellule(grille, c), A::Droite) << c;
 }

@@ -3,12 +3,15 @@
 // options, what the fan row stores of its pages.
 #include "ColonneFixtures.h"
 
+#include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/ControlesColonne.h"
 #include "ColumnDesign/Engine/LiaisonEtage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +271,48 @@ TEST(PageLiaison, SoucheAbsenteDeLaListeResteAffichee)
     // Read back, the same size.
     GetDonneesEtage(b.l, 0);
     EXPECT_EQ(t.DimensionY, 450u);
+}
+
+// What the fan row keeps of an option list is the chosen variant's text as
+// the study file gives it back: a fan row stored from its page, saved and
+// opened again, holds the same texts and saves the same bytes (the items of
+// some lists end with a tab character).
+TEST(PageLiaison, TextesDesOptionsRelusALIdentique)
+{
+    const QString version = QStringLiteral("1.0.0.0");
+    struct Cas {
+        uint8_t format;
+        P groupe;
+    };
+    const Cas cas[] = {{4, P::gbOptionsZumerak},  {8, P::gbOptionsZUD},
+                       {9, P::GBOptionsNorbaxi},  {11, P::gbOptionsMafru},
+                       {12, P::gbOptionsMafruT},  {14, P::gbOptionsWistorelagCaisson},
+                       {15, P::gbOptionsWistorelagCaisson}, {17, P::gbOptionsMorbuli}};
+    for (const Cas &k : cas)
+        for (int choix : {0, 1}) {
+            TBancLiaison b(Colonne(1, 3000, k.format == 8 || k.format == 9 || k.format == 17 ? 1 : 0));
+            TEtage &t = b.etage(0);
+            t.FormatVentil = k.format;
+            QStringList champs;
+            for (P id : ControlesDuCadre(k.groupe))
+                if (const TDescripteurControleColonne &d = DescripteurColonne(id); !d.champTexte.isEmpty()) {
+                    b.page.DefinitValeur(id, choix);
+                    champs << d.champTexte;
+                }
+            ASSERT_FALSE(champs.isEmpty()) << int(k.format);
+            GetDonneesEtage(b.l, 0);
+            TBatimentTmx etude(1);
+            etude.Add(std::move(b.colonne));
+            const QByteArray ecrit = EcritEtude(etude, version, false);
+            TResultatLectureEtude lu = LitEtude(ecrit, version);
+            ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+            const TEtage *relu = lu.etude->GetItem(0)->GetItem(0);
+            ASSERT_EQ(relu->Nature, NatureTourelle);
+            for (const QString &champ : champs)
+                EXPECT_EQ(LitChampTexte(*relu, champ), LitChampTexte(t, champ))
+                    << int(k.format) << " item " << choix << " " << champ.toStdString();
+            EXPECT_TRUE(EcritEtude(*lu.etude, version, false) == ecrit) << int(k.format) << " item " << choix;
+        }
 }
 
 TEST(PageLiaison, VoletAfficheSurLaPageEtLeDialogue)

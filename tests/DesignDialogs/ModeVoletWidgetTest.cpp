@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -284,6 +285,26 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
 // Closed on the openings page, the form reopens on the Krabel page with the
 // Krabel page's inputs: the duct size shown, the 1V and 2V results, and a
 // search that runs on what is shown. The tunnel page shows one fire rating.
+// The mode opens within the screen's room, whatever its designed size: the
+// title bar and the bottom buttons stay on the screen.
+TEST_F(ModeVoletEcran, OuvertDansLEcran)
+{
+    auto *tuile = principale->findChild<QWidget *>(QStringLiteral("Image5"));
+    ASSERT_NE(tuile, nullptr);
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { QTest::mouseClick(tuile, Qt::LeftButton); }, [&] {
+        const QRect zone = f.screen()->availableGeometry();
+        EXPECT_TRUE(zone.contains(f.frameGeometry()))
+            << f.frameGeometry().width() << "x" << f.frameGeometry().height() << " on " << zone.width() << "x"
+            << zone.height();
+        for (const char *bouton : {"AdvGlowButton1", "AdvGlowButton2"}) {
+            auto *b = Controle<QPushButton>(f, QLatin1String(bouton));
+            EXPECT_TRUE(b->isVisible()) << bouton;
+            EXPECT_TRUE(zone.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << bouton;
+        }
+    });
+}
+
 TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
 {
     TfrmModeVolet &f = *frm;

@@ -32,7 +32,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -382,7 +385,25 @@ TEST_F(ModuleVentilateur, FichesDuProgramme)
     EXPECT_TRUE(navigateur->document()->baseUrl().toLocalFile().endsWith(
         QStringLiteral("Edition/TrobanikZelborTechData.html")));
     EXPECT_TRUE(navigateur->toPlainText().contains(liste.Item(0)->Nom, Qt::CaseInsensitive));
-    Capture(*principale, QStringLiteral("module_page2_fiche_programme"));
+    // Every picture of the page fits across the tab, at the window's smallest
+    // size as at a large one: nothing is cut at the right, nothing to scroll
+    // across.
+    for (const QSize taille : {principale->minimumSize(), QSize(1280, 1000)}) {
+        principale->resize(taille);
+        // The viewer lays its page out again and sets its scroll bars.
+        QTest::qWaitFor([&] { return navigateur->horizontalScrollBar()->maximum() == 0; }, 3000);
+        EXPECT_EQ(navigateur->horizontalScrollBar()->maximum(), 0) << taille.width();
+        EXPECT_LE(navigateur->document()->idealWidth(), navigateur->viewport()->width() + 1) << taille.width();
+        int images = 0;
+        for (QTextBlock bloc = navigateur->document()->begin(); bloc.isValid(); bloc = bloc.next())
+            for (auto it = bloc.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    EXPECT_LE(it.fragment().charFormat().toImageFormat().width(), navigateur->viewport()->width());
+                    ++images;
+                }
+        EXPECT_GT(images, 0);
+        Capture(*principale, QStringLiteral("module_page2_fiche_programme_%1").arg(taille.width()));
+    }
     clique(QStringLiteral("btImprimer"));
     ASSERT_EQ(ouvertures.adresses.size(), 1) << messages.textes.join(QLatin1Char('\n')).toStdString();
     QFile pdf(ouvertures.adresses[0].toLocalFile());

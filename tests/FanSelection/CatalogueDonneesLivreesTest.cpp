@@ -12,9 +12,12 @@
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -287,3 +290,40 @@ TEST(CatalogueDonneesLivreesProduits, CatalogueComplet)
     morbuli.CodeArticle1 = QStringLiteral("11057603");
     EXPECT_TRUE(c.GetDescriptionVentilateurLight(morbuli).startsWith(QStringLiteral("Caisson")));
 }
+
+// What a product's page announces, "Débit jusqu'à N m³/h" (or "de A à N")
+// and "Pression jusqu'à P Pa", is what its articles give: N the largest
+// "Débit maximal" rounded up to the thousand, P the largest "Pression
+// maximale" rounded up to 50 Pa.
+TEST(CatalogueDonneesLivreesProduits, DebitEtPressionAnnoncesSontCeuxDesArticles)
+{
+    const QString ressource = TestSupport::sourcePath(QStringLiteral("Ressource/"));
+    TClumberaNew c;
+    c.LoadFromCsv(1, ressource, ressource + QStringLiteral("Catalogue_Zelbor/"));
+    const auto nombre = [](QString t) { return t.remove(QLatin1Char(' ')).toInt(); };
+    const QRegularExpression debit(QStringLiteral("Débit (?:jusqu'à|de [\\d ]+ à) ([\\d ]+) m³/h"));
+    const QRegularExpression pression(QStringLiteral("Pression jusqu'à ([\\d ]+) Pa"));
+    int annonces = 0;
+    for (const TClumberaNewProduit &p : c.produits) {
+        double debitMax = 0, pressionMax = 0;
+        for (const TClumberaNewArticle &a : c.articles) {
+            if (a.PID != p.PID)
+                continue;
+            for (const auto &[cle, maximum] : {std::pair{"DicoID_500", &debitMax}, std::pair{"DicoID_501", &pressionMax}})
+                if (const TClumberaNewField *f = a.GetFieldByDicoId(QLatin1String(cle)))
+                    *maximum = std::max(*maximum, f->Texte.toDouble());
+        }
+        const QString texte = p.CaracteristiquesPrincipales.join(QLatin1Char('\n'));
+        const std::string ou = p.Pname.toStdString() + " : " + texte.toStdString();
+        if (const auto m = debit.match(texte); m.hasMatch()) {
+            EXPECT_EQ(nombre(m.captured(1)), int(std::ceil(debitMax / 1000) * 1000)) << ou;
+            ++annonces;
+        }
+        if (const auto m = pression.match(texte); m.hasMatch()) {
+            EXPECT_EQ(nombre(m.captured(1)), int(std::ceil(pressionMax / 50) * 50)) << ou;
+            ++annonces;
+        }
+    }
+    EXPECT_GE(annonces, 10);
+}
+

@@ -154,8 +154,8 @@ TEST(GrapheData, CallerPointsBecomeDotsWithoutLabel)
 {
     TGrapheData g;
     std::vector<TGraphePersonalMark> points(2);
-    points[0] = {1000, 200, 900};
-    points[1] = {2000, 150, 1200};
+    points[0] = {1000, 200, 900, {}};
+    points[1] = {2000, 150, 1200, {}};
     g.AddPersonnalMarksPression(points);
     g.AddPersonnalMarksConso(points);
     ASSERT_EQ(g.Marks.size(), 4u);

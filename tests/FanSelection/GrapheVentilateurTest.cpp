@@ -121,7 +121,7 @@ TEST_F(GrapheVentilateur, RawCurvesByCalculationMethod)
     const QStringList toutes{"L0", "L1", "L2", "L3", "L4", "L5"};
     const Cas cas[] = {
         {kMethodeAucune, false, 5, false, {"L0"}},
-        {kMorbuli3Vitesses, false, 5, false, {}},
+        {kMorbuli3Vitesses, false, 5, false, toutes},
         {kMorbuliPoulieVariable, false, 5, false, {"Max L0", "1200 tr/mn", "Min L1"}},
         {kMorbuliPoulieVariable, false, 1, false, {"Max L0", "Min L1"}},
         {kMorbuliZV, false, 5, false, {"Max L0", "300 Pa", "Min L1"}},
@@ -359,8 +359,8 @@ TEST_F(GrapheVentilateur, CallerPointsReplaceTheDutyMarks)
     RemplitGurbixDeuxVitesses(v, s);
     v.isVoletReglageDesenfumage = true;
     std::vector<TGraphePersonalMark> points(2);
-    points[0] = {9000, 300, 0};
-    points[1] = {4500, 75, 0};
+    points[0] = {9000, 300, 0, {}};
+    points[1] = {4500, 75, 0, {}};
     const QImage avecPoints = GraphePressionVentilateur(v, s, true, 1.0, 289, 200, 3, &points);
     const QImage sansPoints = GraphePressionVentilateur(v, s, true, 1.0, 289, 200, 3);
     EXPECT_EQ(avecPoints.size(), QSize(289, 200));
@@ -375,6 +375,51 @@ TEST_F(GrapheVentilateur, CallerPointsReplaceTheDutyMarks)
     QPainter peintre(&pdf);
     GraphePressionVentilateur(peintre, v, s, true, 1.0, 2500, 1600, 2);
     EXPECT_TRUE(peintre.end());
+}
+
+// A point the fan does not reach (a real flow past the end of its curve) is
+// drawn apart from the curve's points: a red ring with its warning, not a
+// black dot as if the curve passed there; the other points stay dots.
+TEST_F(GrapheVentilateur, PointHorsCourbeDessineAPart)
+{
+    TBaseVentilateur v;
+    TSaisie s;
+    RemplitGurbixDeuxVitesses(v, s);
+    // Pixels of a colour: strong red (the ring; the top curve is red too),
+    // near black (the dots, the axes and the texts).
+    const auto compte = [](const QImage &image, bool rouge) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += rouge ? (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                           : (c.red() < 50 && c.green() < 50 && c.blue() < 50);
+            }
+        return n;
+    };
+    const auto dessin = [&](const QString &avertissement) {
+        std::vector<TGraphePersonalMark> points(2);
+        points[0] = {4500, 75, 0, {}};
+        points[1] = {9000, 300, 0, avertissement};
+        return GraphePressionVentilateur(v, s, true, 1.0, 578, 400, 3, &points);
+    };
+    const QImage surLaCourbe = dessin(QString());
+    const QImage horsCourbe = dessin(QStringLiteral("PB Ventilateur"));
+    EXPECT_GT(compte(horsCourbe, true), compte(surLaCourbe, true) + 60);
+    EXPECT_LT(compte(horsCourbe, false), compte(surLaCourbe, false) - 20);
+
+    TGrapheData g;
+    // Several points past the curve: one label, beside the first.
+    const QString pb = QStringLiteral("PB Ventilateur");
+    std::vector<TGraphePersonalMark> points{{4500, 75, 0, {}}, {9000, 300, 0, pb}, {9100, 290, 0, pb}};
+    g.AddPersonnalMarksPression(points);
+    ASSERT_EQ(g.Marks.size(), 3u);
+    EXPECT_FALSE(g.Marks[0]->horsCourbe);
+    EXPECT_TRUE(g.Marks[0]->liste.isEmpty());
+    EXPECT_TRUE(g.Marks[1]->horsCourbe);
+    EXPECT_EQ(g.Marks[1]->liste, QStringList{pb});
+    EXPECT_TRUE(g.Marks[2]->horsCourbe);
+    EXPECT_TRUE(g.Marks[2]->liste.isEmpty());
 }
 
 TEST_F(GrapheVentilateur, TwoSpeedFanChartMatchesItsReference)

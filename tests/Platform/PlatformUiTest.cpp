@@ -1,19 +1,25 @@
 // Message boxes, busy cursor, rich-text grid and PDF writing.
 #include <gtest/gtest.h>
 
+#include "Platform/Core/Dossiers.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "Platform/Ui/Validateurs.h"
+#include "common/TestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +28,9 @@
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -161,35 +170,153 @@ TEST(PlatformUiImpression, PdfEcritOuRefuse)
                           .arg(dir.filePath("absent/fiche.pdf"), dir.filePath("absent")));
 }
 
-// A grid printed on a fine device keeps its text sharp: its rows are
-// drawn at several times the screen's resolution, not the screen's pixels
-// stretched to the page.
-TEST(PlatformUiImpression, LignesDeGrilleImprimeesFinement)
+// A grid printed draws its rows and nothing else: the texts stay texts (sharp
+// at any resolution, no picture of the screen), every row whatever is
+// scrolled or selected, and never a widget laid over the grid on screen.
+TEST(PlatformUiImpression, LignesDeGrilleImprimeesSansCeQuiLesCouvre)
 {
     Platform::Grille grille;
     grille.setColumnCount(2);
-    grille.setRowCount(2);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c)
-            grille.setItem(r, c, new QTableWidgetItem(QStringLiteral("Débit nominal = 5400 m3/h")));
-    grille.setColumnWidth(0, 150);
-    grille.setColumnWidth(1, 150);
-    grille.resize(340, 200);
-    grille.show();
-    QApplication::processEvents();
-    QByteArray pdf;
-    QBuffer tampon(&pdf);
-    ASSERT_TRUE(tampon.open(QIODevice::WriteOnly));
-    {
-        QPdfWriter writer(&tampon);
-        writer.setResolution(600);
-        ASSERT_EQ(Platform::dessinerLignesGrille(writer, grille, {}, 2).size(), 1u);
+    grille.setRowCount(4);
+    for (int r = 0; r < 4; ++r) {
+        grille.setItem(r, 0, new QTableWidgetItem(QStringLiteral("<b>Etage %1</b><br>LxP = 600 x 400").arg(r)));
+        grille.setItem(r, 1, new QTableWidgetItem(QStringLiteral("Débit nominal = %1 m3/h").arg(5000 + r)));
+        grille.setRowHeight(r, 80);
     }
-    int largeurImage = 0;
-    const QRegularExpression largeur(QStringLiteral("/Width (\\d+)"));
-    for (auto it = largeur.globalMatch(QString::fromLatin1(pdf)); it.hasNext();)
-        largeurImage = std::max(largeurImage, it.next().captured(1).toInt());
-    EXPECT_GE(largeurImage, 4 * 300);
+    grille.setColumnWidth(0, 150);
+    grille.setColumnWidth(1, 180);
+    grille.resize(340, 200);
+    auto *panneau = new QPushButton(QStringLiteral("Panneau posé dessus"), grille.viewport());
+    panneau->setGeometry(10, 10, 300, 120);
+    grille.show();
+    grille.selectRow(1);
+    grille.verticalScrollBar()->setValue(1);
+    QApplication::processEvents();
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("grille.pdf"));
+    std::vector<std::vector<int>> pages;
+    ASSERT_TRUE(Platform::ecrirePdf(chemin, QStringLiteral("Grille"), [&](QPagedPaintDevice &appareil) {
+        pages = Platform::dessinerLignesGrille(appareil, grille, {QStringLiteral("VH1 (le 14/03/2026)")}, 2);
+    }));
+    ASSERT_EQ(pages, (std::vector<std::vector<int>>{{0, 1, 2, 3}}));
+    QString attendu = QStringLiteral("VH1 (le 14/03/2026)");
+    for (int r = 0; r < 4; ++r)
+        attendu += QStringLiteral(" Etage %1 LxP = 600 x 400 Débit nominal = %2 m3/h").arg(r).arg(5000 + r);
+    EXPECT_EQ(TestSupport::texteDuPdf(chemin), attendu + QStringLiteral(" Page 1 / 1"));
+    QFile pdf(chemin);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(pdf.readAll().contains("/Subtype /Image"));
+    // The screen is left as it was.
+    EXPECT_EQ(grille.verticalScrollBar()->value(), 1);
+    EXPECT_TRUE(grille.item(1, 0)->isSelected());
+    EXPECT_TRUE(panneau->isVisible());
+}
+
+// The file name a save dialog proposes for a document's title: a date's
+// slashes and the other characters no file name holds become '-', never
+// folders; the dialog opens in the folder the program names when it exists,
+// else in the documents folder.
+TEST(PlatformUiEnregistrement, NomEtDossierProposes)
+{
+    struct Cas {
+        const char *titre;
+        const char *nom;
+    };
+    const Cas cas[] = {
+        {"VH1 (le 14/03/2026)", "VH1 (le 14-03-2026)"},
+        {"Etude Tromalyxe : Tour A\\B (le 14/03/2026)", "Etude Tromalyxe - Tour A-B (le 14-03-2026)"},
+        {"a*b?c\"d<e>f|g", "a-b-c-d-e-f-g"},
+        {" ..Résidence « Les Tilleuls ». ", "Résidence « Les Tilleuls »"},
+        {"ligne\tcoupée", "ligne-coupée"},
+        {"", "document"},
+        {"///", "---"},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(Platform::nomFichierDepuisTitre(QString::fromUtf8(c.titre)), QString::fromUtf8(c.nom)) << c.titre;
+
+    QTemporaryDir etude;
+    QString nomme;
+    Platform::definirDossierEnregistrement([&nomme] { return nomme; });
+    const struct {
+        const char *cas;
+        QString dossier;
+        QString attendu;
+    } dossiers[] = {
+        {"the study's folder", etude.path(), etude.path() + QLatin1Char('/')},
+        {"none named", QString(), Platform::dossierDocuments()},
+        {"a folder of another machine", QStringLiteral("C:\\Users\\etudes\\Documents\\"), Platform::dossierDocuments()},
+    };
+    for (const auto &d : dossiers) {
+        nomme = d.dossier;
+        EXPECT_EQ(Platform::dossierEnregistrement(), d.attendu) << d.cas;
+        EXPECT_EQ(Platform::cheminEnregistrementPropose(QStringLiteral("VH1 (le 14/03/2026)"), QStringLiteral(".pdf")),
+                  d.attendu + QStringLiteral("VH1 (le 14-03-2026).pdf"))
+            << d.cas;
+    }
+    Platform::definirDossierEnregistrement({});
+    EXPECT_EQ(Platform::dossierEnregistrement(), Platform::dossierDocuments());
+}
+
+// The preview names its files after the title, never after folders its
+// date's slashes would make: « Enregistrer en PDF » proposes the title in the
+// study's folder, and so does the print dialog of a machine without printer
+// (the print job bears the same name).
+TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
+{
+    QTemporaryDir etude;
+    Platform::definirDossierEnregistrement([&etude] { return etude.path(); });
+    const QString attendu = etude.path() + QStringLiteral("/VH1 (le 14-03-2026).pdf");
+    QString propose, document, sortie;
+    bool pdf = false;
+    const Platform::DemandeFichierPdf precedente =
+        Platform::definirDemandeFichierPdf([&propose](QWidget *, const QString &chemin) {
+            propose = chemin;
+            return QString();   // cancelled: nothing written
+        });
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        attente.stop();
+        document = apercu->printer()->docName();
+        pdf = apercu->printer()->outputFormat() == QPrinter::PdfFormat;
+        sortie = apercu->printer()->outputFileName();
+        apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+        apercu->close();
+    });
+    attente.start();
+    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1 (le 14/03/2026)"), [](QPagedPaintDevice &appareil) {
+        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
+    });
+    Platform::definirDemandeFichierPdf(precedente);
+    Platform::definirDossierEnregistrement({});
+    EXPECT_EQ(propose, attendu);
+    EXPECT_EQ(document, QStringLiteral("VH1 (le 14-03-2026)"));
+    if (pdf)
+        EXPECT_EQ(sortie, attendu);
+    EXPECT_FALSE(QFile::exists(attendu));
+}
+
+// A window of a designed size larger than the screen's room opens within
+// it, centred, its minimum size kept; a smaller one keeps its size.
+TEST(PlatformUiFenetres, OuverteDansLEcran)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget grande;
+    Platform::placerDansEcran(grande, zone.size() + QSize(400, 300));
+    grande.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(zone.contains(grande.frameGeometry())) << zone.width() << "x" << zone.height();
+    EXPECT_LE(grande.height(), zone.height());
+
+    QWidget petite;
+    const QSize taille(zone.width() / 2, zone.height() / 2);
+    Platform::placerDansEcran(petite, taille);
+    EXPECT_EQ(petite.size(), taille);
+    EXPECT_NEAR(petite.geometry().center().x(), zone.center().x(), 20);
 }
 
 } // namespace

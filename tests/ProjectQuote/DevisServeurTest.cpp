@@ -448,11 +448,8 @@ TEST_F(ChaineDevis, ExempleLivreChiffreImprimeEtExporte)
     TTableLignesMateriel table;
     const TResultatListeMateriel liste =
         CreationListeMateriel(*BatimentEnCours, ListeSupport::SourcesLivrees().sources(), table);
-    // Every article is written; the sample's Mafru accessories go without
-    // designation, as the maker's rules write them, and are said to.
-    ASSERT_FALSE(liste.Tronquee);
-    for (const TAnomalieListeMateriel &a : liste.Anomalies)
-        ASSERT_TRUE(a.Motif.startsWith(QStringLiteral("désignation"))) << liste.TexteAnomalies().toStdString();
+    // Every article is written; at most remarks are told.
+    ASSERT_TRUE(liste.Chiffrable()) << liste.TexteAnomalies().toStdString();
     auto projet = ProjetDepuisLignesMateriel(table);
     ASSERT_GT(projet->ListeArticlesWsKelvoCloud.size(), 5u);
     RenseigneProjetDepuisEtude(*projet, *BatimentEnCours, true);

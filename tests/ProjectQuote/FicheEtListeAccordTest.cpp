@@ -1,12 +1,21 @@
 // The detailed order sheet and the material list order the same articles, in
-// the same sizes, for the same floor.
+// the same sizes, for the same floor, and every device the sheet names among
+// its options is one the list orders: for every placed product of the
+// shipped samples and for each family's option variants.
 #include <gtest/gtest.h>
 
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "ListeMaterielSupport.h"
+#include "Platform/VersionInfo.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyPrinting/Engine/Impression/ChargementFiche.h"
+#include "common/TestSupport.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 using namespace ListeSupport;
@@ -181,4 +190,332 @@ TEST(FicheEtListeAccord, GrilleQweKrabel)
         ASSERT_EQ(grille.size(), 1) << c.modele << " " << r.commande.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(grille[0].contains(QStringLiteral("Contre-cadre F4 11003001")), c.contreCadre) << c.modele;
     }
+}
+
+namespace {
+
+// An article as ordered: its code and, where the order gives it, its size.
+struct TCommande {
+    QString code;
+    qint64 x = -1, y = -1;   // -1: the order gives no size
+    QString texte() const
+    {
+        return x < 0 ? code : QStringLiteral("%1 %2 x %3").arg(code).arg(x).arg(y);
+    }
+};
+
+// The list's articles, each with the size of the size options that follow it.
+std::vector<TCommande> CommandesListe(const TTableLignesMateriel &table, int n, QStringList &options)
+{
+    std::vector<TCommande> commandes;
+    for (int i = 1; i <= n; ++i) {
+        const TEnr_Ligne_Materiel &l = *table.Ligne(i);
+        const QString code = l.CodeLigne.Texte();
+        if (code == QLatin1String("COMM"))
+            continue;
+        if (code == QLatin1String("OPTION")) {
+            const QString carac = l.NomCaracLigne.Texte();
+            options << l.DesignationLigne.Texte();
+            if (!commandes.empty() && (carac == QLatin1String("DIM1") || carac == QLatin1String("DIM3")))
+                commandes.back().x = l.DesignationLigne.Texte().toLongLong();
+            else if (!commandes.empty() && (carac == QLatin1String("DIM2") || carac == QLatin1String("DIM4")))
+                commandes.back().y = l.DesignationLigne.Texte().toLongLong();
+            continue;
+        }
+        commandes.push_back({code});
+    }
+    return commandes;
+}
+
+// The sheet's order lines: every 8-digit code of a line, with the line's size
+// ("X = .. mm, Y = .. mm", "L = .. mm, H = .. mm" or "405 x 695"). A line
+// whose code is left to define orders nothing.
+std::vector<TCommande> CommandesFiche(const std::vector<QString> &lignes)
+{
+    static const QRegularExpression code(QStringLiteral("\\b(\\d{8})\\b"));
+    static const QRegularExpression taille(QStringLiteral("(?:[XL] = (\\d+) mm, [YH] = (\\d+) mm)|(?:(\\d+) x (\\d+))"));
+    std::vector<TCommande> commandes;
+    for (const QString &ligne : lignes) {
+        const QRegularExpressionMatch t = taille.match(ligne);
+        const qint64 x = t.hasMatch() ? (t.captured(1).isEmpty() ? t.captured(3) : t.captured(1)).toLongLong() : -1;
+        const qint64 y = t.hasMatch() ? (t.captured(2).isEmpty() ? t.captured(4) : t.captured(2)).toLongLong() : -1;
+        for (auto it = code.globalMatch(ligne); it.hasNext();)
+            commandes.push_back({it.next().captured(1), x, y});
+    }
+    return commandes;
+}
+
+// What one side orders that the other does not: each list article matches a
+// sheet line of its code, and of its size when the list gives one.
+QStringList Ecarts(std::vector<TCommande> liste, std::vector<TCommande> fiche)
+{
+    QStringList ecarts;
+    for (const TCommande &l : liste) {
+        const auto trouve = std::find_if(fiche.begin(), fiche.end(), [&l](const TCommande &f) {
+            return f.code == l.code && (l.x < 0 || (f.x == l.x && f.y == l.y));
+        });
+        if (trouve == fiche.end())
+            ecarts << QStringLiteral("liste seule : ") + l.texte();
+        else
+            fiche.erase(trouve);
+    }
+    for (const TCommande &f : fiche)
+        ecarts << QStringLiteral("fiche seule : ") + f.texte();
+    return ecarts;
+}
+
+// The texts by which the list may write a device: the text itself, or the
+// value code the characteristic table gives it.
+bool ListeEcrit(const QStringList &options, const QString &texte)
+{
+    if (options.contains(texte))
+        return true;
+    const TRechCaracValeur &carac = SourcesLivrees().carac;
+    for (int i = 0; i < carac.Count(); ++i)
+        if (carac.GetItem(i)->DesigVALEUR == texte && options.contains(carac.GetItem(i)->VALEUR))
+            return true;
+    return false;
+}
+
+// The floor alone in a conduit of its type, as the study holds it: its sheet
+// and its per-line list order the same articles in the same sizes, and every
+// device the sheet names among its options is one the list orders.
+QStringList Desaccords(const TBatimentTmx &source, const TColonne &colonne, const TEtage &etage)
+{
+    TBatimentTmx etude(1);
+    etude.NomEtude = source.NomEtude;
+    TColonne &c = AjouteColonne(etude, colonne.NomColonne, colonne.TypeColonne);
+    c.HauteurSousPlafond = colonne.HauteurSousPlafond;
+    AjouteEtage(c, 0, NatureTourelle, false);
+    TEtage &e = AjouteEtage(c, 1, etage.Nature);
+    CopieEtage(etage, e);
+    AjouteEtage(c, -1, NatureDefaut, false);
+
+    TTableLignesMateriel table;
+    const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+    QStringList options;
+    std::vector<TCommande> liste = CommandesListe(table, r.Lignes, options);
+    // The intumescent joint's kits are counted for the whole list, not ordered
+    // by a floor.
+    liste.erase(std::remove_if(liste.begin(), liste.end(),
+                               [](const TCommande &c) { return c.code == QLatin1String("11045394"); }),
+                liste.end());
+    // The options of an article the list reports instead of ordering (a code
+    // left to define) are reported with it, as the sheet leaves its code to
+    // define.
+    for (const TAnomalieListeMateriel &a : r.Anomalies)
+        for (const QString &option : a.Options)
+            options << option.section(QStringLiteral(" = "), 1);
+
+    TParametresFiche parametres;
+    parametres.volets = &SourcesLivrees().volets;
+    TFeuilleImpression feuille;
+    const TOptionsInitCol dialogue;
+    const TTextesFiche textes = TextesFicheEtage(etude, c, e, dialogue);
+    ChargementDesDonneesPourImpression(feuille, e, textes, parametres);
+    QStringList ecarts = Ecarts(liste, CommandesFiche(feuille.TextesFamille(QStringLiteral("QRlbCommande"))));
+
+    const QString optionsFiche = feuille.TexteImprime(QStringLiteral("QRlbOptions2")) + QLatin1Char('|')
+                                 + feuille.TexteImprime(QStringLiteral("QRlbOptionsGrille2"));
+    for (const QString &appareil : {textes.vDeclencheur, textes.vDeclencheur2, textes.vDeclencheurKrabel,
+                                     textes.vDebutCourse, textes.vFinCourse, textes.vModeFixation,
+                                     textes.vFenlurkPRemplissage})
+        if (!appareil.isEmpty() && optionsFiche.contains(appareil) && !ListeEcrit(options, appareil))
+            ecarts << QStringLiteral("option de la fiche seule : ") + appareil;
+    return ecarts;
+}
+
+bool AUneFiche(const TEtage &e)
+{
+    return e.ComposantPose
+           && (e.Nature == NatureVolet || e.Nature == NatureZobu || e.Nature == NatureOuvrant || e.Nature == NatureHovimat);
+}
+
+} // namespace
+
+// Every placed product of both shipped samples, as it stands in the sample.
+TEST(FicheEtListeAccord, ChaqueProduitPoseDesExemples)
+{
+    for (const char *nom : {"Residence_Les_Tilleuls", "Centre_Affaires_Le_Belvedere"}) {
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/%1.etx").arg(QLatin1String(nom))),
+            QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.etude) << nom;
+        int produits = 0;
+        for (const TColonne *c : *lu.etude)
+            for (const TEtage *e : *c)
+                if (AUneFiche(*e)) {
+                    ++produits;
+                    EXPECT_EQ(Desaccords(*lu.etude, *c, *e), QStringList())
+                        << nom << " " << c->NomColonne.toStdString() << " " << e->NumEtage << " "
+                        << e->Libelle().toStdString();
+                }
+        EXPECT_GT(produits, 20) << nom;
+    }
+}
+
+// Each family's option variants that change what is ordered, on either
+// conduit type: grilles, frames, counter-frames, leaves, mechanisms and
+// motors, exterior grilles, sizes inside and outside the signalled ones,
+// reservations, and the devices chosen with their ticks on and off.
+TEST(FicheEtListeAccord, VariantesDeChaqueFamille)
+{
+    const TLstVolets &volets = SourcesLivrees().volets;
+    // The first catalogue row of that designation.
+    const auto rangee = [&volets](const char *designation) {
+        for (std::size_t i = 0; i < volets.size(); ++i)
+            if (volets[i].Designation == QString::fromUtf8(designation))
+                return static_cast<int32_t>(i);
+        ADD_FAILURE() << designation;
+        return int32_t{0};
+    };
+    // The catalogue's product in that size (0: the catalogue's first size),
+    // with that grille and counter-frame choice.
+    const auto produit = [&volets, &rangee](TEtage &e, const char *modele, uint32_t X, uint32_t Y, int32_t grille,
+                                            int32_t cc) {
+        const int32_t indice = rangee(modele);
+        const TVolet &v = volets[static_cast<std::size_t>(indice)];
+        e.IndiceVolet = indice;
+        e.FamilleVolet = v.FamilleVolet;
+        e.SetLibelle(v.Designation);
+        e.CodeArticle = v.Code_Article;
+        e.CodeArticleCC = v.Code_Article_CC;
+        e.CodeArticleQWA = v.Code_Article_QWA;
+        e.NombreVantail = v.Nombre_Vantail;
+        e.DimensionX = X;
+        e.DimensionY = Y;
+        if (X == 0 && !v.Passage_Libre.empty()) {
+            const TPassage_Libre &pl = v.Passage_Libre.front();
+            e.DimensionX = pl.Largeur.front();
+            e.DimensionY = pl.Hauteur;
+            if (!pl.CodeArticle.isEmpty())
+                e.CodeArticle = pl.CodeArticle.front();
+        }
+        e.Grille = grille;
+        e.ContreCadre = cc;
+    };
+    struct TVariante {
+        QString nom;
+        uint8_t nature;
+        std::function<void(TEtage &)> regle;
+    };
+    std::vector<TVariante> variantes;
+    const auto ajoute = [&variantes](const QString &nom, uint8_t nature, std::function<void(TEtage &)> regle) {
+        variantes.push_back({nom, nature, std::move(regle)});
+    };
+
+    // Dujamir: grilles, counter-frame, leaves, motors and mechanisms, and the special size.
+    for (const char *modele : {"Dujamir D 1V EI60 Manuel", "Dujamir D 2V EI90 Motorisé", "Dujamir A 1V EI120 Motorisable"})
+        for (int32_t grille : {0, 1, 2, 255})
+            for (int32_t cc : {0, 1})
+                for (int32_t motorisation : {0, 1, 2})
+                    for (int32_t mecanisme : {0, 1})
+                        ajoute(QStringLiteral("%1 grille %2 cc %3 moteur %4 méca %5")
+                                   .arg(QLatin1String(modele)).arg(grille).arg(cc).arg(motorisation).arg(mecanisme),
+                               NatureVolet, [=](TEtage &e) {
+                                   produit(e, modele, 600, 500, grille, cc);
+                                   e.Motorisation = motorisation;
+                                   e.Mecanisme = mecanisme;
+                                   e.DegreCoupeFeu = 2;
+                                   e.CBDeclancheur = true;
+                                   e.IIDeclancheur = 1;
+                                   e.CBQWAModeDeFixation = true;
+                                   e.IIQWAModeDeFixation = 0;
+                               });
+    // Krabel: every grille and QWE model, with and without counter-frame.
+    for (const char *modele : {"Krabel D 1V EI90", "Krabel A 2V EI60 Acier"})
+        for (int32_t grille : {0, 1, 2, 3, 4, 255})
+            for (int32_t qwe = 0; qwe <= (grille >= 3 ? 6 : 0); ++qwe)
+                for (int32_t cc : {0, 1})
+                    ajoute(QStringLiteral("%1 grille %2 QWE %3 cc %4").arg(QLatin1String(modele)).arg(grille).arg(qwe).arg(cc),
+                           NatureVolet, [=](TEtage &e) {
+                               produit(e, modele, 600, 400, grille, cc);
+                               e.IIModeleGrilleQweKrabel = qwe;
+                               e.CBDeclancheurKrabel = true;
+                               e.IIDeclancheurKrabel = 2;
+                           });
+    // The special size of both ranges, with and without counter-frame and grille.
+    for (const char *modele : {"Dujamir D 1V EI60 Manuel", "Krabel D 1V EI90"})
+        for (int32_t degre : {1, 3})
+            for (int32_t cc : {0, 1})
+                for (int32_t grille : {0, 255})
+                    ajoute(QStringLiteral("%1 275 x 575 degré %2 cc %3 grille %4")
+                               .arg(QLatin1String(modele)).arg(degre).arg(cc).arg(grille),
+                           NatureVolet, [=](TEtage &e) {
+                               produit(e, modele, 275, 575, grille, cc);
+                               e.DegreCoupeFeu = degre;
+                           });
+    // Tunnel and ceiling shutters: exterior grilles, devices ticked or not.
+    for (const char *modele : {"Zobu DES EI90", "Hovimat El 90 S", "Hovimat El 120 S"})
+        for (uint8_t kn : {0, 1, 2})
+            for (bool coche : {true, false})
+                ajoute(QStringLiteral("%1 KN %2 options %3").arg(QLatin1String(modele)).arg(kn).arg(coche),
+                       QLatin1String(modele).startsWith(QLatin1String("Zobu")) ? NatureZobu : NatureHovimat,
+                       [=](TEtage &e) {
+                           produit(e, modele, 0, 0, 0, 1);
+                           e.GrilleKN = kn;
+                           e.CBVentEmission = e.CBVentRupture = e.CBDebutCourse = e.CBFinCourse = coche;
+                           e.IIVentEmission = e.IIVentRupture = e.IIDebutCourse = e.IIFinCourse = 1;
+                           e.CBHovimatContac = e.CBHovimatFcu2 = coche;
+                           e.IIHovimatContac = 3;
+                           e.IIHovimatFcu2 = 0;
+                       });
+    // Brodimexa: a signalled size and another, every grille, exterior grille and frame.
+    for (uint32_t hauteur : {620u, 621u})
+        for (int32_t grille : {0, 1, 2})
+            for (uint8_t exterieure : {4, 5, 6, 7, 8})
+                for (int32_t cc : {0, 1})
+                    ajoute(QStringLiteral("Brodimexa 600 x %1 grille %2 ext %3 cc %4").arg(hauteur).arg(grille).arg(exterieure).arg(cc),
+                           NatureOuvrant, [=](TEtage &e) {
+                               produit(e, "Brodimexa", 600, hauteur, grille, cc);
+                               e.FormatVentil = 5;
+                               e.GrilleExterieure = exterieure;
+                               e.CBDeclencheurBrodimexa = true;
+                               e.IIDeclencheurBrodimexa = 5;
+                           });
+    // Fenlurk blades (insulation), panels (width, finish, infill) and Sepluk
+    // (reservation): grilles and counter-frames.
+    for (int32_t grille : {0, 1, 2})
+        for (int32_t cc : {0, 1})
+            for (bool choix : {true, false}) {
+                ajoute(QStringLiteral("Fenlurk lames grille %1 cc %2 isolé %3").arg(grille).arg(cc).arg(choix), NatureOuvrant,
+                       [=](TEtage &e) {
+                           produit(e, "Fenlurk Lames 2013", 700, 750, grille, cc);
+                           e.FormatVentil = 6;
+                           e.CBFenlurkIsolation = choix;
+                           e.CBFenlurkDeclencheur = true;
+                           e.IIFenlurkDeclencheur = 2;
+                       });
+                ajoute(QStringLiteral("Fenlurk panneau grille %1 cc %2 large %3").arg(grille).arg(cc).arg(choix), NatureOuvrant,
+                       [=](TEtage &e) {
+                           produit(e, "Fenlurk Panneau 2012", choix ? 1250 : 1200, 900, grille, cc);
+                           e.FormatVentil = 10;
+                           e.CBUtiliserReservation = choix;
+                           e.FenlurkPanneauLargeurReservation = 1300;
+                           e.FenlurkPanneauHauteurReservation = 950;
+                           e.CBFenlurkPanneauDeclencheur = e.CBFenlurkPanneauFinition = e.cbFenlurkPRemplissage = true;
+                           e.IIFenlurkPanneauDeclencheur = e.IIFenlurkPanneauFinition = e.IIFenlurkPRemplissage = 1;
+                       });
+                ajoute(QStringLiteral("Sepluk grille %1 cc %2 réservation %3").arg(grille).arg(cc).arg(choix), NatureOuvrant,
+                       [=](TEtage &e) {
+                           produit(e, "Sepluk", 600, 725, grille, cc);
+                           e.FormatVentil = 13;
+                           e.CBUtiliserReservation = choix;
+                           e.FenlurkPanneauLargeurReservation = 650;
+                           e.FenlurkPanneauHauteurReservation = 800;
+                       });
+            }
+
+    int essais = 0;
+    for (const TVariante &v : variantes)
+        for (uint8_t type : {uint8_t{0}, uint8_t{1}}) {
+            TBatimentTmx etude(1);
+            TColonne &c = AjouteColonne(etude, QStringLiteral("VH1"), type);
+            TEtage e(1, v.nature, type);
+            e.ComposantPose = true;
+            v.regle(e);
+            EXPECT_EQ(Desaccords(etude, c, e), QStringList()) << v.nom.toStdString() << " conduit " << int(type);
+            ++essais;
+        }
+    EXPECT_GT(essais, 400);
 }

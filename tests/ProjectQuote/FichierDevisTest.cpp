@@ -4,10 +4,12 @@
 #include "GestionProjetFixtures.h"
 #include "ProjectQuote/Engine/Devis/FichierDevis.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
@@ -238,3 +240,35 @@ TEST(FichierDevis, DuTableauAuDevisXmlParLeConvertisseur)
     LibereBatiment();
 }
 #endif
+
+// A converter that does not end would hold the program (and the study, not
+// yet saved) forever: it is given a time, stopped past it, and the file
+// counts as failed even when an XML quote was left beside it.
+TEST(FichierDevis, UnConvertisseurQuiNeFinitPasEstArrete)
+{
+    QTemporaryDir dossier;
+    QElapsedTimer chrono;
+    chrono.start();
+    EXPECT_FALSE(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30")}, 300));
+    EXPECT_LT(chrono.elapsed(), 10000);
+    EXPECT_TRUE(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}, 10000));
+
+    TBatimentTmx &etude = EtudeCourante();
+    etude.NomEtude = QStringLiteral("Eole");
+    TTableLignesMateriel table;
+    Ecrit(table, 1, QStringLiteral("11057425"), QStringLiteral("Volet"), QStringLiteral("1"));
+    QList<int> delais;
+    const auto horsDelai = [&delais](const QString &, const QStringList &a, int delai) {
+        delais << delai;
+        TestSupport::writeFile(FichierXmlDevis(a.at(0)), "<TDevis/>");
+        return false;
+    };
+    DemandeurDevis demandeur;
+    const TResultatDevisBinaires r = CreerDevisBinaires(etude, table, dossier.path(), QStringLiteral("Wespardin"),
+                                                        demandeur, horsDelai, {});
+    EXPECT_FALSE(r.Succes);
+    EXPECT_EQ(delais, QList<int>{kDelaiConvertisseurMs});
+    EXPECT_EQ(demandeur.genres(), QStringList{QStringLiteral("E")});
+    EXPECT_FALSE(etude.DevisCreePourLeProjet);
+    LibereBatiment();
+}

@@ -72,7 +72,7 @@ TEST(FenetreListeMateriel, MontreLaListePuisSeVideALaFermeture)
     }
     auto *anomalies = fenetre.findChild<QPlainTextEdit *>(QStringLiteral("memoAnomalies"));
     ASSERT_TRUE(anomalies);
-    EXPECT_EQ(anomalies->isVisible(), !r.Complete());
+    EXPECT_EQ(anomalies->isVisible(), !r.Anomalies.empty());
     Capture(fenetre, "frm_list_mat");
 
     // The grid's print: every row over several pages.
@@ -107,6 +107,13 @@ TEST(FenetreListeMateriel, AnomaliesAuDessusDeLaGrille)
     a.Designation = QStringLiteral("QWA Alu");
     a.Motif = QStringLiteral("aucun code article");
     r.Anomalies.push_back(a);
+    TAnomalieListeMateriel remarque;
+    remarque.Colonne = QStringLiteral("VH2");
+    remarque.Etage = QStringLiteral("Terrasse");
+    remarque.Designation = QStringLiteral("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400");
+    remarque.Motif = QStringLiteral("désignation coupée");
+    remarque.Bloquante = false;
+    r.Anomalies.push_back(remarque);
     Tfrm_list_mat fenetre;
     fenetre.AfficheAnomalies(r);
     fenetre.show();
@@ -114,7 +121,12 @@ TEST(FenetreListeMateriel, AnomaliesAuDessusDeLaGrille)
     auto *anomalies = fenetre.findChild<QPlainTextEdit *>(QStringLiteral("memoAnomalies"));
     EXPECT_TRUE(anomalies->isVisible());
     EXPECT_TRUE(anomalies->toPlainText().contains(QStringLiteral("15000 lignes")));
-    EXPECT_TRUE(anomalies->toPlainText().contains(QStringLiteral("VB4, Etage 2 : QWA Alu (aucun code article)")));
+    // What the order would miss first, then the remarks on rows written.
+    EXPECT_EQ(anomalies->toPlainText(),
+              QStringLiteral("La liste de matériel dépasse les 15000 lignes du devis : elle est incomplète.\n"
+                             "Articles et options que la liste n'a pas pu écrire, et que la commande n'aurait donc "
+                             "pas :\n- VB4, Etage 2 : QWA Alu (aucun code article)\nRemarques sur les lignes écrites :\n"
+                             "- VH2, Terrasse : TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400 (désignation coupée)"));
     Capture(fenetre, "frm_list_mat_anomalies");
     fenetre.close();
 }
@@ -164,6 +176,17 @@ TEST(DialogueCreationDevis, DossierOptionEtAnnulation)
     EXPECT_EQ(dialogue.exec(), 6);
     QTimer::singleShot(0, &dialogue, [&] { QTest::keyClick(&dialogue, Qt::Key_Escape); });
     EXPECT_EQ(dialogue.exec(), 2);
+}
+
+// The quote command reads the run's dialog: it is the one alive, and none
+// once that one is gone.
+TEST(DialogueCreationDevis, LeDialogueDuProgrammeEstCeluiQuiVit)
+{
+    {
+        TfrmCreationDevis dialogue;
+        EXPECT_EQ(frmCreationDevis(), &dialogue);
+    }
+    EXPECT_EQ(frmCreationDevis(), nullptr);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -68,6 +69,7 @@ TEtage &Volet(TColonne &c, uint32_t debitOptimise, double fuite, uint8_t nature 
     e.FamilleVolet = nature == NatureVolet ? 0 : -1;
     e.Debit = 4000;
     e.DebitOptimise = debitOptimise;
+    e.ErreurDebitOptimise = 0;
     e.DebitDeFuite = fuite;
     e.LargeurConduit = 600;
     e.ProfondeurConduit = 400;
@@ -79,9 +81,10 @@ TEtage &Volet(TColonne &c, uint32_t debitOptimise, double fuite, uint8_t nature 
 
 // Conduit "VH1": a Zumerak fan row (format 4) over three shutter floors and
 // the defaults row.
-TColonne &Conduit(TBatimentTmx &etude, const QString &nom = QStringLiteral("VH1"), uint8_t format = 4)
+TColonne &Conduit(TBatimentTmx &etude, const QString &nom = QStringLiteral("VH1"), uint8_t format = 4,
+                  uint8_t type = 0)
 {
-    TColonne &c = AjouteConduit(etude, 0, nom);
+    TColonne &c = AjouteConduit(etude, type, nom);
     TEtage &t = AjouteEtage(c, NatureTourelle);
     t.FormatVentil = format;
     t.SetLibelle(QStringLiteral("Zumerak F400 315 1V"));
@@ -159,6 +162,55 @@ TEST(ImpressionScenarios, ConduitsRetenus)
         TColonne &c = Conduit(etude);
         k.change(c);
         EXPECT_EQ(ConduitRapporteScenarios(c), k.retenu) << k.nom;
+    }
+}
+
+// A conduit left out of the report is named with the reason a user can act
+// on: a natural supply conduit has no fan to give its shutters a real flow,
+// which no command of the column page changes.
+TEST(ImpressionScenarios, RaisonsDesConduitsLaisses)
+{
+    struct Cas {
+        const char *nom;
+        uint8_t type;
+        uint8_t format;
+        std::function<void(TColonne &)> change;
+        QString raison;
+    };
+    const auto sansDebitsReels = [](TColonne &c) {
+        for (int i = 1; i <= 3; ++i)
+            c.GetItem(i)->DebitOptimise = 0;
+    };
+    const QString debut = QStringLiteral("Le conduit « C » n'est pas dans le rapport : ");
+    const Cas cas[] = {
+        {"reported", 0, 4, [](TColonne &) {}, QString()},
+        {"no fan", 0, 4, [](TColonne &c) { c.GetItem(0)->ComposantPose = false; },
+         debut + QStringLiteral("aucun ventilateur n'y est posé.")},
+        {"a shutter without real flow", 0, 4, [](TColonne &c) { c.GetItem(2)->DebitOptimise = 0; },
+         debut + QStringLiteral("le volet de l'étage n° 2 n'a pas de débit réel ; calculez les débits aux volets "
+                                "sur la page de la colonne.")},
+        {"no shutter placed", 0, 4,
+         [](TColonne &c) {
+             for (int i = 1; i <= 3; ++i)
+                 c.GetItem(i)->ComposantPose = false;
+         },
+         debut + QStringLiteral("aucun volet de désenfumage n'y est posé.")},
+    };
+    std::vector<Cas> tous(std::begin(cas), std::end(cas));
+    for (const uint8_t format : {1, 2, 3})
+        tous.push_back({"natural supply", 1, format, sansDebitsReels,
+                        debut + QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture « Zumerak "
+                                               "F400 315 1V », sans ventilateur ; ses volets n'ont donc ni débit réel "
+                                               "ni scénario d'incendie à rapporter.")});
+    // A supply conduit with a fan is told like an extraction conduit.
+    tous.push_back({"supply fan without real flows", 1, 17, sansDebitsReels,
+                    debut + QStringLiteral("le volet de l'étage n° 1 n'a pas de débit réel ; calculez les débits aux "
+                                           "volets sur la page de la colonne.")});
+    for (const Cas &k : tous) {
+        TBatimentTmx etude(1);
+        TColonne &c = Conduit(etude, QStringLiteral("C"), k.format, k.type);
+        k.change(c);
+        EXPECT_EQ(RaisonConduitSansScenarios(c), k.raison) << k.nom << " " << int(k.format);
     }
 }
 
@@ -301,15 +353,34 @@ TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
                                        "votre choix.")
                             .arg(QFileInfo(dossier + QStringLiteral("Scenarii.html")).absolutePath()));
 
-    // A style sheet missing: neither written nor opened.
+    // A file that cannot be copied or written: neither written nor opened,
+    // and the message names the file, the cause and its folder.
     ouverts.clear();
     QFile::remove(dossier + QStringLiteral("Scenarii.html"));
-    p.dossiers.Donnees = dossier + QStringLiteral("absent/");
-    r = ImprimeScenarii(etude, p);
-    EXPECT_EQ(r.rapport.Etat, EtatRapport::ErreurCopie);
-    EXPECT_EQ(r.erreur, QStringLiteral("Erreur lors de la création du fichier."));
-    EXPECT_TRUE(ouverts.isEmpty());
-    EXPECT_FALSE(QFile::exists(dossier + QStringLiteral("Scenarii.html")));
+    const struct {
+        const char *cas;
+        QString donnees, utilisateur;
+        QString erreur;
+    } echecs[] = {
+        {"a style sheet missing", dossier + QStringLiteral("absent/"), dossier,
+         QStringLiteral("Le fichier « %1absent/Scenarii.css » ne peut pas être lu : le dossier « %1absent » n'existe "
+                        "pas.")
+             .arg(dossier)},
+        {"the user folder gone", p.dossiers.Donnees, dossier + QStringLiteral("parti/"),
+         QStringLiteral("Le fichier « %1parti/Scenarii.css » n'a pas pu être enregistré : le dossier « %1parti » "
+                        "n'existe pas.")
+             .arg(dossier)},
+    };
+    for (const auto &e : echecs) {
+        TParametresImpressionScenarios q = p;
+        q.dossiers.Donnees = e.donnees;
+        q.dossiers.Utilisateur = e.utilisateur;
+        r = ImprimeScenarii(etude, q);
+        EXPECT_EQ(r.rapport.Etat, EtatRapport::ErreurCopie) << e.cas;
+        EXPECT_EQ(r.erreur, e.erreur) << e.cas;
+        EXPECT_TRUE(ouverts.isEmpty()) << e.cas;
+        EXPECT_FALSE(QFile::exists(dossier + QStringLiteral("Scenarii.html"))) << e.cas;
+    }
 
     // Nothing to report: nothing written, nothing shown.
     TBatimentTmx vide(1);
@@ -317,6 +388,56 @@ TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
     r = ImprimeScenarii(vide, p);
     EXPECT_EQ(r.rapport.Etat, EtatRapport::Rien);
     EXPECT_TRUE(r.erreur.isEmpty());
+}
+
+// A study whose supply fan runs past the end of its curve (a study of its
+// own): the report writes the warning after every real flow the conduit's
+// rows flag, on each scenario's total and open shutter; the conduit's curve
+// draws those duty points apart from the fan's curve.
+TEST(ImpressionScenarios, VentilateurAuDelaDeSaCourbe)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    TResultatLectureEtude lu =
+        LitFichierEtude(TestSupport::dataPath(QStringLiteral("etude/ventilateur_hors_courbe.etx")), version);
+    ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+    const TBatimentTmx &etude = *lu.etude;
+    QStringList signales;
+    for (const TEtage *e : *etude.GetItem(0))
+        if (e->DebitOptimise != 0 && e->ErreurDebitOptimise < 0)
+            signales << QString::number(ArrondiMultipleSup(e->DebitOptimise, 10));
+    ASSERT_EQ(signales.size(), 4);
+
+    QTemporaryDir utilisateur;
+    const QString dossier = utilisateur.path() + QLatin1Char('/');
+    QStringList ouverts;
+    const bool ouvre = true;
+    const TResultatImpressionScenarios r = ImprimeScenarii(etude, Parametres(dossier, ouverts, ouvre));
+    ASSERT_EQ(r.rapport.Etat, EtatRapport::Ecrit) << r.rapport.Message.toStdString();
+    ASSERT_EQ(r.projet.size(), 1u);
+    const QString texte = QString::fromUtf8(Lit(r.rapport.Chemin));
+    const QString alerte = QStringLiteral(" <b class=\"alerte\" style=\"color:red\">PB Ventilateur</b>");
+    for (const TXMLScenario &sc : r.projet[0].XMLScenarii) {
+        EXPECT_TRUE(sc.ProblemeVentilateur) << sc.Titre.toStdString();
+        EXPECT_TRUE(texte.contains(QStringLiteral("<li>Débit total = <b>%1 m3/h</b>%2</li>").arg(sc.DebitTotal, alerte)))
+            << sc.Titre.toStdString();
+    }
+    for (const QString &debit : signales)
+        EXPECT_TRUE(texte.contains(QStringLiteral("Débit du composant = <b>%1 m3/h</b>%2").arg(debit, alerte))) << debit.toStdString();
+    EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), 2 * signales.size());
+    EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit n°1</a>")));
+
+    // The curve, against the same scenarios drawn as duty points of the curve.
+    const QImage courbe(dossier + FichierCourbeScenarios(0));
+    ASSERT_FALSE(courbe.isNull());
+    LstXMLScenario surLaCourbe = r.projet[0].XMLScenarii;
+    for (TXMLScenario &sc : surLaCourbe)
+        sc.ProblemeVentilateur = false;
+    const QImage points = CourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, surLaCourbe, Catalogues());
+    EXPECT_GT(TestSupport::pixelsRouges(courbe), TestSupport::pixelsRouges(points) + 40);
+    if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
+        QFile::copy(r.rapport.Chemin, garde + QStringLiteral("/Scenarii_projet_hors_courbe.html"));
+        courbe.save(garde + QStringLiteral("/Scenario_0_hors_courbe.png"));
+    }
 }
 
 TEST(ImpressionScenarios, EtudeLivree)
@@ -343,13 +464,14 @@ TEST(ImpressionScenarios, EtudeLivree)
         conduits << c.Titre;
     EXPECT_EQ(conduits, QStringList({"VH1", "VH2"}));
     // The conduits left out are named, with their reasons: VB1 has no fan,
-    // and VB2's top row is a supply-air outlet, which gives its shutters no
-    // real flow.
+    // and VB2 is a natural supply conduit, whose roof outlet gives its
+    // shutters no real flow.
     EXPECT_EQ(r.laisses,
               QStringList({QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : aucun ventilateur n'y est posé."),
-                           QStringLiteral("Le conduit « VB2 » n'est pas dans le rapport : le volet de l'étage n° 1 n'a "
-                                          "pas de débit réel ; calculez les débits aux volets sur la page de la "
-                                          "colonne.")}));
+                           QStringLiteral("Le conduit « VB2 » n'est pas dans le rapport : c'est une amenée d'air "
+                                          "naturelle, par la sortie en toiture « %1 », sans ventilateur ; ses volets "
+                                          "n'ont donc ni débit réel ni scénario d'incendie à rapporter.")
+                               .arg(etude.GetItem(3)->GetItem(0)->Libelle())}));
     for (const QString &laisse : r.laisses)
         EXPECT_TRUE(r.information.contains(laisse));
     EXPECT_TRUE(lu.information.isEmpty()) << lu.information.toStdString();
@@ -367,7 +489,7 @@ TEST(ImpressionScenarios, EtudeLivree)
             EXPECT_EQ(QImage(dossier + FichierCourbeScenarios(static_cast<int>(i))).size(), QSize(289, 200));
         }
         EXPECT_TRUE(texte.contains(QStringLiteral("<tr><td width=\"95%\" >Conduit : %1</td>").arg(r.projet[i].Titre)));
-        EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe%1\">Conduit %2</a>").arg(i).arg(r.projet[i].Titre)));
+        EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe%1\">Conduit n°%2</a>").arg(i).arg(i + 1)));
     }
     EXPECT_FALSE(texte.contains(QStringLiteral("Scenario_2.bmp")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Réseau de raccordement au ventilateur")));
@@ -438,23 +560,39 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
                 return *f;
         return *vh1(e).GetItem(0);
     };
-    // The first row of VH1 (its fan row) written twice in the file.
-    auto rangeeEnDouble = [](QByteArray &texte) {
-        const qsizetype debut = texte.indexOf("<Etage>");
-        const qsizetype fin = texte.indexOf("</Etage>", debut) + qsizetype(strlen("</Etage>\r\n"));
-        texte.insert(fin, texte.mid(debut - 6, fin - debut + 6));
+    // Row `rang` of VH1 (0 its fan row, 1 its first floor) written twice in
+    // the file.
+    auto rangeeEnDouble = [](int rang) {
+        return [rang](QByteArray &texte) {
+            qsizetype debut = texte.indexOf("<Etage>");
+            for (int i = 0; i < rang; ++i)
+                debut = texte.indexOf("<Etage>", debut + 1);
+            const qsizetype fin = texte.indexOf("</Etage>", debut) + qsizetype(strlen("</Etage>\r\n"));
+            texte.insert(fin, texte.mid(debut - 6, fin - debut + 6));
+        };
     };
     struct Cas {
         const char *nom;
         std::function<void(TBatimentTmx &)> change;
         std::function<void(QByteArray &)> changeTexte;
-        QString dit;          // said at the opening
+        QStringList dit;      // said at the opening, each once
         bool calcule;         // still computed (repaired)
     };
+    const auto manque = [](int n) {
+        return QStringLiteral("L'étage n° %1 manque entre l'étage n° 8 et le ventilateur du conduit « VH1 ».").arg(n);
+    };
+    const auto section = [](const char *taille) {
+        return QStringLiteral("Dans le conduit « VH1 », l'étage n° 4 a un volet posé sur un conduit de section %1 mm")
+            .arg(QString::fromUtf8(taille));
+    };
     const std::vector<Cas> cas = {
-        {"rangée du ventilateur écrite deux fois", {}, rangeeEnDouble,
-         QStringLiteral("Dans le conduit « VH1 », la rangée du ventilateur était écrite deux fois : la copie "
-                        "identique a été retirée."),
+        {"rangée du ventilateur écrite deux fois", {}, rangeeEnDouble(0),
+         {QStringLiteral("Dans le conduit « VH1 », la rangée du ventilateur était écrite deux fois : la copie "
+                         "identique a été retirée.")},
+         true},
+        {"étage écrit deux fois", {}, rangeeEnDouble(1),
+         {QStringLiteral("Dans le conduit « VH1 », l'étage n° 1 était écrit deux fois à l'identique : la copie a "
+                         "été retirée.")},
          true},
         {"deux rangées de ventilateur différentes",
          [&](TBatimentTmx &e) {
@@ -463,27 +601,54 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
              autre->SetLibelle(QStringLiteral("Autre ventilateur"));
              vh1(e).Insert(1, std::move(autre));
          },
-         {}, QStringLiteral("Le conduit « VH1 » a 2 rangées de ventilateur différentes ; il n'en faut qu'une."), false},
+         {}, {QStringLiteral("Le conduit « VH1 » a 2 rangées de ventilateur différentes ; il n'en faut qu'une.")}, false},
         {"numéro d'étage en double", [&](TBatimentTmx &e) { etage(e, 3).NumEtage = 2; }, {},
-         QStringLiteral("Dans le conduit « VH1 », 2 étages différents portent le n° 2."), false},
-        {"étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(3); }, {},
-         QStringLiteral("L'étage n° 3 manque entre l'étage n° 8 et le ventilateur du conduit « VH1 »."), false},
+         {QStringLiteral("Dans le conduit « VH1 », 2 étages différents portent le n° 2.")}, false},
+        {"étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(3); }, {}, {manque(3)}, false},
+        {"premier étage manquant", [&](TBatimentTmx &e) { vh1(e).Delete(1); }, {}, {manque(1)}, false},
+        {"étages 3 et 5 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(5);
+             vh1(e).Delete(3);
+         },
+         {}, {manque(5), manque(3)}, false},
+        {"étages 4 et 5 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(5);
+             vh1(e).Delete(4);
+         },
+         {}, {manque(5), manque(4)}, false},
+        {"étages 1 et 2 manquants",
+         [&](TBatimentTmx &e) {
+             vh1(e).Delete(2);
+             vh1(e).Delete(1);
+         },
+         {}, {manque(2), manque(1)}, false},
         {"étage n° -5", [&](TBatimentTmx &e) { etage(e, 8).NumEtage = -5; }, {},
-         QStringLiteral("Dans le conduit « VH1 », un étage porte le n° -5"), false},
+         {QStringLiteral("Dans le conduit « VH1 », un étage porte le n° -5")}, false},
+        {"étage n° 0", [&](TBatimentTmx &e) { etage(e, 8).NumEtage = 0; }, {},
+         {QStringLiteral("Dans le conduit « VH1 », un étage porte le n° 0 :")}, false},
         {"volet posé sur un conduit 0 × 0",
          [&](TBatimentTmx &e) { etage(e, 4).LargeurConduit = etage(e, 4).ProfondeurConduit = 0; }, {},
-         QStringLiteral("Dans le conduit « VH1 », l'étage n° 4 a un volet posé sur un conduit de section 0 × 0 mm"),
-         false},
+         {section("0 × 0")}, false},
+        {"volet posé sur un conduit de largeur 0", [&](TBatimentTmx &e) { etage(e, 4).LargeurConduit = 0; }, {},
+         {section("0 × 400")}, false},
+        {"volet posé sur un conduit de profondeur 0", [&](TBatimentTmx &e) { etage(e, 4).ProfondeurConduit = 0; },
+         {}, {section("600 × 0")}, false},
         {"sans rangée de ventilateur", [&](TBatimentTmx &e) { vh1(e).Delete(0); }, {},
-         QStringLiteral("Le conduit « VH1 » n'a pas de rangée de ventilateur."), false},
+         {QStringLiteral("Le conduit « VH1 » n'a pas de rangée de ventilateur.")}, false},
         {"format de ventilateur inconnu", [&](TBatimentTmx &e) { vh1(e).GetItem(0)->FormatVentil = 99; }, {},
-         QStringLiteral("format de ventilateur inconnu (99)"), false},
+         {QStringLiteral("format de ventilateur inconnu (99)")}, false},
     };
     for (const Cas &k : cas) {
         SCOPED_TRACE(k.nom);
         const TResultatLectureEtude lu = VarianteTilleuls(k.change, k.changeTexte);
         ASSERT_TRUE(lu.etude) << lu.message.toStdString();
-        EXPECT_TRUE(lu.information.contains(k.dit)) << lu.information.toStdString();
+        for (const QString &dit : k.dit)
+            EXPECT_EQ(lu.information.count(dit), 1) << dit.toStdString() << "\n" << lu.information.toStdString();
+        // A study repaired at its opening has nothing left to correct.
+        EXPECT_EQ(lu.information.contains(QStringLiteral("ne peuvent pas être calculés")), !k.calcule)
+            << lu.information.toStdString();
 
         const TResultatImpressionScenarios r = ImprimeScenarii(*lu.etude, p);
         const TResultatRapportsVentilateurs f = RapportsExtraction(*lu.etude, dossier);
@@ -507,7 +672,8 @@ TEST(ImpressionScenarios, EtudesIncoherentes)
         for (const TResultatListeMateriel &liste :
              {CreationListeMateriel(*lu.etude, ListeSupport::SourcesLivrees().sources(), table),
               CreationListeMaterielOption2(*lu.etude, ListeSupport::SourcesLivrees().sources(), table, familles)})
-            EXPECT_TRUE(liste.TexteAnomalies().contains(k.dit)) << liste.TexteAnomalies().toStdString();
+            for (const QString &dit : k.dit)
+                EXPECT_TRUE(liste.TexteAnomalies().contains(dit)) << liste.TexteAnomalies().toStdString();
         // Left out of every report, and named there.
         const QString nonCalcule = QStringLiteral("Le conduit « VH1 » n'est pas calculé : ");
         EXPECT_EQ(premier, QStringLiteral("VH2"));

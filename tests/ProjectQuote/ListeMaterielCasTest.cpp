@@ -74,14 +74,6 @@ TColonne &ColonneQuatreLignes(TBatimentTmx &etude)
     return c;
 }
 
-QStringList Commentaires(const TTableLignesMateriel &t, int n)
-{
-    QStringList c;
-    for (int i = 1; i <= n; ++i)
-        if (t.Ligne(i)->CodeLigne.Texte() == QLatin1String("COMM"))
-            c << t.Ligne(i)->DesignationLigne.Texte();
-    return c;
-}
 
 TEST(CadreListe, EtudeVideEtConduitSansEtage)
 {
@@ -92,7 +84,7 @@ TEST(CadreListe, EtudeVideEtConduitSansEtage)
     const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
     ASSERT_EQ(r.Lignes, 1);
     EXPECT_EQ(Ligne(table, 1), QStringLiteral("1;0;VH1;COMM;;"));
-    EXPECT_TRUE(r.Complete());
+    EXPECT_TRUE(r.Chiffrable());
 }
 
 TEST(CadreListe, EntetesEtReferencesDesEtages)
@@ -220,7 +212,7 @@ TEST(BorneDeLaTable, ListeArreteeALaLigne15000EtSignalee)
     const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
     EXPECT_EQ(r.Lignes, 15000);
     EXPECT_TRUE(r.Tronquee);
-    EXPECT_FALSE(r.Complete());
+    EXPECT_FALSE(r.Chiffrable());
     EXPECT_TRUE(r.TexteAnomalies().contains(QStringLiteral("15000 lignes")));
     EXPECT_FALSE(table.Ligne(15000)->DesignationLigne.EstVide());
 
@@ -296,8 +288,8 @@ TEST(ListeRegroupee, SortiesFormat2ParQuatreEtVentilateursAuRaccordementDifferen
     EXPECT_EQ(Ligne(table, 1), QStringLiteral("1;0;2 * KH 514(600x400);11054218;8;"));
     EXPECT_EQ(familles[1].FQuantite, 2u);
     const QStringList comm = Commentaires(table, r.Lignes);
-    // The 37 characters of the text, cut to the row's 35.
-    EXPECT_EQ(comm, QStringList({"Reseau Terrasse", "Linéaire Rect. 600x0mm Long. = 1000"}));
+    // The 37 characters of the text, in shorter words.
+    EXPECT_EQ(comm, QStringList({"Reseau Terrasse", "Linéaire Rect. 600x0mm L=1000mm"}));
 }
 
 // The joint of a family is its first floor's perimeter times the family's
@@ -404,7 +396,7 @@ TEST(Anomalies, ArticleSansCodeEtSesOptions)
     EXPECT_EQ(r.Anomalies[1].Designation, QStringLiteral("CC QWAP"));
     EXPECT_EQ(r.Anomalies[0].Texte(),
               QStringLiteral("VB4, RDC : QWA Alu (aucun code article), avec ses options DIM1 = 675, DIM2 = 725"));
-    EXPECT_FALSE(r.Complete());
+    EXPECT_FALSE(r.Chiffrable());
 }
 
 TEST(Anomalies, MafruDUnCodeSansGroupeApresUnAutre)
@@ -421,20 +413,21 @@ TEST(Anomalies, MafruDUnCodeSansGroupeApresUnAutre)
     }
     TTableLignesMateriel table;
     const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
-    // The first fan's damper is coded; the second borrows nothing.
-    EXPECT_TRUE(Designations(table, r.Lignes).contains(QStringLiteral(" |11057464")));
+    // The first fan's damper is coded; the second borrows nothing and is
+    // said to be left out.
+    EXPECT_TRUE(Designations(table, r.Lignes).contains(QStringLiteral("CLAPET MAFRU|11057464")));
     EXPECT_EQ(Designations(table, r.Lignes).filter(QStringLiteral("11057464")).size(), 1);
-    // The first fan's damper is written, without designation, and said so.
-    ASSERT_EQ(r.Anomalies.size(), 2u);
-    EXPECT_EQ(r.Anomalies[0].Colonne, QStringLiteral("11057402"));
-    EXPECT_EQ(r.Anomalies[1].Colonne, QStringLiteral("11057403"));
-    EXPECT_EQ(r.Anomalies[1].Designation, QStringLiteral("Clapet"));
-    EXPECT_EQ(r.Anomalies[1].Motif, QStringLiteral("aucun code article"));
+    ASSERT_EQ(r.Anomalies.size(), 1u);
+    EXPECT_EQ(r.Anomalies[0].Colonne, QStringLiteral("11057403"));
+    EXPECT_EQ(r.Anomalies[0].Designation, QStringLiteral("CLAPET MAFRU"));
+    EXPECT_EQ(r.Anomalies[0].Motif, QStringLiteral("aucun code article"));
+    EXPECT_TRUE(r.Anomalies[0].Bloquante);
 }
 
-// A row quoted with a blank designation, or with one cut at the row's 35
-// characters, is written and told.
-TEST(Anomalies, DesignationVideOuCoupee)
+// A designation longer than the row's 35 characters is written cut, as the
+// row holds it, and told as a remark: the list may be quoted. Every Mafru
+// accessory is written under the name of its kind.
+TEST(Anomalies, DesignationCoupeeEcriteEtSignalee)
 {
     TBatimentTmx etude(1);
     TColonne &mafru = AjouteColonne(etude, QStringLiteral("VH1"));
@@ -451,23 +444,17 @@ TEST(Anomalies, DesignationVideOuCoupee)
     TTableLignesMateriel table;
     const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
     const QStringList lignes = Designations(table, r.Lignes);
-    EXPECT_TRUE(lignes.contains(QStringLiteral(" |11057510")));
+    EXPECT_TRUE(lignes.contains(QStringLiteral("CAPOT MOTEUR MAFRU|11057510")));
     EXPECT_TRUE(lignes.contains(nomLong.left(35) + QStringLiteral("|11044701")));
-    const auto anomalie = [&r](const QString &designation) -> const TAnomalieListeMateriel * {
-        for (const TAnomalieListeMateriel &a : r.Anomalies)
-            if (a.Designation == designation)
-                return &a;
-        return nullptr;
-    };
-    const TAnomalieListeMateriel *vide = anomalie(QStringLiteral("Capot moteur"));
-    ASSERT_TRUE(vide) << r.TexteAnomalies().toStdString();
-    EXPECT_EQ(vide->Colonne, QStringLiteral("VH1"));
-    EXPECT_TRUE(vide->Motif.startsWith(QStringLiteral("désignation vide"))) << vide->Motif.toStdString();
-    const TAnomalieListeMateriel *coupee = anomalie(nomLong);
-    ASSERT_TRUE(coupee) << r.TexteAnomalies().toStdString();
-    EXPECT_EQ(coupee->Colonne, QStringLiteral("VH2"));
-    EXPECT_TRUE(coupee->Motif.contains(nomLong.left(35))) << coupee->Motif.toStdString();
-    EXPECT_FALSE(r.Complete());
+    ASSERT_EQ(r.Anomalies.size(), 1u) << r.TexteAnomalies().toStdString();
+    const TAnomalieListeMateriel &coupee = r.Anomalies[0];
+    EXPECT_EQ(coupee.Designation, nomLong);
+    EXPECT_EQ(coupee.Colonne, QStringLiteral("VH2"));
+    EXPECT_FALSE(coupee.Bloquante);
+    EXPECT_TRUE(coupee.Motif.contains(nomLong.left(35))) << coupee.Motif.toStdString();
+    EXPECT_TRUE(r.Chiffrable());
+    EXPECT_TRUE(r.TexteBloquant().isEmpty());
+    EXPECT_TRUE(r.TexteAnomalies().startsWith(QStringLiteral("Remarques sur les lignes écrites :\n- VH2, ")));
 }
 
 TEST(Anomalies, FichierDesTourellesIllisible)
@@ -520,7 +507,7 @@ TEST(Anomalies, SortieDeRefoulementCodeFixation)
     ASSERT_GE(r.Lignes, 11);
     for (int i = 0; i < attendu.size(); ++i)
         EXPECT_EQ(Ligne(table, i + 4), attendu[i]);
-    EXPECT_TRUE(r.Complete());
+    EXPECT_TRUE(r.Chiffrable());
 }
 
 } // namespace

@@ -22,8 +22,9 @@ QStringList Lignes(const TTableLignesMateriel &table, const TResultatListeMateri
     for (int i = 1; i <= resultat.Lignes; ++i)
         lignes << Ligne(table, i);
     for (const TAnomalieListeMateriel &a : resultat.Anomalies)
-        lignes << QStringLiteral("ANOMALIE;%1;%2;%3;%4;%5")
-                      .arg(a.Colonne, a.Etage, a.Designation, a.Motif, a.Options.join(QLatin1Char('|')));
+        lignes << QStringLiteral("%1;%2;%3;%4;%5;%6")
+                      .arg(a.Bloquante ? QStringLiteral("ANOMALIE") : QStringLiteral("REMARQUE"), a.Colonne, a.Etage,
+                           a.Designation, a.Motif, a.Options.join(QLatin1Char('|')));
     if (resultat.Tronquee)
         lignes << QStringLiteral("TRONQUEE");
     return lignes;
@@ -67,6 +68,15 @@ QStringList Designations(const TTableLignesMateriel &table, int n)
     for (int i = 1; i <= n; ++i)
         d << table.Ligne(i)->DesignationLigne.Texte() + QLatin1Char('|') + table.Ligne(i)->CodeLigne.Texte();
     return d;
+}
+
+QStringList Commentaires(const TTableLignesMateriel &table, int n)
+{
+    QStringList textes;
+    for (int i = 1; i <= n; ++i)
+        if (table.Ligne(i)->CodeLigne.Texte() == QLatin1String("COMM"))
+            textes << table.Ligne(i)->DesignationLigne.Texte();
+    return textes;
 }
 
 } // namespace ListeSupport

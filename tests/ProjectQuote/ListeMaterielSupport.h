@@ -20,7 +20,8 @@ namespace ListeSupport {
 // One row: "row;parent;designation;code;quantity;characteristic".
 QString Ligne(const TTableLignesMateriel &table, int i);
 // Rows 1 to n, then one line per anomaly:
-// "ANOMALIE;conduit;floor;designation;reason;options joined by |", then
+// "ANOMALIE;conduit;floor;designation;reason;options joined by |" (REMARQUE
+// for a remark on a row written), then
 // "TRONQUEE" when the list was cut.
 QStringList Lignes(const TTableLignesMateriel &table, const TResultatListeMateriel &resultat);
 
@@ -45,5 +46,7 @@ TEtage &AjouteEtage(TColonne &colonne, int8_t numero, uint8_t nature, bool pose 
 
 // The rows of a table as (designation, code) pairs for short checks.
 QStringList Designations(const TTableLignesMateriel &table, int n);
+// The texts of the comment rows of rows 1 to n.
+QStringList Commentaires(const TTableLignesMateriel &table, int n);
 
 } // namespace ListeSupport

@@ -195,19 +195,24 @@ TEST(ProjetDecisions, TableDesCommandes)
     }
 }
 
-// Before quoting, a study without name takes "Nouvelle Etude" and is marked
-// modified; a named one keeps its name and its state.
-TEST(ProjetDecisions, EtudeSansNomNommeeAvantLeDevis)
+// Before quoting, every withdrawn product is named with its conduit and its
+// levels, with what was not done and what to do; the study is not touched.
+TEST(ProjetDecisions, DevisRefuseSurProduitsRetires)
 {
     Banc b;
-    TBatimentTmx &etude = EtudeDeBase(true, false);
-    etude.NomEtude.clear();
-    EXPECT_TRUE(b.controleur->NommeEtudeSansNom());
-    EXPECT_EQ(etude.NomEtude, QStringLiteral("Nouvelle Etude"));
-    EXPECT_TRUE(b.controleur->ProjetModifie());
-    b.controleur->DefinitProjetModifie(false);
-    EXPECT_FALSE(b.controleur->NommeEtudeSansNom());
-    EXPECT_EQ(etude.NomEtude, QStringLiteral("Nouvelle Etude"));
+    EtudeDeBase(true, false);
+    EXPECT_FALSE(b.controleur->ProduitsRetiresBloquants());
+    EXPECT_TRUE(b.demandeur.journal.isEmpty());
+
+    EtudeDeBase(true, true);
+    EXPECT_TRUE(b.controleur->ProduitsRetiresBloquants());
+    EXPECT_EQ(b.demandeur.journal,
+              QStringList{"I:L'étude « Base » n'a pas été chiffrée, aucun devis n'a été demandé : elle "
+                          "contient des produits qui ne sont plus proposés.\n\nPrésence de Zobu dans les conduits "
+                          "suivants :\n- VH2 : niveau « VH2-P1 »\n\nPrésence de Brodimexa dans les conduits "
+                          "suivants :\n- VB1 : niveaux « VB1-R+1 », « VB1-RDC »\n\nPour la chiffrer, remplacez ces "
+                          "produits : ouvrez chaque conduit cité (double-clic sur sa ligne) et choisissez pour les "
+                          "niveaux cités un produit encore proposé, puis demandez le devis à nouveau."});
     EXPECT_FALSE(b.controleur->ProjetModifie());
 }
 

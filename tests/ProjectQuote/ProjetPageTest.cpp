@@ -319,3 +319,23 @@ TEST(ProjetPage, EnteteModifieParUneAutreFenetre)
     EXPECT_EQ(p.controle<QLineEdit>("Ed_emetE")->text(), QStringLiteral("Bureau d'études Arnal"));
     EXPECT_EQ(p.controle<QLineEdit>("Ed_destE")->text(), QStringLiteral("SCI Horizon"));
 }
+
+// Before a quote, an empty study name box shows "Nouvelle Etude"; the study's
+// name stays as it is, and so does the page's modified state.
+TEST(ProjetPage, NomParDefautDansLaCaseSeulement)
+{
+    Page p;
+    DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
+    BatimentEnCours->NomEtude.clear();
+    p.gestion->SetDonneesEtude();
+    ASSERT_TRUE(p.controle<QLineEdit>("ed_nomE")->text().isEmpty());
+    ASSERT_TRUE(CommandesGestionProjet().execute(CommandeGestionProjet::NomEtudeParDefaut));
+    EXPECT_EQ(p.controle<QLineEdit>("ed_nomE")->text(), QStringLiteral("Nouvelle Etude"));
+    EXPECT_TRUE(BatimentEnCours->NomEtude.isEmpty());
+    EXPECT_FALSE(ControleurGestionProjet()->ProjetModifie());
+
+    BatimentEnCours->NomEtude = QStringLiteral("Tour Horizon");
+    p.gestion->SetDonneesEtude();
+    CommandesGestionProjet().execute(CommandeGestionProjet::NomEtudeParDefaut);
+    EXPECT_EQ(p.controle<QLineEdit>("ed_nomE")->text(), QStringLiteral("Tour Horizon"));
+}

@@ -121,6 +121,7 @@ TEST_F(RapportsVentilateurs, RangeesRetenuesEtCompletes)
 TEST_F(RapportsVentilateurs, DeuxConduitsFusionnesEnUnFichier)
 {
     ASSERT_NE(Catalogue().GetVentilateurByAbrege(QStringLiteral("ZUMERAK_F400_315")), nullptr);
+    etude->NomEtude = QStringLiteral("Résidence Les Tilleuls");
     RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH1")));
     RangeeVentilateur(AjouteConduit(*etude, 0, QStringLiteral("VH2")));
     RangeeVentilateur(AjouteConduit(*etude, 1, QStringLiteral("AM1")));
@@ -136,7 +137,11 @@ TEST_F(RapportsVentilateurs, DeuxConduitsFusionnesEnUnFichier)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {r.fusion});
     ASSERT_TRUE(info.waitForFinished());
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    const QString lu = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(lu.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))));
+    // The merged document is titled after the study, as each report is.
+    EXPECT_TRUE(lu.contains(QRegularExpression(QStringLiteral("Title:\\s+Rapport – Résidence Les Tilleuls\n"))))
+        << lu.toStdString();
 
     // "Tous" takes the supply conduit too.
     const auto tous = ImprimeRapportsVentilateursProjet(*etude, FiltreRapportsVentilateurs::Tous, p);

@@ -93,6 +93,31 @@ TEST(DimensionsSignalees, BrodimexaEtSepluk)
 
 TEST(CadreParDimensions, SixCodesOuAucun)
 {
+    // Every signalled size: the shutter and its counter-frame are common, the
+    // QWA 007, QWA Alu, QWPP grilles and the QWPP counter-frame its own.
+    struct Taille {
+        int64_t x, y;
+        const char *qwa007, *qwaAlu, *qwpp, *contreCadreQwpp;
+    };
+    const Taille tailles[] = {
+        {500, 520, "11045340", "11045505", "11045361", "11045381"},
+        {600, 420, "11045341", "11045506", "11045363", "11045383"},
+        {550, 520, "11045342", "11045507", "11045360", "11045380"},
+        {600, 620, "11045343", "11045508", "11045358", "11045378"},
+        {750, 520, "11045344", "11045509", "11045359", "11045379"},
+        {650, 620, "11045345", "11045510", "11045357", "11045377"},
+        {700, 720, "11045346", "11045511", "11045353", "11045373"},
+        {800, 620, "11045347", "11045512", "11045356", "11045376"},
+        {750, 720, "11045348", "11045513", "11045352", "11045372"},
+    };
+    for (const Taille &t : tailles) {
+        const TArticlesBrodimexa a = ArticlesBrodimexaSignales(t.x, t.y);
+        EXPECT_TRUE(a.Signalee) << t.x << " x " << t.y;
+        EXPECT_EQ(QStringList({a.Volet, a.ContreCadre, a.Qwa007, a.QwaAlu, a.Qwpp, a.ContreCadreQwpp}),
+                  QStringList({"11044010", "11045368", t.qwa007, t.qwaAlu, t.qwpp, t.contreCadreQwpp}))
+            << t.x << " x " << t.y;
+    }
+
     const TArticlesBrodimexa signalee = ArticlesBrodimexaSignales(750, 720);
     EXPECT_TRUE(signalee.Signalee);
     EXPECT_EQ(signalee.Volet, QStringLiteral("11044010"));

@@ -89,8 +89,8 @@ TEST(ReseauTerrasse, RegroupementDesPieces)
         EXPECT_EQ(Listing(c.depart, c.pieces), c.attendu) << c.cas;
 }
 
-// Both networks listed into the same entries, the rows cut to 35
-// characters, the grouped list's word for a transformation.
+// Both networks listed into the same entries, in shorter words where a row
+// is too narrow, the grouped list's word for a transformation.
 TEST(ReseauTerrasse, RaccordementEtRefoulementDUnVentilateur)
 {
     for (const bool regroupee : {false, true}) {
@@ -115,13 +115,12 @@ TEST(ReseauTerrasse, RaccordementEtRefoulementDUnVentilateur)
                     textes << table.Ligne(i)->DesignationLigne.Texte();
             return textes.mid(regroupee ? 0 : 2);
         };
-        // Without the discharge flag the discharge network is not listed.
-        EXPECT_EQ(rangees(false), QStringList({"Reseau Terrasse", "Linéaire Rect. 1000x500mm Long. = 1",
-                                               "Coude Rect. 600x400mm 90° à aubes ("}));
-        EXPECT_EQ(rangees(true),
-                  QStringList({"Reseau Terrasse", "Linéaire Rect. 1000x500mm Long. = 1",
-                               "Coude Rect. 600x400mm 90° à aubes (",
-                               regroupee ? "Transf. Circ. D400/500mm (x1)" : "Transformation Circ. D400/500mm (x1"}));
+        // Without the discharge flag the discharge network is not listed. A
+        // text longer than the row goes in shorter words, its numbers whole.
+        EXPECT_EQ(rangees(false), QStringList({"Reseau Terrasse", "Linéaire Rect. 1000x500mm L=12000mm",
+                                               "Coude R600x400mm 90° aubes (x1)"}));
+        EXPECT_EQ(rangees(true), QStringList({"Reseau Terrasse", "Linéaire Rect. 1000x500mm L=12000mm",
+                                              "Coude R600x400mm 90° aubes (x2)", "Transf. Circ. D400/500mm (x1)"}));
     }
     // The whole texts before the cut.
     EXPECT_EQ(Listing(AUCUN, {{1, 0, 0, 400, 600, "01"}, {1, 0, 0, 400, 600, "01"}}),

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -26,15 +27,17 @@ QByteArray contenu(const QString &chemin)
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// Runs the program's main block; gives what it wrote to standard output. Its
-// exit code is 1 exactly when it wrote a reason.
+// Runs the program's main block on a conversion call; gives what it wrote to
+// standard output. Its exit code is 1 exactly when it wrote a reason, and
+// nothing goes to standard error.
 QString execute(const QStringList &arguments)
 {
-    QString sortie;
-    QTextStream flux(&sortie);
-    const int code = ExecuteWespardin(arguments, flux);
+    QString sortie, erreurs;
+    QTextStream flux(&sortie), fluxErreurs(&erreurs);
+    const int code = ExecuteWespardin(arguments, flux, fluxErreurs);
     flux.flush();
     EXPECT_EQ(code, sortie.isEmpty() ? 0 : 1) << sortie.toStdString();
+    EXPECT_EQ(erreurs, QString());
     return sortie;
 }
 
@@ -65,10 +68,18 @@ TEST(QuoteConverterProgramme, WrongArgumentsAndMissingFilesWriteNothing)
     QTemporaryDir dossier;
     const QString dev = TestSupport::writeFile(dossier.filePath("Q.DEV"), DevisSimple);
     const QString xml = dossier.filePath("Q.xml");
-    for (const QStringList &arguments : {QStringList{}, QStringList{dev}, QStringList{dev, "Projet", "En trop"}}) {
-        EXPECT_EQ(execute(arguments), QString()) << arguments.size();
+    // A call that names no file and project converts nothing and is no
+    // success: the usage goes to standard error, with the exit code 2.
+    for (const QStringList &arguments : {QStringList{}, QStringList{dev}, QStringList{"--help"},
+                                         QStringList{dev, "Projet", "En trop"}}) {
+        QString sortie, erreurs;
+        QTextStream flux(&sortie), fluxErreurs(&erreurs);
+        EXPECT_EQ(ExecuteWespardin(arguments, flux, fluxErreurs), 2) << arguments.size();
+        EXPECT_EQ(sortie, QString()) << arguments.size();
+        EXPECT_EQ(erreurs, UsageWespardin()) << arguments.size();
         EXPECT_FALSE(QFile::exists(xml)) << arguments.size();
     }
+    EXPECT_TRUE(UsageWespardin().startsWith(QStringLiteral("Utilisation : Wespardin \"<fichier>.DEV\" \"<nom du projet>\"")));
     // No conversion is attempted for a missing file or a folder: the reason
     // is told, and an earlier quote of that name is left alone.
     const QString ancien = TestSupport::writeFile(dossier.filePath("Absent.xml"), "<ancien devis/>");
@@ -202,3 +213,35 @@ TEST(QuoteConverterProgramme, AFileThatIsNotAWholeQuoteGivesNoXmlAndItsReason)
         EXPECT_TRUE(QFile::exists(dossier.filePath("entier.xml")));
     }
 }
+
+#ifdef TMX_WESPARDIN
+// The built program, as the main program and a shell start it: its exit code
+// says whether the XML quote was written.
+TEST(QuoteConverterProgramme, TheBuiltProgramTellsItsOutcomeByItsExitCode)
+{
+    QTemporaryDir dossier;
+    const QString dev = TestSupport::writeFile(dossier.filePath("Q.DEV"), DevisSimple);
+    const struct {
+        QStringList arguments;
+        int code;
+        bool sortie, erreurs;   // something written there
+    } cas[] = {
+        {{dev, "Projet"}, 0, false, false},
+        {{dossier.filePath("Absent.DEV"), "Projet"}, 1, true, false},
+        {{}, 2, false, true},
+        {{dev}, 2, false, true},
+        {{"--help"}, 2, false, true},
+    };
+    for (const auto &c : cas) {
+        QProcess programme;
+        programme.start(QStringLiteral(TMX_WESPARDIN), c.arguments);
+        ASSERT_TRUE(programme.waitForFinished(30000)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programme.exitCode(), c.code) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(!programme.readAllStandardOutput().isEmpty(), c.sortie) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(!programme.readAllStandardError().isEmpty(), c.erreurs) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(dossier.filePath("Q.xml")));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("Absent.xml")));
+}
+#endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/VersionExe.h"
+#include "Platform/Ui/ImageDeFond.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
@@ -353,6 +354,30 @@ TEST(ShellMenu, ImagesALaTailleDessinee)
         EXPECT_EQ(double_.deviceIndependentSize().toSize(), c.taille) << c.nom;
     }
     EXPECT_TRUE(ImageInterface(QStringLiteral("absente.png"), 2.0).isNull());
+}
+
+// The start page shows its background picture, decoded at the size the
+// page shows it (nothing larger kept), and again at the new size when the
+// window grows.
+TEST(ShellMenu, FondDeLaPageDecodeALaTailleAffichee)
+{
+    QTemporaryDir dir;
+    Fenetre f(CheminPreferenceUtilisateur(dir.path()));
+    f.principale->resize(1008, 729);
+    f.principale->show();
+    f.principale->FPage = TfrmPrincipale::kPageMenu;
+    f.principale->ActualiseFrame();
+    QApplication::processEvents();
+    auto *fond = f.controle<Platform::ImageDeFond>("Image6");
+    ASSERT_NE(fond, nullptr);
+    for (const QSize taille : {QSize(1008, 729), QSize(1280, 1024)}) {
+        f.principale->resize(taille);
+        QApplication::processEvents();
+        fond->repaint();
+        ASSERT_TRUE(fond->isVisible());
+        EXPECT_FALSE(fond->imageDecodee().isNull());
+        EXPECT_EQ(fond->imageDecodee().size(), fond->size() * fond->devicePixelRatioF());
+    }
 }
 
 #ifdef TMX_PROGRAMME

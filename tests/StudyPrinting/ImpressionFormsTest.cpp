@@ -16,6 +16,8 @@
 #include "StudyPrinting/Forms/ImpressionEtude.h"
 #include "StudyPrinting/Forms/OptionsImpression.h"
 #include "StudyPrinting/Forms/SortieImpression.h"
+#include "StudyModel/Engine/Utilitaires.h"
+#include "common/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,6 +206,36 @@ TEST_F(FormesImpression, TableauDeLEtudeParTypeEtDansLOrdre)
     EXPECT_TRUE(titres.value(1).startsWith(QStringLiteral("Etude Tromalyxe : Nouvelle Etude (le ")));
     EXPECT_EQ(OptionsImpression().TypeImpression, TypeImpressionSimple);
     EXPECT_TRUE(etude->NomEtude.isEmpty());
+}
+
+// A study whose supply fan runs past the end of its curve: on paper, every
+// real flow the fan does not give carries the warning the conduit's rows
+// show; the simple print has no real flow to warn about.
+TEST_F(FormesImpression, TableauDeLEtudeDebitsReelsNonFournisSignales)
+{
+    TResultatLectureEtude lu =
+        LitFichierEtude(TestSupport::dataPath(QStringLiteral("etude/ventilateur_hors_courbe.etx")), QStringLiteral("9.9.9.9"));
+    ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+    QStringList signales;
+    for (const TEtage *e : *lu.etude->GetItem(0))
+        if (e->DebitOptimise != 0 && e->ErreurDebitOptimise < 0)
+            signales << QStringLiteral("Débit réel théorique = %1 PB Ventilateur").arg(ArrondiMultipleSup(e->DebitOptimise, 10));
+    ASSERT_EQ(signales.size(), 4);
+
+    Repond([](TfrmOptionsImpression &d) { QTest::mouseClick(Radio(d, "rbOptionAvancee"), Qt::LeftButton); },
+           "btValider");
+    ASSERT_TRUE(etudeForm->ImprimeConduits(lu.etude.get(), 1));
+    const QString complete = TestSupport::texteDuPdf(sorties.value(0));
+    if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty())
+        QFile::copy(sorties.value(0), garde + QStringLiteral("/tableau_hors_courbe.pdf"));
+    for (const QString &ligne : signales)
+        EXPECT_TRUE(complete.contains(ligne)) << ligne.toStdString() << "\n" << complete.toStdString();
+    EXPECT_EQ(complete.count(QStringLiteral("PB Ventilateur")), signales.size());
+
+    Repond([](TfrmOptionsImpression &) {}, "btValider");
+    ASSERT_TRUE(etudeForm->ImprimeConduits(lu.etude.get(), 1));
+    const QString simple = TestSupport::texteDuPdf(sorties.value(1));
+    EXPECT_FALSE(simple.contains(QStringLiteral("Débit réel"))) << simple.toStdString();
 }
 
 TEST_F(FormesImpression, FichesDeLEtudeEtDUnConduit)

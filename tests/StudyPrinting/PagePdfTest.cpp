@@ -169,3 +169,53 @@ TEST(PagePdf, DocumentWithoutPagesGivesNoBytes)
     TDocumentPdf pdf;
     EXPECT_TRUE(pdf.Termine().isEmpty());
 }
+
+// The study's name stands on the one line of its box in the page foot: as
+// it is when it fits, smaller when it is long, cut with an ellipsis when it
+// is longer still; never on a second line that the box would cut.
+TEST(PagePdf, StudyNameOnOneLineOfTheFoot)
+{
+    struct Cas {
+        QString nom;
+        bool entier;  // drawn whole
+        bool reduit;  // below 8 pt
+    };
+    const Cas cas[] = {
+        {QStringLiteral("Résidence Les Tilleuls"), true, false},
+        {QStringLiteral("Centre d'affaires Le Belvédère B"), true, true},
+        {QStringLiteral("Résidence Les Tilleuls - Bâtiment A - extension et réhabilitation des circulations"), false, true},
+    };
+    QTemporaryDir dossier;
+    for (const Cas &c : cas) {
+        TDocumentPdf pdf;
+        NouvellePageA4(pdf, 0);
+        const QRectF boite = pdf.Page().CaseLegende(0, 1);
+        const double largeur = boite.width() - ConvertirCmLargeur(pdf, 0.3); // clear of the next column
+        SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
+        const QString texte = TexteSurUneLigne(pdf, c.nom, largeur, 6.0);
+        EXPECT_LE(LargeurTexte(pdf, texte), largeur) << c.nom.toStdString();
+        EXPECT_GE(pdf.Police().taille, 6.0);
+        EXPECT_EQ(texte == c.nom, c.entier) << texte.toStdString();
+        EXPECT_EQ(pdf.Police().taille < 8.0, c.reduit) << c.nom.toStdString();
+        if (!c.entier)
+            EXPECT_TRUE(texte.endsWith(QStringLiteral("…")) && c.nom.startsWith(texte.chopped(1))) << texte.toStdString();
+
+        // On the page: the name's letters lie within its line, nothing under it.
+        int page = 1;
+        double y = 0;
+        NouvellePageAvecEntete(pdf, RapportFixtures::Ressource(QStringLiteral("Image/")), page, c.nom,
+                               QStringLiteral("Désenfumage"), QStringLiteral("1.0"), y);
+        const QString fichier = dossier.filePath(QStringLiteral("pied.pdf"));
+        TestSupport::writeFile(fichier, pdf.Termine());
+        // The text as read back, its "ff" ligature undone: the name on one line.
+        const QString lu = RapportFixtures::VerifiePdf(fichier).replace(QChar(0xFB00), QStringLiteral("ff"));
+        EXPECT_TRUE(lu.contains(texte)) << lu.toStdString();
+        const QImage image = RapportFixtures::PagePdf(fichier, 1, 144);
+        const double pixelsParPoint = 2.0;
+        const QRect ligne = QRectF(boite.topLeft() * pixelsParPoint, boite.size() * pixelsParPoint).toAlignedRect();
+        EXPECT_GT(Encre(image, ligne), 0) << c.nom.toStdString();
+        const QRect dessous(ligne.left(), ligne.bottom() + 1, ligne.width(),
+                            int(pdf.Page().LigneSociete().top() * pixelsParPoint) - ligne.bottom() - 2);
+        EXPECT_EQ(Encre(image, dessous), 0) << c.nom.toStdString();
+    }
+}

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace RapportFixtures;
 
 namespace {
@@ -57,6 +60,44 @@ protected:
     QTemporaryDir dossier;
     std::unique_ptr<TBaseZelbor> catalogue;
 };
+
+// The section titles of a report left alone at the foot of their page: a
+// title line (capitals in the title's size, at the body's left edge) with
+// nothing under it above the page foot.
+QStringList TitresSeulsEnPied(const QString &fichier)
+{
+    struct Mot {
+        double x, haut, bas;
+        QString texte;
+    };
+    const QString xml = Outil(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
+    const QRegularExpression page(QStringLiteral("<page [^>]*>(.*?)</page>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression mot(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const double pied = 26.65 / 2.54 * 72; // the foot's separator line
+    QStringList seuls;
+    int numero = 0;
+    for (auto p = page.globalMatch(xml); p.hasNext();) {
+        ++numero;
+        std::vector<Mot> mots;
+        for (auto m = mot.globalMatch(p.next().captured(1)); m.hasNext();) {
+            const auto w = m.next();
+            mots.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(), w.captured(4)});
+        }
+        for (const Mot &t : mots) {
+            const bool titre = std::abs(t.x - 0.5 / 2.54 * 72) < 0.5 && std::abs(t.bas - t.haut - 10.5) < 0.6
+                               && t.texte == t.texte.toUpper() && t.texte.contains(QRegularExpression(QStringLiteral("\\p{Lu}{3}")));
+            if (!titre || t.bas > pied)
+                continue;
+            const bool suite = std::any_of(mots.begin(), mots.end(),
+                                           [&](const Mot &autre) { return autre.haut > t.bas && autre.bas < pied; });
+            if (!suite)
+                seuls << QStringLiteral("page %1 : %2").arg(numero).arg(t.texte);
+        }
+    }
+    return seuls;
+}
 
 } // namespace
 
@@ -212,6 +253,41 @@ TEST_F(RapportPdf, PageBreaksAgainstTheBodyFoot)
     EXPECT_GT(pagesPaysage, 1);
 }
 
+// The results page draws the body's grey background down to the foot of the
+// page and keeps 8 cm free under its curve.
+TEST_F(RapportPdf, ResultsPageBackgroundToTheFootAndRoomUnderTheCurve)
+{
+    TSaisie s;
+    SaisieExtraction(s, 4320, 200);
+    TBaseVentilateur &v = fan("ZUMERAK_F400_280");
+    PrepareVentilateur(v, s);
+    TEditionRapport r;
+    PrepareRapport(r, chemin(QStringLiteral("resultats.pdf")), catalogue.get());
+    TDocumentPdf pdf;
+    // A trade without a curve ends under the second table.
+    double sansCourbe = 0, avecCourbe = 0;
+    NouvellePageA4(pdf, 0);
+    s.Metier = 1;
+    r.EditerPageDonneesResultatsTMS(pdf, v, s, false, sansCourbe);
+    NouvellePageA4(pdf, 0);
+    s.Metier = 5;
+    r.EditerPageDonneesResultatsTMS(pdf, v, s, false, avecCourbe);
+    EXPECT_NEAR(avecCourbe - sansCourbe, ConvertirCmHauteur(pdf, 8 + 0.3 + 8), 1e-6);
+
+    v.IsSelected = true;
+    const QString fichier = chemin(QStringLiteral("fond.pdf"));
+    TEditionRapport rapport;
+    PrepareRapport(rapport, fichier, catalogue.get());
+    ASSERT_TRUE(rapport.ImprimerDocumentTMS(s, false));
+    v.IsSelected = false;
+    const QImage page = PagePdf(fichier, 1, 50);
+    const double pixelsParCm = 50 / 2.54;
+    for (const double y : {5.0, 20.0, 26.0}) {
+        const QColor c = page.pixelColor(int(1.0 * pixelsParCm), int(y * pixelsParCm));
+        EXPECT_EQ(c, QColor(240, 240, 240)) << "at " << y << " cm";
+    }
+}
+
 TEST_F(RapportPdf, FailuresLeaveNoFileAndCatalogueTablesNeverStopTheReport)
 {
     TSaisie s;
@@ -294,6 +370,8 @@ TEST_F(RapportPdf, EveryCatalogueFanWithAnArticle)
         EXPECT_GE(pages, 2) << abrege.toStdString();
         EXPECT_TRUE(texte.contains(nom.toUpper())) << abrege.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("Version : 1.0.0.1"))) << abrege.toStdString();
+        // No section title stands alone at the foot of a page.
+        EXPECT_EQ(TitresSeulsEnPied(fichier), QStringList()) << abrege.toStdString();
         QFile::remove(fichier);
         ++rapports;
     }

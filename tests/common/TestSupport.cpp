@@ -1,8 +1,11 @@
 #include "common/TestSupport.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,36 @@ QString sourcePath(const QString &relative)
     // tests/data/.. is the repository root.
     const QString base = QDir::cleanPath(QStringLiteral(TMX_TEST_DATA_DIR) + QStringLiteral("/../.."));
     return relative.isEmpty() ? base : base + QLatin1Char('/') + relative;
+}
+
+int pixelsRouges(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+        }
+    return n;
+}
+
+QString texteDuPdf(const QString &fichier, int premiere, int derniere)
+{
+    QStringList arguments{QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                          QStringLiteral("-f"), QString::number(premiere)};
+    if (derniere > 0)
+        arguments << QStringLiteral("-l") << QString::number(derniere);
+    arguments << fichier << QStringLiteral("-");
+    QProcess outil;
+    outil.start(QStringLiteral("pdftotext"), arguments);
+    if (!outil.waitForFinished(60000) || outil.exitCode() != 0)
+        return {};
+    // The typographic ligatures a font draws (ff, fi...) read as their letters.
+    QString texte = QString::fromUtf8(outil.readAllStandardOutput());
+    for (qsizetype i = texte.size() - 1; i >= 0; --i)
+        if (texte[i].unicode() >= 0xFB00 && texte[i].unicode() <= 0xFB06)
+            texte.replace(i, 1, texte.mid(i, 1).normalized(QString::NormalizationForm_KC));
+    return texte.simplified();
 }
 
 QString writeFile(const QString &path, const QByteArray &bytes)

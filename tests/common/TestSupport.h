@@ -19,6 +19,15 @@ QString writeFile(const QString &path, const QByteArray &bytes);
 void compareAvecReference(const QImage &image, const QString &reference, double partMax = 0.005,
                           double ecartMoyenMax = 1.5);
 
+// Pixels of a strong red (red above 150, green and blue below 80): the
+// warnings of a drawing.
+int pixelsRouges(const QImage &image);
+
+// The text of a PDF file (pdftotext, in the order the pages draw it, every
+// run of blanks and line ends made one space, ligatures as their letters); the pages from `premiere` to
+// `derniere` (0: to the end). An empty text when the tool fails.
+QString texteDuPdf(const QString &fichier, int premiere = 1, int derniere = 0);
+
 // A time limit in milliseconds for a build without sanitizers; an
 // AddressSanitizer build runs the same work some three times slower, so its
 // limit is four times as long.

@@ -23,6 +23,10 @@ public:
     double Q = 0.0;
     double Pression = 0.0;
     double Conso = 0.0;
+    // Not empty: a point the fan does not reach (its flow lies past the end
+    // of the curve). It is drawn as a red ring, not as a point of the curve;
+    // the first such point of each text is labelled with it.
+    QString Avertissement;
 };
 
 class TGrapheCourbeData {

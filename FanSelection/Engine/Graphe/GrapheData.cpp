@@ -1,5 +1,7 @@
 #include "FanSelection/Engine/Graphe/GrapheData.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace {
@@ -55,8 +57,20 @@ TGrapheMark &TGrapheData::AddPersonalMark(double pX, double pY)
 
 void TGrapheData::AddPersonnalMarksPression(const std::vector<TGraphePersonalMark> &pPersonalMarks)
 {
-    for (const TGraphePersonalMark &m : pPersonalMarks)
-        AddPersonalMark(m.Q, m.Pression);
+    // Points past the curve are close together: each warning is written once,
+    // beside the first of its points.
+    QStringList ecrits;
+    for (const TGraphePersonalMark &m : pPersonalMarks) {
+        TGrapheMark &mark = AddPersonalMark(m.Q, m.Pression);
+        if (m.Avertissement.isEmpty())
+            continue;
+        mark.horsCourbe = true;
+        if (!ecrits.contains(m.Avertissement)) {
+            ecrits << m.Avertissement;
+            mark.liste = {m.Avertissement};
+            mark.position = TGrapheMark::kEtiquetteDessus;
+        }
+    }
 }
 
 void TGrapheData::AddPersonnalMarksConso(const std::vector<TGraphePersonalMark> &pPersonalMarks)

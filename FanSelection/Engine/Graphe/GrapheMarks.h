@@ -55,6 +55,7 @@ public:
     double Y = 0.0;         // left scale
     QStringList liste;      // label lines, top to bottom
     int position = kSansEtiquette;
+    bool horsCourbe = false; // a point the fan does not reach: a red ring, not a dot
     double px = 0.0;        // pixel position, set by the drawing
     double py = 0.0;
     TGrapheMarkEmplacement emplacement;

@@ -26,6 +26,15 @@ void PrepareGraphe(TGrapheVcl &graphe, const TBaseVentilateur &ventilateur, cons
 
 } // namespace
 
+std::unique_ptr<TGrapheVcl> ModeleGraphePressionVentilateur(const TBaseVentilateur &pBaseVentilateur,
+                                                            const TSaisie &saisie, bool isTitre, double coefPolice,
+                                                            const std::vector<TGraphePersonalMark> *pPersonalMarks)
+{
+    auto graphe = std::make_unique<TGrapheVcl>();
+    PrepareGraphe(*graphe, pBaseVentilateur, saisie, isTitre, coefPolice, pPersonalMarks);
+    return graphe;
+}
+
 QImage GraphePressionVentilateur(const TBaseVentilateur &pBaseVentilateur, const TSaisie &saisie, bool isTitre,
                                  double coefPolice, int pWidth, int pHeight, int pModeAppercu,
                                  const std::vector<TGraphePersonalMark> *pPersonalMarks)

@@ -6,12 +6,21 @@
 // duty.
 #include <QImage>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
 class TBaseVentilateur;
 class TGraphePersonalMark;
+class TGrapheVcl;
 class TSaisie;
+
+// The chart's model, filled and ready to draw: its curves as series, its
+// marks, scales and legend (what the two routines below draw). Its user
+// includes GrapheVcl.h.
+std::unique_ptr<TGrapheVcl> ModeleGraphePressionVentilateur(const TBaseVentilateur &pBaseVentilateur,
+                                                            const TSaisie &saisie, bool isTitre, double coefPolice,
+                                                            const std::vector<TGraphePersonalMark> *pPersonalMarks = nullptr);
 
 // The chart as a new bitmap of pWidth x pHeight pixels, drawn in the preview
 // mode pModeAppercu (1 small picture, 2 large print, 3 report thumbnail).

@@ -13,6 +13,7 @@ namespace {
 const QColor kArgent(0xC0, 0xC0, 0xC0);
 const QColor kGris(0x80, 0x80, 0x80);
 const QColor kFondEtiquette(0xFF, 0xDB, 0x52);
+const QColor kRouge(0xD0, 0x10, 0x10);
 const QString kTexteMesure = QStringLiteral("AAA");
 
 // Font sizes of a preview mode: title, subtitle, scale titles, and the
@@ -418,10 +419,21 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
     // Painting: the dot, then the label box, its leader and its lines.
     const double r = 0.008 * wTotale;
     for (const auto &mark : Marks) {
-        SetLigneStyleToCanvas(pCanvas, 0, 1, kGris);
-        pCanvas.couleurFond = Qt::black;
-        pCanvas.fondPlein = true;
-        pCanvas.Ellipse(mark->px - r, mark->py - r, 2.0 * r, 2.0 * r);
+        if (mark->horsCourbe) {
+            // Not a duty point of the curve: an open red ring crossed out.
+            const double R = 1.8 * r;
+            SetLigneStyleToCanvas(pCanvas, 0, 2, kRouge);
+            pCanvas.fondPlein = false;
+            pCanvas.Ellipse(mark->px - R, mark->py - R, 2.0 * R, 2.0 * R);
+            pCanvas.Ligne(mark->px - R, mark->py - R, mark->px + R, mark->py + R);
+            pCanvas.Ligne(mark->px - R, mark->py + R, mark->px + R, mark->py - R);
+            pCanvas.fondPlein = true;
+        } else {
+            SetLigneStyleToCanvas(pCanvas, 0, 1, kGris);
+            pCanvas.couleurFond = Qt::black;
+            pCanvas.fondPlein = true;
+            pCanvas.Ellipse(mark->px - r, mark->py - r, 2.0 * r, 2.0 * r);
+        }
         const TGrapheMarkEmplacement &e = mark->emplacement;
         if (!e.active)
             continue;

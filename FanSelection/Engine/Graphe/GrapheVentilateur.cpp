@@ -220,6 +220,10 @@ void TGrapheData::LoadDataFromVentilateur(const TBaseVentilateur &pBaseVentilate
             courbe(0, nullptr, isPfs);
         break;
     case kMorbuli3Vitesses:
+        // Its three speeds: the catalogue's top curve and the two the speed
+        // law gives it. A chart without them would show the duty points
+        // alone, with nothing to read them against.
+        toutesLesCourbes();
         break;
     case kMorbuliPoulieVariable:
         courbe(0, "Max ", isPfs);

@@ -1,5 +1,7 @@
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
 
+#include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
+
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
@@ -67,4 +69,21 @@ void RenseigneProjetDepuisEtude(TProjetWsKelvoCloud &projet, const TBatimentTmx 
     projet.FPaysDest = etude.paysDest;
     projet.FEmailDest = etude.emailDest;
     projet.FTelephoneDest = etude.telephoneDest;
+}
+
+QString MessageDevisListeIncomplete(const TResultatListeMateriel &liste)
+{
+    if (liste.Chiffrable())
+        return QString();
+    QString texte = QStringLiteral("Le devis n'a pas été demandé : rien n'a été chiffré, car la liste de matériel de "
+                                   "l'étude ne commanderait pas tout ce que l'étude contient.\n\n")
+                    + liste.TexteBloquant() + QStringLiteral("\n\n");
+    if (liste.Tronquee)
+        texte += QStringLiteral("Répartissez les conduits de l'étude sur plusieurs études, puis demandez le devis de "
+                                "chacune.");
+    else
+        texte += QStringLiteral("Ouvrez les conduits cités et choisissez, pour les niveaux cités, un produit ou une "
+                                "option que la liste sait commander (ou décochez l'option), puis demandez le devis à "
+                                "nouveau.");
+    return texte;
 }

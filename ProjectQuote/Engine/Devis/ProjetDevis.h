@@ -8,6 +8,7 @@
 #include <memory>
 
 class TBatimentTmx;
+struct TResultatListeMateriel;
 
 // Walks rows 1 to 15000 with a current article and the last two comments:
 // an empty code ends the current article; "COMM" remembers its text (the
@@ -22,3 +23,8 @@ std::unique_ptr<TProjetWsKelvoCloud> ProjetDepuisLignesMateriel(const TTableLign
 // adresses, also the sender (Emetteur as company, telephone) and the
 // addressee fields of the study header.
 void RenseigneProjetDepuisEtude(TProjetWsKelvoCloud &projet, const TBatimentTmx &etude, bool adresses);
+
+// The quote refused because its material list would order the study wrong:
+// nothing was quoted, what the list left out (or that it was cut short), and
+// what to do. Empty for a list that may be quoted.
+QString MessageDevisListeIncomplete(const TResultatListeMateriel &liste);

@@ -21,22 +21,57 @@ QString TAnomalieListeMateriel::Texte() const
     return texte;
 }
 
-QString TResultatListeMateriel::TexteAnomalies() const
+bool TResultatListeMateriel::Chiffrable() const
+{
+    if (Tronquee)
+        return false;
+    for (const TAnomalieListeMateriel &a : Anomalies)
+        if (a.Bloquante)
+            return false;
+    return true;
+}
+
+namespace {
+
+// The anomalies of one kind, each on a line of its own after the heading.
+QStringList Paragraphe(const std::vector<TAnomalieListeMateriel> &anomalies, bool bloquantes, const QString &titre)
+{
+    QStringList lignes;
+    for (const TAnomalieListeMateriel &a : anomalies)
+        if (a.Bloquante == bloquantes)
+            lignes << QStringLiteral("- ") + a.Texte();
+    if (!lignes.isEmpty())
+        lignes.prepend(titre);
+    return lignes;
+}
+
+} // namespace
+
+QString TResultatListeMateriel::TexteBloquant() const
 {
     QStringList lignes;
     if (Tronquee)
         lignes << QStringLiteral("La liste de matériel dépasse les %1 lignes du devis : elle est incomplète.")
                       .arg(TTableLignesMateriel::NombreLignes);
-    if (!Anomalies.empty()) {
-        lignes << QStringLiteral("Articles et options que la liste n'a pas pu écrire correctement :");
-        for (const TAnomalieListeMateriel &a : Anomalies)
-            lignes << QStringLiteral("- ") + a.Texte();
-    }
+    lignes << Paragraphe(Anomalies, true,
+                         QStringLiteral("Articles et options que la liste n'a pas pu écrire, et que la commande "
+                                        "n'aurait donc pas :"));
     return lignes.join(QLatin1Char('\n'));
 }
 
+QString TResultatListeMateriel::TexteAnomalies() const
+{
+    QStringList paragraphes;
+    if (const QString bloquant = TexteBloquant(); !bloquant.isEmpty())
+        paragraphes << bloquant;
+    if (const QStringList remarques = Paragraphe(Anomalies, false, QStringLiteral("Remarques sur les lignes écrites :"));
+        !remarques.isEmpty())
+        paragraphes << remarques.join(QLatin1Char('\n'));
+    return paragraphes.join(QLatin1Char('\n'));
+}
+
 // The rows of one floor, by nature and product range.
-void ListeEtage(TListeEnCours &liste, TEtage &etage)
+void ListeEtage(TListeEnCours &liste, const TEtage &etage)
 {
     if (!etage.ComposantPose)
         return;
@@ -62,15 +97,15 @@ QString EnteteEtage(const TColonne &colonne, const TEtage &etage)
 
 } // namespace
 
-TResultatListeMateriel CreationListeMateriel(TBatimentTmx &etude, const TSourcesListeMateriel &sources,
+TResultatListeMateriel CreationListeMateriel(const TBatimentTmx &etude, const TSourcesListeMateriel &sources,
                                              TTableLignesMateriel &table)
 {
     InitialiseListeMateriel(table);
     TListeEnCours liste(table, sources, false);
-    for (TColonne *colonne : etude) {
+    for (const TColonne *colonne : etude) {
         liste.DefautsDuConduit(*colonne);
         liste.Commentaire(colonne->NomColonne);
-        for (TEtage *etage : *colonne) {
+        for (const TEtage *etage : *colonne) {
             liste.DefinitEtage(*colonne, *etage);
             if (etage->ComposantPose)
                 liste.Commentaire(EnteteEtage(*colonne, *etage));

@@ -8,9 +8,15 @@
 // is unknown (empty, or the placeholder "0"), an option without value or
 // characteristic, a characteristics file that cannot be read. Such rows are
 // never written; each becomes an anomaly naming the conduit, the floor and
-// the designation, which the material list window and the quote show before
-// anything is sent. A list that would pass the table's 15000 rows stops at
-// the last one and says it is truncated: nothing may be quoted from it.
+// the designation: the order would miss them, so the list is not quoted. A
+// list that would pass the table's 15000 rows stops at the last one and says
+// it is truncated: nothing may be quoted from it either. What is written but
+// worth a look (a designation cut to the row's 35 characters, a conduit whose
+// layout the calculations cannot walk) is a remark: told, and quoted.
+//
+// Generating a list never changes the study: the per-line list reads it only;
+// the grouped list numbers the families of the floors in their working field
+// FamilleUnique, which no study file holds.
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
@@ -40,6 +46,9 @@ struct TAnomalieListeMateriel {
     QString Designation;    // the article or option left out
     QString Motif;          // why, in French
     QStringList Options;    // options of a left-out article, "characteristic = value"
+    // Left out of the list, so the order would be wrong; false for a remark
+    // on a row that is written.
+    bool Bloquante = true;
 
     // One French line: « VH1, Etage 2 : QWA Alu (aucun code article) ».
     QString Texte() const;
@@ -48,19 +57,21 @@ struct TAnomalieListeMateriel {
 struct TResultatListeMateriel {
     int Lignes = 0;           // rows written, from row 1
     bool Tronquee = false;    // the list needed more than the table's rows
-    std::vector<TAnomalieListeMateriel> Anomalies;
+    std::vector<TAnomalieListeMateriel> Anomalies;   // left out, then remarks, in the order met
 
-    // Nothing left out and nothing cut: the list may be quoted.
-    bool Complete() const { return !Tronquee && Anomalies.empty(); }
-    // The French text shown before a quote: the truncation, then one line per
-    // anomaly; empty for a complete list.
+    // Nothing left out and nothing cut off at the table's end: the list
+    // orders what the study holds and may be quoted (remarks or not).
+    bool Chiffrable() const;
+    // What keeps the list from being quoted: the truncation, then one line
+    // per article or option left out; empty for a list that may be quoted.
+    QString TexteBloquant() const;
+    // Everything the material list window shows above the rows: the text
+    // above, then the remarks; empty when there is nothing to tell.
     QString TexteAnomalies() const;
 };
 
-// One article per line. Writes back the discharge flags of box fans
-// (CBManchRefoul, CBTransRefoul, CBMafruTransfoRefoulement, CBZudManchette,
-// CBNorbaxiTransfoRefoul) into the study, as the rules set them.
-TResultatListeMateriel CreationListeMateriel(TBatimentTmx &etude, const TSourcesListeMateriel &sources,
+// One article per line.
+TResultatListeMateriel CreationListeMateriel(const TBatimentTmx &etude, const TSourcesListeMateriel &sources,
                                              TTableLignesMateriel &table);
 
 // Identical floors grouped. familles receives one entry per family in order

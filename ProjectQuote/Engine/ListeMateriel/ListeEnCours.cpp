@@ -5,10 +5,53 @@
 #include "StudyModel/Engine/Etude/ControleConduit.h"
 
 #include <QFileInfo>
+#include <QStringEncoder>
 
 namespace {
 const QString kCommentaire = QStringLiteral("COMM");
 const QString kOption = QStringLiteral("OPTION");
+constexpr int kLongueurDesignation = decltype(TEnr_Ligne_Materiel::DesignationLigne)::Capacite;
+} // namespace
+
+namespace {
+
+// The length of a text in the row's single-byte code page.
+int LongueurLigne(const QString &texte)
+{
+    thread_local QStringEncoder encodeur("windows-1252", QStringConverter::Flag::Stateless);
+    return static_cast<int>(encodeur.isValid() ? QByteArray(encodeur.encode(texte)).size() : texte.toLatin1().size());
+}
+
+// The text in pieces of at most longueur characters: each ends at a space,
+// or, within a word longer than a row, where no two digits are parted. A run
+// of digits longer than a row, which no row can hold whole, is cut at the
+// row's end.
+QStringList DecoupeSansCouperDeNombre(const QString &texte, int longueur)
+{
+    QStringList morceaux;
+    QString reste = texte;
+    while (LongueurLigne(reste) > longueur) {
+        int plein = 0;
+        while (plein < reste.size() && LongueurLigne(reste.left(plein + 1)) <= longueur)
+            ++plein;
+        int coupure = plein;
+        while (coupure > 0 && reste.at(coupure) != QLatin1Char(' '))
+            --coupure;
+        if (coupure == 0) {
+            coupure = plein;
+            while (coupure > 0 && reste.at(coupure - 1).isDigit() && reste.at(coupure).isDigit())
+                --coupure;
+            if (coupure == 0)
+                coupure = plein;
+        }
+        morceaux << reste.left(coupure).trimmed();
+        reste = reste.mid(coupure).trimmed();
+    }
+    if (!reste.isEmpty() || morceaux.isEmpty())
+        morceaux << reste;
+    return morceaux;
+}
+
 } // namespace
 
 TListeEnCours::TListeEnCours(TTableLignesMateriel &table, const TSourcesListeMateriel &sources, bool regroupee)
@@ -37,12 +80,26 @@ TEnr_Ligne_Materiel *TListeEnCours::NouvelleLigne()
 void TListeEnCours::Commentaire(const QString &texte)
 {
     m_articleRefuse.reset();
-    if (TEnr_Ligne_Materiel *ligne = NouvelleLigne()) {
-        // A used row never has an empty designation: the readers would take
-        // it for the end of the list.
-        ligne->DesignationLigne = texte.isEmpty() ? QStringLiteral(" ") : texte;
+    // A used row never has an empty designation: the readers would take it
+    // for the end of the list.
+    for (const QString &morceau : DecoupeSansCouperDeNombre(texte.isEmpty() ? QStringLiteral(" ") : texte,
+                                                            kLongueurDesignation)) {
+        TEnr_Ligne_Materiel *ligne = NouvelleLigne();
+        if (!ligne)
+            return;
+        ligne->DesignationLigne = morceau;
         ligne->CodeLigne = kCommentaire;
     }
+}
+
+void TListeEnCours::Commentaire(const QStringList &formes)
+{
+    for (const QString &forme : formes)
+        if (LongueurLigne(forme) <= kLongueurDesignation) {
+            Commentaire(forme);
+            return;
+        }
+    Commentaire(formes.isEmpty() ? QString() : formes.last());
 }
 
 int TListeEnCours::Article(const QString &designation, const QString &code, TRoleArticle role, uint32_t multiple,
@@ -76,14 +133,14 @@ int TListeEnCours::ArticleQuantite(const QString &designation, const QString &co
     if (!ligne)
         return 0;
     ligne->DesignationLigne = texte;
-    // The row is quoted under its code, but the quote would show a blank or
-    // cut designation: the user is told which.
+    // The row is quoted under its code, but the quote shows a blank or cut
+    // designation: the user is told which.
     if (texte.trimmed().isEmpty())
-        Anomalie(!nom.isEmpty() ? nom : QStringLiteral("article"),
+        Remarque(!nom.isEmpty() ? nom : QStringLiteral("article"),
                  QStringLiteral("désignation vide : l'article %1 est chiffré sans libellé").arg(code));
     else if (ligne->DesignationLigne.Texte() != texte)
-        Anomalie(texte, QStringLiteral("désignation coupée à %1 caractères : « %2 »")
-                            .arg(decltype(TEnr_Ligne_Materiel::DesignationLigne)::Capacite)
+        Remarque(texte, QStringLiteral("désignation coupée à %1 caractères : « %2 »")
+                            .arg(kLongueurDesignation)
                             .arg(ligne->DesignationLigne.Texte()));
     ligne->CodeLigne = code;
     ligne->QuantiteLigne = quantite;
@@ -167,11 +224,22 @@ void TListeEnCours::ReferenceEtDebit(const TEtage &etage)
 
 void TListeEnCours::Anomalie(const QString &designation, const QString &motif)
 {
+    Signale(designation, motif, true);
+}
+
+void TListeEnCours::Remarque(const QString &designation, const QString &motif)
+{
+    Signale(designation, motif, false);
+}
+
+void TListeEnCours::Signale(const QString &designation, const QString &motif, bool bloquante)
+{
     TAnomalieListeMateriel anomalie;
     anomalie.Colonne = m_colonne ? m_colonne->NomColonne : QString();
     anomalie.Etage = m_colonne && m_etage ? LieuEtage(*m_colonne, *m_etage) : QString();
     anomalie.Designation = designation;
     anomalie.Motif = motif;
+    anomalie.Bloquante = bloquante;
     m_anomalies.push_back(anomalie);
 }
 
@@ -188,6 +256,7 @@ void TListeEnCours::DefautsDuConduit(const TColonne &colonne)
         TAnomalieListeMateriel anomalie;
         anomalie.Designation = defaut;
         anomalie.Motif = QStringLiteral("ses articles sont écrits tels que l'étude les porte : vérifiez-les");
+        anomalie.Bloquante = false;
         m_anomalies.push_back(anomalie);
     }
 }

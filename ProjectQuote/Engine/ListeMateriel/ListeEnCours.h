@@ -40,12 +40,19 @@ public:
     uint32_t Quantite() const { return m_quantite; }
 
     // Rows ------------------------------------------------------------------
+    // A comment longer than a row goes on as many rows as it needs, cut
+    // between words (or, in a word longer than a row, where no number is
+    // split): a number is never cut.
     void Commentaire(const QString &texte);
+    // The first of the texts that fits one row, else the last one over
+    // several rows: the same comment in shorter words.
+    void Commentaire(const QStringList &formes);
     // Quantity: multiple x the family's quantity (1 in the per-line list).
     // An article without a code, with the placeholder "0" or with a code
     // longer than the row's field is not written: it and the options that
-    // follow it become an anomaly. Its row number, 0
-    // when it was not written.
+    // follow it become an anomaly. A designation longer than the row is
+    // written cut, as the row's format holds it, and told as a remark. Its
+    // row number, 0 when it was not written.
     // nom: how an anomaly names an article whose designation is blank.
     int Article(const QString &designation, const QString &code, TRoleArticle role = TRoleArticle::Principal,
                 uint32_t multiple = 1, const QString &nom = {});
@@ -70,13 +77,16 @@ public:
     // opening (per-line list only).
     void ReferenceEtDebit(const TEtage &etage);
 
-    // Something left out that is no row of its own (an unreadable file).
+    // Something left out that is no row of its own (an unreadable file): the
+    // order would miss it.
     void Anomalie(const QString &designation, const QString &motif);
+    // Something written that the user should look at.
+    void Remarque(const QString &designation, const QString &motif);
     // A conduit whose layout the calculations cannot walk (two fan rows, a
     // floor number twice or missing...): its rows are still written as its
-    // floors hold them, and each fault is reported so that the quote is
-    // checked before it is sent. A conduit where nothing is placed orders
-    // nothing and is not reported.
+    // floors hold them, and each fault is a remark, so that the quote is
+    // checked. A conduit where nothing is placed orders nothing and is not
+    // reported.
     void DefautsDuConduit(const TColonne &colonne);
 
     // The characteristic names of a roof fan's four options (all-in-one box,
@@ -99,6 +109,7 @@ public:
 
 private:
     TEnr_Ligne_Materiel *NouvelleLigne();
+    void Signale(const QString &designation, const QString &motif, bool bloquante);
     void Option(const QString &valeur, const QString &carac, int parent, const QString &designation);
 
     TTableLignesMateriel &m_table;

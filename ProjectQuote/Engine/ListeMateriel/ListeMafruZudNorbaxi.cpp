@@ -27,7 +27,7 @@ void ManchetteEtVisiere(TListeEnCours &liste, bool d500, bool manchette, bool vi
 }
 } // namespace
 
-void ListeMafru(TListeEnCours &liste, TEtage &etage)
+void ListeMafru(TListeEnCours &liste, const TEtage &etage)
 {
     // The texts of this fan's size group only: a code of no group gives no
     // accessory code, never the previous fan's.
@@ -53,34 +53,36 @@ void ListeMafru(TListeEnCours &liste, TEtage &etage)
         else
             liste.OptionPaire(mafru(1), mafru(2));
     }
-    if (AvecRefoulement(etage)) {
-        etage.CBMafruTransfoRefoulement = true;
-        SortiesRefoulement(liste, etage);
-    }
+    // A discharge network brings its transformation.
+    const bool transformationRefoulement = etage.CBMafruTransfoRefoulement || AvecRefoulement(etage);
+    SortiesRefoulement(liste, etage);
     if (etage.CBMafruTibok) {
         const TArticleAccessoire coffret = ArticleCoffretTibok(etage.CodeArticle);
         liste.Article(coffret.Designation, coffret.Code, TRoleArticle::Accessoire, 1, T("Coffret de relayage Tibok"));
     }
-    // Accessories on rows without designation, coded by the size group.
-    const QString espace = QStringLiteral(" ");
-    const auto accessoire = [&](bool coche, const QString &code, const char *nom) {
+    // Accessories coded by the size group, named by their kind: several
+    // sizes share a code, which keeps one designation.
+    const auto accessoire = [&](bool coche, const QString &code, const char *designation, const char *nom) {
         if (coche)
-            liste.Article(espace, code, TRoleArticle::Accessoire, 1, T(nom));
+            liste.Article(T(designation), code, TRoleArticle::Accessoire, 1, T(nom));
     };
     const QString parAxe9 = axe == 0 ? mafru(9) : axe == 1 ? mafru(10) : QString();
     const QString parAxe11 = axe == 0 ? mafru(11) : axe == 1 ? mafru(12) : QString();
-    accessoire(etage.CBMafruCapotMoteur, mafru(13), "Capot moteur");
-    accessoire(etage.CBMafruCapotRefoulement, parAxe11, "Capot de refoulement");
-    accessoire(etage.CBMafruPieds, parAxe9, "Pieds");
-    accessoire(etage.CBMafruClapet, mafru(8), "Clapet");
-    accessoire(etage.CBMafruCadreASceller, mafru(7), "Cadre à sceller");
-    accessoire(etage.CBMafruSoucheTerrasse, mafru(6), "Souche terrasse");
-    accessoire(etage.CBMafruPlenumAspi, mafru(5), "Plénum d'aspiration");
-    accessoire(etage.CBMafruTransfoRefoulement, mafru(4), "Transformation de refoulement");
-    accessoire(etage.CBMafruPlatineVirole, mafru(3), "Platine à virole");
+    accessoire(etage.CBMafruCapotMoteur, mafru(13), "CAPOT MOTEUR MAFRU", "Capot moteur");
+    accessoire(etage.CBMafruCapotRefoulement, parAxe11,
+               axe == 1 ? "CAPOT REFOULEMENT MAFRU AXE HORIZ." : "CAPOT REFOULEMENT MAFRU AXE VERT.",
+               "Capot de refoulement");
+    accessoire(etage.CBMafruPieds, parAxe9, axe == 1 ? "PIEDS MAFRU AXE HORIZONTAL" : "PIEDS MAFRU AXE VERTICAL",
+               "Pieds");
+    accessoire(etage.CBMafruClapet, mafru(8), "CLAPET MAFRU", "Clapet");
+    accessoire(etage.CBMafruCadreASceller, mafru(7), "CADRE A SCELLER MAFRU", "Cadre à sceller");
+    accessoire(etage.CBMafruSoucheTerrasse, mafru(6), "SOUCHE TERRASSE MAFRU", "Souche terrasse");
+    accessoire(etage.CBMafruPlenumAspi, mafru(5), "PLENUM D'ASPIRATION MAFRU", "Plénum d'aspiration");
+    accessoire(transformationRefoulement, mafru(4), "TRANSFO. REFOULEMENT MAFRU", "Transformation de refoulement");
+    accessoire(etage.CBMafruPlatineVirole, mafru(3), "PLATINE A VIROLE MAFRU", "Platine à virole");
 }
 
-void ListeZud(TListeEnCours &liste, TEtage &etage)
+void ListeZud(TListeEnCours &liste, const TEtage &etage)
 {
     const QString libelle = etage.Libelle().toUpper();
     if (etage.CBZudFaceAcces && (etage.IIZudFaceAcces == 0 || etage.IIZudFaceAcces == 1))
@@ -108,15 +110,14 @@ void ListeZud(TListeEnCours &liste, TEtage &etage)
                           etage.IIZudPressostat == 0 ? T("PRESSOST.40-300PA MONTE") : T("PRESSOST.100-1000PA MONT"));
     if (etage.CBZudCaissonVisse)
         liste.OptionPaire(T("CAISSON VISSE"), T("Caisson vissé"));
-    if (AvecRefoulement(etage)) {
-        etage.CBZudManchette = true;
-        SortiesRefoulement(liste, etage);
-    }
+    // A discharge network brings its sleeve kit.
+    const bool manchette = etage.CBZudManchette || AvecRefoulement(etage);
+    SortiesRefoulement(liste, etage);
     if (moteur >= 0)
-        ManchetteEtVisiere(liste, moteur <= 1, etage.CBZudManchette, etage.CBZudVisiere);
+        ManchetteEtVisiere(liste, moteur <= 1, manchette, etage.CBZudVisiere);
 }
 
-void ListeNorbaxi(TListeEnCours &liste, TEtage &etage)
+void ListeNorbaxi(TListeEnCours &liste, const TEtage &etage)
 {
     const QString libelle = etage.Libelle().toUpper();
     const bool deuxVitesses = etage.CBVentilo2Vitesses;
@@ -150,18 +151,19 @@ void ListeNorbaxi(TListeEnCours &liste, TEtage &etage)
         liste.OptionPaire(T("PRESSOSTAT (GV)"), T("PRESSOSTAT.100 - 1000 pa"));
     if (deuxVitesses && etage.CBNorbaxi2ePressostat)
         liste.OptionPaire(T("DEUXIEME PRESSOSTAT (PV)"), T("PRESSOSTAT.100 - 1000 pa"));
+    bool transformation = etage.CBNorbaxiTransfoRefoul;
     if (AvecRefoulement(etage)) {
         // A circular discharge connects without transformation.
         if (etage.ReseauRefoulement.Depart.Famille == 1)
-            etage.CBNorbaxiTransfoRefoul = false;
+            transformation = false;
         else if (etage.ReseauRefoulement.Depart.Famille == 0)
-            etage.CBNorbaxiTransfoRefoul = true;
+            transformation = true;
         SortiesRefoulement(liste, etage);
     }
     if (puissance >= 0) {
         const bool d500 = puissance <= 1;
         ManchetteEtVisiere(liste, d500, etage.CBNorbaxiManchette, etage.CBNorbaxiVisiere);
-        if (etage.CBNorbaxiTransfoRefoul)
+        if (transformation)
             liste.Article(d500 ? T("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400") : T("TRANSFO.SOUPL.REFOUL.355 ZUMERAK F400"),
                           d500 ? T("11039341") : T("11039343"), TRoleArticle::Accessoire);
     }

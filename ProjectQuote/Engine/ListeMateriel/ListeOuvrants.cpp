@@ -151,8 +151,9 @@ void Brodimexa(TListeEnCours &liste, const TEtage &etage)
     }
     if (etage.Grille == 0 || etage.Grille == 1) {
         if (etage.Grille == 1)
-            // The grouped list takes the floor's grille code.
-            liste.Article(T("QWA Alu"), code(signalee.QwaAlu, liste.Regroupee() ? etage.CodeArticleQWA : T("11045330")));
+            // Outside the signalled sizes, the grille the catalogue gives the
+            // opening, as the order sheet orders it.
+            liste.Article(T("QWA Alu"), code(signalee.QwaAlu, etage.CodeArticleQWA));
         else
             liste.Article(T("QWA 007"), code(signalee.Qwa007, T("11045331")));
         if (!signalee.Signalee)
@@ -161,10 +162,12 @@ void Brodimexa(TListeEnCours &liste, const TEtage &etage)
     const uint8_t exterieure = etage.GrilleExterieure;
     if (exterieure == 4)
         return;
-    if (exterieure == 6 || exterieure == 7 || exterieure == 8) {
+    // 5 and 6 are the QWPP grille, with and without its counter-frame; 7
+    // and 8 the QW grille, likewise.
+    if (exterieure == 7 || exterieure == 8) {
         liste.Article(T("QW BRODIMEXA"), T("11045420"));
         dimensions();
-    } else if (exterieure == 5) {
+    } else if (exterieure == 5 || exterieure == 6) {
         liste.Article(T("QWPP BRODIMEXA"), code(signalee.Qwpp, T("11045385")));
         if (!signalee.Signalee)
             dimensions();

@@ -45,7 +45,7 @@ struct TOptionGurbix {
 
 } // namespace
 
-void ListeVentilateur(TListeEnCours &liste, TEtage &etage)
+void ListeVentilateur(TListeEnCours &liste, const TEtage &etage)
 {
     const uint8_t format = etage.FormatVentil;
     if (format >= 1 && format <= 3) {

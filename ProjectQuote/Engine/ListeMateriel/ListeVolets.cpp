@@ -190,8 +190,9 @@ void ListeKrabel(TListeEnCours &liste, const TEtage &etage)
         liste.OptionLitterale(T("CLIP1"), T("CLIP1"));
     if (etage.CBKrabelAntiRetour)
         liste.OptionLitterale(T("ANTI1"), T("ANTI1"));
-    // The grouped list writes the counter-frame only for a floor fitted with it.
-    if (!liste.Regroupee() || etage.ContreCadre == 0) {
+    // The counter-frame only for a shutter fitted with one: the order sheet
+    // orders it so, and a shutter without was sized on its sleeve alone.
+    if (etage.ContreCadre == 0) {
         liste.Article(T("Contre cadre"), etage.CodeArticleCC);
         liste.Dimensions("DIM3", X, "DIM4", Y);
     }

@@ -45,7 +45,7 @@ const std::vector<TAccessoiresTaille> &AccessoiresTailles()
 
 } // namespace
 
-void ListeZumerak(TListeEnCours &liste, TEtage &etage)
+void ListeZumerak(TListeEnCours &liste, const TEtage &etage)
 {
     const TOptionsListeMateriel &options = liste.Options();
     const QString libelle = etage.Libelle();
@@ -90,23 +90,25 @@ void ListeZumerak(TListeEnCours &liste, TEtage &etage)
         if (!coffret.Designation.isEmpty() && !coffret.Code.isEmpty())
             liste.Article(coffret.Designation, coffret.Code, TRoleArticle::AccessoireLie);
     }
+    bool manchetteRefoulement = etage.CBManchRefoul;
+    bool transformationRefoulement = etage.CBTransRefoul;
     if (etage.CBRefoulement && etage.ReseauRefoulement.Liste.Count() > 0) {
         // The discharge connects by a transformation to a circular network,
         // by a sleeve to a rectangular one.
         if (etage.ReseauRefoulement.Depart.Famille == 1) {
-            etage.CBTransRefoul = true;
-            etage.CBManchRefoul = false;
+            transformationRefoulement = true;
+            manchetteRefoulement = false;
         } else if (etage.ReseauRefoulement.Depart.Famille == 0) {
-            etage.CBManchRefoul = true;
-            etage.CBTransRefoul = false;
+            manchetteRefoulement = true;
+            transformationRefoulement = false;
         }
         SortiesRefoulement(liste, etage);
     }
     if (taille >= 0) {
         const TAccessoiresTaille &a = tailles[taille];
         const std::pair<bool, const TArticleAccessoire *> articles[] = {{etage.CBManchSouple, &a.manchette},
-                                                                         {etage.CBManchRefoul, &a.manchetteRefoulement},
-                                                                         {etage.CBTransRefoul, &a.transformation},
+                                                                         {manchetteRefoulement, &a.manchetteRefoulement},
+                                                                         {transformationRefoulement, &a.transformation},
                                                                          {etage.CBSupport, &a.supports}};
         for (const auto &[coche, article] : articles)
             if (coche)

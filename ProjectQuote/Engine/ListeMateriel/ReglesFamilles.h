@@ -12,21 +12,23 @@ class TListeEnCours;
 
 // The rows of one floor by its nature and product range; nothing for a
 // floor whose component is not placed.
-void ListeEtage(TListeEnCours &liste, TEtage &etage);
+void ListeEtage(TListeEnCours &liste, const TEtage &etage);
 
 // Fan row (nature 1): the fan, the roof outlet or the box fan with its
 // options and accessories, then the roof network listing of the box fans.
-// Box-fan rules write their discharge flags back into the floor.
-void ListeVentilateur(TListeEnCours &liste, TEtage &etage);
+// Where a box fan's discharge network decides its discharge piece (sleeve or
+// transformation), the rules take that piece in place of the floor's tick,
+// for this list only: the floor is never written.
+void ListeVentilateur(TListeEnCours &liste, const TEtage &etage);
 // The fan families, after the fan's article row.
 void ListeGurbix(TListeEnCours &liste, const TEtage &etage);
-void ListeZumerak(TListeEnCours &liste, TEtage &etage);
+void ListeZumerak(TListeEnCours &liste, const TEtage &etage);
 void ListeWistorelag(TListeEnCours &liste, const TEtage &etage);
 void ListeWistorelagT(TListeEnCours &liste, const TEtage &etage);
 void ListeMorbuli(TListeEnCours &liste, const TEtage &etage);
-void ListeMafru(TListeEnCours &liste, TEtage &etage);
-void ListeZud(TListeEnCours &liste, TEtage &etage);
-void ListeNorbaxi(TListeEnCours &liste, TEtage &etage);
+void ListeMafru(TListeEnCours &liste, const TEtage &etage);
+void ListeZud(TListeEnCours &liste, const TEtage &etage);
+void ListeNorbaxi(TListeEnCours &liste, const TEtage &etage);
 // The outlets of a fan's discharge network, when it has one.
 void SortiesRefoulement(TListeEnCours &liste, const TEtage &etage);
 // The duct elements of the fan's connection network and, with a discharge

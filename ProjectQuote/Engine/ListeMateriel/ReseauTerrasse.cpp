@@ -98,36 +98,83 @@ void CumulerTransformations(const TReseau &reseau, TListeComposants &cumul)
     }
 }
 
+namespace {
+
+// The section of an entry: " Rect. WxHmm", " Circ. Dmm", or in short words
+// " RWxHmm", " DDmm"; empty for another family.
+QString Section(const TComposant &e, bool court)
+{
+    if (e.Famille == 0)
+        return (court ? QStringLiteral(" R%1x%2mm") : QStringLiteral(" Rect. %1x%2mm")).arg(e.Largeur).arg(e.Hauteur);
+    if (e.Famille == 1)
+        return (court ? QStringLiteral(" D%1mm") : QStringLiteral(" Circ. D%1mm")).arg(e.Diametre);
+    return QString();
+}
+
+// The elbow's angle by its kind; empty for an unknown kind.
+QString Angle(const QString &genre, bool court)
+{
+    if (genre == QLatin1String("01"))
+        return court ? QStringLiteral(" 90° aubes") : QStringLiteral(" 90° à aubes");
+    if (genre == QLatin1String("00"))
+        return QStringLiteral(" 90°");
+    if (genre == QLatin1String("1"))
+        return QStringLiteral(" 45°");
+    return QString();
+}
+
+// A transformation's sections, from the one in front to its own.
+QString Sections(const TComposant &e, bool court)
+{
+    const QStringList amont = e.Caracteristique.section(QLatin1Char(';'), 1).split(QLatin1Char('$'));
+    const auto part = [&amont](int i) { return i < amont.size() ? amont.at(i) : QString(); };
+    if (e.Famille == 0)
+        return (court ? QStringLiteral(" R%1x%2/%3x%4mm") : QStringLiteral(" Rect. %1x%2/%3x%4mm"))
+            .arg(part(0), part(1))
+            .arg(e.Largeur)
+            .arg(e.Hauteur);
+    if (e.Famille == 1)
+        return (court ? QStringLiteral(" D%1/%2mm") : QStringLiteral(" Circ. D%1/%2mm")).arg(part(2)).arg(e.Diametre);
+    return QString();
+}
+
+QString Compte(const QString &n) { return QStringLiteral(" (x") + n + QLatin1Char(')'); }
+
+} // namespace
+
 QString TexteElementReseau(const TComposant &e, const QString &motTransformation)
 {
-    const QString section = e.Famille == 0   ? QStringLiteral(" Rect. %1x%2mm").arg(e.Largeur).arg(e.Hauteur)
-                            : e.Famille == 1 ? QStringLiteral(" Circ. D%1mm").arg(e.Diametre)
-                                             : QString();
     const QString &c = e.Caracteristique;
     switch (e.Nature) {
+    case Lineaire: return QStringLiteral("Linéaire") + Section(e, false) + QStringLiteral(" Long. = ") + c + QStringLiteral("mm");
+    case Coude:
+        return QStringLiteral("Coude") + Section(e, false) + Angle(c.section(QLatin1Char(';'), 0, 0), false)
+               + Compte(c.section(QLatin1Char(';'), 1));
+    case Transformation: return motTransformation + Sections(e, false) + Compte(c.section(QLatin1Char(';'), 0, 0));
+    default: return QString();
+    }
+}
+
+QStringList FormesElementReseau(const TComposant &e, const QString &motTransformation)
+{
+    const QString &c = e.Caracteristique;
+    const QString complet = TexteElementReseau(e, motTransformation);
+    switch (e.Nature) {
     case Lineaire:
-        return QStringLiteral("Linéaire") + section + QStringLiteral(" Long. = ") + c + QStringLiteral("mm");
+        return {complet, QStringLiteral("Linéaire") + Section(e, false) + QStringLiteral(" L=") + c + QStringLiteral("mm"),
+                QStringLiteral("Lin.") + Section(e, true) + QStringLiteral(" L=") + c + QStringLiteral("mm")};
     case Coude: {
         const QString genre = c.section(QLatin1Char(';'), 0, 0);
-        const QString angle = genre == QLatin1String("01")   ? QStringLiteral(" 90° à aubes")
-                              : genre == QLatin1String("00") ? QStringLiteral(" 90°")
-                              : genre == QLatin1String("1")  ? QStringLiteral(" 45°")
-                                                             : QString();
-        return QStringLiteral("Coude") + section + angle + QStringLiteral(" (x") + c.section(QLatin1Char(';'), 1)
-               + QLatin1Char(')');
+        const QString n = c.section(QLatin1Char(';'), 1);
+        return {complet, QStringLiteral("Coude") + Section(e, false) + Angle(genre, true) + Compte(n),
+                QStringLiteral("Coude") + Section(e, true) + Angle(genre, true) + Compte(n)};
     }
     case Transformation: {
         const QString n = c.section(QLatin1Char(';'), 0, 0);
-        const QStringList amont = c.section(QLatin1Char(';'), 1).split(QLatin1Char('$'));
-        const auto part = [&amont](int i) { return i < amont.size() ? amont.at(i) : QString(); };
-        const QString forme =
-            e.Famille == 0   ? QStringLiteral(" Rect. %1x%2/%3x%4mm").arg(part(0), part(1)).arg(e.Largeur).arg(e.Hauteur)
-            : e.Famille == 1 ? QStringLiteral(" Circ. D%1/%2mm").arg(part(2)).arg(e.Diametre)
-                             : QString();
-        return motTransformation + forme + QStringLiteral(" (x") + n + QLatin1Char(')');
+        return {complet, TexteElementReseau(e, QStringLiteral("Transf.")),
+                QStringLiteral("Tr.") + Sections(e, true) + Compte(n)};
     }
-    default:
-        return QString();
+    default: return {complet};
     }
 }
 
@@ -147,5 +194,5 @@ void ListeReseauTerrasse(TListeEnCours &liste, const TEtage &etage)
     liste.Commentaire(QStringLiteral("Reseau Terrasse"));
     const QString mot = liste.Regroupee() ? QStringLiteral("Transf.") : QStringLiteral("Transformation");
     for (const TComposant *entree : cumul)
-        liste.Commentaire(TexteElementReseau(*entree, mot));
+        liste.Commentaire(FormesElementReseau(*entree, mot));
 }

@@ -17,3 +17,7 @@ void CumulerTransformations(const TReseau &reseau, TListeComposants &cumul);
 // The comment text of an entry (not yet cut to the row's length); mot is the
 // word of a transformation ("Transformation" or "Transf.").
 QString TexteElementReseau(const TComposant &entree, const QString &motTransformation);
+// The same comment in its words, with the short word "Transf.", then in
+// short words ("Lin.", "Tr.", "R" and "D" for the section, "L=" for the
+// length), for a row too narrow for the first: the numbers stay whole.
+QStringList FormesElementReseau(const TComposant &entree, const QString &motTransformation);

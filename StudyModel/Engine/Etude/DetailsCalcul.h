@@ -24,6 +24,10 @@ struct TXMLComposant {
     QString DebitEnCours;
     QString PDCEnCours;
     QString DebitPetiteVitesse;
+    // The flow (at low speed) is a real flow the fan does not give: the
+    // real-flow calculation flagged it on reaching the fan's largest flow.
+    bool ProblemeVentilateur = false;
+    bool ProblemeVentilateurPetiteVitesse = false;
     LstXMLSousComposant XMLSousComposants;
 };
 using LstXMLComposant = std::vector<TXMLComposant>;
@@ -34,6 +38,9 @@ struct TXMLScenario {
     QString PDCReseau;
     QString PDCSupp;
     QString PDCTotale;
+    // The fire floor's real flow is flagged (the fan does not give it): the
+    // total flow and the duty point carry the warning.
+    bool ProblemeVentilateur = false;
     LstXMLComposant XMLComposants;
 };
 using LstXMLScenario = std::vector<TXMLScenario>;

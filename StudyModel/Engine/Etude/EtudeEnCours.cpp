@@ -4,6 +4,9 @@
 #include "StudyModel/Engine/Etude/DetailsCalcul.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 TBatimentTmx *BatimentEnCours = nullptr;
@@ -19,15 +22,34 @@ int32_t PositionEtageStock = 0;
 
 namespace {
 uint64_t g_numeroBatiment = 0;
+QString g_fichierBatiment;   // the file the current study came from or went to
 } // namespace
 
 uint64_t NumeroBatimentEnCours() { return g_numeroBatiment; }
+
+void DefinitFichierBatimentEnCours(const QString &chemin) { g_fichierBatiment = chemin; }
+
+QString DossierBatimentEnCours()
+{
+    if (BatimentEnCours == nullptr)
+        return {};
+    if (!g_fichierBatiment.isEmpty()) {
+        const QFileInfo fichier(g_fichierBatiment);
+        if (fichier.dir().exists())
+            return fichier.absolutePath() + QLatin1Char('/');
+    }
+    const QString enregistre = BatimentEnCours->RepSauvegarde;
+    if (!enregistre.isEmpty() && QFileInfo(enregistre).isDir())
+        return enregistre;
+    return {};
+}
 
 void DefinitBatimentEnCours(std::unique_ptr<TBatimentTmx> etude)
 {
     LibereBatiment();
     BatimentEnCours = etude.release();
     ++g_numeroBatiment;
+    g_fichierBatiment.clear();
 }
 
 void LibereBatiment()
@@ -37,6 +59,7 @@ void LibereBatiment()
     TBatimentTmx *etude = BatimentEnCours;
     BatimentEnCours = nullptr;
     ++g_numeroBatiment;
+    g_fichierBatiment.clear();
     // The lists destroy their conduits, floors, networks and components.
     delete etude;
 }

@@ -54,6 +54,13 @@ void LibereBatiment();
 // work started on one study (a server's answer) tells by it whether that
 // study is still the current one.
 uint64_t NumeroBatimentEnCours();
+// The folder of the current study: that of the file it was read from or last
+// saved to, else its save folder (RepSauvegarde) when that folder exists on
+// this machine; empty without a study or either folder. The project page
+// names the file when it opens or saves the study; replacing or freeing the
+// study forgets it. The save dialogs of the prints open there.
+void DefinitFichierBatimentEnCours(const QString &chemin);
+QString DossierBatimentEnCours();
 
 // Index of the conduit with that number and type (the last one when two
 // match); 255 when there is no study or no such conduit.

@@ -50,6 +50,17 @@ QByteArrayView TexteTrimme(QByteArrayView texte)
     return texte.sliced(debut, fin - debut);
 }
 
+QString TexteCommeRelu(const QString &texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte.at(debut).unicode() <= u' ')
+        ++debut;
+    while (fin > debut && texte.at(fin - 1).unicode() <= u' ')
+        --fin;
+    return debut == 0 && fin == texte.size() ? texte : texte.sliced(debut, fin - debut);
+}
+
 namespace {
 
 // The value as quoted in a message (long texts cut).

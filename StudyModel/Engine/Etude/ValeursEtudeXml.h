@@ -43,6 +43,9 @@ void EcritValeur(TElementEcrit e, T valeur)
 // Readers -------------------------------------------------------------------------
 // Text trimmed of leading and trailing characters up to the space.
 QByteArrayView TexteTrimme(QByteArrayView texte);
+// A text as the readers give it back once saved: a text that keeps such
+// characters at either end would change on the study's next save.
+QString TexteCommeRelu(const QString &texte);
 // A decimal integer (or "$"/"0x" hexadecimal) between min and max; empty
 // text gives 0. On failure a French reason in erreur.
 bool LitEntier(QByteArrayView texte, long long min, long long max, long long &valeur, QString &erreur);

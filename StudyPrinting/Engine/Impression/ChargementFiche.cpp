@@ -208,24 +208,17 @@ void TRemplissageFiche::EnTete()
         if (e.Nature == NatureOuvrant) {
             Montre(QStringLiteral("QRlbProjet1"), QStringLiteral("Amenée d'air façade"));
             m_codesOuvrant = true;
-            switch (e.FormatVentil) {
-            case 6:
-                break;
-            case 10:
-                m_codeQwap007 = QStringLiteral("11045335");
-                m_codeQwap = QStringLiteral("11045050");
-                m_codeContreCadreQwap = QStringLiteral("11045077");
-                break;
-            case 13:
-                m_codeQwap007 = QStringLiteral("11045335");
-                m_codeContreCadreQwap = QStringLiteral("11045077");
-                break;
-            default:
-                break;
-            }
         } else {
             Montre(QStringLiteral("QRlbProjet1"), QStringLiteral("Amenée d'air conduit"));
         }
+    }
+    // The grilles of a panel and of a Sepluk opening are the same articles
+    // on either conduit, as the material list orders them.
+    if (e.Nature == NatureOuvrant && (e.FormatVentil == 10 || e.FormatVentil == 13)) {
+        m_codeQwap007 = QStringLiteral("11045335");
+        m_codeContreCadreQwap = QStringLiteral("11045077");
+        if (e.FormatVentil == 10)
+            m_codeQwap = QStringLiteral("11045050");
     }
     Montre(QStringLiteral("QRlbProjet2"),
            QStringLiteral("Ref. Cli. : %1").arg(t.vRefClient.isEmpty() ? QStringLiteral("N.C.") : t.vRefClient));

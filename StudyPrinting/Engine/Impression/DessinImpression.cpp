@@ -223,6 +223,21 @@ QRectF EmpriseLibelle(const TElementFeuille &l)
     return QRectF(gauche, l.rect.top(), largeurTexte, hauteur);
 }
 
+QRectF EncreLibelle(const TElementFeuille &l)
+{
+    if (l.retourLigne && l.rect.width() > 0)
+        return QRectF(l.rect);
+    const QFontMetricsF fm(PoliceFeuille(l.police));
+    const QRectF emprise = EmpriseLibelle(l);
+    // The text is drawn from the top of its box: its baseline lies one
+    // ascent below. A line narrowed into its label spans the label.
+    const QRectF lettres = fm.tightBoundingRect(l.texte);
+    const bool resserre = l.rect.width() > 0 && fm.horizontalAdvance(l.texte) > l.rect.width() - 2;
+    const double gauche = resserre ? l.rect.left() : emprise.left() + lettres.left();
+    const double largeur = resserre ? l.rect.width() - 2 : lettres.width();
+    return QRectF(gauche, emprise.top() + fm.ascent() + lettres.top(), largeur, lettres.height());
+}
+
 QPageLayout MiseEnPageImpressions()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),

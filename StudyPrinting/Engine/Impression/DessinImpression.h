@@ -26,6 +26,9 @@ void DessineFeuille(QPainter &painter, const TFeuilleImpression &feuille, const 
 
 // Where a label's text lies on the band (band pixels), as drawn.
 QRectF EmpriseLibelle(const TElementFeuille &libelle);
+// The box its letters cover (band pixels): what a drawing under the label
+// must leave clear. A label wrapped in its frame gives the whole frame.
+QRectF EncreLibelle(const TElementFeuille &libelle);
 
 // Prints sheets, one per page, while `suivante` fills the next one (false:
 // no sheet left); the page number is written on each. The number of pages.

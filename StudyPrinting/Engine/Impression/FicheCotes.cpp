@@ -12,8 +12,7 @@ const QString kCote = QStringLiteral("QRlbCote");
 const QString kCouloir = QStringLiteral("(Ne doit pas être utilisé pour le désenfumage d'un couloir)");
 const QString kNota = QStringLiteral("Nota : Schéma simplifié au niveau des réseaux amont et aval du volet tunnel.");
 constexpr int kHauteurCote = 16;
-
-QString Mm(qint64 v) { return QStringLiteral("%1 mm").arg(v); }
+constexpr int kTailleCote = 12;
 
 // Overhang of the ceiling shutter's blade below the slab, by height (mm).
 double DepassementLame(qint64 hauteur)
@@ -52,6 +51,8 @@ TElementFeuille *TRemplissageFiche::Cote(int x, int y, const QString &texte, Sty
         }
     }
     l->rect = QRect(x, y, 0, kHauteurCote);
+    // The label's size as designed: an earlier sheet may have set it for a note.
+    l->police.taillePx = kTailleCote;
     l->police.gras = style == StyleCote::Valeur;
     l->police.italique = style == StyleCote::NoteItalique;
     return Montre(l->nom, texte);
@@ -82,20 +83,44 @@ QPoint TRemplissageFiche::SurImage(const QString &cadre, int x, int y)
 
 void TRemplissageFiche::CoteADroite(QPoint finDroite, const QString &texte)
 {
-    constexpr int kLargeur = 64;
+    constexpr int kLargeur = 160;
     if (TElementFeuille *l = Cote(finDroite.x() - kLargeur, finDroite.y(), texte)) {
         l->rect.setWidth(kLargeur);
         l->alignement = AlignementFeuille::Droite;
     }
 }
 
+void TRemplissageFiche::CoteAuDessus(const QString &cadre, int x1, int x2, int y, const QString &texte)
+{
+    // Centred on the line, its foot two pixels above it; the label's frame
+    // is wider than any value so the text is never narrowed.
+    constexpr int kLargeur = 320;
+    const QPoint ici = SurImage(cadre, (x1 + x2) / 2 - kLargeur / 2, y - kHauteurCote - 2);
+    if (TElementFeuille *l = Cote(ici.x(), ici.y(), texte)) {
+        l->rect.setWidth(kLargeur);
+        l->alignement = AlignementFeuille::Centre;
+    }
+}
+
+void TRemplissageFiche::CoteACote(const QString &cadre, int x, int y1, int y2, Bord bord, const QString &texte)
+{
+    const int milieu = (y1 + y2) / 2 - kHauteurCote / 2;
+    if (bord == Bord::Gauche)
+        CoteADroite(SurImage(cadre, x - 6, milieu), texte);
+    else
+        Cote(SurImage(cadre, x + 6, milieu), texte);
+}
+
 void TRemplissageFiche::NotePositionnement(const QString &texte)
 {
-    // Under the drawing's floor line, one note under the other.
-    const QPoint ici = SurImage(QStringLiteral("QRImage1"), 7, 301);
+    // Under the drawing's floor line, clear of its stroke, one note under
+    // the other: three fit above the bar under the drawing.
+    constexpr int kHauteurNote = 14;
+    const QPoint ici = SurImage(QStringLiteral("QRImage1"), 7, 303 + kHauteurNote * m_notesPositionnement);
     if (TElementFeuille *l = Cote(ici.x(), ici.y(), texte, StyleCote::Note)) {
         l->police.taillePx = 10;
-        l->rect.setHeight(14);
+        l->rect.setHeight(kHauteurNote);
+        ++m_notesPositionnement;
     }
 }
 
@@ -152,14 +177,20 @@ void TRemplissageFiche::Reservation()
         c5 += e.Decalage;
         b += e.Decalage;
     }
-    CoteNumero(1, 437, 72, QString::number(t.vHSPOuvrant));
-    CoteNumero(2, 456, 140, QString::number(e.HauteurDispoBrodimexa));
-    CoteNumero(3, 504, 192, QString::number(c3));
-    CoteNumero(4, 515, 237, QString::number(c4));
-    CoteNumero(5, 632, 184, QString::number(c5));
-    CoteNumero(6, 616, 280, QString::number(b));
+    // Each value on its line of "Resa_brd.bmp", on labels 1 to 6: the
+    // ceiling height, the height under the obstacle and the reservation's
+    // height left of their lines, its width above it, the height of its top
+    // and of its sill right of theirs.
+    const QString image = QStringLiteral("QRImage1");
+    m_cote = 0;
+    CoteACote(image, 46, 20, 300, Bord::Gauche, QString::number(t.vHSPOuvrant));
+    CoteACote(image, 96, 90, 300, Bord::Gauche, QString::number(e.HauteurDispoBrodimexa));
+    CoteACote(image, 160, 150, 240, Bord::Gauche, QString::number(c3));
+    CoteAuDessus(image, 170, 250, 140, QString::number(c4));
+    CoteACote(image, 300, 150, 300, Bord::Droite, QString::number(c5));
+    CoteACote(image, 262, 240, 300, Bord::Droite, QString::number(b));
     if (p.vModeEnCours == ModeFicheModeVolet && c5 > limite)
-        Cote(392, 320, kCouloir, StyleCote::Note);
+        NotePositionnement(kCouloir);
 }
 
 void TRemplissageFiche::Positionnement()
@@ -245,7 +276,6 @@ void TRemplissageFiche::Positionnement()
 void TRemplissageFiche::VueDessus()
 {
     QString image;
-    int x = 0, y = 0;
     bool cote = false;
     if (e.Nature == NatureOuvrant) {
         switch (e.FormatVentil) {
@@ -257,33 +287,17 @@ void TRemplissageFiche::VueDessus()
     } else if (e.Nature == NatureVolet && e.FamilleVolet == 0) {
         cote = true;
         if (e.Motorisation == 1 || e.Motorisation == 2) {
-            if (e.DegreCoupeFeu < 3 && (e.CodeArticle == QLatin1String("11044216") || e.CodeArticle == QLatin1String("11044217"))) {
+            if (e.DegreCoupeFeu < 3 && (e.CodeArticle == QLatin1String("11044216") || e.CodeArticle == QLatin1String("11044217")))
                 image = QStringLiteral("VMPdro.jpg");
-                x = 829;
-            } else {
+            else
                 image = QStringLiteral("VMPgau.jpg");
-                x = 877;
-            }
-            y = 136;
         } else if (e.Motorisation == 0) {
-            if (e.NombreVantail == 1) {
-                image = QStringLiteral("V1VPGau.jpg");
-                x = 885;
-                y = 136;
-            } else {
-                image = QStringLiteral("V2vProf.jpg");
-                x = 832;
-                y = 160;
-            }
+            image = e.NombreVantail == 1 ? QStringLiteral("V1VPGau.jpg") : QStringLiteral("V2vProf.jpg");
         } else {
             cote = false;
         }
     } else if (e.Nature == NatureVolet && e.FamilleVolet == 1) {
         image = e.NombreVantail == 1 ? QStringLiteral("ProfondeurKrabel1V.jpg") : QStringLiteral("ProfondeurKrabel2V.jpg");
-        // Above the depth line of the picture (x 2 to 140 at y 123).
-        const QPoint ici = SurImage(QStringLiteral("QRImage2"), 37, 105);
-        x = ici.x();
-        y = ici.y();
         cote = true;
     } else {
         return;
@@ -291,11 +305,26 @@ void TRemplissageFiche::VueDessus()
     Montre(QStringLiteral("QRlbTitre7"), QStringLiteral("Vue de dessus"));
     if (!image.isEmpty())
         MontreImage(QStringLiteral("QRImage2"), image);
-    if (cote) {
-        // A shutter given no leaf is drawn as one.
-        const qint64 vantaux = std::max<qint64>(1, e.NombreVantail);
-        Cote(x, y, QString::number(static_cast<qint64>(e.DimensionX) / vantaux + Volet().Cote_G_X));
-    }
+    if (!cote)
+        return;
+    // The depth an open leaf takes, beside the line drawn along one open
+    // leaf of the picture (picture pixels), on the side away from the leaf.
+    struct Profondeur {
+        const char *image;
+        int x, haut, bas;
+        Bord bord;
+    };
+    static const Profondeur profondeurs[] = {
+        {"ProfondeurKrabel1V.jpg", 64, 20, 140, Bord::Gauche}, {"ProfondeurKrabel2V.jpg", 44, 20, 140, Bord::Gauche},
+        {"V1VPGau.jpg", 64, 20, 140, Bord::Gauche},            {"V2vProf.jpg", 44, 20, 140, Bord::Gauche},
+        {"VMPgau.jpg", 256, 20, 140, Bord::Droite},            {"VMPdro.jpg", 104, 20, 140, Bord::Gauche},
+    };
+    // A shutter given no leaf is drawn as one.
+    const qint64 vantaux = std::max<qint64>(1, e.NombreVantail);
+    const QString valeur = QString::number(static_cast<qint64>(e.DimensionX) / vantaux + Volet().Cote_G_X);
+    for (const Profondeur &pr : profondeurs)
+        if (image == QLatin1String(pr.image))
+            CoteACote(QStringLiteral("QRImage2"), pr.x, pr.haut, pr.bas, pr.bord, valeur);
 }
 
 void TRemplissageFiche::VueFace()
@@ -320,17 +349,13 @@ void TRemplissageFiche::VueFaceOuvrant()
     const int32_t W = static_cast<int32_t>(reservation ? e.FenlurkPanneauLargeurReservation : X);
     qint64 cx = 0, cy = 0;
     QString image;
-    enum { Cotes, Legende } forme = Cotes;
-    QPoint px, py;
-    const QPoint sansGrilleX(681, 626), sansGrilleY(817, 488);
+    bool legende = false;
     switch (e.FormatVentil) {
     case 6:
         if (e.Grille == 2) {
             cx = v.Cote_E_X + X;
             cy = v.Cote_E_Y + Y;
             image = QStringLiteral("Fenlurk_Sans_Grille.bmp");
-            px = sansGrilleX;
-            py = sansGrilleY;
         } else {
             const qint64 gx = LargeurGrilleFenlurk(static_cast<int32_t>(X), avec);
             const qint64 gy = HauteurGrilleFenlurk(static_cast<int32_t>(Y), avec);
@@ -342,9 +367,7 @@ void TRemplissageFiche::VueFaceOuvrant()
                 cy = gy + 191;
             }
             image = QStringLiteral("Fenlurk_Cote.bmp");
-            forme = Legende;
-            px = QPoint(800, 480);
-            py = QPoint(800, 498);
+            legende = true;
         }
         break;
     case 10:
@@ -352,8 +375,6 @@ void TRemplissageFiche::VueFaceOuvrant()
             cx = v.Cote_E_X + X;
             cy = v.Cote_E_Y + Y;
             image = QStringLiteral("FenlurkPanneau_Sans_Grille.bmp");
-            px = sansGrilleX;
-            py = sansGrilleY;
         } else {
             if (e.Grille == 1) {
                 cx = LargeurGrilleFenlurkPanneau(W) + 135;
@@ -363,9 +384,7 @@ void TRemplissageFiche::VueFaceOuvrant()
                 cy = HauteurGrilleFenlurkPanneau(H) + 191;
             }
             image = QStringLiteral("FenlurkPanneau_Cote.bmp");
-            forme = Legende;
-            px = QPoint(769, 480);
-            py = QPoint(769, 498);
+            legende = true;
         }
         break;
     case 13:
@@ -373,15 +392,11 @@ void TRemplissageFiche::VueFaceOuvrant()
             cx = X + 80;
             cy = Y + 80;
             image = QStringLiteral("FenlurkPanneau_Sans_Grille.bmp");
-            px = sansGrilleX;
-            py = sansGrilleY;
         } else {
             cx = LargeurGrilleSepluk(W, avec) + 190;
             cy = HauteurGrilleSepluk(H, avec) + 191;
             image = avec ? QStringLiteral("Sepluk_Cote.bmp") : QStringLiteral("Sepluk_Cote_SansCC.bmp");
-            forme = Legende;
-            px = QPoint(769, 480);
-            py = QPoint(769, 498);
+            legende = true;
         }
         break;
     default:
@@ -389,8 +404,6 @@ void TRemplissageFiche::VueFaceOuvrant()
             cx = v.Cote_E_X + X;
             cy = v.Cote_E_Y + Y;
             image = QStringLiteral("Brodimex.bmp");
-            px = QPoint(633, 632);
-            py = QPoint(761, 506);
         } else {
             if (e.Grille == 1) {
                 cx = X + 211;
@@ -400,20 +413,14 @@ void TRemplissageFiche::VueFaceOuvrant()
                 cy = v.Cote_C_Y + Y;
             }
             image = QStringLiteral("qwa_brd.bmp");
-            px = QPoint(729, 671);
-            py = QPoint(885, 514);
         }
         break;
     }
     Montre(QStringLiteral("QRlbTitre8"), QStringLiteral("Cotes hors-tout : X = %1 mm, Y = %2 mm").arg(cx).arg(cy));
-    MontreImage(QStringLiteral("QRImage3"), image);
-    if (forme == Legende) {
-        Cote(px.x(), px.y(), QStringLiteral("X = %1 mm").arg(cx));
-        Cote(py.x(), py.y(), QStringLiteral("Y = %1 mm").arg(cy));
-    } else {
-        Cote(px.x(), px.y(), Mm(cx));
-        Cote(py.x(), py.y(), Mm(cy));
-    }
+    if (legende)
+        VueFaceCotee(image, cx, cy, QStringLiteral("X = %1 mm"), QStringLiteral("Y = %1 mm"));
+    else
+        VueFaceCotee(image, cx, cy, QStringLiteral("%1 mm"), QStringLiteral("%1 mm"));
 }
 
 void TRemplissageFiche::VueFaceKrabel()
@@ -447,36 +454,17 @@ void TRemplissageFiche::VueFaceKrabel()
         MontreForme(QStringLiteral("QR_lb_cotesNominalesQWE"), true);
     Montre(QStringLiteral("QRlbTitre8"),
            QStringLiteral("Largeur hors tout = %1 mm, Hauteur hors tout = %2 mm").arg(cx).arg(cy));
-    // The pictures' frames and dimension lines (picture pixels): the frame's
-    // left, top, right and bottom, the height of the width line and the
-    // place of the height line at the frame's left.
-    struct Vue {
-        int vantaux;
-        int genre; // 0 grille (0, 1, 3, 4), 2 steel grille, 255 none
-        const char *image;
-        int gauche, haut, droite, bas, ligneLargeur, ligneHauteur;
-    };
-    static const Vue vues[] = {
-        {1, 0, "MontageKrabel1vGrille.jpg", 24, 48, 300, 340, 38, 8},
-        {1, 2, "MontageKrabel1vGrilleAcier.jpg", 24, 58, 300, 340, 48, 8},
-        {1, 255, "MontageKrabel1vSansGrille.jpg", 24, 20, 300, 220, 238, 8},
-        {2, 0, "MontageKrabel2vGrille.jpg", 24, 26, 340, 340, 16, 8},
-        {2, 2, "MontageKrabel2vGrilleAcier.jpg", 24, 58, 340, 340, 48, 8},
-        {2, 255, "MontageKrabel2vSansGrille.jpg", 24, 26, 340, 340, 16, 8},
-    };
-    int genre = -1;
+    // By leaves and grille: a grille (0, 1, 3, 4), the steel grille (2) or none.
+    const char *genre = nullptr;
     if (e.Grille == 0 || e.Grille == 1 || e.Grille == 3 || e.Grille == 4)
-        genre = 0;
-    else if (e.Grille == 2 || e.Grille == 255)
-        genre = e.Grille;
-    for (const Vue &vue : vues)
-        if (vue.vantaux == e.NombreVantail && vue.genre == genre) {
-            MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(vue.image));
-            // The width above the middle of its line, the height left of its
-            // line, at mid-height.
-            Cote(SurImage(QStringLiteral("QRImage3"), (vue.gauche + vue.droite) / 2 - 24, vue.ligneLargeur - 18), Mm(cx));
-            CoteADroite(SurImage(QStringLiteral("QRImage3"), vue.ligneHauteur - 6, (vue.haut + vue.bas) / 2 - 8), Mm(cy));
-        }
+        genre = "Grille";
+    else if (e.Grille == 2)
+        genre = "GrilleAcier";
+    else if (e.Grille == 255)
+        genre = "SansGrille";
+    if (genre && (e.NombreVantail == 1 || e.NombreVantail == 2))
+        VueFaceCotee(QStringLiteral("MontageKrabel%1v%2.jpg").arg(e.NombreVantail).arg(QLatin1String(genre)), cx, cy,
+                     QStringLiteral("%1 mm"), QStringLiteral("%1 mm"));
 }
 
 void TRemplissageFiche::VueFaceDujamir()
@@ -528,24 +516,67 @@ void TRemplissageFiche::VueFaceDujamir()
         image = motorisees[haut][colonne];
     else if (e.Motorisation == 0)
         image = e.NombreVantail == 1 ? unVantail[haut][colonne] : deuxVantaux[haut][colonne];
+    // Without a picture the values have no line to stand on: the title
+    // carries them.
     if (image)
-        MontreImage(QStringLiteral("QRImage3"), QString::fromLatin1(image));
-    Cote(745, 665, Mm(cx));
-    // Right of the height line (x 330 of the picture), clear of the frame.
-    Cote(SurImage(QStringLiteral("QRImage3"), 336, 136), Mm(cy));
+        VueFaceCotee(QString::fromLatin1(image), cx, cy, QStringLiteral("%1 mm"), QStringLiteral("%1 mm"));
+}
+
+void TRemplissageFiche::VueFaceCotee(const QString &image, qint64 largeur, qint64 hauteur, const QString &formatX,
+                                     const QString &formatY)
+{
+    // Each front view's frame and dimension lines (picture pixels): the
+    // frame's left, top, right and bottom, the height of the width line,
+    // the place of the height line and the side of it the value stands on.
+    struct Vue {
+        const char *image;
+        int gauche, haut, droite, bas, ligneLargeur, ligneHauteur;
+        Bord bord;
+    };
+    static const Vue vues[] = {
+        {"MontageKrabel1vGrille.jpg", 24, 48, 300, 326, 38, 8, Bord::Gauche},
+        {"MontageKrabel1vGrilleAcier.jpg", 24, 58, 300, 340, 48, 8, Bord::Gauche},
+        {"MontageKrabel1vSansGrille.jpg", 24, 20, 300, 220, 238, 8, Bord::Gauche},
+        {"MontageKrabel2vGrille.jpg", 24, 26, 340, 326, 16, 8, Bord::Gauche},
+        {"MontageKrabel2vGrilleAcier.jpg", 24, 58, 340, 340, 48, 8, Bord::Gauche},
+        {"MontageKrabel2vSansGrille.jpg", 24, 26, 340, 340, 16, 8, Bord::Gauche},
+        {"qwa_brd.bmp", 60, 30, 278, 262, 289, 342, Bord::Droite},
+        {"Brodimex.bmp", 37, 20, 300, 240, 262, 322, Bord::Droite},
+        {"Fenlurk_Sans_Grille.bmp", 60, 20, 290, 235, 257, 310, Bord::Droite},
+        {"FenlurkPanneau_Sans_Grille.bmp", 60, 20, 290, 235, 257, 310, Bord::Droite},
+        {"Fenlurk_Cote.bmp", 60, 140, 300, 340, 128, 320, Bord::Droite},
+        {"FenlurkPanneau_Cote.bmp", 60, 140, 300, 340, 128, 320, Bord::Droite},
+        {"Sepluk_Cote.bmp", 60, 140, 300, 340, 128, 320, Bord::Droite},
+        {"Sepluk_Cote_SansCC.bmp", 60, 140, 300, 340, 128, 320, Bord::Droite},
+    };
+    // The Dujamir views all share one frame.
+    static const Vue dujamir = {"", 60, 30, 290, 265, 291, 330, Bord::Droite};
+    const Vue *vue = &dujamir;
+    for (const Vue &v : vues)
+        if (image == QLatin1String(v.image))
+            vue = &v;
+    const QString cadre = QStringLiteral("QRImage3");
+    MontreImage(cadre, image);
+    CoteAuDessus(cadre, vue->gauche, vue->droite, vue->ligneLargeur, formatX.arg(largeur));
+    CoteACote(cadre, vue->ligneHauteur, vue->haut, vue->bas, vue->bord, formatY.arg(hauteur));
 }
 
 void TRemplissageFiche::Tunnel()
 {
+    const QString image = QStringLiteral("QRImage4");
     const qint64 X = e.DimensionX, Y = e.DimensionY, ep = e.EpaisseurConduit;
     const QString xy = QStringLiteral("X = %1 mm, Y = %2 mm");
     if (e.TypeMontage == 4) {
-        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Zobu_PiedDeColonne.jpg"));
-        Cote(745, 151, xy.arg(X + 75).arg(Y + 75));
-        Cote(745, 202, xy.arg(X + 65).arg(Y + 65));
-        Cote(750, 510, xy.arg(X).arg(Y));
+        // On "Zobu_PiedDeColonne.jpg": the three sizes on the leader lines
+        // (the slab's reservation, the conduit's outside, the shutter), the
+        // height the shutter takes under the slab beside it.
+        MontreImage(image, QStringLiteral("Zobu_PiedDeColonne.jpg"));
+        CoteAuDessus(image, 312, 552, 143, xy.arg(X + 75).arg(Y + 75));
+        CoteAuDessus(image, 312, 552, 194, xy.arg(X + 65).arg(Y + 65));
+        CoteAuDessus(image, 317, 557, 502, xy.arg(X).arg(Y));
         const qint64 depassement = (Y - 500) / 2;
-        Cote(997, 382, Y <= 500 ? QStringLiteral("280 mm *") : QStringLiteral("%1 mm *").arg(depassement + 280));
+        CoteACote(image, 290, 340, 396, Bord::Droite,
+                  Y <= 500 ? QStringLiteral("280 mm *") : QStringLiteral("%1 mm *").arg(depassement + 280));
         Cote(427, 558,
              QStringLiteral("*: Possibilité de réduire de 5cm en encastrant le mécanisme dans la réservation à majorer "
                             "de 5cm sur le X réservation."),
@@ -555,39 +586,44 @@ void TRemplissageFiche::Tunnel()
                  QStringLiteral("(%1 mm = comprend + %2 mm de dépassement de lame)").arg(depassement + 280).arg(depassement),
                  StyleCote::NoteItalique);
     } else if (e.TypeMontage == 3) {
-        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Zobu_Trainasse.jpg"));
+        // In the cells of the picture's size table, then the duct wall's
+        // thickness right of its line.
+        MontreImage(image, QStringLiteral("Zobu_Trainasse.jpg"));
         const qint64 lignes[4][2] = {{X, Y}, {X + 65, Y + 65}, {X + 2 * ep + 65, Y + 2 * ep + 65},
                                      {X + 2 * ep + 105, Y + 2 * ep + 105}};
         for (int i = 0; i < 4; ++i) {
             Cote(873, 508 + 28 * i, QString::number(lignes[i][0]));
             Cote(937, 508 + 28 * i, QString::number(lignes[i][1]));
         }
-        Cote(553, 558, QStringLiteral("Epaisseur = %1 mm").arg(ep));
+        CoteACote(image, 540, 200, 230, Bord::Droite, QStringLiteral("Epaisseur = %1 mm").arg(ep));
     }
     Cote(507, 656, kNota, StyleCote::Note);
 }
 
 void TRemplissageFiche::Plafond()
 {
+    const QString image = QStringLiteral("QRImage4");
     const qint64 X = e.DimensionX, Y = e.DimensionY, ep = e.EpaisseurConduit;
     const QString xy = QStringLiteral("X = %1 mm, Y = %2 mm");
     if (e.TypeMontage == 4) {
-        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Hovimat_Dalle.jpg"));
-        Cote(640, 460, xy.arg(X - 2).arg(Y - 2));
-        Cote(640, 490, xy.arg(X + 100).arg(Y + 100));
+        // On "Hovimat_Dalle.jpg": the two sizes on the leader lines, the
+        // height the shutter takes under the slab beside it.
+        MontreImage(image, QStringLiteral("Hovimat_Dalle.jpg"));
+        CoteAuDessus(image, 207, 447, 452, xy.arg(X - 2).arg(Y - 2));
+        CoteAuDessus(image, 207, 447, 482, xy.arg(X + 100).arg(Y + 100));
         if (Y < 600) {
-            Cote(910, 382, Mm(300));
+            CoteACote(image, 430, 300, 360, Bord::Droite, QStringLiteral("300 mm"));
         } else {
             const double depassement = DepassementLame(Y);
             const QString total = FormatNombre().fixe(1, 300.0 + depassement);
-            Cote(910, 382, QStringLiteral("%1 mm *").arg(total));
+            CoteACote(image, 430, 300, 360, Bord::Droite, QStringLiteral("%1 mm *").arg(total));
             Cote(438, 572,
                  QStringLiteral("* %1 mm = comprend 300 mm + %2 mm de dépassement de lame.")
                      .arg(total, FormatNombre().fixe(1, depassement)),
                  StyleCote::NoteItalique);
         }
     } else if (e.TypeMontage == 3) {
-        MontreImage(QStringLiteral("QRImage4"), QStringLiteral("Hovimat_Trainasse.jpg"));
+        MontreImage(image, QStringLiteral("Hovimat_Trainasse.jpg"));
         const qint64 epaisseurs = std::max<qint64>(2 * ep, 100);
         Cote(873, 508, QString::number(X - 2));
         Cote(937, 508, QString::number(Y - 2));

@@ -317,24 +317,28 @@ void TRemplissageFiche::LignesCommande()
         if (e.FamilleVolet != 0 && e.FamilleVolet != 1)
             break;
         Montre(QStringLiteral("QRlbTitre5"), QStringLiteral("Commande volet"));
+        // The special size is ordered as ready-made articles, for both
+        // ranges, as the material list orders it.
+        if (TailleSpeciale()) {
+            const bool pf = e.DegreCoupeFeu == 3;
+            Commande(QStringLiteral("%1 - Code : %2 - 405 x 695")
+                         .arg(pf ? QStringLiteral("Dujamir-H PF 1h") : QStringLiteral("Dujamir-H CF 1h"),
+                              pf ? QStringLiteral("11044273") : QStringLiteral("11044219")));
+            if (avec)
+                Commande(QStringLiteral("Contre-cadre - Code : 11045398 - 405 x 695"));
+            if (e.Grille != 255)
+                Commande(QStringLiteral("QWA 007 Dujamir-H - Code : 11045349 - 405 x 695"));
+            return;
+        }
         if (e.FamilleVolet == 0) {
-            if (e.DimensionX == 275 && e.DimensionY == 575) {
-                const bool pf = e.DegreCoupeFeu == 3;
-                Commande(QStringLiteral("%1 - Code : %2 - 405 x 695")
-                             .arg(pf ? QStringLiteral("Dujamir-H PF 1h") : QStringLiteral("Dujamir-H CF 1h"),
-                                  pf ? QStringLiteral("11044273") : QStringLiteral("11044219")));
-                if (avec)
-                    Commande(QStringLiteral("Contre-cadre - Code : 11045398 - 405 x 695"));
-                if (e.Grille != 255)
-                    Commande(QStringLiteral("QWA 007 Dujamir-H - Code : 11045349 - 405 x 695"));
-                return;
-            }
             // The shutter is ordered as the material list orders it: a bottom
-            // mechanism is an article of its own. Its frame under the floor's code.
+            // mechanism is an article of its own. Its frame under the floor's
+            // code, the F4 frame with a QZH grille.
             Commande(XY(e.Libelle().isEmpty() ? QStringLiteral("Dujamir") : e.Libelle(),
                         Code(CodeCommandeDujamir(e.CodeArticle, e.Mecanisme)), X, Y));
             if (avec)
-                Commande(XY(QStringLiteral("Contre-cadre"), Code(e.CodeArticleCC), X, Y));
+                Commande(XY(QStringLiteral("Contre-cadre"),
+                            e.Grille == 2 ? QStringLiteral("11003001") : Code(e.CodeArticleCC), X, Y));
         } else {
             Commande(LH(NomKrabel(e, true), Code(e.CodeArticle), X, Y));
             if (avec)
@@ -417,7 +421,8 @@ void TRemplissageFiche::Options()
         break;
     case NatureHovimat:
         titre = QStringLiteral("Options choisies pour ce volet tunnel :");
-        o.AjouteAvec(true, QStringLiteral("CONTAC-VM-VDS-QUVI 30S HOVIMAT : %1 - "), t.vDeclencheur);
+        // The contact only when chosen, as the material list orders it.
+        o.AjouteAvec(e.CBHovimatContac, QStringLiteral("CONTAC-VM-VDS-QUVI 30S HOVIMAT : %1 - "), t.vDeclencheur);
         o.AjouteAvec(e.CBHovimatFcu2, QStringLiteral("FCU2+DCU2 : %1 - "), t.vDeclencheur2);
         break;
     case NatureOuvrant:
@@ -455,7 +460,7 @@ void TRemplissageFiche::Options()
         }
         break;
     case NatureVolet:
-        if (e.FamilleVolet == 1) {
+        if (e.FamilleVolet == 1 && !TailleSpeciale()) {
             titre = QStringLiteral("Options choisies pour ce volet :");
             o.AjouteAvec(e.CBDeclancheurKrabel, QStringLiteral("Déclencheur %1 - "), t.vDeclencheurKrabel);
             o.Ajoute(e.CBFCU1Krabel, QStringLiteral("FCU1 (fin de course) - "));
@@ -468,7 +473,7 @@ void TRemplissageFiche::Options()
             o.Ajoute(e.CBKrabelEnjoliveur && e.IIKrabelEnjoliveur == 2, QStringLiteral("Enjoliveur krabel peint - "));
             o.Ajoute(e.CBKrabelClipsBlocage, QStringLiteral("Clips blocage grille - "));
             o.Ajoute(e.CBKrabelAntiRetour, QStringLiteral("Anti retour - "));
-        } else if (e.FamilleVolet == 0 && !(e.DimensionX == 275 && e.DimensionY == 575)) {
+        } else if (e.FamilleVolet == 0 && !TailleSpeciale()) {
             titre = QStringLiteral("Options choisies pour ce volet :");
             o.AjouteAvec(e.CBDeclancheur, QStringLiteral("Déclencheur %1 - "), t.vDeclencheur);
             o.Ajoute(e.CBDCU, QStringLiteral("DCU - "));

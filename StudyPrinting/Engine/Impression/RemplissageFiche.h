@@ -33,6 +33,10 @@ private:
     void VueFaceOuvrant();
     void VueFaceKrabel();
     void VueFaceDujamir();
+    // The front view's picture with its two values, the outside width above
+    // the picture's width line and the height beside its height line.
+    void VueFaceCotee(const QString &image, qint64 largeur, qint64 hauteur, const QString &formatX,
+                      const QString &formatY);
     void Tunnel();
     void Plafond();
 
@@ -62,6 +66,13 @@ private:
     TElementFeuille *Cote(QPoint ici, const QString &texte) { return Cote(ici.x(), ici.y(), texte); }
     // A value ending at finDroite, right-aligned: beside a line on its right.
     void CoteADroite(QPoint finDroite, const QString &texte);
+    // A value on a dimension line of the picture in that frame (picture
+    // pixels): centred above a horizontal line from x1 to x2 at y, or beside
+    // a vertical line at x from y1 to y2, at its mid-height, on its left or
+    // its right.
+    void CoteAuDessus(const QString &cadre, int x1, int x2, int y, const QString &texte);
+    enum class Bord { Gauche, Droite };
+    void CoteACote(const QString &cadre, int x, int y1, int y2, Bord bord, const QString &texte);
     // A point of a picture, in band pixels: the picture fills its frame.
     QPoint SurImage(const QString &cadre, int x, int y);
     // The notes of the positioning drawing, under its floor line.
@@ -70,6 +81,9 @@ private:
     // The shutter's catalogue row; an empty row when IndiceVolet names none.
     const TVolet &Volet() const;
     bool AvecContreCadre() const { return e.ContreCadre == 0; }
+    // The one special size of the wall shutters, ordered as ready-made
+    // articles whatever the range.
+    bool TailleSpeciale() const { return e.DimensionX == 275 && e.DimensionY == 575; }
     // A code, or the words saying that it is still to be chosen.
     static QString Code(const QString &code);
     QString Nombre(int decimales, double valeur) const;
@@ -90,6 +104,7 @@ private:
     int m_commande = 0;
     int m_contrainte = 0;
     int m_cote = 0;
+    int m_notesPositionnement = 0;
 
     // Codes prepared for an opening of an air-supply conduit.
     bool m_codesOuvrant = false;

@@ -1,6 +1,7 @@
 #include "StudyPrinting/Engine/Pdf/FusionPdf.h"
 
 #include "Platform/Core/ErreursFichier.h"
+#include "StudyPrinting/Engine/Rapport/TitrePdf.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ QString endommage(const QString &partie, const QString &raison)
 }
 } // namespace
 
-QString FusionnePdf(const QStringList &parties, const QString &cible)
+QString FusionnePdf(const QStringList &parties, const QString &cible, const QString &titre)
 {
     if (parties.isEmpty())
         return QStringLiteral("Aucun document à fusionner.");
@@ -54,7 +55,8 @@ QString FusionnePdf(const QStringList &parties, const QString &cible)
         ecrivain.setOutputMemory();
         ecrivain.write();
         const auto tampon = ecrivain.getBufferSharedPointer();
-        octets = QByteArray(reinterpret_cast<const char *>(tampon->getBuffer()), qsizetype(tampon->getSize()));
+        octets = AvecTitrePdf(
+            QByteArray(reinterpret_cast<const char *>(tampon->getBuffer()), qsizetype(tampon->getSize())), titre);
     } catch (const std::exception &e) {
         return QStringLiteral("La fusion des documents PDF a échoué : %1").arg(QString::fromUtf8(e.what()));
     }

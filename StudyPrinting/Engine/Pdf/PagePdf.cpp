@@ -13,6 +13,20 @@ const QString kMentionLegale = QStringLiteral(
     "en aucun cas une étude de l'installation à réaliser, qui peut nécessiter des adaptations et relève de la maîtrise "
     "d'œuvre ou de l'entreprise spécialisée.");
 
+QString TexteSurUneLigne(TDocumentPdf &pdf, const QString &texte, double largeur, double tailleMin)
+{
+    const double place = largeur;
+    while (LargeurTexte(pdf, texte) > place && pdf.Police().taille - 0.5 >= tailleMin)
+        pdf.Police().taille -= 0.5;
+    if (LargeurTexte(pdf, texte) <= place)
+        return texte;
+    const QString points = QStringLiteral("…");
+    QString court = texte;
+    while (!court.isEmpty() && LargeurTexte(pdf, court.trimmed() + points) > place)
+        court.chop(1);
+    return court.trimmed() + points;
+}
+
 namespace {
 QRectF boite(double gauche, double haut, double droite, double bas)
 {
@@ -163,8 +177,11 @@ void DessinerEnteteEtPiedDePage(TDocumentPdf &pdf, const QString &dossierImages,
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 8);
     DessinerTexte(pdf, QStringLiteral("Nom du projet"), kAligneGauche, c10.left(), c10.top(), c10.right(),
                   c10.bottom(), Qt::black);
+    // A long study name stays on its one line: smaller, then cut.
     SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
-    DessinerTexte(pdf, nomProjet, kAligneGauche, c11.left(), c11.top(), c11.right(), c11.bottom(), Qt::black);
+    // It keeps clear of the next column.
+    const QString nom = TexteSurUneLigne(pdf, nomProjet, c11.width() - ConvertirCmLargeur(pdf, 0.3), 6.0);
+    DessinerTexte(pdf, nom, kAligneGauche, c11.left(), c11.top(), c11.right(), c11.bottom(), Qt::black);
     caseLegende(pdf, g.CaseLegende(1, 0), QStringLiteral("Technique : "), technique);
     caseLegende(pdf, g.CaseLegende(1, 1), QStringLiteral("Edité le : "), date.toString(QStringLiteral("dd/MM/yyyy")));
     caseLegende(pdf, g.CaseLegende(2, 0), QStringLiteral("Version : "), version);

@@ -61,6 +61,11 @@ void DessinerLigne(TDocumentPdf &pdf, const QColor &couleur, int epaisseur, doub
 double HauteurTexte(const TDocumentPdf &pdf, const QString &texte);
 double HauteurTexteDansRectangle(const TDocumentPdf &pdf, const QString &texte, const QRectF &boite);
 double LargeurTexte(const TDocumentPdf &pdf, const QString &texte);
+// A text kept on one line of that width (page units) in the current font:
+// as it is when it fits, else set smaller down to tailleMin points, else cut
+// with an ellipsis at that size. Leaves the font at the size chosen; the
+// text to draw.
+QString TexteSurUneLigne(TDocumentPdf &pdf, const QString &texte, double largeur, double tailleMin);
 
 void SetPoliceGras(TDocumentPdf &pdf, const QString &nom, float taille);
 void SetPoliceNormale(TDocumentPdf &pdf, const QString &nom, int taille);

@@ -108,41 +108,13 @@ void TEditionRapport::EditerPageDonneesResultatsTMS(TDocumentPdf &pdf, const TBa
                                                     const TSaisie &saisie, bool pRefoulementConnecte, double &Ydeb)
 {
     const int type = GetTypeVentilationCourant(v);
+    // The body's grey background, down to the foot of the page; its bottom
+    // is the page limit.
     double gauche, haut, droite, bas;
-    GetZoneCorpsPage(pdf, gauche, haut, droite, bas);
+    DessinerFondCorpsPage(pdf, gauche, haut, droite, bas);
     const double marge = ConvertirCmHauteur(pdf, kMargeCm);
     const double gaucheTexte = gauche + marge;
     const double droiteTexte = droite - marge;
-    const QString titreDemande = TitreMajusculeSansAccents(QStringLiteral("Description de la sélection"));
-    const QString titreResultat = TitreMajusculeSansAccents(TextesInterface()[243]);
-    const auto demande = TableauPointsDeFonctionnement(v, saisie);
-    const auto reel = TableauPointsDeFonctionnementOuverture(v, saisie);
-    QStringList lignesType;
-    for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, pRefoulementConnecte))
-        lignesType << (libelle.isEmpty() ? valeur : libelle + QStringLiteral(" : ") + valeur);
-    const bool courbe = saisie.Metier == 2 || saisie.Metier == 3 || saisie.Metier == 5;
-    const double hauteurCourbe = ConvertirCmHauteur(pdf, kHauteurCourbeCm);
-
-    // The grey frame holds what the page shows and ends below it, rather
-    // than running empty down to the foot of the page.
-    double hauteurTableaux = 0;
-    double hauteurCourbeSurPage = 0;
-    {
-        SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
-        const double titres = HauteurTexte(pdf, titreDemande) + HauteurTexte(pdf, titreResultat);
-        SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
-        double lignes = 0;
-        for (const QString &l : lignesType)
-            lignes += HauteurTexteDansRectangle(pdf, l, QRectF(QPointF(gaucheTexte, 0), QPointF(droiteTexte, 1e6)));
-        const double volet =
-            v.isVoletReglageDesenfumage ? HauteurTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt")) : 0;
-        hauteurTableaux = marge + titres + 2 * marge + GetHeightTableauTms(pdf, *demande)
-                          + GetHeightTableauTms(pdf, *reel) + 4 * marge + lignes + marge;
-        if (courbe && haut + hauteurTableaux + hauteurCourbe + 2 * marge <= bas)
-            hauteurCourbeSurPage = hauteurCourbe + 2 * marge + volet;
-    }
-    DessinerRectangle(pdf, kCouleurGrisClair, kCouleurSilver, gauche, haut, droite,
-                      qMin(bas, haut + hauteurTableaux + hauteurCourbeSurPage), 1);
     Ydeb = haut + marge;
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 11);
@@ -151,49 +123,47 @@ void TEditionRapport::EditerPageDonneesResultatsTMS(TDocumentPdf &pdf, const TBa
                       Qt::black);
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
-    QRectF r = DessinerTexte(pdf, titreDemande, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
+    QRectF r = DessinerTexte(pdf, TitreMajusculeSansAccents(QStringLiteral("Description de la sélection")),
+                             kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
     Ydeb += r.height() + marge;
-    AddTableauTMS(pdf, *demande, gaucheTexte, Ydeb, false);
+    AddTableauTMS(pdf, *TableauPointsDeFonctionnement(v, saisie), gaucheTexte, Ydeb, false);
     Ydeb += 2 * marge;
 
     SetPoliceNormale(pdf, QStringLiteral("Arial"), 8);
-    for (const QString &ligne : std::as_const(lignesType)) {
+    for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, pRefoulementConnecte)) {
+        const QString ligne = libelle.isEmpty() ? valeur : libelle + QStringLiteral(" : ") + valeur;
         r = DessinerTexte(pdf, ligne, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
         Ydeb += r.height();
     }
     Ydeb += marge;
 
     SetPoliceGrasTaille(pdf, QStringLiteral("Arial"), 14);
-    r = DessinerTexte(pdf, titreResultat, kAligneGauche, gaucheTexte, Ydeb, droiteTexte, bas, Qt::black);
+    r = DessinerTexte(pdf, TitreMajusculeSansAccents(TextesInterface()[243]), kAligneGauche, gaucheTexte, Ydeb,
+                      droiteTexte, bas, Qt::black);
     Ydeb += r.height() + marge;
-    AddTableauTMS(pdf, *reel, gaucheTexte, Ydeb, false);
+    AddTableauTMS(pdf, *TableauPointsDeFonctionnementOuverture(v, saisie), gaucheTexte, Ydeb, false);
     Ydeb += 2 * marge;
 
-    if (!courbe)
+    if (saisie.Metier != 2 && saisie.Metier != 3 && saisie.Metier != 5)
         return;
     const double m = 0.15 * ConvertirCmLargeur(pdf, LargeurPageCm(pdf));
     const double gaucheCourbe = ConvertirCmLargeur(pdf, 0.5 + kMargeCm) + m;
     const double droiteCourbe = ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5 - kMargeCm) - m;
-    if (Ydeb + hauteurCourbe > bas) {
-        // The curve goes to the next page, in a frame of its own size.
-        nouvellePage(pdf, Ydeb);
-        GetZoneCorpsPage(pdf, gauche, haut, droite, bas);
-        DessinerRectangle(pdf, kCouleurGrisClair, kCouleurSilver, gauche, haut, droite,
-                          qMin(bas, haut + hauteurCourbe + 3 * marge), 1);
-        Ydeb = haut + marge;
-    }
+    const double hauteurCourbe = ConvertirCmHauteur(pdf, kHauteurCourbeCm);
+    // A curve that does not fit goes to the next page, on its background.
+    AddSautPageEventuelTms(pdf, hauteurCourbe, Ydeb, bas, true);
     DessinerDessin(
         pdf, 2500, 1600,
         [&](QPainter &p) { GraphePressionVentilateur(p, v, saisie, true, 1.0, 2500, 1600, 2); }, gaucheCourbe, Ydeb,
         droiteCourbe, Ydeb + hauteurCourbe, 0.0);
     Ydeb += hauteurCourbe + marge;
     // The 0 % curve of a fan with a smoke damper is its damper fully closed.
-    if (v.isVoletReglageDesenfumage) {
-        r = DessinerTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt"), kAligneGauche,
-                          ConvertirCmLargeur(pdf, 0.5 + kMargeCm), Ydeb, ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5),
-                          bas, Qt::black);
-        Ydeb += r.height();
-    }
+    if (v.isVoletReglageDesenfumage)
+        DessinerTexte(pdf, QStringLiteral("0% : Obturation maxi du Wistorelag Adapt"), kAligneGauche,
+                      ConvertirCmLargeur(pdf, 0.5 + kMargeCm), Ydeb, ConvertirCmLargeur(pdf, LargeurPageCm(pdf) - 0.5),
+                      bas, Qt::black);
+    // The zone under the curve is kept free.
+    Ydeb += hauteurCourbe;
 }
 
 QString TEditionRapport::GetDescription(const TSaisie &saisie)

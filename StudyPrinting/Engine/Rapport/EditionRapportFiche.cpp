@@ -10,6 +10,8 @@
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
 #include "StudyPrinting/Engine/Rapport/FicheTechnique.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double kMargeCm = 0.3;
@@ -55,20 +57,31 @@ public:
     {
         r.AddDescriptionVisuelTableauNew(pdf, visuels, y);
     }
-    void TitreSection(const QString &titre) override { r.addTitreH2(pdf, titre, gauche, y, droite, limite); }
+    // A section's title waits for what follows it, so that it never stands
+    // alone at the foot of a page: it goes to the next page with its first
+    // line, picture or table.
+    void TitreSection(const QString &titre) override
+    {
+        titreEnAttente();
+        m_titre = titre;
+    }
     void TexteCatalogue(const QString &texte, bool) override
     {
+        const QStringList lignes = LignesTexteCatalogue(texte);
+        titreEnAttente(lignes.isEmpty() ? 0.0 : hauteurLigne(lignes.front()));
         r.AddTexteWithNewLine(pdf, gauche, y, droite, limite, texte, Qt::black);
         r.AddSautLigne(pdf, y);
     }
     void ListeTexte(const QStringList &lignes, bool) override
     {
+        titreEnAttente(lignes.isEmpty() ? 0.0 : hauteurLigne(lignes.front()));
         r.AddStringList(pdf, lignes, gauche, y, droite, limite);
         r.AddSautLigne(pdf, y);
     }
-    void FinSection(bool) override {}
+    void FinSection(bool) override { titreEnAttente(); }
     void ImagesEmpilees(const std::vector<const TClumberaNewVisuel *> &visuels) override
     {
+        titreEnAttente(visuels.empty() ? 0.0 : ConvertirCmHauteur(pdf, 7.0));
         r.AddDescriptionVisuelNew(pdf, visuels, y);
         r.AddSautLigne(pdf, y);
     }
@@ -76,16 +89,19 @@ public:
     {
         if (tableau.GetNbLig() == 0)
             return;
+        titreEnAttente(r.GetHeightTableauTms(pdf, tableau));
         r.AddSautPageEventuelTableauSimpleTMS(pdf, tableau, y, limite, false);
         r.AddTableauTMS(pdf, tableau, gauche, y, false);
         r.AddSautLigne(pdf, y);
     }
     void TableauSection(const QString &titre, const TTableau &tableau) override
     {
+        titreEnAttente();
         r.AddTableauDonneeDimensionnelleTMS(pdf, titre, tableau, gauche, y, droite, limite);
     }
     void Accessoires(const TClumberaNewArticle &article) override
     {
+        titreEnAttente();
         const auto t = TableauAccessoires(contexte.dossierCatalogue, article.Accessoires, false);
         if (t->GetNbLig() == 0)
             return;
@@ -99,6 +115,7 @@ public:
     }
     void Certifications(const TClumberaNewProduit &produit) override
     {
+        titreEnAttente();
         const auto t = TableauCertifications(contexte.dossierCatalogue, produit, 11, false, *contexte.catalogue);
         if (t->GetNbLig() == 0)
             return;
@@ -111,11 +128,33 @@ public:
     }
 
 private:
+    // Draws the waiting title, first moving to a new page when the title and
+    // the first `suite` of what follows would not fit above the foot.
+    void titreEnAttente(double suite = 0.0)
+    {
+        if (m_titre.isEmpty())
+            return;
+        const QString titre = std::exchange(m_titre, QString());
+        if (suite > 0.0)
+            r.AddSautPageEventuelTms(pdf, hauteurTitre(r, pdf, titre) + suite, y, limite, false);
+        r.addTitreH2(pdf, titre, gauche, y, droite, limite);
+    }
+    // One line of a section's text, in the font the title leaves for it.
+    double hauteurLigne(const QString &ligne)
+    {
+        const TPolicePdf police = pdf.Police();
+        r.SetPoliceTexteNormal(pdf);
+        const double h = HauteurTexte(pdf, ligne);
+        pdf.Police() = police;
+        return h;
+    }
+
     TEditionRapport &r;
     TDocumentPdf &pdf;
     const TContexteFiche &contexte;
     double &y;
     double gauche = 0, droite = 0, limite = 0;
+    QString m_titre;
 };
 
 } // namespace
