@@ -8,6 +8,7 @@
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/FormatNombre.h"
 
 #include <cmath>
 
@@ -20,6 +21,9 @@ uint32_t Entier(double v)
         return 0;
     return r >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(r);
 }
+
+// A flow or a pressure as the messages write it: two decimals at most.
+QString Nombre(double v) { return FormatNombre().general(std::nearbyint(v * 100.0) / 100.0); }
 
 // The chosen fan's connection: its inlet and outlet sizes on the fan row's
 // two networks, with the connection piece the options ask for.
@@ -105,6 +109,10 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     const double Q = c.Resume->DebitDefavorable();
     const double R = t->CBPasDeTestSurPDC ? 0.0 : c.Resume->PdcAffichee();
     bool garde = false;
+    QString raison = QStringLiteral("son débit de sélection, %1 m3/h, sort de sa courbe, de %2 à %3 m3/h")
+                         .arg(Nombre(Q))
+                         .arg(G.deb_min)
+                         .arg(G.deb_max);
     if (Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
         if (EstCaissonAvecReseaux(t->FormatVentil)) {
@@ -125,13 +133,19 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
             t->Debit = Entier(Q);
             garde = true;
         }
+        raison = QStringLiteral("à %1 m3/h il donne %2 Pa, ses réseaux déduits, pour %3 Pa demandés")
+                     .arg(Nombre(Q), Nombre(Pa - N), Nombre(R));
     }
     if (garde)
         return resultat;
     resultat.Supprime = t->ComposantPose;
-    if (t->ComposantPose)
-        resultat.Message = QStringLiteral("Le ventilateur va être supprimé car il ne correspond plus\naux données de "
-                                          "l'étude.\nVeuillez sélectionner un autre ventilateur.");
+    if (t->ComposantPose) {
+        const QString nom = G.FDesignation.isEmpty() ? t->Libelle() : G.FDesignation;
+        resultat.Message = QStringLiteral("Le ventilateur « %1 » du conduit « %2 » va être supprimé car il ne "
+                                          "correspond plus aux données de l'étude : %3.\nVeuillez sélectionner un "
+                                          "autre ventilateur.")
+                               .arg(nom, c.Colonne->NomColonne, raison);
+    }
     t->ComposantPose = false;
     t->AutoChange = 0;
     t->Debit = Entier(Q);

@@ -28,7 +28,10 @@ TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &c
 
 struct TVerificationVentilateur {
     bool Supprime = false;   // the fan no longer fits and left the fan row
-    QString Message;         // to show when a fitted fan was removed
+    // To show when a fitted fan was removed: the fan, the conduit and why
+    // (its curve does not reach the duty flow, or its pressure there, less
+    // its networks', is below the worst scenario's).
+    QString Message;
 };
 
 // Check of the chosen fan on the duty point of the last calculation. A roof

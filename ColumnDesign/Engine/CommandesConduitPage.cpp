@@ -31,7 +31,7 @@ uint32_t TailleDeChamp(uint32_t v)
 
 TMajColonne TControleurPageColonne::MajColonne()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Liaison.Colonne;
     TControlesColonne *page = env.Liaison.Page;
     TMajColonne r;
@@ -54,7 +54,7 @@ TMajColonne TControleurPageColonne::MajColonne()
 
 TPropositionConduit TControleurPageColonne::ProposeSectionConduit()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Recherche.Volets)
         return {};
     return PropositionSectionConduit(*env.Liaison.Colonne, *env.Recherche.Volets);
@@ -62,7 +62,7 @@ TPropositionConduit TControleurPageColonne::ProposeSectionConduit()
 
 void TControleurPageColonne::AccepteSectionConduit(const TPropositionConduit &p)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Liaison.Page || !p.Proposee)
         return;
     const uint32_t largeur = TailleDeChamp(p.Largeur);
@@ -75,13 +75,13 @@ void TControleurPageColonne::AccepteSectionConduit(const TPropositionConduit &p)
 
 int TControleurPageColonne::NombreDujamirs()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     return env.Liaison.Colonne ? ::NombreDujamirs(*env.Liaison.Colonne) : 0;
 }
 
 TRemplacementKrabel TControleurPageColonne::RemplaceDujamirs()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Recherche.Volets || !env.Recherche.Listes)
         return {};
     return RemplaceDujamirsParKrabels(*env.Liaison.Colonne, *env.Recherche.Volets, *env.Recherche.Listes);
@@ -91,7 +91,7 @@ bool TControleurPageColonne::ProposeSouche(TypeSouche type, const QStringList &l
                                            const QStringList &hauteursKT, const QStringList &profondeursKT,
                                            TDimensionsSouche &proposition, double &vitesse)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Calcul || !env.Calcul->Grilles)
         return false;
     const int Q = static_cast<int>(PointDeFonctionnement(*env.Calcul).DebitColonne);
@@ -101,7 +101,7 @@ bool TControleurPageColonne::ProposeSouche(TypeSouche type, const QStringList &l
 
 TValidationSouche TControleurPageColonne::ValideSouche(const TDimensionsSouche &dimensions)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Calcul || !env.Calcul->Grilles)
         return {};
     const TPointDeFonctionnement p = PointDeFonctionnement(*env.Calcul);

@@ -1,6 +1,7 @@
 #include "ColumnDesign/Engine/ContexteColonne.h"
 
 #include "DesignDialogs/Engine/ResumeScenarios.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "ColumnDesign/Engine/TablesColonne.h"
@@ -20,6 +21,24 @@ void ReglagesDepuisTourelle(const TEtage &t, TReglagesColonne &r)
     r.PlenumAspiration = t.CBMafruPlenumAspi;
     r.Raccordement = t.CbMorbuliRaccordement;
     r.IndiceRaccordement = t.IIMorbuliRaccordement;
+}
+
+void OublieConduitPrecedent(TContexteColonne &c)
+{
+    c.Reglages = TReglagesColonne{};
+    c.LigneVentilateur = 0;
+    c.VentilateurEnCours = nullptr;
+    if (c.ListeResultats)
+        c.ListeResultats->Clear();
+    if (c.Selection)
+        for (TEnr_Vent_Selec &ligne : *c.Selection) {
+            ligne = TEnr_Vent_Selec{};
+            ligne.FIndiceTableauGeneral = -1;
+        }
+    if (c.VentilateurSelectionne) {
+        InitVentilateurSelectionne(*c.VentilateurSelectionne);
+        c.VentilateurSelectionne->FAbrege.clear();
+    }
 }
 
 bool TContexteColonne::TransfoPlenum() const { return Etude ? Etude->TransfoPlenum : true; }

@@ -83,6 +83,10 @@ struct TContexteColonne {
     uint8_t TypeColonne() const;
 };
 
+// A conduit opened: the settings, the fan search's lists and the fan
+// chosen of the conduit seen before are dropped.
+void OublieConduitPrecedent(TContexteColonne &c);
+
 // The program's context: the current conduit and study, the program's
 // catalogues and tables (the element labels are loaded from "Lib_comp.csv"
 // when still empty). Refreshed on every call; the settings, the grid line and

@@ -1,6 +1,7 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/MotifsRecherche.h"
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -46,10 +47,11 @@ PageVentilateur PageDeLOnglet(int onglet)
 TEnvironnementPageColonne EnvironnementPageColonneEnCours()
 {
     TEnvironnementPageColonne e;
-    e.Liaison = LiaisonEtageEnCours(false);
+    // The set-up options are the controller's own (none given here).
+    e.Liaison = LiaisonEtageEnCours(false, nullptr);
     // The controller passes its own catalogue rows to every search.
     static TRangsRecherche aucun;
-    e.Recherche = ContexteRechercheEnCours(aucun);
+    e.Recherche = ContexteRechercheEnCours(aucun, nullptr);
     e.Calcul = &ContexteColonneEnCours();
     return e;
 }
@@ -71,13 +73,41 @@ PageVentilateur PageDuVentilateur(const TColonne &colonne)
 }
 
 TControleurPageColonne::TControleurPageColonne(std::function<TEnvironnementPageColonne()> environnement)
-    : m_environnement(std::move(environnement))
+    : m_environnement(std::move(environnement)), m_saisies(std::make_unique<TOptionsInitCol>())
 {
+}
+
+TEnvironnementPageColonne TControleurPageColonne::Environnement() const
+{
+    TEnvironnementPageColonne e = m_environnement();
+    if (!e.Liaison.InitCol)
+        e.Liaison.InitCol = m_saisies.get();
+    if (!e.Recherche.InitCol)
+        e.Recherche.InitCol = m_saisies.get();
+    return e;
+}
+
+void TControleurPageColonne::Ouvre(const TColonne &colonne)
+{
+    if (TContexteColonne *c = Environnement().Calcul)
+        OublieConduitPrecedent(*c);
+    TOptionsInitCol &o = *m_saisies;
+    o.ValeursDeDepart(colonne.TypeColonne, false);
+    o.DefinitTexte(IC::Edit1, colonne.NomColonne);
+    int etages = 0;
+    for (const TEtage *e : colonne)
+        if (EstLigneEtage(*e))
+            etages = std::max<int>(etages, e->NumEtage);
+    o.DefinitTexte(IC::Edit2, QString::number(etages));
+    o.DefinitActif(IC::Edit2, false);
+    o.DefinitTexte(IC::ed_l, QString::number(colonne.LargeurConduit));
+    o.DefinitTexte(IC::ed_h, QString::number(colonne.ProfondeurConduit));
+    o.DefinitTexte(IC::ed_haut, QString::number(colonne.HauteurSousPlafond));
 }
 
 const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCaisson)
 {
-    TEnvironnementPageColonne env = m_environnement();
+    TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Liaison.Colonne;
     if (!colonne) {
         m_plan = TPlanSelection{};
@@ -96,7 +126,7 @@ const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCa
 
 TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
 {
-    TEnvironnementPageColonne env = m_environnement();
+    TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Recherche.Colonne;
     if (!colonne || m_etat.NumEtageEnCours <= 0)
         return {};
@@ -114,8 +144,10 @@ TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
     c.NumEtage = m_etat.NumEtageEnCours;
     c.Rangs = &m_rangs;
     RechercheVoletsEtage(c, o);
-    if (c.Listes)
+    if (c.Listes) {
         Afficher_Resultats(*c.Listes, m_resultats);
+        MotifsGrillesVides(c, m_resultats);
+    }
 
     if (ongletActif < 0 || ongletActif >= kNombreGrillesColonne)
         return {};
@@ -137,7 +169,7 @@ TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
 
 TResultatChoixTaille TControleurPageColonne::ChoisitTaille(TGrilleColonne grille, int ligne)
 {
-    TEnvironnementPageColonne env = m_environnement();
+    TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne)
         return {};
     TChoixTaille c;
@@ -160,7 +192,7 @@ TResultatChoixTaille TControleurPageColonne::ChoisitTaille(TGrilleColonne grille
 
 void TControleurPageColonne::DebitSaisi()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Page || !env.Liaison.InitCol)
         return;
     // The set-up dialog keeps its four flows equal: the shutter, tunnel,
@@ -170,7 +202,7 @@ void TControleurPageColonne::DebitSaisi()
 
 void TControleurPageColonne::VitesseSaisie()
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Page || !env.Liaison.InitCol)
         return;
     env.Liaison.InitCol->DefinitValeur(IC::ed_vit_volet, env.Liaison.Page->Valeur(C::ed_vitesse_onglet));
@@ -178,7 +210,7 @@ void TControleurPageColonne::VitesseSaisie()
 
 void TControleurPageColonne::DeuxVitesses(TControleColonne source)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     TControlesColonne *page = env.Liaison.Page;
     if (!page || (source != C::cb2Vitesses && source != C::cb2VitessesCaissons))
         return;
@@ -190,7 +222,7 @@ void TControleurPageColonne::DeuxVitesses(TControleColonne source)
 
 void TControleurPageColonne::PrepareReglages(PageVentilateur page)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Calcul || !env.Liaison.Page)
         return;
     const int taux = env.Liaison.Expert ? env.Liaison.Expert->TauxDeFuite() : 5;
@@ -199,7 +231,7 @@ void TControleurPageColonne::PrepareReglages(PageVentilateur page)
 
 TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(PageVentilateur page)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Calcul || !env.Liaison.Colonne)
         return {};
     PrepareReglages(page);
@@ -208,7 +240,7 @@ TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(Pag
 
 TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
 {
-    TEnvironnementPageColonne env = m_environnement();
+    TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Liaison.Colonne;
     if (!valide || !colonne || !env.Liaison.InitCol)
         return {};
@@ -249,17 +281,23 @@ TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
 
 void TControleurPageColonne::AvecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail)
 {
-    const TEnvironnementPageColonne env = m_environnement();
+    const TEnvironnementPageColonne env = Environnement();
     if (!env.Calcul || !env.Liaison.Colonne)
         return;
     const int avant = m_etat.NumEtageEnCours;
     const bool rafraichissement = RafraichissementEnCours;
+    const TFiltresCaisson filtres = Filtres;
     RafraichissementEnCours = true;
     const auto retour = qScopeGuard([&] {
+        Filtres = filtres;
         if (avant != 0)
             SelectionneEtage(avant);
         RafraichissementEnCours = rafraichissement;
     });
+    // The fan row shown on the inputs gives the settings its fan was chosen
+    // with (two speeds, discharge, extra pressure drop); the range filters
+    // of the box-fan page narrow a list, not the fan the row holds.
+    Filtres = TFiltresCaisson{};
     SelectionneEtage(0);
     // The settings are those of the fan page the fan row shows; a facade
     // conduit selects its first floor in place of the fan row.

@@ -22,6 +22,7 @@
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 
 #include <functional>
+#include <memory>
 
 #include <vector>
 
@@ -66,6 +67,9 @@ TEnvironnementPageColonne EnvironnementPageColonneEnCours();
 // outlet or an empty supply fan row.
 PageVentilateur PageDuVentilateur(const TColonne &colonne);
 
+// The page's state for one conduit: made anew each time a conduit is
+// opened, so that nothing of a conduit seen before (its selection, results,
+// filters, set-up options) reaches the next one.
 class TControleurPageColonne {
 public:
     explicit TControleurPageColonne(std::function<TEnvironnementPageColonne()> environnement);
@@ -80,7 +84,16 @@ public:
     bool AvertissementDujamir = true;       // the old range's warning is still due in this visit
     TFiltresCaisson Filtres;                // box-fan filter buttons pressed
 
-    TEnvironnementPageColonne Environnement() const { return m_environnement(); }
+    // The environment, its set-up options the controller's own (Saisies())
+    // where it gives none.
+    TEnvironnementPageColonne Environnement() const;
+    // The set-up dialog's inputs as the page shows them for this conduit:
+    // the working copy of the selected floor's options, which the searches
+    // read and the floor binding fills; the option dialogs open on a copy.
+    TOptionsInitCol &Saisies() { return *m_saisies; }
+    // The conduit opened: the inputs take the start values of its type and
+    // its name, levels, ceiling height and duct sizes.
+    void Ouvre(const TColonne &colonne);
 
     // Floor n selected (0 the fan row): the selection state, the layout of
     // the product panel, and the floor shown on the inputs with its own
@@ -167,6 +180,7 @@ public:
 
 private:
     std::function<TEnvironnementPageColonne()> m_environnement;
+    std::unique_ptr<TOptionsInitCol> m_saisies;
     TEtatSelection m_etat;
     TPlanSelection m_plan;
     TRangsRecherche m_rangs;

@@ -2,6 +2,7 @@
 
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/OptionsVentilateurs.h"
+#include "ColumnDesign/Engine/PlagesColonne.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -155,6 +156,12 @@ void AfficheLien(TOptionsInitCol &o, const TEtage &e, const TLien &lien)
         o.DefinitValeur(lien.controle, static_cast<int>(v));
 }
 
+// The Dujamir grille: the dialog's choices 0 to 2, then "Sans Grille",
+// which the floor keeps as 255 (as the shutter mode and the prints do).
+constexpr int kChoixSansGrille = 3;
+int32_t GrilleDujamir(int choix) { return choix < 0 || choix == kChoixSansGrille ? 255 : choix; }
+int ChoixGrilleDujamir(int32_t grille) { return grille == 255 || grille < 0 ? kChoixSansGrille : grille; }
+
 // Copies the value only where it differs from the defaults row's.
 void Propage(TEtage &e, const TEtage &d, const char *champ, int64_t valeur)
 {
@@ -293,7 +300,7 @@ void LitDefauts(const TLiaisonEtage &l, TEtage &e)
     LitDebitVitesse(l, e);
     LitCommunVolet(l, e);
     e.Decalage = DecalageVolet(o, l.TypeColonne(), 0);
-    e.Grille = o.Valeur(C::rb_grille);
+    e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
     e.DegreCoupeFeu = o.Valeur(C::rb_cf);
     e.Mecanisme = o.Valeur(C::rb_meca);
     e.Motorisation = o.Valeur(C::rb_mot);
@@ -329,10 +336,8 @@ void LitVolet(const TLiaisonEtage &l, TEtage &e)
         e.Mecanisme = 0;
         e.Motorisation = 0;
     } else {
-        // No grille chosen is the Dujamir "Sans Grille", stored as 255 as the
-        // shutter mode stores it and the floor row shows it.
-        const int grille = o.Valeur(C::rb_grille);
-        e.Grille = grille >= 0 ? grille : 255;
+        // "Sans Grille", or no grille chosen, is stored as 255.
+        e.Grille = GrilleDujamir(o.Valeur(C::rb_grille));
         e.Mecanisme = o.Valeur(C::rb_meca);
         e.Motorisation = o.Valeur(C::rb_mot);
     }
@@ -418,8 +423,9 @@ void LitControlePage(TControlesColonne &p, TEtage &e, const TDescripteurControle
         break;
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
+        // A decimal keeps a point in the study, whichever separator was typed.
         if (!d.champ.isEmpty())
-            EcritChampTexte(e, d.champ, p.Texte(d.id));
+            EcritChampTexte(e, d.champ, TexteEtudeColonne(d.id, p, p.Texte(d.id)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -440,6 +446,26 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Choix:
         if (!d.champ.isEmpty())
             p.DefinitValeur(d.id, static_cast<int>(LitChampEntier(e, d.champ)));
+        // The text the row keeps with its choice is the one its order uses:
+        // where it differs from the list's item at the row's index (a
+        // catalogue that changed since, a row written by another version),
+        // it is shown in that item's place, the index unchanged.
+        // A row whose index lies beyond today's list shows its text as the
+        // list's last item. A row without a choice (-1) orders nothing.
+        if (d.genre == TGenreControleColonne::Liste && !d.champTexte.isEmpty() && !d.champ.isEmpty()) {
+            const QString stocke = LitChampTexte(e, d.champTexte);
+            const int64_t indice = LitChampEntier(e, d.champ);
+            QStringList items = p.Etat(d.id).items;
+            if (!stocke.trimmed().isEmpty() && indice >= 0) {
+                if (indice < items.size() && items.at(static_cast<int>(indice)).trimmed() != stocke.trimmed()) {
+                    items[static_cast<int>(indice)] = stocke;
+                    p.DefinitItems(d.id, items, static_cast<int>(indice));
+                } else if (indice >= items.size()) {
+                    items.append(stocke);
+                    p.DefinitItems(d.id, items, static_cast<int>(items.size()) - 1);
+                }
+            }
+        }
         break;
     case TGenreControleColonne::Objets:
         if (!d.champ.isEmpty())
@@ -448,7 +474,7 @@ void AfficheControlePage(TControlesColonne &p, const TEtage &e, const TDescripte
     case TGenreControleColonne::Texte:
     case TGenreControleColonne::Nombre:
         if (!d.champ.isEmpty())
-            p.DefinitTexte(d.id, LitChampTexte(e, d.champ));
+            p.DefinitTexte(d.id, TextePageColonne(d.id, p, LitChampTexte(e, d.champ)));
         break;
     case TGenreControleColonne::Libelle:
         if (!d.champTexte.isEmpty())
@@ -655,7 +681,7 @@ void AfficheDefauts(const TLiaisonEtage &l, TEtage &e)
     AfficheDebitVitesse(l, e, false);
     AfficheCommunVolet(l, e);
     o.DefinitValeur(C::cb_stop_zobu, e.JointVisse ? 1 : 0);
-    o.DefinitValeur(C::rb_grille, e.Grille);
+    o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
     AfficheZobuCommun(o, e);
     for (const TLien &lien : kOptionsVolet)
@@ -683,7 +709,7 @@ void AfficheVolet(const TLiaisonEtage &l, TEtage &e)
         default: break;
         }
     } else {
-        o.DefinitValeur(C::rb_grille, e.Grille);
+        o.DefinitValeur(C::rb_grille, ChoixGrilleDujamir(e.Grille));
         o.DefinitValeur(e.Grille == 255 ? C::rbGrilleKrabelSans : C::rbGrilleKrabelFusion, 1);
     }
     o.DefinitValeur(C::rb_cf, e.DegreCoupeFeu);
@@ -769,16 +795,21 @@ TEtage *DefautsDe(TColonne &colonne, bool dernier)
 
 uint8_t TLiaisonEtage::TypeColonne() const { return Colonne ? Colonne->TypeColonne : 0; }
 
-TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours)
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies)
 {
     TLiaisonEtage l;
     l.Colonne = ColonneEnCours();
-    l.InitCol = &OptionsInitCol();
+    l.InitCol = saisies;
     l.Page = &ControlesColonne();
     l.Expert = &ParametresExpert();
     l.DefEtage = &DefinitionEtage();
     l.AffichageEnCours = affichageEnCours;
     return l;
+}
+
+void AfficheOptionsTourelle(TControlesColonne &page, const TEtage &tourelle, P cadre)
+{
+    AfficheGroupe(page, tourelle, cadre);
 }
 
 void AppliqueDeuxVitesses(TControlesColonne &p, bool deuxVitesses, const QString &pole2V)
@@ -846,6 +877,54 @@ void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage)
     }
 }
 
+void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TControleColonne> &controles)
+{
+    if (!l.Colonne || !l.Page)
+        return;
+    TControlesColonne &p = *l.Page;
+    const uint8_t type = l.TypeColonne();
+    for (TEtage *e : *l.Colonne) {
+        if (e->NumEtage != 0 || e->Nature != NatureTourelle)
+            continue;
+        for (P id : controles) {
+            switch (id) {
+            case P::ed_P_tourelle:
+                if (type == 0)
+                    e->PDCSup = Positif(p.Entier(P::ed_P_tourelle));
+                break;
+            case P::edPDCSuppCaisson:
+                e->PDCSup = Positif(p.Entier(type == 0 ? P::ed_P_tourelle : P::edPDCSuppCaisson));
+                break;
+            case P::seDebitDeFuiteTolerableT:
+            case P::seDebitDeFuiteTolerableC:
+                if (type == 0)
+                    l.Colonne->DebitDeFuiteTolerable =
+                        static_cast<uint8_t>(std::clamp(p.Valeur(P::seDebitDeFuiteTolerableT), 0, 255));
+                break;
+            case P::cbRefoulement: e->CBRefoulement = p.Coche(P::cbRefoulement); break;
+            default: {
+                const TDescripteurControleColonne &d = DescripteurColonne(id);
+                LitControlePage(p, *e, d);
+                // A roof-fan box its fan does not offer is not ticked.
+                if (d.genre == TGenreControleColonne::Case && d.cadre == QLatin1String("gbOptionsGurbix")
+                    && !p.Visible(id))
+                    EcritChampEntier(*e, d.champ, 0);
+                break;
+            }
+            }
+        }
+        // The suction plenum follows the Mafru motor axis.
+        const auto dansCadre = [&controles](const char *cadre) {
+            return std::any_of(controles.begin(), controles.end(),
+                               [cadre](P id) { return DescripteurColonne(id).cadre == QLatin1String(cadre); });
+        };
+        if (e->FormatVentil == 11 && dansCadre("gbOptionsMafru"))
+            e->CBMafruPlenumAspi = e->IIMafruAxeMoteur == 0;
+        else if (e->FormatVentil == 12 && dansCadre("gbOptionsMafruT"))
+            e->CBMafruPlenumAspi = e->IIMafruTourelleAxeMoteur == 1;
+    }
+}
+
 void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage)
 {
     if (!l.Colonne)
@@ -880,7 +959,7 @@ void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage)
             Propage(e, *d, "Longeur", o.Entier(C::ed_long));
             Propage(e, *d, "NombreDeCoude", o.Entier(C::ed_coud));
             Propage(e, *d, "ContreCadre", o.Valeur(C::rb_cc));
-            Propage(e, *d, "Grille", o.Valeur(C::rb_grille));
+            Propage(e, *d, "Grille", GrilleDujamir(o.Valeur(C::rb_grille)));
             Propage(e, *d, "DegreCoupeFeu", o.Valeur(C::rb_cf));
             Propage(e, *d, "Mecanisme", o.Valeur(C::rb_meca));
             Propage(e, *d, "Motorisation", o.Valeur(C::rb_mot));

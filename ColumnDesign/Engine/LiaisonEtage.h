@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TColonne;
 class TDefinitionEtage;
@@ -34,13 +35,26 @@ struct TLiaisonEtage {
     uint8_t TypeColonne() const;
 };
 
-// The program's binding on the current conduit.
-TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours);
+// The program's binding on the current conduit, with the set-up options of
+// `saisies` (the column page's own, or the dialog's that asks).
+TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies);
 
 void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
 // For a conduit without a defaults row nothing is propagated.
 void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage);
 void SetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+
+// Only the given page controls (an option changed and those its rules
+// changed) into the conduit's fan row(s): its accessories, discharge, extra
+// pressure drop and tolerable leak; whatever else the page shows is left
+// out, so that a stale or foreign value on the page never reaches the row.
+void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TControleColonne> &controles);
+
+// One accessory group of the fan row shown on the page as the row stores
+// it: a list shows the item text the row keeps (added to its items when the
+// catalogue's list lacks it, as the order uses the stored text), a label the
+// article code it keeps.
+void AfficheOptionsTourelle(TControlesColonne &page, const TEtage &tourelle, TControleColonne cadre);
 
 // The fan row's inputs ("Tourelles 2 vitesses" and the pole wiring of the
 // fan): the second pressure switches enabled with two speeds, the single

@@ -173,12 +173,12 @@ int RangOuvrant(const TContexteRecherche &c, int famille)
 
 uint8_t TContexteRecherche::TypeColonne() const { return Colonne ? Colonne->TypeColonne : 0; }
 
-TContexteRecherche ContexteRechercheEnCours(TRangsRecherche &rangs)
+TContexteRecherche ContexteRechercheEnCours(TRangsRecherche &rangs, const TOptionsInitCol *saisies)
 {
     TContexteRecherche c;
     c.Colonne = ColonneEnCours();
     c.NumEtage = NumEtageEnCours;
-    c.InitCol = &OptionsInitCol();
+    c.InitCol = saisies;
     c.Expert = &ParametresExpert();
     c.Volets = &Lst_Volets();
     c.Grilles = &Lst_Grilles();

@@ -48,8 +48,9 @@ struct TContexteRecherche {
     uint8_t TypeColonne() const;
 };
 
-// The program's context on the current conduit and floor.
-TContexteRecherche ContexteRechercheEnCours(TRangsRecherche &rangs);
+// The program's context on the current conduit and floor, searching with
+// the set-up options of `saisies`.
+TContexteRecherche ContexteRechercheEnCours(TRangsRecherche &rangs, const TOptionsInitCol *saisies);
 
 void Rechercher_Et_Calculer_PDC(const TContexteRecherche &c);
 void Rechercher_Et_Calculer_PDC_Krabel(const TContexteRecherche &c);

@@ -114,15 +114,6 @@ QString TitrePageColonne(bool amenee, const QString &nomConduit)
         + nomConduit;
 }
 
-TPlageDecimale PlageDecimale(TControleColonne id)
-{
-    if (id == TControleColonne::ed_souche_t)
-        return {0.0, 90.0, 1,
-                QStringLiteral("Inclinaison de la toiture, de 0 à 90 degrés, avec une décimale au plus (par exemple "
-                               "12,5).")};
-    return {};
-}
-
 QString RaisonControleInactif(TControleColonne id)
 {
     switch (id) {

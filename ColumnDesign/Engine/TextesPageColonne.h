@@ -37,15 +37,5 @@ QString MessageCourbeCopiee();
 // Caption of the main window on the column page.
 QString TitrePageColonne(bool amenee, const QString &nomConduit);
 
-// A decimal field of the page: its range, decimals (0: not a decimal field)
-// and the hint it shows.
-struct TPlageDecimale {
-    double Minimum = 0.0;
-    double Maximum = 0.0;
-    int Decimales = 0;
-    QString Aide;
-};
-TPlageDecimale PlageDecimale(TControleColonne id);
-
 // Why a control of the page is switched off, as its hint says it.
 QString RaisonControleInactif(TControleColonne id);

@@ -53,6 +53,7 @@
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QComboBox>
@@ -61,12 +62,14 @@
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +94,9 @@ TFrm_mode_col *g_page = nullptr;
 TCaracTourelles g_caracTourelles;
 
 constexpr int kHauteurLigne = 200;
+// The floor drawing's picture file, kept in its cell to draw it at the
+// cell's size.
+constexpr int kRoleImage = Qt::UserRole + 1;
 // Width the product panel needs for its inputs and result grids.
 constexpr int kLargeurPanneau = 470;
 // Below this panel width the fan list and its curve stand one above the other.
@@ -202,19 +208,9 @@ TFrm_mode_col::TFrm_mode_col(TfrmPrincipale &principale) : QWidget(nullptr), m_p
     EnregistrePartColonne(this);
     m_principale.enregistrePage(TfrmPrincipale::kPageConduit, {this, [this] { Afficher(); }, [this] { Fermer(); }});
     TCommandesGestionProjet &commandes = CommandesGestionProjet();
-    commandes.definitPreparationConduit([](TColonne &conduit, uint8_t) {
-        // The set-up dialog's fields the page reads when it is shown.
-        TOptionsInitCol &o = OptionsInitCol();
-        o.DefinitTexte(IC::Edit1, conduit.NomColonne);
-        int etages = 0;
-        for (const TEtage *e : conduit)
-            if (EstLigneEtage(*e))
-                etages = std::max<int>(etages, e->NumEtage);
-        o.DefinitTexte(IC::Edit2, QString::number(etages));
-        o.DefinitTexte(IC::ed_l, QString::number(conduit.LargeurConduit));
-        o.DefinitTexte(IC::ed_h, QString::number(conduit.ProfondeurConduit));
-        o.DefinitTexte(IC::ed_haut, QString::number(conduit.HauteurSousPlafond));
-    });
+    // The page builds its inputs from the conduit itself when it shows it:
+    // nothing is prepared in a dialog that another conduit could read.
+    commandes.definitPreparationConduit([](TColonne &, uint8_t) {});
     commandes.definitOuvertureConduit([this](TColonne &, uint8_t) {
         m_principale.FPage = TfrmPrincipale::kPageConduit;
         m_principale.ActualiseFrame();
@@ -310,7 +306,14 @@ void TFrm_mode_col::construit()
     unite->setObjectName(QStringLiteral("lbUniteVitesse"));
     saisies->addWidget(unite);
     auto *btRech = Bouton(m_pnDimensions, "bt_rech", QStringLiteral("Rechercher et Calculs PDC"));
-    connect(btRech, &QPushButton::clicked, this, &TFrm_mode_col::bt_rechClick);
+    connect(btRech, &QPushButton::clicked, this, [this] {
+        // A flow left with a text that is no value is said, not searched.
+        if (const QString erreur = PremiereSaisieNonValide(m_pnDimensions); !erreur.isEmpty()) {
+            Platform::afficherAvertissement(erreur);
+            return;
+        }
+        bt_rechClick();
+    });
     // Enter in the flow or the velocity searches at once.
     for (C id : {C::ed_debit_onglet, C::ed_vitesse_onglet}) {
         QWidget *w = m_widgets->Widget(id);
@@ -390,6 +393,27 @@ void TFrm_mode_col::construit()
     pk->addWidget(m_pagerKrabels, 1);
     m_pnKrabels->hide();
 
+    // The panels take the wheel turns their lists leave at their ends: the
+    // floor grid under them does not scroll away.
+    m_pnDimensions->installEventFilter(this);
+    m_pnKrabels->installEventFilter(this);
+    // The fan-row values typed on the fan pages are taken when confirmed.
+    for (C id : {C::ed_P_tourelle, C::edPDCSuppCaisson, C::edRefoulement, C::ed_souche_t, C::ed_deb_tourelle,
+                 C::edDebMaxCaisson, C::edDebitMaxSouche})
+        if (auto *champ = qobject_cast<QLineEdit *>(m_widgets->Widget(id))) {
+            m_champsTourelle[champ] = id;
+            champ->installEventFilter(this);
+            connect(champ, &QLineEdit::returnPressed, this, [this, id] { valideSaisieTourelle(id); });
+        }
+    // The page's spin boxes take a typed value once it is confirmed (Enter,
+    // leaving the field), not at each key; Escape gives back their value.
+    for (C id : {C::ed_vitesse_onglet, C::seDebitDeFuiteTolerableT, C::seDebitDeFuiteTolerableC})
+        if (auto *spin = qobject_cast<QSpinBox *>(m_widgets->Widget(id))) {
+            spin->setKeyboardTracking(false);
+            m_champsTourelle[spin] = id;
+            spin->installEventFilter(this);
+        }
+
     m_zoom = new TfrmZoomGraph(this);
     m_zoom->imprimer = [this] { btImprimerVentiloClick(false); };
     m_zoom->hide();
@@ -418,10 +442,15 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     int ligne = 0;
     for (C id : champs)
         m_widgets->Place(duty, id, ligne++);
-    // Help pictures: vertical network, extra pressure drop, tolerable leak.
+    // Help pictures: vertical network, extra pressure drop, tolerable leak;
+    // the last two come and go with their fields.
     duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
-    duty->addWidget(aide(selection, caisson ? "Image7" : "Image2", 3), 2, 2);
-    duty->addWidget(aide(selection, caisson ? "Image11" : "Image10", 1), 4, 2);
+    QWidget *aideSupp = aide(selection, caisson ? "Image7" : "Image2", 3);
+    duty->addWidget(aideSupp, 2, 2);
+    m_widgets->Accompagne(caisson ? C::edPDCSuppCaisson : C::ed_P_tourelle, aideSupp);
+    QWidget *aideFuite = aide(selection, caisson ? "Image11" : "Image10", 1);
+    duty->addWidget(aideFuite, 4, 2);
+    m_widgets->Accompagne(caisson ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT, aideFuite);
     for (C id : caisson ? std::vector<C>{C::cbRefoulement, C::cb2VitessesCaissons, C::cbAucunTestPDCCaisson}
                         : std::vector<C>{C::cb2Vitesses, C::cbAucunTestPDC}) {
         duty->addWidget(m_widgets->Widget(id), ligne++, 0, 1, 2);
@@ -478,8 +507,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     auto *boutons = new QHBoxLayout;
     // The box-fan range filters on a row of their own, so that the page
     // stays narrow enough to stand beside the floor drawings.
-    auto *filtres = new QHBoxLayout;
     if (caisson) {
+        auto *filtres = new QHBoxLayout;
         const char *noms[] = {"btFiltreR", "btFiltreEL", "btFiltreTA", "btFiltreTR"};
         const char *textes[] = {"R", "EL", "TA", "TR"};
         for (int i = 0; i < 4; ++i) {
@@ -782,8 +811,13 @@ Platform::Grille *TFrm_mode_col::GrilleVentilateurs() const
 
 void TFrm_mode_col::Afficher()
 {
+    // The page's state is the conduit's: made anew, the inputs back to
+    // their designed state, nothing kept from the conduit shown before.
+    m_controleur = TControleurPageColonne([] { return EnvironnementPageColonneEnCours(); });
     m_avertissementDujamir = true;
     TControlesColonne &page = ControlesColonne();
+    page.Reinitialise();
+    m_saisieTourelle.clear();
     for (QPushButton *b : m_filtres)
         b->setChecked(false);
     m_rafraichissement = true;
@@ -822,7 +856,8 @@ void TFrm_mode_col::Afficher()
     if (!col)
         return;
 
-    const TOptionsInitCol &o = OptionsInitCol();
+    m_controleur.Ouvre(*col);
+    const TOptionsInitCol &o = m_controleur.Saisies();
     page.DefinitTexte(C::ed_dimX, o.Texte(IC::ed_l));
     page.DefinitTexte(C::Ed_dimY, o.Texte(IC::ed_h));
     m_hauteurEtage = StrToIntSansErreur(o.Texte(IC::ed_haut));
@@ -886,6 +921,12 @@ void TFrm_mode_col::Afficher()
 
 void TFrm_mode_col::Fermer()
 {
+    // A fan-page value typed and not confirmed is taken as the field is
+    // left; nothing waits for the field to lose the focus afterwards.
+    for (const auto &[champ, id] : m_champsTourelle)
+        if (champ->isWidgetType() && static_cast<QWidget *>(champ)->hasFocus())
+            valideSaisieTourelle(id);
+    m_saisieTourelle.clear();
     if (colonne())
         avecTourelleSelectionnee([](TContexteColonne &c) { (void)CalculerDebitsAuxVolets(c); });
     m_pnDimensions->hide();
@@ -907,6 +948,9 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
     const int ligne = m_etat.NumEtageEnCours;
     const bool dimensions = m_pnDimensions->isVisible();
     const bool krabels = m_pnKrabels->isVisible();
+    // The page may already be rebuilding (opening, "Maj colonne"): it stays
+    // so afterwards, or a one-time warning would fire in the middle of it.
+    const bool rafraichissement = m_rafraichissement;
     prepareReglages();
     m_pnDimensions->hide();
     m_pnKrabels->hide();
@@ -918,7 +962,7 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
             appliquePlan(m_plan);
         m_pnDimensions->setVisible(dimensions);
         m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
-        m_rafraichissement = false;
+        m_rafraichissement = rafraichissement;
     });
     m_controleur.AvecTourelleSelectionnee(travail);
 }
@@ -958,11 +1002,9 @@ void TFrm_mode_col::dessineLigne(int ligne)
     niveau->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_grille->setItem(ligne, 0, niveau);
     auto *image = new QTableWidgetItem;
-    const QPixmap p(r.Image);
-    if (!p.isNull())
-        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
-                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->setData(kRoleImage, r.Image);
     m_grille->setItem(ligne, 1, image);
+    metImageALaTaille(ligne);
     auto *produit = new QTableWidgetItem(r.HtmlProduit());
     produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (r.Avertissement) {
@@ -979,6 +1021,24 @@ void TFrm_mode_col::dessineLigne(int ligne)
             feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         m_grille->setItem(ligne, 3, feu);
     }
+}
+
+void TFrm_mode_col::metImageALaTaille(int ligne)
+{
+    QTableWidgetItem *image = m_grille->item(ligne, 1);
+    if (!image)
+        return;
+    const QString chemin = image->data(kRoleImage).toString();
+    QPixmap p;
+    if (!chemin.isEmpty() && !QPixmapCache::find(chemin, &p)) {
+        p.load(chemin);
+        QPixmapCache::insert(chemin, p);
+    }
+    if (p.isNull())
+        image->setData(Qt::DecorationRole, QVariant());
+    else
+        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
+                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TFrm_mode_col::couleurLigne(int ligne, const QColor &couleur)
@@ -1034,6 +1094,14 @@ void TFrm_mode_col::CBNombreEtageChange()
     for (int c = 0; c < 3; ++c)
         m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
     largeurDerniereColonne();
+    // Every floor's drawing follows its cell at once, not only the floors
+    // drawn again later: none cut, none of another size.
+    const QSize cellule(m_grille->columnWidth(1), hauteur);
+    if (m_grille->property("tmxCelluleImages").toSize() != cellule) {
+        m_grille->setProperty("tmxCelluleImages", cellule);
+        for (int r = 0; r < m_grille->rowCount(); ++r)
+            metImageALaTaille(r);
+    }
     placePanneau();
 }
 
@@ -1041,6 +1109,41 @@ bool TFrm_mode_col::eventFilter(QObject *objet, QEvent *event)
 {
     if (objet == m_grille->viewport() && event->type() == QEvent::Resize && m_cbNombreEtage->count() > 0)
         CBNombreEtageChange();
+    if ((objet == m_pnDimensions || objet == m_pnKrabels) && event->type() == QEvent::Wheel) {
+        event->accept();
+        return true;
+    }
+    if (const auto champ = m_champsTourelle.find(objet); champ != m_champsTourelle.end()) {
+        const C id = champ->second;
+        if (auto *spin = qobject_cast<QSpinBox *>(objet)) {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                QSignalBlocker b(spin);
+                spin->setValue(ControlesColonne().Valeur(id));
+                return true;
+            }
+            return QWidget::eventFilter(objet, event);
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_saisieTourelle[id] = ControlesColonne().Texte(id);
+            break;
+        case QEvent::FocusOut:
+            valideSaisieTourelle(id);
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+                annuleSaisieTourelle(id);
+                return true;
+            }
+            // The text before the first key typed, should the field not
+            // have been given the focus the usual way.
+            if (!m_saisieTourelle.count(id))
+                m_saisieTourelle[id] = ControlesColonne().Texte(id);
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(objet, event);
 }
 
@@ -1287,17 +1390,22 @@ void TFrm_mode_col::AdvToolButton1Click()
             etage = e;
             break;
         }
+    // The dialog opens on a copy of the floor's options as the page shows
+    // them: abandoned, nothing of it comes back; validated, the page takes
+    // what it holds.
+    TOptionsInitCol &saisies = m_controleur.Saisies();
     TOptionsInitCol &o = dialogue->Options();
+    o.CopieEtatDe(saisies);
     const int ouvrantAvant = PrepareOptionsVolet(o, OngletActif(), col->TypeColonne);
     const int pageAvant = o.PageActive();
     if (dialogue->ExecuteOptionsEtage() != QDialog::Accepted) {
-        o.ChangePage(pageAvant);
         SelectionnerEtage(n);
         return;
     }
+    saisies.CopieEtatDe(o);
     if (!etage)
         return;
-    ValideOptionsVolet(*etage, o, col->TypeColonne, pageAvant, ouvrantAvant, m_etat);
+    ValideOptionsVolet(*etage, saisies, col->TypeColonne, pageAvant, ouvrantAvant, m_etat);
     SelectionnerEtage(n);
     if (etage->ComposantPose) {
         replaceTaille(*etage);
@@ -1319,10 +1427,13 @@ void TFrm_mode_col::AdvGlowButton1Click()
     const bool panneau = m_pnDimensions->isVisible();
     const int ligneGrille = m_grille->currentRow();
     const int n = m_etat.NumEtageEnCours;
+    // A copy of the page's inputs, the conduit's defaults shown on it.
+    TOptionsInitCol &saisies = m_controleur.Saisies();
     TOptionsInitCol &o = dialogue->Options();
+    o.CopieEtatDe(saisies);
     const int pageAvant = o.PageActive();
     PrepareOptionsConduit(o, OngletActif());
-    SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 255);
+    SetDonneesEtage(LiaisonEtageEnCours(m_affichage, &o), 255);
     const bool valide = dialogue->ExecuteOptionsConduit() == QDialog::Accepted;
     TSuiteOptionsConduit suite;
     {
@@ -1332,7 +1443,8 @@ void TFrm_mode_col::AdvGlowButton1Click()
         });
         std::optional<Platform::CurseurAttente> attente;
         if (valide) {
-            o.ChangePage(pageAvant);
+            saisies.CopieEtatDe(o);
+            saisies.ChangePage(pageAvant);
             attente.emplace();
             m_rafraichissement = true;
         }
@@ -1375,9 +1487,10 @@ void TFrm_mode_col::miOptionEtageClick()
     if (!etage)
         return;
     TDefinitionEtage &d = DefinitionEtage();
-    TOptionsInitCol &o = OptionsInitCol();
+    TOptionsInitCol &o = m_controleur.Saisies();
     PrepareDefinitionEtage(*col, *etage, n, m_grille->rowCount(), d, o);
-    if (dialogue->Execute() == 1) {
+    const bool valide = dialogue->Execute() == 1;
+    if (valide) {
         ValideDefinitionEtage(*etage, d, o);
         const uint8_t nature = etage->Nature;
         if (nature == NatureOuvrant || nature == NatureVolet || nature == NatureZobu || nature == NatureHovimat) {
@@ -1391,7 +1504,10 @@ void TFrm_mode_col::miOptionEtageClick()
     m_grille->setFocus();
     m_grille->setCurrentCell(n, 2);
     SelectionnerEtage(n);
-    recalcul();
+    // Abandoned, the dialog changed nothing: nothing to compute again (a
+    // re-check on unchanged data could still drop or rewrite the fan).
+    if (valide)
+        recalcul();
 }
 
 // Selection --------------------------------------------------------------------------
@@ -1440,10 +1556,13 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra1V), k1, LegendeOngletProduit(TOngletProduit::Kra1V));
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra2V), k2, LegendeOngletProduit(TOngletProduit::Kra2V));
     }
+    // Only the tabs that change: giving a tab the visibility it already has
+    // makes the bar forget to lay out the tabs made visible with it.
     for (int i = 0; i < kNombreOngletsProduit; ++i) {
         const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(i)]);
-        if (index >= 0)
-            m_pager->setTabVisible(index, plan.Onglets[static_cast<std::size_t>(i)]);
+        const bool visible = plan.Onglets[static_cast<std::size_t>(i)];
+        if (index >= 0 && m_pager->isTabVisible(index) != visible)
+            m_pager->setTabVisible(index, visible);
     }
     if (plan.OngletActif >= 0) {
         const int index = m_pager->indexOf(m_onglets[static_cast<std::size_t>(plan.OngletActif)]);
@@ -1470,9 +1589,9 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
     // Tunnel mounting in the set-up dialog: a trailing run above another
     // floor, the column foot on the lowest one.
     if (plan.MontageZobu == 3)
-        OptionsInitCol().Clique(IC::cb_grille_zobu, true);
+        m_controleur.Saisies().Clique(IC::cb_grille_zobu, true);
     else if (plan.MontageZobu == 4)
-        OptionsInitCol().Clique(IC::cb_mont_pied, true);
+        m_controleur.Saisies().Clique(IC::cb_mont_pied, true);
 }
 
 // Shutter searches and choices ------------------------------------------------------------
@@ -1489,7 +1608,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
 {
     if (!colonne())
         return;
-    const TOptionsInitCol &o = OptionsInitCol();
+    const TOptionsInitCol &o = m_controleur.Saisies();
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto gc = static_cast<TGrilleColonne>(i);
         Platform::Grille *g = m_grillesRes[static_cast<std::size_t>(i)];
@@ -1561,6 +1680,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         return;
     Platform::CurseurAttente attente;
     dessineLigne(m_etat.NumEtageEnCours);
+    // The old-range note joins the fan check's message: one box, not two.
+    QString note = r.AvertissementDujamir ? MessageAvertissementDujamir() : QString();
     switch (r.Suite) {
     case TSuiteChoix::Rien:
         break;
@@ -1569,7 +1690,8 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         // A Krabel chosen takes away the colour of an automatic replacement.
         if (r.Suite == TSuiteChoix::RecalculKrabel)
             couleurLigne(m_etat.NumEtageEnCours, Qt::white);
-        recalcul();
+        recalcul(note);
+        note.clear();
         bt_rechClick();
         break;
     case TSuiteChoix::Ouvrant:
@@ -1579,13 +1701,13 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
         bt_rechClick();
         break;
     }
-    if (r.AvertissementDujamir)
-        Platform::afficherInformation(MessageAvertissementDujamir());
+    if (!note.isEmpty())
+        Platform::afficherInformation(note);
 }
 
 // Calculations -------------------------------------------------------------------------
 
-void TFrm_mode_col::recalcul()
+void TFrm_mode_col::recalcul(const QString &note)
 {
     TColonne *col = colonne();
     if (!col)
@@ -1597,19 +1719,37 @@ void TFrm_mode_col::recalcul()
         Platform::afficherAvertissement(QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.")
                                             .arg(col->NomColonne),
                                         s.Echecs.join(QLatin1Char('\n')));
-    verifieVentilateur();
+    verifieVentilateur(note);
     affichePointDeFonctionnement();
 }
 
-void TFrm_mode_col::verifieVentilateur()
+void TFrm_mode_col::verifieVentilateur(const QString &note)
 {
-    TContexteColonne &c = ContexteColonneEnCours();
-    const TVerificationVentilateur v = VerifierVentilateurApresCalcul(c);
-    if (!v.Message.isEmpty())
-        Platform::afficherInformation(v.Message);
-    if (v.Supprime)
-        majBoutonsDebit();
-    dessineLigne(0);
+    // The fan the row holds, found again by the fan row's own search (its
+    // own settings, whatever list, tab or filter the page shows), is checked
+    // on the new duty point; the real flows follow at once (computed again,
+    // or cleared when the fan is dropped), so that no floor keeps showing
+    // the flows of an earlier state.
+    // A roof outlet or an empty fan row has no fan to find: the outlet's
+    // pressure drop is taken where it stands and the floors' real flows
+    // cleared, the outlet page left as the user set it.
+    TVerificationVentilateur v;
+    const TColonne *col = colonne();
+    const auto verifie = [&v](TContexteColonne &c) {
+        v = VerifierVentilateurApresCalcul(c);
+        (void)CalculerDebitsAuxVolets(c);
+    };
+    if (col && PorteVentilateur(LigneTourelle(*col)))
+        avecTourelleSelectionnee(verifie);
+    else
+        verifie(ContexteColonneEnCours());
+    QString message = v.Message;
+    if (!note.isEmpty())
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
+    if (!message.isEmpty())
+        Platform::afficherInformation(message);
+    majBoutonsDebit();
+    dessineTout();
 }
 
 void TFrm_mode_col::bt_valid_TourClick()
@@ -1684,14 +1824,24 @@ void TFrm_mode_col::ClicVentilateur(int ligne)
     TContexteColonne &c = ContexteColonneEnCours();
     const OptionsVentilateur options = SelectionneLigneVentilateur(c, ligne);
     TControlesColonne &page = ControlesColonne();
-    const TPlanSelection &plan = m_plan;
-    (void)plan;
-    if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
-        ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
-    page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
-    page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
-    page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
-    page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+    const TColonne *col = colonne();
+    const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
+    if (PorteVentilateur(tourelle)) {
+        // The options page describes the fan the row holds, as the row
+        // stores it, whichever line of the list is looked at: its groups
+        // are those of its format (the floor's selection set them).
+        if (tourelle->FormatVentil == 0) {
+            ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation(tourelle->Libelle()));
+            AfficheOptionsTourelle(page, *tourelle, C::gbOptionsGurbix);
+        }
+    } else {
+        if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
+            ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
+        page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
+        page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
+        page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
+        page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+    }
     afficheCourbe();
 }
 
@@ -1724,8 +1874,9 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
     prepareReglages();
     TContexteColonne &c = ContexteColonneEnCours();
     QString code;
+    const TCaracTourelle *carac = nullptr;
     if (c.Selection && TVentilateursSelectionnes::Valide(ligne))
-        if (const TCaracTourelle *carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation))
+        if ((carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation)))
             code = carac->CodeArticle;
     const QString motif = MotifVentilateurNonEnregistre(c, ligne);
     const TResultatChoix r = ChoixVentilateur(c, ligne, code);
@@ -1734,6 +1885,10 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
             Platform::afficherInformation(motif);
         return;
     }
+    // The chosen roof fan's own electrical options, then the fan row takes
+    // the fan pages as they stand (its two-speed box among them).
+    if (pageActive() == PageVentilateur::Tourelle)
+        ChargerOptionsElectriquesTourelle(ControlesColonne(), carac);
     GetDonneesEtage(0);
     dessineTout();
     afficheVentilateurs();
@@ -1770,6 +1925,12 @@ void TFrm_mode_col::majBoutonsDebit()
     const bool ventilateur = PorteVentilateur(tourelle);
     m_btDetailsCalculs->setEnabled(ventilateur);
     m_btDebitOptimise->setEnabled(ventilateur);
+    // The fan pages' own "Débit au volet" as well.
+    for (const char *nom : {"Bt_deb_trappe", "AdvGlowButton4"})
+        if (auto *b = findChild<QPushButton *>(QLatin1String(nom))) {
+            b->setEnabled(ventilateur);
+            b->setToolTip(ventilateur ? QString() : QStringLiteral("Choisissez d'abord le ventilateur du conduit."));
+        }
     // The fan's name on a line of its own: the side column is narrow.
     m_btDebitOptimise->setText(ventilateur ? QStringLiteral("Débit au volet pour :\n") + tourelle->Libelle()
                                            : QStringLiteral("Débit au volet"));
@@ -2083,22 +2244,25 @@ void TFrm_mode_col::actionControle(C id)
     case C::ed_P_tourelle:
     case C::edPDCSuppCaisson:
     case C::edRefoulement:
-    case C::seDebitDeFuiteTolerableT:
-    case C::seDebitDeFuiteTolerableC: {
-        // The two fan pages mirror each other on an extraction conduit.
+    case C::ed_souche_t:
+        // A value being typed: the two fan pages mirror each other on an
+        // extraction conduit; the value is taken once confirmed (Enter or
+        // leaving the field, valideSaisieTourelle), Escape gives back the
+        // one the field had.
         if (extraction && id == C::ed_P_tourelle)
             page.DefinitTexte(C::edPDCSuppCaisson, page.Texte(C::ed_P_tourelle));
         else if (extraction && id == C::edPDCSuppCaisson)
             page.DefinitTexte(C::ed_P_tourelle, page.Texte(C::edPDCSuppCaisson));
-        else if (extraction && id == C::seDebitDeFuiteTolerableT)
-            page.DefinitValeur(C::seDebitDeFuiteTolerableC, page.Valeur(C::seDebitDeFuiteTolerableT));
-        else if (extraction && id == C::seDebitDeFuiteTolerableC)
-            page.DefinitValeur(C::seDebitDeFuiteTolerableT, page.Valeur(C::seDebitDeFuiteTolerableC));
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
+        return;
+    case C::seDebitDeFuiteTolerableT:
+    case C::seDebitDeFuiteTolerableC:
+        if (extraction)
+            page.DefinitValeur(id == C::seDebitDeFuiteTolerableT ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT,
+                               page.Valeur(id));
+        GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), {id});
         bt_valid_TourClick();
         verifieVentilateur();
         return;
-    }
     case C::cbAucunTestPDC:
     case C::cbAucunTestPDCCaisson:
         page.DefinitCoche(id == C::cbAucunTestPDC ? C::cbAucunTestPDCCaisson : C::cbAucunTestPDC, page.Coche(id));
@@ -2106,17 +2270,24 @@ void TFrm_mode_col::actionControle(C id)
         return;
     case C::cb2Vitesses:
     case C::cb2VitessesCaissons:
+        // A filter of the fan list: the fan row keeps its fan, its
+        // accessories and its results until a fan is chosen.
         m_controleur.DeuxVitesses(id);
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
         return;
     case C::cbRefoulement: {
-        if (TEtage *tourelle = LigneTourelle(*col)) {
+        TEtage *tourelle = LigneTourelle(*col);
+        if (!tourelle)
+            return;
+        const std::vector<C> changes = changesDesRegles(id, [&] {
             const QString message = cbRefoulementClick(page, *tourelle);
             if (!message.isEmpty())
                 Platform::afficherInformation(message);
+        });
+        if (m_etat.NumEtageEnCours == 0 && tourelle->ComposantPose) {
+            GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), changes);
+            FormesRefoulementTourelle(*tourelle);
         }
-        GetDonneesEtage(static_cast<uint8_t>(m_etat.NumEtageEnCours));
         bt_valid_TourClick();
         // The fan's pressure kept in the fan row follows its discharge now,
         // not at the conduit's next visit.
@@ -2147,31 +2318,94 @@ void TFrm_mode_col::actionControle(C id)
     default:
         break;
     }
-    // An accessory option of the fan row: its rules, then the fan row stored.
+    // An accessory option of the fan row: its rules, then what changed
+    // (the option and those the rules changed) stored in the fan row, its
+    // networks' shapes set again and the conduit computed again.
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
-        || genre == TGenreControleColonne::Objets || genre == TGenreControleColonne::Nombre) {
-        const bool refoulement = page.Coche(C::cbRefoulement);
-        cb_interClick(page, id);
-        const QString message = cbZumeRefoulClick(page, id);
-        if (!message.isEmpty())
-            Platform::afficherInformation(message);
-        if (m_etat.NumEtageEnCours == 0)
-            GetDonneesEtage(0);
-        // An option that excludes the discharge unticked it: the fan is
-        // searched and checked again on its free outlet, as the box does.
-        if (m_etat.NumEtageEnCours == 0 && page.Coche(C::cbRefoulement) != refoulement) {
-            bt_valid_TourClick();
-            verifieVentilateur();
-        }
+        || genre == TGenreControleColonne::Objets) {
+        const std::vector<C> changes = changesDesRegles(id, [&] {
+            cb_interClick(page, id);
+            const QString message = cbZumeRefoulClick(page, id);
+            if (!message.isEmpty())
+                Platform::afficherInformation(message);
+        });
+        TEtage *tourelle = LigneTourelle(*col);
+        if (m_etat.NumEtageEnCours != 0 || !tourelle || !tourelle->ComposantPose)
+            return;
+        GetDonneesControlesTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), changes);
+        FormesReseauxTourelle(*tourelle);
+        bt_valid_TourClick();
+        recalcul();
+        dessineLigne(0);
     }
+}
+
+std::vector<C> TFrm_mode_col::changesDesRegles(C id, const std::function<void()> &regles)
+{
+    const TControlesColonne &page = ControlesColonne();
+    std::vector<std::pair<int, QString>> avant;
+    avant.reserve(DescripteursColonne().size());
+    for (const TDescripteurControleColonne &d : DescripteursColonne())
+        avant.emplace_back(page.Valeur(d.id), page.Texte(d.id));
+    regles();
+    std::vector<C> changes{id};
+    for (const TDescripteurControleColonne &d : DescripteursColonne()) {
+        const auto &[valeur, texte] = avant[static_cast<std::size_t>(d.id)];
+        if (d.id != id && (page.Valeur(d.id) != valeur || page.Texte(d.id) != texte))
+            changes.push_back(d.id);
+    }
+    return changes;
+}
+
+void TFrm_mode_col::valideSaisieTourelle(C id)
+{
+    TColonne *col = colonne();
+    TControlesColonne &page = ControlesColonne();
+    const auto entree = m_saisieTourelle.find(id);
+    if (!col || entree == m_saisieTourelle.end() || page.Texte(id) == entree->second)
+        return;
+    QString &avant = entree->second;
+    avant = page.Texte(id);
+    if (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson)
+        m_saisieTourelle[id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle] = avant;
+    // The duty flows are the calculation's: what is typed there is not kept.
+    if (id == C::ed_deb_tourelle || id == C::edDebMaxCaisson || id == C::edDebitMaxSouche)
+        return;
+    TEtage *tourelle = LigneTourelle(*col);
+    const TLiaisonEtage liaison = LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies());
+    if (id == C::ed_souche_t) {
+        if (m_etat.NumEtageEnCours == 0 && tourelle && tourelle->ComposantPose)
+            GetDonneesControlesTourelle(liaison, {id});
+        return;
+    }
+    if (id != C::edRefoulement)
+        GetDonneesControlesTourelle(liaison, {id});
+    bt_valid_TourClick();
+    verifieVentilateur();
+}
+
+void TFrm_mode_col::annuleSaisieTourelle(C id)
+{
+    TControlesColonne &page = ControlesColonne();
+    const auto it = m_saisieTourelle.find(id);
+    if (it == m_saisieTourelle.end())
+        return;
+    page.DefinitTexte(id, it->second);
+    if (colonne() && colonne()->TypeColonne == 0 && (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson))
+        page.DefinitTexte(id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle, it->second);
 }
 
 // The set-up dialogs' side -----------------------------------------------------------------
 
+void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies)
+{
+    ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage, &saisies), pIndiceEtage);
+}
+
 void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage)
 {
-    ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage), pIndiceEtage);
+    GetDonneesEtage(pIndiceEtage, m_controleur.Saisies());
 }
 
 void TFrm_mode_col::LecturePreferenceUtilisateur()
@@ -2203,7 +2437,7 @@ void TFrm_mode_col::Button3Click()
     Button2Click();
     // The fan row shows its restored options, on the page and in its row.
     if (m_etat.NumEtageEnCours == 0)
-        SetDonneesEtage(LiaisonEtageEnCours(m_affichage), 0);
+        SetDonneesEtage(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()), 0);
     dessineLigne(0);
 }
 

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -109,7 +110,9 @@ public:
     static const TListesTaillesSorties *&TaillesSorties();
 
     // TPartColonneInitCol
-    void GetDonneesEtage(uint8_t pIndiceEtage) override;
+    void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) override;
+    // The page's own inputs into the floor(s) of that number.
+    void GetDonneesEtage(uint8_t pIndiceEtage);
     void LecturePreferenceUtilisateur() override;
     void DefinitDebitOnglet(const QString &texte) override;
     void DefinitVitesseOnglet(int valeur) override;
@@ -158,6 +161,8 @@ private:
     // The width the product page shown needs, with its margins.
     int largeurPageProduit() const;
     void dessineLigne(int ligne);
+    // The drawing of row `ligne` scaled to its cell.
+    void metImageALaTaille(int ligne);
     void dessineTout();
     // A floor row's background, kept through its redrawing (invalid: none).
     void couleurLigne(int ligne, const QColor &couleur);
@@ -169,7 +174,9 @@ private:
     void afficheVentilateurs();
     void affichePointDeFonctionnement();
     void afficheCourbe();
-    void recalcul();  // scenarios, duty point, fan check
+    // Scenarios, duty point, fan check; `note` is shown in the fan check's
+    // message, or alone when the fan stays.
+    void recalcul(const QString &note = QString());
     // Work done with the fan row selected, the page coming back afterwards.
     void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
@@ -178,9 +185,16 @@ private:
     // A click on a floor row; row `ligne` clicked again in its last column.
     void cliqueEtage(int ligne);
     void cliqueLigne(int ligne);
-    void verifieVentilateur();
+    void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
     void actionControle(TControleColonne id);
+    // The option clicked and every page control the rules then changed.
+    std::vector<TControleColonne> changesDesRegles(TControleColonne id, const std::function<void()> &regles);
+    // A fan-row value typed on the fan pages (extra pressure drop,
+    // discharge, roof slope): taken when confirmed and different from the
+    // one the field had; Escape gives that one back.
+    void valideSaisieTourelle(TControleColonne id);
+    void annuleSaisieTourelle(TControleColonne id);
     void souche(bool proposer = false);
     TDimensionsSouche dimensionsSouchePage() const;
 
@@ -234,6 +248,10 @@ private:
     TGrillesResultats &m_resultats = m_controleur.Resultats();
     bool m_panneauSurTourelle = false;
     bool m_placement = false;          // the page scrolls the grid itself
+    // The fan-row fields whose typing is confirmed, by widget, and the text
+    // each had when it took the focus.
+    std::map<QObject *, TControleColonne> m_champsTourelle;
+    std::map<TControleColonne, QString> m_saisieTourelle;
 };
 
 // The run's column page (nullptr before it is created).

@@ -1,8 +1,9 @@
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
 
+#include "ColumnDesign/Engine/PlagesColonne.h"
 #include "ColumnDesign/Engine/TextesPageColonne.h"
 #include "Platform/Core/Messages.h"
-#include "Platform/Ui/Validateurs.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QButtonGroup>
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -55,30 +55,35 @@ QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
     case G::Texte:
     case G::Nombre: {
         auto *e = new QLineEdit(m_parent);
-        if (const TPlageDecimale plage = PlageDecimale(id); plage.Decimales > 0) {
-            // A decimal field: "," or "." as its separator, values beyond
-            // its range refused as they are typed.
-            e->setValidator(new Platform::ValidateurDecimal(plage.Minimum, plage.Maximum, plage.Decimales, e));
-            e->setToolTip(plage.Aide);
-            e->setAlignment(Qt::AlignRight);
-            e->setMaximumWidth(90);
-        } else if (d.genre == G::Nombre) {
-            // Whole numbers only: typed or pasted letters are refused.
-            e->setValidator(new QIntValidator(0, 9999999, e));
+        const auto saisi = [this, id, fin](const QString &t) {
+            m_controles.DefinitTexte(id, t);
+            fin();
+        };
+        if (ChampResultatColonne(id)) {
+            // A result of the scenarios, shown, not typed.
+            e->setReadOnly(true);
+            e->setToolTip(QStringLiteral("Débit de sélection du ventilateur, calculé à partir des scénarios du "
+                                         "conduit."));
+        } else if (PlageColonne(id, m_controles).Valide()) {
+            // A number of its range, taken exactly as typed; anything else
+            // is refused with a note naming the field and its range.
+            LieChampNumerique(e, [&controles = m_controles, id] { return PlageColonne(id, controles); }, saisi);
+        } else {
+            connect(e, &QLineEdit::textEdited, this, saisi);
+        }
+        if (d.genre == G::Nombre) {
             e->setAlignment(Qt::AlignRight);
             e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
             e->setMaximumWidth(90);
         }
-        connect(e, &QLineEdit::textEdited, this, [this, id, fin](const QString &t) {
-            m_controles.DefinitTexte(id, t);
-            fin();
-        });
         etiquette();
         w = e;
         break;
     }
     case G::Spin: {
-        auto *s = new QSpinBox(m_parent);
+        // The field may outlive this object (both are its parent's children):
+        // its range reads the controls, not this object.
+        auto *s = new TSpinNumerique([&controles = m_controles, id] { return PlageColonne(id, controles); }, m_parent);
         s->setAlignment(Qt::AlignRight);
         s->setMaximumWidth(80);
         connect(s, &QSpinBox::valueChanged, this, [this, id, fin](int v) {
@@ -238,11 +243,20 @@ void TWidgetsPageColonne::MetAJour(int controle)
     const bool place = w->property("tmxPlace").toBool();
     if (place)
         w->setVisible(e.visible);
+    for (const auto &[controle, compagnon] : m_compagnons)
+        if (controle == id && place)
+            compagnon->setVisible(e.visible);
     if (QLabel *l = Etiquette(id)) {
         if (place && !l->property("tmxCachee").toBool())
             l->setVisible(e.visible);
         l->setEnabled(e.actif);
     }
+}
+
+void TWidgetsPageColonne::Accompagne(C id, QWidget *compagnon)
+{
+    m_compagnons.emplace_back(id, compagnon);
+    MetAJour(static_cast<int>(id));
 }
 
 void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonne)

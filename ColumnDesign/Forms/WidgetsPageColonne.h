@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -32,6 +33,10 @@ public:
     // enColonne: one under the other, for a narrow place.
     QWidget *Cadre(TControleColonne cadre, bool enColonne = false);
 
+    // A widget beside a placed control (its help picture) that is shown and
+    // hidden with it, never left alone beside an empty place.
+    void Accompagne(TControleColonne id, QWidget *compagnon);
+
     // After a user's edit, click or choice has reached the values.
     std::function<void(TControleColonne)> apresAction;
 
@@ -46,6 +51,7 @@ private:
     QWidget *m_parent;
     std::vector<QWidget *> m_widgets;
     std::vector<QLabel *> m_etiquettes;
+    std::vector<std::pair<TControleColonne, QWidget *>> m_compagnons;
 };
 
 // The requirements box of the outlet page: one button a requirement

@@ -1,7 +1,9 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "Platform/Ui/ImageDifferee.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QButtonGroup>
@@ -58,28 +60,37 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
     case TGenreControle::Entier:
     case TGenreControle::Nombre: {
         auto *e = new QLineEdit(m_parent);
-        if (d.genre == TGenreControle::Entier)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
-        else if (d.genre == TGenreControle::Nombre)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]{0,9}")), e));
+        const auto saisi = [this, id](const QString &t) {
+            if (saisieTexte)
+                saisieTexte(id, t);
+            else
+                m_options.Saisit(id, t);
+        };
+        if (d.genre != TGenreControle::Texte && PlageInitCol(id, m_options).Valide()) {
+            // A number of its range, taken exactly as typed; anything else
+            // is refused with a note naming the field and its range.
+            // The wizard's first steps check their fields on "Suivant": what
+            // is typed there reaches the store, refused keys apart.
+            const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
+            LieChampNumerique(e, [&options = m_options, id] { return PlageInitCol(id, options); }, saisi,
+                              etape ? std::function<void(const QString &)>(saisi) : nullptr);
+        } else {
+            if (d.genre != TGenreControle::Texte)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
+            connect(e, &QLineEdit::textEdited, this, saisi);
+        }
         if (d.genre != TGenreControle::Texte) {
             e->setAlignment(Qt::AlignRight);
             e->setMaximumWidth(110);
         } else {
             e->setMaxLength(40);
         }
-        connect(e, &QLineEdit::textEdited, this, [this, id](const QString &t) {
-            if (saisieTexte)
-                saisieTexte(id, t);
-            else
-                m_options.Saisit(id, t);
-        });
         etiquette();
         w = e;
         break;
     }
     case TGenreControle::Spin: {
-        auto *s = new QSpinBox(m_parent);
+        auto *s = new TSpinNumerique([&options = m_options, id] { return PlageInitCol(id, options); }, m_parent);
         s->setSingleStep(d.pas);
         s->setAlignment(Qt::AlignRight);
         s->setMaximumWidth(110);

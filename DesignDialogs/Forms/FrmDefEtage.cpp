@@ -1,10 +1,12 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "Platform/Core/Messages.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,15 +37,16 @@ Tfrm_def_etage::Tfrm_def_etage(TDefinitionEtage &donnees, QWidget *parent)
     setWindowTitle(QStringLiteral("Définition de l'étage"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto champ = [this](const char *nom, QGroupBox *g) {
+    auto champ = [](const char *nom, QGroupBox *g) {
         auto *e = new QLineEdit(g);
         e->setObjectName(QString::fromLatin1(nom));
         return e;
     };
     auto taille = [&](const char *nom, QGroupBox *g) {
         QLineEdit *e = champ(nom, g);
-        // Digits and the point only, as the sizes were always typed.
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,9}")), e));
+        // Millimetres of the size's range; anything else refused with a note.
+        const QString nomChamp = QLatin1String(nom);
+        LieChampNumerique(e, [nomChamp] { return PlageDefinitionEtage(nomChamp); }, nullptr);
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(110);
         return e;
@@ -150,13 +152,10 @@ void Tfrm_def_etage::bt_et_okClick()
     LitChamps();
     const QString erreur = m_donnees.Verifie();
     if (!erreur.isEmpty()) {
+        // The first size out of its range gets the focus and its note.
+        if (PremiereSaisieNonValide(this).isEmpty())
+            ed_larg->setFocus();
         Platform::afficherAvertissement(erreur);
-        for (QLineEdit *e : {ed_larg, ed_prof, ed_haut})
-            if (erreur.contains(e->text().trimmed()) && StrToIntSansErreur(e->text()) <= 0) {
-                e->setFocus();
-                e->selectAll();
-                break;
-            }
         return;
     }
     done(1);

@@ -8,6 +8,7 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/ImageDifferee.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -546,7 +547,14 @@ void Tfrm_init_col::elargitSiBesoin()
 {
     if (!isVisible())
         return;
-    if (const int minimum = minimumSizeHint().width(); width() < minimum) {
+    int minimum = minimumSizeHint().width();
+    // The product page shown may be laid out a few pixels narrower than its
+    // minimum (its pagers' frames): the dialog grows by what it lacks.
+    if (m_pager && m_pager->isVisible())
+        if (const QTabWidget *sousPager = m_sousPagers[static_cast<std::size_t>(m_pager->currentIndex())])
+            if (const QWidget *page = sousPager->currentWidget(); page && page->isVisible())
+                minimum = std::max(minimum, width() + page->minimumSizeHint().width() - page->width());
+    if (width() < minimum) {
         setMinimumWidth(minimum);
         resize(minimum, height());
         if (parentWidget())
@@ -582,6 +590,9 @@ int Tfrm_init_col::ExecuteAssistant()
     TBatimentTmx *etude = BatimentEnCours;
     const uint8_t indice = IndiceColonne(static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
+    // A new conduit's inputs: the designed state, its type's start values
+    // and the user's saved options; nothing an earlier dialog left.
+    m_options.Reinitialise();
     if (!m_options.InitAffichage(TypeColonneEnCours, m_cheminPreferences))
         Platform::afficherAvertissement(MessageEchecPreferences(m_cheminPreferences));
     m_options.DefinitTexte(C::Edit1, nom);
@@ -611,7 +622,11 @@ int Tfrm_init_col::ExecuteOptionsConduit()
     return resultat;
 }
 
-int Tfrm_init_col::ExecuteOptionsEtage() { return Execute(NatureOptionsEtage); }
+int Tfrm_init_col::ExecuteOptionsEtage()
+{
+    m_assistant.PrepareOptionsEtage(BatimentEnCours);
+    return Execute(NatureOptionsEtage);
+}
 
 // Actions -------------------------------------------------------------------------
 
@@ -655,13 +670,20 @@ void Tfrm_init_col::ClicBouton(int controle)
 
 void Tfrm_init_col::Suivant()
 {
-    const QString erreur = m_assistant.Suivant();
+    // A field left with a text that is not a value stops the step.
+    QString erreur = PremiereSaisieNonValide(this);
+    if (erreur.isEmpty())
+        erreur = m_assistant.Suivant();
     if (!erreur.isEmpty())
         Platform::afficherAvertissement(erreur);
 }
 
 void Tfrm_init_col::Valider()
 {
+    if (const QString erreur = PremiereSaisieNonValide(this); !erreur.isEmpty()) {
+        Platform::afficherAvertissement(erreur);
+        return;
+    }
     const TResultatValidation r = m_assistant.Valider(BatimentEnCours);
     if (!r.message.isEmpty())
         Platform::afficherAvertissement(r.message);

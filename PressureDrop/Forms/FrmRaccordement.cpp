@@ -1,9 +1,9 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
 #include "Platform/Core/Messages.h"
-#include "Platform/Ui/Validateurs.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,6 +55,7 @@ constexpr int kLongueurMax = 100000;
 constexpr int kDimensionMax = 5000;
 constexpr double kCoefficientKMax = 1.0;
 constexpr int kDecimalesK = 12;
+const QString kMm = QStringLiteral("mm");
 
 // The whole number of a field, when it reads within [minimum, maximum].
 bool EntierDans(const QString &texte, int minimum, int maximum, int &valeur)
@@ -174,20 +175,15 @@ TfrmRaccordement::TfrmRaccordement(QWidget *parent)
     resize(960, 520);
 }
 
-QLineEdit *TfrmRaccordement::ChampNumerique(const QString &nom, QValidator *validateur)
+QLineEdit *TfrmRaccordement::ChampNumerique(const QString &nom, const TPlageSaisie &plage)
 {
     auto *champ = new QLineEdit(QStringLiteral("0"), this);
     champ->setObjectName(nom);
-    // Typed and pasted text goes through the field's range; an emptied field
-    // reads "0".
-    validateur->setParent(champ);
-    champ->setValidator(validateur);
+    // Typed and pasted text goes through the field's range: a refused key
+    // does not enter, and a note names the field and its range.
+    LieChampNumerique(champ, [plage] { return plage; }, nullptr);
     champ->setAlignment(Qt::AlignRight);
     champ->setMaximumWidth(120);
-    connect(champ, &QLineEdit::textEdited, champ, [champ](const QString &t) {
-        if (t.isEmpty())
-            champ->setText(QStringLiteral("0"));
-    });
     champ->installEventFilter(this);
     return champ;
 }
@@ -247,7 +243,8 @@ QWidget *LigneChamp(QWidget *parent, const QString &titre, QWidget *champ)
 QWidget *TfrmRaccordement::CreePageLineaire()
 {
     auto *f = new QFormLayout;
-    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"), new Platform::ValidateurEntier(0, kLongueurMax));
+    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"),
+                                        TPlageSaisie::De(QStringLiteral("Longueur du linéaire"), 1, kLongueurMax, kMm));
     f->addRow(QStringLiteral("Longueur du linéaire (en mm) :"), edLongueurLineaire);
     return Page(this, QStringLiteral("pgLineaire"), f, CreeBoutonsPage(PageLineaire),
                 QStringLiteral("Conduit droit dans la section qui le précède."));
@@ -278,14 +275,17 @@ QWidget *TfrmRaccordement::CreePageTransfo()
     rbRC->setObjectName(QStringLiteral("rbRC"));
     rbCR = new QRadioButton(QStringLiteral("Transformation Rectangulaire"), this);
     rbCR->setObjectName(QStringLiteral("rbCR"));
-    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"), new Platform::ValidateurEntier(0, kDimensionMax));
-    edTransHCR = new QSpinBox(this);
+    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"),
+                                TPlageSaisie::De(QStringLiteral("Diamètre"), 1, kDimensionMax, kMm));
+    edTransHCR = new TSpinNumerique([] { return TPlageSaisie::De(QStringLiteral("Hauteur"), 0, kDimensionMax, kMm); },
+                                    this);
     edTransHCR->setObjectName(QStringLiteral("edTransHCR"));
     edTransHCR->setRange(0, kDimensionMax);
     edTransHCR->setSingleStep(10);
     edTransHCR->setAlignment(Qt::AlignRight);
     edTransHCR->setMaximumWidth(120);
-    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"), new Platform::ValidateurEntier(0, kDimensionMax));
+    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"),
+                                TPlageSaisie::De(QStringLiteral("Largeur"), 1, kDimensionMax, kMm));
     QWidget *diametre = LigneChamp(this, QStringLiteral("Diamètre"), edTransDRC);
     QWidget *hauteur = LigneChamp(this, QStringLiteral("Hauteur"), edTransHCR);
     QWidget *largeur = LigneChamp(this, QStringLiteral("Largeur"), edTransLCR);
@@ -304,7 +304,8 @@ QWidget *TfrmRaccordement::CreePageTransfo()
 QWidget *TfrmRaccordement::CreePageSpecial()
 {
     auto *f = new QFormLayout;
-    edK = ChampNumerique(QStringLiteral("edK"), new Platform::ValidateurDecimal(0.0, kCoefficientKMax, kDecimalesK));
+    edK = ChampNumerique(QStringLiteral("edK"), TPlageSaisie::De(QStringLiteral("Coefficient K pour la pièce"), 0.0,
+                                                                 kCoefficientKMax, QString(), kDecimalesK));
     f->addRow(QStringLiteral("Coefficient K pour la pièce :"), edK);
     return Page(this, QStringLiteral("pgSpecial"), f, CreeBoutonsPage(PageSpecial),
                 QStringLiteral("Pièce connue par son coefficient de perte de charge : ΔP = K × Q²."));
@@ -331,7 +332,8 @@ QWidget *TfrmRaccordement::CreePageRejet()
     QWidget *h = liste(QStringLiteral("cbRejHauteur"), QStringLiteral("Hauteur"), cbRejHauteur, false);
     QWidget *l = liste(QStringLiteral("cbRejLargeur"), QStringLiteral("Largeur"), cbRejLargeur, false);
     QWidget *d = liste(QStringLiteral("cbRejDiametre"), QStringLiteral("Diamètre"), cbRejDiametre, true);
-    cbRejDiametre->setValidator(new Platform::ValidateurEntier(0, kDimensionMax, cbRejDiametre));
+    LieChampNumerique(cbRejDiametre->lineEdit(),
+                      [] { return TPlageSaisie::De(QStringLiteral("Diamètre"), 1, kDimensionMax, kMm); }, nullptr);
     f->addSpacing(6);
     f->addWidget(h);
     f->addWidget(l);

@@ -6,6 +6,7 @@
 // network calculation itself is an engine routine (CalculReseau.h).
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
+#include "StudyModel/Engine/SaisieNumerique.h"
 
 #include <QDialog>
 
@@ -22,7 +23,6 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
-class QValidator;
 class QAction;
 
 class TfrmRaccordement : public QDialog {
@@ -83,7 +83,7 @@ private:
     QWidget *CreePageSpecial();
     QWidget *CreePageRejet();
     QWidget *CreeBoutonsPage(int page);
-    QLineEdit *ChampNumerique(const QString &nom, QValidator *validateur);
+    QLineEdit *ChampNumerique(const QString &nom, const TPlageSaisie &plage);
     // The fields of the page read within their ranges, with the sizes that a
     // section needs; otherwise a message names the field and why.
     bool ChampsValides(int page) const;

@@ -94,7 +94,7 @@ int TfrmImpression::ApercuListe(const TBatimentTmx &etude)
     // again at each change of zoom or page set-up): a copy keeps them.
     const auto liste = std::make_shared<const std::vector<TEtageStock>>(ListeEtagesStock);
     const TParametresFiche parametres = ParametresFicheProgramme(ModeFicheListe);
-    const TOptionsInitCol &options = OptionsInitCol();
+    const TOptionsInitCol &options = VocabulaireInitCol();
     SortieImpressions()(
         m_parent, kTitreFiches,
         [liste, parametres, &etude, &options](QPagedPaintDevice &device) {

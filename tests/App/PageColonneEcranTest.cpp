@@ -268,3 +268,44 @@ TEST(PageColonneEcran, OptionsDuConduitSansTexteCoupe)
         p.page->Fermer();
     }
 }
+
+// The floor drawings fit their column and keep one size whatever happens to
+// the window: opened large then brought back to the main window's own size
+// (1008 x 729), or the other way, every drawing follows the column at once,
+// not only the floors selected afterwards; a 2-leaf floor's drawing is not
+// cut on the right.
+TEST(PageColonneEcran, DessinsDesEtagesALaTailleDeLeurColonne)
+{
+    // Checks the drawings and gives their size.
+    const auto verifie = [](const PageALaTaille &p, const std::string &quand) {
+        const Platform::Grille *g = p.page->GrilleEtages();
+        int deuxVantaux = 0;
+        QSize taille;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const QPixmap dessin = g->item(r, 1) ? g->item(r, 1)->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+            if (dessin.isNull())
+                continue;
+            EXPECT_LE(dessin.width(), g->columnWidth(1) - 12) << quand << " row " << r;
+            EXPECT_LE(dessin.height(), g->rowHeight(r) - 12) << quand << " row " << r;
+            if (taille.isEmpty())
+                taille = dessin.size();
+            EXPECT_EQ(dessin.size(), taille) << quand << " row " << r;
+            if (g->item(r, 0) && g->item(r, 0)->text().contains(QStringLiteral("deux vantaux")))
+                ++deuxVantaux;
+        }
+        EXPECT_GT(deuxVantaux, 0) << quand;
+        return taille;
+    };
+    for (const auto &[debut, fin] : {std::pair{QSize(1600, 1000), QSize(1008, 729)}, std::pair{QSize(1008, 729), QSize(1600, 1000)}}) {
+        PageALaTaille p(debut);
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")));
+        verifie(p, "opened at " + p.taille.toStdString());
+        p.principale->resize(fin);
+        QApplication::processEvents();
+        const QSize redimensionne = verifie(p, "resized to " + QStringLiteral("%1x%2").arg(fin.width()).arg(fin.height()).toStdString());
+        p.page->SelectionnerEtage(2);
+        QApplication::processEvents();
+        EXPECT_EQ(verifie(p, "a floor selected"), redimensionne) << "the drawings changed size at the first selection";
+        p.capture(QStringLiteral("dessins_apres_redimension"));
+    }
+}

@@ -600,13 +600,17 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
         ASSERT_NE(champ, nullptr);
         EXPECT_EQ(champ->text(), QString::number(largeur));
         Capture(&d, QStringLiteral("options_du_conduit_VH1"));
+        // 0 does not even enter; 5 mm is refused on "Valider", by name.
         champ->selectAll();
         QTest::keyClicks(champ, QStringLiteral("0"));
+        EXPECT_EQ(champ->text(), QString::number(largeur));
+        champ->selectAll();
+        QTest::keyClicks(champ, QStringLiteral("5"));
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
         EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
     });
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("La valeur « 0 » du champ « Largeur » n'est pas acceptée : "
-                                                     "saisissez un nombre entier de 1 à 100000 mm.")});
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("« 5 » est refusé pour « Largeur du conduit » : le minimum est "
+                                                     "250. Saisissez un nombre entier de 250 à 1\u00A0500\u00A0mm.")});
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
     EXPECT_TRUE(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false) == etude);
@@ -1065,4 +1069,79 @@ TEST(PageColonne, OuvrantChoisiDeNouveauInchange)
         }
     }
     EXPECT_EQ(ouvrants, 10);
+}
+
+// The help pictures beside the extra pressure drops and the tolerable leaks
+// come and go with their fields: on a supply conduit, whose fan pages hide
+// those fields, no "?" is left beside an empty place.
+TEST(PageColonne, AidesCacheesAvecLeurChamp)
+{
+    Programme p;
+    const struct {
+        const char *aide, *champ;
+    } paires[] = {{"Image2", "ed_P_tourelle"}, {"Image7", "edPDCSuppCaisson"},
+                  {"Image10", "seDebitDeFuiteTolerableT"}, {"Image11", "seDebitDeFuiteTolerableC"}};
+    int aidesCachees = 0;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"})
+        for (TColonne *c : p.charge(QString::fromLatin1(exemple))) {
+            p.entre(*c);
+            for (int etage : {0, 1}) {
+                p.page->SelectionnerEtage(etage);
+                for (const auto &paire : paires) {
+                    const QWidget *aide = p.page->findChild<QWidget *>(QLatin1String(paire.aide));
+                    const QWidget *champ = p.page->findChild<QWidget *>(QLatin1String(paire.champ));
+                    ASSERT_TRUE(aide && champ) << paire.aide;
+                    EXPECT_EQ(aide->isHidden(), champ->isHidden())
+                        << c->NomColonne.toStdString() << " étage " << etage << " " << paire.aide;
+                    aidesCachees += aide->isHidden() ? 1 : 0;
+                }
+            }
+            p.page->Fermer();
+        }
+    EXPECT_GT(aidesCachees, 0); // some supply conduit hid them
+}
+
+// A size chosen for a Dujamir floor at a flow the fan no longer serves: one
+// message names the fan, the conduit and why, with the old-range note in it,
+// not a second box.
+TEST(PageColonne, VentilateurRetireUnSeulMessage)
+{
+    Programme p;
+    bool essaye = false;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        for (TColonne *c : p.charge(QString::fromLatin1(exemple))) {
+            const TEtage *tourelle = Etage(*c, 0);
+            const TEtage *dujamir = nullptr;
+            for (const TEtage *e : *c)
+                if (e->Nature == NatureVolet && e->FamilleVolet == 0 && e->ComposantPose)
+                    dujamir = e;
+            if (essaye || c->TypeColonne != 0 || !tourelle || !tourelle->ComposantPose || !dujamir)
+                continue;
+            essaye = true;
+            const QString ventilateur = tourelle->Libelle();
+            p.entre(*c);
+            p.page->SelectionnerEtage(dujamir->NumEtage);
+            auto *debit = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
+            ASSERT_NE(debit, nullptr);
+            // The largest flow whose smallest 1-leaf size the conduit takes.
+            debit->selectAll();
+            QTest::keyClicks(debit, QStringLiteral("8000"));
+            p.page->bt_rechClick();
+            auto *grille = p.page->findChild<Platform::Grille *>(QStringLiteral("adv_liste_dim_1V"));
+            ASSERT_NE(grille, nullptr);
+            ASSERT_FALSE(TexteLigne(grille, 0, 0).startsWith(QStringLiteral("Pas de"))) << TexteLigne(grille, 0, 0).toStdString();
+            p.messages.clear();
+            p.page->ChoisitTaille(TGrilleColonne::Standard1V, 1);
+            ASSERT_EQ(p.messages.size(), 1) << p.messages.join(QStringLiteral(" | ")).toStdString();
+            const QString m = p.messages.first();
+            EXPECT_TRUE(m.contains(QStringLiteral("« %1 »").arg(ventilateur))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("du conduit « %1 »").arg(c->NomColonne))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("sort de sa courbe")) || m.contains(QStringLiteral("Pa demandés")))
+                << m.toStdString();
+            EXPECT_TRUE(m.contains(QStringLiteral("Ancienne gamme"))) << m.toStdString();
+            EXPECT_FALSE(Etage(*c, 0)->ComposantPose);
+            p.page->Fermer();
+        }
+    }
+    EXPECT_TRUE(essaye);
 }

@@ -305,11 +305,16 @@ TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
         double pdc;       // worst scenario
         bool sansTest;    // "Pas de test sur PDC"
         bool garde;
+        const char *raison; // why a fan left, as the message says it
     };
-    for (const Cas cas : {Cas{999, 100, false, false}, Cas{1000, 100, false, true}, Cas{5000, 100, false, true},
-                          Cas{5001, 100, false, false}, Cas{3000, 400, false, true}, Cas{3000, 400.01, false, false},
-                          Cas{3000, 9000, true, true}}) {
+    for (const Cas cas : {Cas{999, 100, false, false, "son débit de sélection, 999 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
+                          Cas{1000, 100, false, true, ""}, Cas{5000, 100, false, true, ""},
+                          Cas{5001, 100, false, false, "son débit de sélection, 5001 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
+                          Cas{3000, 400, false, true, ""},
+                          Cas{3000, 400.01, false, false, "à 3000 m3/h il donne 400 Pa, ses réseaux déduits, pour 400,01 Pa demandés"},
+                          Cas{3000, 9000, true, true, ""}}) {
         G = TEnr_Vent_Selec{};
+        G.FDesignation = QStringLiteral("Gurbix 450 1V");
         G.deb_min = 1000;
         G.deb_max = 5000;
         G.a0 = 500; // flat curve: 500 Pa at any flow
@@ -326,7 +331,11 @@ TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
         if (cas.garde) {
             EXPECT_DOUBLE_EQ(t.Pdc, 500.0);
         } else {
-            EXPECT_TRUE(v.Message.startsWith(QStringLiteral("Le ventilateur va être supprimé")));
+            // One message naming the fan, the conduit and why.
+            EXPECT_EQ(v.Message, QStringLiteral("Le ventilateur « Gurbix 450 1V » du conduit « %1 » va être supprimé "
+                                                "car il ne correspond plus aux données de l'étude : %2.\nVeuillez "
+                                                "sélectionner un autre ventilateur.")
+                                     .arg(banc->colonne().NomColonne, QString::fromUtf8(cas.raison)));
             EXPECT_EQ(G.FIndiceTableauGeneral, -1);
         }
     }

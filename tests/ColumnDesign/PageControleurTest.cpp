@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +116,22 @@ TDebits Debits(const TColonne &colonne)
 
 const char *const kExemples[] = {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"};
 
+// Each conduit of both samples whose fan row holds a fan shown on a fan page,
+// on a bench of its own, named for the messages; the number of conduits.
+int PourChaqueConduitAvecVentilateur(const std::function<void(TBancPage &, const std::string &)> &essai)
+{
+    int conduits = 0;
+    for (const char *fichier : kExemples)
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            if (PageDuVentilateur(b.banc.colonne()) == PageVentilateur::Autre || !b.banc.tourelle().ComposantPose)
+                continue;
+            ++conduits;
+            essai(b, std::string(fichier) + " " + b.banc.colonne().NomColonne.toStdString());
+        }
+    return conduits;
+}
+
 } // namespace
 
 // The fan page a fan row is designed on, by conduit type and fan format:
@@ -211,8 +228,8 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
 }
 
 // A Dujamir floor without grille (255, as the shutter mode stores it) is
-// shown with no grille ticked; a size chosen for it keeps it without grille
-// rather than storing the empty choice as another value.
+// shown with its "Sans Grille" choice ticked; a size chosen for it keeps it
+// without grille.
 TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
 {
     TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
@@ -223,7 +240,7 @@ TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
     ASSERT_GT(n, 0);
     const TPlanSelection &plan = b.controleur.SelectionneEtage(n);
     ASSERT_EQ(plan.OngletActif, static_cast<int>(TOngletProduit::Duja1V));
-    EXPECT_EQ(b.options.Valeur(IC::rb_grille), -1);
+    EXPECT_EQ(b.options.TexteListe(IC::rb_grille), QStringLiteral("Sans Grille"));
     const TReselection r = b.controleur.RechercheVolets(plan.OngletActif);
     EXPECT_TRUE(b.controleur.ChoisitTaille(TGrilleColonne::Standard1V, r.Ligne).Stocke);
     EXPECT_EQ(b.banc.etage(n).Grille, 255);
@@ -233,30 +250,52 @@ TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
 // leaving the page computes them the same way.
 TEST(PageControleur, DebitsReelsIndependantsDeLEtageSelectionne)
 {
-    int conduits = 0;
-    for (const char *fichier : kExemples) {
-        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
-            TBancPage b(QString::fromLatin1(fichier), i);
-            if (PageDuVentilateur(b.banc.colonne()) == PageVentilateur::Autre || !b.banc.tourelle().ComposantPose)
-                continue;
-            ++conduits;
-            const std::string nom = b.banc.colonne().NomColonne.toStdString();
-            b.parcourt();
-            b.selectionne(0);
+    const int conduits = PourChaqueConduitAvecVentilateur([](TBancPage &b, const std::string &nom) {
+        b.parcourt();
+        b.selectionne(0);
+        (void)b.controleur.DebitsAuxVolets();
+        const TDebits reference = Debits(b.banc.colonne());
+        for (int n : b.etages()) {
+            b.selectionne(n);
+            const int selectionne = b.controleur.Etat().NumEtageEnCours;
             (void)b.controleur.DebitsAuxVolets();
-            const TDebits reference = Debits(b.banc.colonne());
-            for (int n : b.etages()) {
-                b.selectionne(n);
-                const int selectionne = b.controleur.Etat().NumEtageEnCours;
-                (void)b.controleur.DebitsAuxVolets();
-                EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << fichier << " " << nom << " floor " << n;
-                EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, selectionne) << nom;
-            }
-            b.selectionne(b.etages().back());
-            (void)b.controleur.Quitte();
-            EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << fichier << " " << nom << " leaving";
+            EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << nom << " floor " << n;
+            EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, selectionne) << nom;
         }
-    }
+        b.selectionne(b.etages().back());
+        (void)b.controleur.Quitte();
+        EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << nom << " leaving";
+    });
+    EXPECT_GE(conduits, 2);
+}
+
+// The filters of the fan list (the box-fan range buttons, the two-speed
+// box) narrow the list the page shows, never the fan the fan row holds:
+// "Débit au volet" and leaving the page compute with the row's own fan and
+// settings, and the study stays as it was.
+TEST(PageControleur, FiltresSansEffetSurLeVentilateurDeLaTourelle)
+{
+    const int conduits = PourChaqueConduitAvecVentilateur([](TBancPage &b, const std::string &nom) {
+        b.selectionne(0);
+        (void)b.controleur.Quitte();
+        const QByteArray reference = b.etude();
+        const TDebits debits = Debits(b.banc.colonne());
+        for (int filtre = 0; filtre < 5; ++filtre) {
+            b.selectionne(0);
+            TFiltresCaisson &f = b.controleur.Filtres;
+            f = TFiltresCaisson{};
+            f.R = filtre == 0;
+            f.EL = filtre == 1;
+            f.TA = filtre == 2;
+            f.TR = filtre == 3;
+            const bool deux = b.banc.tourelle().CBVentilo2Vitesses;
+            b.page.DefinitCoche(C::cb2Vitesses, filtre == 4 ? !deux : deux);
+            (void)b.controleur.DebitsAuxVolets();
+            EXPECT_TRUE(Debits(b.banc.colonne()) == debits) << nom << " filter " << filtre;
+            (void)b.controleur.Quitte();
+            EXPECT_TRUE(b.etude() == reference) << nom << " filter " << filtre;
+        }
+    });
     EXPECT_GE(conduits, 2);
 }
 

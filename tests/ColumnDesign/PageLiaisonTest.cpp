@@ -338,3 +338,52 @@ TEST(PageLiaison, VoletAfficheSurLaPageEtLeDialogue)
     EXPECT_TRUE(b.options.Coche(C::rbDegreKrabel2h));
     EXPECT_EQ(b.options.Valeur(C::rb_cf), 2);
 }
+
+// The roof slope keeps a point in the study whichever separator was typed,
+// and shows the program's separator again.
+TEST(PageLiaison, InclinaisonDeToitureAvecUnPointDansLEtude)
+{
+    TBancLiaison b(Colonne(1, 3000, 0));
+    TEtage &t = b.etage(0);
+    for (const char *tape : {"12,5", "12.5"}) {
+        b.page.DefinitTexte(P::ed_souche_t, QString::fromLatin1(tape));
+        GetDonneesEtage(b.l, 0);
+        EXPECT_EQ(t.EditSoucheToiture, QStringLiteral("12.5")) << tape;
+        b.page.DefinitTexte(P::ed_souche_t, QString());
+        SetDonneesEtage(b.l, 0);
+        EXPECT_EQ(b.page.Texte(P::ed_souche_t), QStringLiteral("12,5")) << tape;
+    }
+}
+
+// A Dujamir floor shows its grille among the group's choices, "Sans Grille"
+// (kept as 255) included, and keeps it when read back; the defaults row too.
+TEST(PageLiaison, GrilleDujamirSansGrilleChoisie)
+{
+    const struct {
+        int32_t grille;
+        int choix;
+        const char *texte;
+    } cas[] = {{0, 0, "QWA 007"}, {1, 1, "QWA Alu"}, {2, 2, "QZH"}, {255, 3, "Sans Grille"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte);
+        TBancLiaison b(Colonne(1, 3000, 0));
+        for (TEtage *e : {&b.etage(1), &b.defauts()}) {
+            const uint8_t numero = e->Nature == NatureDefaut ? kEtageDefauts : 1;
+            e->FamilleVolet = 0;
+            e->Grille = c.grille;
+            SetDonneesEtage(b.l, numero);
+            EXPECT_EQ(b.options.Valeur(C::rb_grille), c.choix);
+            EXPECT_EQ(b.options.TexteListe(C::rb_grille), QString::fromLatin1(c.texte));
+            e->Grille = -7;
+            GetDonneesEtage(b.l, numero);
+            EXPECT_EQ(e->Grille, c.grille);
+        }
+    }
+    // Chosen in the dialog, "Sans Grille" hides both grille option groups.
+    TBancLiaison b(Colonne(1, 3000, 0));
+    b.options.Choisit(C::rb_grille, 3);
+    EXPECT_FALSE(b.options.Etat(C::gb_qwa).visible);
+    EXPECT_FALSE(b.options.Etat(C::gb_qzh).visible);
+    GetDonneesEtage(b.l, 1);
+    EXPECT_EQ(b.etage(1).Grille, 255);
+}

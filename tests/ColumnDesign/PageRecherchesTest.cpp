@@ -3,6 +3,7 @@
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/ChoixTaille.h"
+#include "ColumnDesign/Engine/MotifsRecherche.h"
 #include "ColumnDesign/Engine/RecherchesColonne.h"
 #include "ColumnDesign/Engine/SelectionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -172,4 +173,41 @@ TEST(PageRecherches, ChoixDUneTaille)
     EXPECT_FALSE(refus.Stocke);
     EXPECT_FALSE(refus.Message.isEmpty());
     EXPECT_FALSE(sansGamme.ComposantPose);
+}
+
+// "Pas de résultats" says why: a flow of 0, a flow no free area passes
+// within the velocity limit, sizes that fit neither the conduit nor the
+// options, no product for the choices.
+TEST(PageRecherches, PasDeResultatsDitPourquoi)
+{
+    struct Cas {
+        const char *debit;
+        uint32_t largeurConduit;
+        int degre; // the fire rating chosen (7: none in the catalogue)
+        const char *motif;
+    };
+    const Cas cas[] = {
+        {"0", 600, 0, "Pas de résultats : le débit est nul"},
+        {"9999999", 600, 0, "Pas de résultats : aucune taille ne laisse passer 9999999 m3/h à 8 m/s au plus"},
+        {"3600", 200, 0, "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient "
+                         "dans le conduit de 200 x 400 mm"},
+        {"3600", 600, 7, "Pas de résultats : le catalogue n'a aucun produit pour ces choix"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.motif);
+        TBancRecherche b(0);
+        for (TEtage *e : *b.colonne)
+            e->LargeurConduit = c.largeurConduit;
+        b.options.DefinitTexte(C::ed_deb_volet, QString::fromLatin1(c.debit));
+        b.options.DefinitValeur(C::rb_cf, c.degre);
+        TOngletsRecherche onglets;
+        onglets.Duja1V = true;
+        RechercheVoletsEtage(b.c, onglets);
+        TGrillesResultats grilles;
+        Afficher_Resultats(b.listes, grilles);
+        MotifsGrillesVides(b.c, grilles);
+        const TModeleGrilleVolet &m = grilles[static_cast<std::size_t>(TGrilleColonne::Standard1V)].modele;
+        EXPECT_TRUE(m.lignes.empty());
+        EXPECT_TRUE(m.message.startsWith(QString::fromUtf8(c.motif))) << m.message.toStdString();
+    }
 }

@@ -8,7 +8,10 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include "ColumnDesign/Engine/ControlesColonne.h"
@@ -94,27 +97,56 @@ TEST(PageVentilateurs, VentilateurNonEnregistrableExplique)
     EXPECT_TRUE(MotifVentilateurNonEnregistre(banc.c, NombreLignesVentilateurs(banc.c) + 1).isEmpty());
 }
 
-// "Inclin. toiture" takes a decimal either way it is typed, never loses its
-// separator, refuses what lies beyond its range; a control switched off says
-// why, and forgets it once on again.
+// "Inclin. toiture" takes a decimal either way it is typed and never loses
+// its separator; a key that would leave its range does not enter, and a note
+// names the field and its range; a text that is no value yet (the field
+// emptied) is not taken. A control switched off says why, and forgets it
+// once on again.
 TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
 {
     TControlesColonne page;
     QWidget parent;
     TWidgetsPageColonne widgets(page, &parent);
+    parent.show();
     auto *pente = qobject_cast<QLineEdit *>(widgets.Widget(C::ed_souche_t));
     ASSERT_NE(pente, nullptr);
     const struct {
-        const char *frappe, *attendu;
-    } cas[] = {{"12,5", "12,5"}, {"12.5", "12.5"}, {"95", "9"}, {"45,25", "45,2"}, {"abc", ""}};
+        const char *frappe, *attendu, *pris, *note;
+    } cas[] = {{"12,5", "12,5", "12,5", nullptr},
+               {"12.5", "12.5", "12.5", nullptr},
+               {"95", "9", "9", "le maximum est 90"},
+               {"45,25", "45,2", "45,2", "1 décimale au plus"},
+               {"-3", "3", "3", "négatives"},
+               {"abc", "", "3", "n'est pas un chiffre"}};
     for (const auto &c : cas) {
+        SCOPED_TRACE(c.frappe);
         pente->selectAll();
         QTest::keyClick(pente, Qt::Key_Delete);
         QTest::keyClicks(pente, QString::fromLatin1(c.frappe));
-        EXPECT_EQ(pente->text(), QString::fromLatin1(c.attendu)) << c.frappe;
-        EXPECT_EQ(page.Texte(C::ed_souche_t), QString::fromLatin1(c.attendu)) << c.frappe;
+        QApplication::processEvents();
+        EXPECT_EQ(pente->text(), QString::fromLatin1(c.attendu));
+        EXPECT_EQ(page.Texte(C::ed_souche_t), QString::fromLatin1(c.pris));
+        auto *note = parent.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        EXPECT_EQ(note && note->isVisible(), c.note != nullptr);
+        if (c.note && note) {
+            EXPECT_TRUE(note->text().contains(QStringLiteral("« Inclin. toiture »")));
+            EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.note))) << note->text().toStdString();
+            note->hide();
+        }
     }
-    EXPECT_FALSE(pente->toolTip().isEmpty());
+
+    // "12," is no value yet: not taken, said on Enter, and found by the
+    // commands that check their fields first.
+    pente->show();
+    pente->selectAll();
+    QTest::keyClicks(pente, QStringLiteral("12,"));
+    EXPECT_EQ(page.Texte(C::ed_souche_t), QStringLiteral("12")); // taken on the way
+    QTest::keyClick(pente, Qt::Key_Return);
+    auto *note = parent.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("un chiffre suit le séparateur"))) << note->text().toStdString();
+    EXPECT_EQ(PremiereSaisieNonValide(&parent), note->text());
 
     QWidget *deuxVitesses = widgets.Widget(C::cb2VitessesCaissons);
     page.DefinitActif(C::cb2VitessesCaissons, false);

@@ -9,10 +9,12 @@
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "FauxPageColonne.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using C = TControleInitCol;
@@ -147,28 +150,35 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
         EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("btPrecedent"))->isVisible());
         Tape(frm, QStringLiteral("Edit1"), QStringLiteral("VH Sud"));
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Initialisation Conduit  : VH Sud"));
-        // "0" and "200" are no numbers of levels: emptied, said, "Suivant" off.
-        for (const char *refuse : {"0", "200"}) {
+        // "0" and "200" are no numbers of levels: the refused key does not
+        // enter, a note under the field names it and its range.
+        for (const auto &[refuse, reste] : {std::pair{"0", ""}, std::pair{"200", "20"}}) {
             Tape(frm, QStringLiteral("Edit2"), QString::fromLatin1(refuse));
-            EXPECT_TRUE(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text().isEmpty()) << refuse;
-            EXPECT_TRUE(Controle<QLabel>(frm, QStringLiteral("lbErreurNiveaux"))->isVisible());
-            EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
+            QApplication::processEvents();
+            EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text(), QString::fromLatin1(reste)) << refuse;
+            auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(note->text().contains(QStringLiteral("« Nombre de niveaux »"))) << note->text().toStdString();
+            EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 127"))) << note->text().toStdString();
         }
         Tape(frm, QStringLiteral("Edit2"), QStringLiteral("3"));
         EXPECT_TRUE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
         Capture(frm, QStringLiteral("assistant_etape1"));
         Clic(frm, QStringLiteral("btSuivant"));
 
-        // Step 2: the sizes must be typed; a width of 0 is refused by name.
+        // Step 2: the sizes must be typed; a width of 5 mm is refused by name.
         EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
         EXPECT_FALSE(Controle<QRadioButton>(frm, QStringLiteral("bt_option_3"))->isVisible());
         EXPECT_FALSE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
-        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("0"));
+        Tape(frm, QStringLiteral("ed_l"), QStringLiteral("5"));
         Tape(frm, QStringLiteral("ed_h"), QStringLiteral("500"));
         Capture(frm, QStringLiteral("assistant_etape2"));
         Clic(frm, QStringLiteral("btSuivant"));
         ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur »")));
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur du conduit »")))
+            << messages.textes.last().toStdString();
+        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("250"))) << messages.textes.last().toStdString();
         EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape2"))->isVisible());
         Tape(frm, QStringLiteral("ed_l"), QStringLiteral("700"));
         QTest::keyClick(Controle<QLineEdit>(frm, QStringLiteral("ed_l")), Qt::Key_Return); // Enter acts as "Suivant"
@@ -327,7 +337,7 @@ TEST_F(Dialogues, DefinitionDUnEtage)
         Tape(frm, QStringLiteral("edDenomination"), QStringLiteral("Hall"));
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edRepereVolet"))->text(), QStringLiteral("VH3-Hall"));
         Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("a0"));
-        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QStringLiteral("0"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QString()); // neither key enters
         Capture(frm, QStringLiteral("definition_etage"));
         Clic(frm, QStringLiteral("bt_et_ok"));
         EXPECT_TRUE(frm.isVisible()); // stays open, the field named
@@ -363,4 +373,66 @@ TEST_F(Dialogues, ParametresExpert)
     EXPECT_EQ(BatimentEnCours->TauxDeFuite, 8);
     EXPECT_EQ(OptionsInitCol().Etat(C::seVitesseKrabel).maxi, 15);
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
+}
+
+// Every number field of the set-up dialog (in its conduit options, with the
+// wizard's and the floor options' fields among them) and of the floor
+// definition, typed key by key with the cases of the table: refused with a
+// note naming the field and its range, or taken exactly as typed.
+TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
+{
+    AjouteConduit(0);
+    TFauxPageColonne page;
+    TOptionsInitCol &o = OptionsInitCol();
+    o.InitAffichage(0, dossier.filePath(QStringLiteral("prefs.dat")));
+    o.DefinitTexte(C::ed_l, QStringLiteral("600"));
+    o.DefinitTexte(C::ed_h, QStringLiteral("400"));
+    Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    int champs = 0;
+    Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+        for (const TDescripteurControle &d : DescripteursInitCol()) {
+            const TPlageSaisie p = PlageInitCol(d.id, o);
+            if (!p.Valide())
+                continue;
+            QWidget *w = frm.Controle(d.nom);
+            ASSERT_NE(w, nullptr) << d.nom.toStdString();
+            const QString depart = QString::number(std::llround(p.Minimum));
+            // The wizard's first steps take every text and check it on "Suivant".
+            const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
+            const std::function<QString()> pris = etape ? std::function<QString()>()
+                                                        : [&o, &d] { return o.Texte(d.id); };
+            if (auto *champ = qobject_cast<QLineEdit *>(w)) {
+                VerifieChampEcran(ChampEcran(champ), p, depart, pris);
+            } else {
+                auto *spin = qobject_cast<QSpinBox *>(w);
+                ASSERT_NE(spin, nullptr) << d.nom.toStdString();
+                // A velocity changes by its arrows only: nothing typed can enter.
+                if (spin->findChild<QLineEdit *>()->isReadOnly())
+                    continue;
+                VerifieChampEcran(ChampEcran(spin), p, QString::number(spin->minimum()),
+                                  [&o, &d] { return QString::number(o.Valeur(d.id)); });
+            }
+            ++champs;
+        }
+        // For the picture: the note under the Krabel flow after a refused key.
+        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageKrabel);
+        Tape(frm, QStringLiteral("edDebitKrabel"), QStringLiteral("-"));
+        QApplication::processEvents();
+        Capture(frm, QStringLiteral("note_saisie_debit"));
+        frm.done(ResultatAbandon);
+    });
+    // 27 fields, the four velocities typed by their arrows only.
+    EXPECT_EQ(champs, 23);
+
+    TDefinitionEtage &d = DefinitionEtage();
+    d.TaillesActives = true;
+    Tfrm_def_etage definition(d);
+    Execute(definition, [&] { return definition.Execute(); }, [&] {
+        for (const char *nom : {"ed_larg", "ed_prof", "ed_haut"}) {
+            const TPlageSaisie p = PlageDefinitionEtage(QString::fromLatin1(nom));
+            VerifieChampEcran(ChampEcran(Controle<QLineEdit>(definition, QString::fromLatin1(nom))), p,
+                              QString::number(std::llround(p.Minimum)), {});
+        }
+        definition.done(2);
+    });
 }

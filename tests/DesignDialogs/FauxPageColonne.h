@@ -22,7 +22,7 @@ public:
     bool resultatsAffiches = false;
     int grillesVidees = 0;
 
-    void GetDonneesEtage(uint8_t pIndiceEtage) override { etagesCopies.push_back(pIndiceEtage); }
+    void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &) override { etagesCopies.push_back(pIndiceEtage); }
     void LecturePreferenceUtilisateur() override { ++lecturesPreferences; }
     void DefinitDebitOnglet(const QString &texte) override { debit = texte; }
     void DefinitVitesseOnglet(int valeur) override { vitesse = valeur; }

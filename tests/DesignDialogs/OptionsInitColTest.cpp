@@ -312,3 +312,38 @@ TEST(OptionsInitColTable, TableDesControles)
     EXPECT_NE(options.Etat(QStringLiteral("seVitesseKrabel")), nullptr);
     EXPECT_EQ(options.Etat(QStringLiteral("inconnu")), nullptr);
 }
+
+// A store built again for a conduit holds nothing of the conduit it was
+// built for before: after a supply conduit's set-up (and a floor's options
+// changed on it), the designed state and an extraction conduit's start
+// values give what a store never used gives; a copy holds the same.
+TEST_F(OptionsInitCol, ReconstruitSansRienDuConduitPrecedent)
+{
+    const auto memes = [](const TOptionsInitCol &a, const TOptionsInitCol &b) {
+        for (const TDescripteurControle &d : DescripteursInitCol()) {
+            const TEtatControle &x = a.Etat(d.id), &y = b.Etat(d.id);
+            EXPECT_TRUE(x.texte == y.texte && x.valeur == y.valeur && x.actif == y.actif && x.visible == y.visible
+                        && x.legende == y.legende && x.items == y.items && x.mini == y.mini && x.maxi == y.maxi
+                        && x.borne == y.borne)
+                << d.nom.toStdString();
+        }
+        EXPECT_EQ(a.PageActive(), b.PageActive());
+        EXPECT_EQ(a.TypeColonne(), b.TypeColonne());
+        for (int page = 0; page < kNombrePagesInitCol; ++page) {
+            EXPECT_EQ(a.OngletVisible(page), b.OngletVisible(page)) << page;
+            EXPECT_EQ(a.SousPage(page), b.SousPage(page)) << page;
+        }
+    };
+    options.InitAffichage(1, Preferences());
+    options.DefinitActif(C::Edit2, false);
+    options.Saisit(C::ed_deb_volet, QStringLiteral("1234"));
+    options.ChangePage(PageOuvrant);
+    options.Reinitialise();
+    options.InitAffichage(0, Preferences());
+    TOptionsInitCol neuf{&expert};
+    neuf.InitAffichage(0, Preferences());
+    memes(options, neuf);
+    TOptionsInitCol copie{&expert};
+    copie.CopieEtatDe(options);
+    memes(copie, options);
+}

@@ -433,3 +433,53 @@ TEST_F(GrapheVentilateur, TwoSpeedFanChartMatchesItsReference)
     const QImage image = GraphePressionVentilateur(v, s, true, 1.0, 900, 600, 0);
     TestSupport::compareAvecReference(image, TestSupport::dataPath(QStringLiteral("graphe/gurbix_500_2v.png")));
 }
+
+// The duty marks of a two-speed fan at every size the program draws it (the
+// column page's small curve, its zoom, the report thumbnail, the data sheet):
+// no label lies over another one, no point is drawn over a label, and every
+// label stays inside the plot with its leader line ending at its own point.
+// With TMX_CAPTURES set to a folder, each chart is saved there.
+TEST_F(GrapheVentilateur, EtiquettesDesDeuxVitessesSansChevauchement)
+{
+    TBaseVentilateur v;
+    TSaisie s;
+    RemplitGurbixDeuxVitesses(v, s);
+    const struct {
+        int largeur, hauteur, mode;
+    } tailles[] = {{900, 600, 0}, {420, 300, 3}, {300, 230, 3}, {289, 200, 3}, {700, 460, 1}, {2500, 1600, 2}};
+    for (const auto &t : tailles) {
+        SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur << " mode " << t.mode);
+        TGrapheVcl graphe;
+        graphe.LoadDataFromVentilateur(v, false, s);
+        graphe.AddMarksPression(v, s);
+        graphe.LoadGraphePressionFromVentilateur(v, true, 1.0);
+        graphe.SousTitre.visible = true;
+        const QImage image = graphe.Draw(t.largeur, t.hauteur, t.mode);
+        if (const QString dossier = qEnvironmentVariable("TMX_CAPTURES"); !dossier.isEmpty())
+            image.save(QStringLiteral("%1/graphe_2v_%2x%3.png").arg(dossier).arg(t.largeur).arg(t.hauteur));
+        ASSERT_EQ(graphe.Marks.size(), 4u);
+        const double r = 0.008 * t.largeur; // the dots' radius
+        const auto seCoupent = [](const TGrapheMarkBound &a, const TGrapheMarkBound &b) {
+            return a.Xmin < b.Xmax && b.Xmin < a.Xmax && a.Ymin < b.Ymax && b.Ymin < a.Ymax;
+        };
+        for (std::size_t i = 0; i < graphe.Marks.size(); ++i) {
+            const TGrapheMark &m = *graphe.Marks[i];
+            ASSERT_TRUE(m.emplacement.active) << i;
+            const TGrapheMarkBound &b = m.emplacement.boundEtiquetteOnly;
+            EXPECT_GE(b.Xmin, graphe.EchelleBas.bound.Left - 0.5) << i;
+            EXPECT_LE(b.Xmax, graphe.EchelleBas.bound.Right + 0.5) << i;
+            EXPECT_GE(b.Ymin, graphe.EchelleGauche.bound.Top - 0.5) << i;
+            EXPECT_LE(b.Ymax, graphe.EchelleGauche.bound.Bottom + 0.5) << i;
+            // The leader joins the label to its own point.
+            EXPECT_TRUE(PointDansMarkBound(m.emplacement.PointDattache, b)) << i;
+            for (std::size_t j = 0; j < graphe.Marks.size(); ++j) {
+                const TGrapheMark &autre = *graphe.Marks[j];
+                const TGrapheMarkBound point{autre.px - r, autre.py - r, autre.px + r, autre.py + r};
+                EXPECT_FALSE(seCoupent(b, point)) << "label " << i << " over point " << j;
+                if (j > i) {
+                    EXPECT_FALSE(seCoupent(b, autre.emplacement.boundEtiquetteOnly)) << "labels " << i << " and " << j;
+                }
+            }
+        }
+    }
+}

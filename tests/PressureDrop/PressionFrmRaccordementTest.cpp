@@ -252,6 +252,13 @@ TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
             Saisit(s.champ, QString::fromLatin1(s.tape));
             EXPECT_EQ(s.champ->text(), QString::fromLatin1(s.lu)) << s.tape;
         }
+        // A refused key is said under its field, with the field's range.
+        QApplication::processEvents();
+        auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("« Diamètre »"))) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 5\u00A0000\u00A0mm"))) << note->text().toStdString();
         // Pasted text goes through the same range: refused whole.
         for (const char *colle : {"2147483648", "1.5", "12 mm"}) {
             longueur->setText(QStringLiteral("1500"));

@@ -1,6 +1,6 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 
-#include "DesignDialogs/Engine/SaisieEntier.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -63,12 +63,11 @@ QString TDefinitionEtage::Verifie() const
     const struct {
         const QString &texte;
         const char *nom;
-    } tailles[] = {{ed_larg, "Largeur (mm)"}, {ed_prof, "Profondeur (mm)"}, {ed_haut, "Hauteur (mm)"}};
+    } tailles[] = {{ed_larg, "ed_larg"}, {ed_prof, "ed_prof"}, {ed_haut, "ed_haut"}};
     for (const auto &t : tailles)
-        if (int v = 0; !EntierSaisi(t.texte, 1, 999999999, v))
-            return QStringLiteral("La valeur « %1 » du champ « %2 » n'est pas utilisable : saisissez un nombre "
-                                  "entier de millimètres supérieur à 0.")
-                .arg(t.texte.trimmed(), QString::fromUtf8(t.nom));
+        if (const TAvisSaisie a = AvisSaisie(PlageDefinitionEtage(QLatin1String(t.nom)), t.texte);
+            a.Etat != TEtatSaisie::Acceptee)
+            return a.Message;
     return QString();
 }
 

@@ -42,9 +42,9 @@ public:
     void FormShow(const QString *nomConduit);
     // The denomination typed: the mark follows it.
     void DenominationSaisie(const QString &denomination);
-    // "Valider": empty when the sizes are usable (or not enabled); else a
-    // French message naming the first size that is empty, not a whole number
-    // or zero: the dialog then stays open.
+    // "Valider": empty when the sizes are usable (or not enabled); else the
+    // French message of the first size outside its range (PlagesSaisie):
+    // the dialog then stays open.
     QString Verifie() const;
 };
 

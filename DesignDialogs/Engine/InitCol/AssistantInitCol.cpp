@@ -3,7 +3,7 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
-#include "DesignDialogs/Engine/SaisieEntier.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -14,21 +14,6 @@
 using C = TControleInitCol;
 
 namespace {
-
-QString MessageEntier(const QString &champ, const QString &texte, int mini, int maxi, const QString &unite)
-{
-    if (texte.trimmed().isEmpty())
-        return QStringLiteral("Le champ « %1 » est vide : saisissez un nombre entier de %2 à %3%4.")
-            .arg(champ)
-            .arg(mini)
-            .arg(maxi)
-            .arg(unite);
-    return QStringLiteral("La valeur « %1 » du champ « %2 » n'est pas acceptée : saisissez un nombre entier de %3 à %4%5.")
-        .arg(texte.trimmed(), champ)
-        .arg(mini)
-        .arg(maxi)
-        .arg(unite);
-}
 
 // Opening products 0, 1, 2 and their FormatVentil.
 int FormatOuvrant(int produit)
@@ -143,32 +128,26 @@ QString TAssistantInitCol::VerifieEtape1() const
 {
     if (m_options.Edit1().trimmed().isEmpty())
         return QStringLiteral("Le champ « Nom de la colonne » est vide : donnez un nom au conduit.");
-    int v = 0;
-    if (!EntierSaisi(m_options.Edit2(), 1, 127, v))
-        return MessageEntier(QStringLiteral("Nombre de niveaux"), m_options.Edit2(), 1, 127, QString());
-    return QString();
+    return VerifieChampsInitCol({C::Edit2}, m_options);
 }
 
 QString TAssistantInitCol::VerifieEtape2() const
 {
-    int v = 0;
-    if (!EntierSaisi(m_options.ed_haut(), 1, 65535, v))
-        return MessageEntier(QStringLiteral("Hauteur sous plafond (mm)"), m_options.ed_haut(), 1, 65535,
-                             QStringLiteral(" mm"));
-    if (m_options.Coche(C::bt_option_1)) {
-        if (!EntierSaisi(m_options.ed_l(), 1, 100000, v))
-            return MessageEntier(QStringLiteral("Largeur"), m_options.ed_l(), 1, 100000, QStringLiteral(" mm"));
-        if (!EntierSaisi(m_options.ed_h(), 1, 100000, v))
-            return MessageEntier(QStringLiteral("Profondeur"), m_options.ed_h(), 1, 100000, QStringLiteral(" mm"));
-    }
-    return QString();
+    if (m_options.Coche(C::bt_option_1))
+        return VerifieChampsInitCol({C::ed_haut, C::ed_l, C::ed_h}, m_options);
+    return VerifieChampsInitCol({C::ed_haut}, m_options);
+}
+
+QString TAssistantInitCol::VerifieEtape3() const
+{
+    return VerifieChampsInitCol(ChampsNumeriquesPage(m_options.PageActive(), m_options), m_options);
 }
 
 QString TAssistantInitCol::Suivant()
 {
     if (Etape >= 4)
         return QString();
-    const QString erreur = Etape == 1 ? VerifieEtape1() : (Etape == 2 ? VerifieEtape2() : QString());
+    const QString erreur = Etape == 1 ? VerifieEtape1() : (Etape == 2 ? VerifieEtape2() : VerifieEtape3());
     if (!erreur.isEmpty())
         return erreur;
     ++Etape;
@@ -194,9 +173,8 @@ void TAssistantInitCol::SaisitNom(const QString &texte)
 
 QString TAssistantInitCol::SaisitNiveaux(const QString &texte)
 {
-    m_options.DefinitTexte(C::Edit2, texte);
-    int v = 0;
-    if (texte.isEmpty() || EntierSaisi(texte, 1, 127, v)) {
+    const TAvisSaisie avis = AvisSaisie(PlageInitCol(C::Edit2, m_options), texte);
+    if (texte.isEmpty() || avis.Etat == TEtatSaisie::Acceptee) {
         m_options.DefinitTexte(C::Edit2, texte);
         if (Nature == NatureAssistant && Etape == 1)
             RegleSuivantEtape1();
@@ -205,8 +183,7 @@ QString TAssistantInitCol::SaisitNiveaux(const QString &texte)
     m_options.DefinitTexte(C::Edit2, QString());
     if (Nature == NatureAssistant && Etape == 1)
         m_options.DefinitActif(C::btSuivant, false);
-    return QStringLiteral("« %1 » n'est pas un nombre de niveaux accepté : saisissez un nombre entier de 1 à 127.")
-        .arg(texte);
+    return avis.Message;
 }
 
 void TAssistantInitCol::SaisitDimension(const QString &nomChamp, const QString &texte)
@@ -224,11 +201,18 @@ void TAssistantInitCol::ChoisitOptionConduit(bool facade)
         RegleSuivantEtape2();
 }
 
-void TAssistantInitCol::PrepareOptionsConduit(const TBatimentTmx *etude)
+void TAssistantInitCol::LegendeDuConduit(const TBatimentTmx *etude)
 {
     const uint8_t indice = IndiceColonne(etude, static_cast<int8_t>(NumColonneEnCours), TypeColonneEnCours);
     const QString nom = etude && indice != 255 ? etude->GetItem(indice)->NomColonne : QString();
     DefinitLegende(QStringLiteral("Initialisation Conduit : ") + nom);
+}
+
+void TAssistantInitCol::PrepareOptionsEtage(const TBatimentTmx *etude) { LegendeDuConduit(etude); }
+
+void TAssistantInitCol::PrepareOptionsConduit(const TBatimentTmx *etude)
+{
+    LegendeDuConduit(etude);
     m_options.Clique(C::bt_option_1);
     m_options.DefinitLegende(C::bt_option_1, QStringLiteral("Dimensions obligatoires :"));
     m_options.DefinitVisible(C::bt_option_3, false);
@@ -251,6 +235,13 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
         if (!erreur.isEmpty())
             return {0, erreur};
     }
+    // The product page's flow and sizes reach every floor (conduit options)
+    // or the floor (floor options): none outside its range.
+    if (Nature == NatureOptionsConduit || Nature == NatureOptionsEtage) {
+        const QString erreur = VerifieEtape3();
+        if (!erreur.isEmpty())
+            return {0, erreur};
+    }
 
     if (Nature == NatureAssistant) {
         // The name and the levels reach the conduit only now, so that an
@@ -258,6 +249,8 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
         QString erreur = VerifieEtape1();
         if (erreur.isEmpty())
             erreur = VerifieEtape2();
+        if (erreur.isEmpty())
+            erreur = VerifieEtape3();
         if (!erreur.isEmpty())
             return {0, erreur};
         FSauveNombreDEtage = static_cast<uint16_t>(StrToIntSansErreur(m_options.Edit2()));
@@ -313,7 +306,7 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
             }
         }
         if (colonnePage)
-            colonnePage->GetDonneesEtage(static_cast<uint8_t>(NumEtageEnCours));
+            colonnePage->GetDonneesEtage(static_cast<uint8_t>(NumEtageEnCours), m_options);
     }
     return {ResultatValide, QString()};
 }
@@ -340,11 +333,11 @@ void TAssistantInitCol::CreeEtages(TBatimentTmx &etude, uint8_t indice)
         }
         colonne->Add(std::move(etage));
         if (colonnePage)
-            colonnePage->GetDonneesEtage(static_cast<uint8_t>(numero));
+            colonnePage->GetDonneesEtage(static_cast<uint8_t>(numero), m_options);
     }
     colonne->Add(std::make_unique<TEtage>(static_cast<int8_t>(-1), NatureDefaut, TypeColonneEnCours));
     if (colonnePage)
-        colonnePage->GetDonneesEtage(255);
+        colonnePage->GetDonneesEtage(255, m_options);
 }
 
 TAssistantInitCol &AssistantInitCol()

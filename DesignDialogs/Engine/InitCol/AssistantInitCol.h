@@ -51,6 +51,9 @@ public:
     // the step-2 facade option (the wizard's alone) and, unless the conduit
     // holds openings, the openings page.
     void PrepareOptionsConduit(const TBatimentTmx *etude);
+    // Showing in mode 4 ("Options du volet pour cet étage"): the caption
+    // names the conduit NumColonneEnCours/TypeColonneEnCours of the study.
+    void PrepareOptionsEtage(const TBatimentTmx *etude);
     // Shows the current step (mode 1 only) in the store: its panel, the
     // "Précédent"/"Suivant" buttons.
     void AfficherEtape();
@@ -67,9 +70,12 @@ public:
     void SaisitDimension(const QString &nomChamp, const QString &texte);
     void ChoisitOptionConduit(bool facade);
 
-    // The checks of steps 1 and 2; empty when the inputs are usable.
+    // The checks of the steps, each field within its range (PlagesSaisie):
+    // the name and levels, the ceiling height and duct sizes, the numbers of
+    // the active product page; empty when the inputs are usable.
     QString VerifieEtape1() const;
     QString VerifieEtape2() const;
+    QString VerifieEtape3() const;
 
     // "Valider" on the conduit NumColonneEnCours/TypeColonneEnCours of the
     // study (and, in mode 4, its floor NumEtageEnCours).
@@ -79,6 +85,8 @@ signals:
     void legendeChangee(const QString &legende);
 
 private:
+    // "Initialisation Conduit : " and the current conduit's name.
+    void LegendeDuConduit(const TBatimentTmx *etude);
     void RegleSuivantEtape1();
     void RegleSuivantEtape2();
     void CreeEtages(TBatimentTmx &etude, uint8_t indice);

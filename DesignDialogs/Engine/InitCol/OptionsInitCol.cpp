@@ -46,6 +46,8 @@ TOptionsInitCol::TOptionsInitCol(TParametresExpert *expert, QObject *parent)
 
 TParametresExpert &TOptionsInitCol::expert() const { return m_expert ? *m_expert : ParametresExpert(); }
 
+int TOptionsInitCol::EpaisseurVoletExpert() const { return expert().EpaisseurVolet(); }
+
 void TOptionsInitCol::Reinitialise()
 {
     const auto &table = DescripteursInitCol();
@@ -87,6 +89,19 @@ void TOptionsInitCol::Reinitialise()
     m_page = PageKrabel;
     m_sousPages.fill(SousPageDonnees);
     m_onglets = {true, true, false, false};
+    emit change(-1);
+    emit changePages();
+}
+
+void TOptionsInitCol::CopieEtatDe(const TOptionsInitCol &autre)
+{
+    if (&autre == this)
+        return;
+    m_etats = autre.m_etats;
+    m_page = autre.m_page;
+    m_sousPages = autre.m_sousPages;
+    m_onglets = autre.m_onglets;
+    m_typeColonne = autre.m_typeColonne;
     emit change(-1);
     emit changePages();
 }
@@ -548,6 +563,13 @@ void TOptionsInitCol::ImageReseau(C bouton, bool reseauVide) { DefinitValeur(bou
 
 bool TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPreferences)
 {
+    ValeursDeDepart(typeColonne, true);
+    // 12. The saved option defaults.
+    return ChargerPreferenceUtilisateur(*this, cheminPreferences);
+}
+
+void TOptionsInitCol::ValeursDeDepart(uint8_t typeColonne, bool epaisseurExpert)
+{
     m_typeColonne = typeColonne;
     const bool amenee = typeColonne == 1;
     const QString vitesse = amenee ? QStringLiteral("5") : QStringLiteral("8");
@@ -620,7 +642,8 @@ bool TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPr
     DefinitTexte(C::edELV, QStringLiteral("0"));
     DefinitValeur(C::rb_mot, 0);
     DefinitTexte(C::Edit4, QStringLiteral("30"));
-    expert().DefinitEpaisseurVolet(QStringLiteral("110"));
+    if (epaisseurExpert)
+        expert().DefinitEpaisseurVolet(QStringLiteral("110"));
     m_manchonDetache = true;
     DefinitValeur(C::seManchon, 80);
     m_manchonDetache = false;
@@ -645,8 +668,6 @@ bool TOptionsInitCol::InitAffichage(uint8_t typeColonne, const QString &cheminPr
     m_onglets = {true, true, false, amenee};
     DefinitVisible(C::Label20, true);
     emit changePages();
-    // 12. The saved option defaults.
-    return ChargerPreferenceUtilisateur(*this, cheminPreferences);
 }
 
 TOptionsInitCol &OptionsInitCol()
@@ -658,5 +679,11 @@ TOptionsInitCol &OptionsInitCol()
         return true;
     }();
     (void)relie;
+    return instance;
+}
+
+const TOptionsInitCol &VocabulaireInitCol()
+{
+    static const TOptionsInitCol instance;
     return instance;
 }

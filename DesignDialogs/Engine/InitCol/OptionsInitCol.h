@@ -5,7 +5,10 @@
 // the descriptor table. The column page copies a floor into the store and
 // back, the material lists and prints read it, the shutter mode reuses its
 // vocabulary: the store is the system's vocabulary of shutter options, shown
-// or not. One instance for the run (OptionsInitCol()); the dialog mirrors it.
+// or not. The dialog mirrors one store (OptionsInitCol()), built again from
+// its conduit each time it opens; the column page keeps its own for the
+// conduit it shows; the material lists and prints read the designed
+// vocabulary (VocabulaireInitCol()), never what a dialog last showed.
 //
 // Two ways to change a control:
 // - Definit*: as a program sets a control. Only the synchronised fields
@@ -53,6 +56,9 @@ public:
 
     // Every control back to its designed state.
     void Reinitialise();
+    // Every control, the pager and the conduit type as another store holds
+    // them (the rules are not run again).
+    void CopieEtatDe(const TOptionsInitCol &autre);
 
     // State by control -------------------------------------------------------
     const TEtatControle &Etat(TControleInitCol id) const { return m_etats[static_cast<std::size_t>(id)]; }
@@ -100,12 +106,18 @@ public:
     void ChangeSousPage(int page, int sousPage);
     // Conduit type the start values were made for (0 extraction, 1 air supply).
     uint8_t TypeColonne() const { return m_typeColonne; }
+    // The shutter thickness of the expert settings the rules read (mm).
+    int EpaisseurVoletExpert() const;
 
     // Rules ----------------------------------------------------------------
     // Start values for a conduit of that type, then the saved option defaults
     // of the preferences file at that path (created when missing). False when
     // a missing file could not be created (the factory defaults then apply).
     bool InitAffichage(uint8_t typeColonne, const QString &cheminPreferences);
+    // The start values alone (InitAffichage without the preferences file);
+    // epaisseurExpert: the expert shutter thickness is reset to 110 as a new
+    // conduit's set-up does.
+    void ValeursDeDepart(uint8_t typeColonne, bool epaisseurExpert = true);
     // The mountings of the Dujamir and Krabel pages (each checks its twin on
     // the other page): code, pictures and the sleeve rule.
     void Rb_ArrasClick();
@@ -194,5 +206,8 @@ private:
     bool m_manchonDetache = false;   // the sleeve copy handler is detached
 };
 
-// The run's store.
+// The set-up dialog's store.
 TOptionsInitCol &OptionsInitCol();
+// The controls as designed, never shown: the captions and items that the
+// material lists and the prints read.
+const TOptionsInitCol &VocabulaireInitCol();

@@ -9,14 +9,16 @@
 
 #include <cstdint>
 
+class TOptionsInitCol;
+
 class TPartColonneInitCol {
 public:
     virtual ~TPartColonneInitCol() = default;
 
-    // Copies the inputs of the column page and of the set-up dialog into
-    // every floor of the current conduit with that number; 255 designates
-    // the conduit's default row.
-    virtual void GetDonneesEtage(uint8_t pIndiceEtage) = 0;
+    // Copies the inputs of the column page and of the set-up dialog's store
+    // `saisies` (the dialog asking) into every floor of the current conduit
+    // with that number; 255 designates the conduit's default row.
+    virtual void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) = 0;
     // Loads the saved fan-accessory options into the current conduit's fan row.
     virtual void LecturePreferenceUtilisateur() = 0;
 

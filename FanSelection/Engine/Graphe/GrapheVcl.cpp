@@ -35,6 +35,27 @@ bool TaillesDuMode(int mode, TaillesPolices &tailles)
 // A grid line is half as wide as the axis, one pixel at least.
 int EpaisseurGrille(const TGrapheEchelleTrait &trait) { return std::max(1, trait.EpaisseurLigne / 2); }
 
+// The area two boxes share.
+double AireCommune(const TGrapheMarkBound &a, const TGrapheMarkBound &b)
+{
+    const double l = std::min(a.Xmax, b.Xmax) - std::max(a.Xmin, b.Xmin);
+    const double h = std::min(a.Ymax, b.Ymax) - std::max(a.Ymin, b.Ymin);
+    return l > 0.0 && h > 0.0 ? l * h : 0.0;
+}
+
+// A box moved inside the plot, as far as it fits.
+void DansLeTrace(TGrapheMarkBound &b, const TGrapheMarkBound &trace)
+{
+    if (b.Xmin < trace.Xmin)
+        DeplaceMarkBound(b, trace.Xmin - b.Xmin, 0.0);
+    if (b.Xmax > trace.Xmax)
+        DeplaceMarkBound(b, trace.Xmax - b.Xmax, 0.0);
+    if (b.Ymin < trace.Ymin)
+        DeplaceMarkBound(b, 0.0, trace.Ymin - b.Ymin);
+    if (b.Ymax > trace.Ymax)
+        DeplaceMarkBound(b, 0.0, trace.Ymax - b.Ymax);
+}
+
 } // namespace
 
 void TGrapheVcl::SetCustomPolice(int pModeAppercu)
@@ -400,24 +421,16 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
     }
 
     // Labels kept inside the plot; the attach point stays where it was.
-    const double plotGauche = EchelleBas.bound.Left, plotDroite = EchelleBas.bound.Right;
-    const double plotHaut = EchelleGauche.bound.Top, plotBas = EchelleGauche.bound.Bottom;
-    for (const auto &mark : Marks) {
-        TGrapheMarkBound &b = mark->emplacement.boundEtiquetteOnly;
-        if (!mark->emplacement.active)
-            continue;
-        if (b.Xmin < plotGauche)
-            DeplaceMarkBound(b, plotGauche - b.Xmin, 0.0);
-        if (b.Xmax > plotDroite)
-            DeplaceMarkBound(b, plotDroite - b.Xmax, 0.0);
-        if (b.Ymin < plotHaut)
-            DeplaceMarkBound(b, 0.0, plotHaut - b.Ymin);
-        if (b.Ymax > plotBas)
-            DeplaceMarkBound(b, 0.0, plotBas - b.Ymax);
-    }
+    const TGrapheMarkBound trace{EchelleBas.bound.Left, EchelleGauche.bound.Top, EchelleBas.bound.Right,
+                                 EchelleGauche.bound.Bottom};
+    for (const auto &mark : Marks)
+        if (mark->emplacement.active)
+            DansLeTrace(mark->emplacement.boundEtiquetteOnly, trace);
+
+    const double r = 0.008 * wTotale; // the dots' radius
+    SepareEtiquettes(trace, s, r);
 
     // Painting: the dot, then the label box, its leader and its lines.
-    const double r = 0.008 * wTotale;
     for (const auto &mark : Marks) {
         if (mark->horsCourbe) {
             // Not a duty point of the curve: an open red ring crossed out.
@@ -449,6 +462,64 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
             pCanvas.TexteDansBoite(b.Xmin + m, y, b.Xmax - m, b.Ymax, b.Xmin + m, y, ligne);
             y += hLigne;
         }
+    }
+}
+
+void TGrapheVcl::SepareEtiquettes(const TGrapheMarkBound &trace, double ecart, double rayon)
+{
+    // On a small chart the marks of two speeds, or the two marks of one flow,
+    // lie close: a label there may cover another label or a point, its own
+    // first when the plot's edge pushed it back over it. Such a label takes
+    // the first place around its point that covers neither, in the order:
+    // the side it was given, the other side, then beside the point, then
+    // farther away; failing any free place, the one covering least (points
+    // weigh most).
+    std::vector<TGrapheMarkBound> points;
+    for (const auto &mark : Marks)
+        points.push_back({mark->px - rayon, mark->py - rayon, mark->px + rayon, mark->py + rayon});
+    std::vector<const TGrapheMarkBound *> placees;
+    const auto couverture = [&](const TGrapheMarkBound &b) {
+        double aire = 0.0;
+        for (const TGrapheMarkBound *autre : placees)
+            aire += AireCommune(b, *autre);
+        for (const TGrapheMarkBound &point : points)
+            aire += 100.0 * AireCommune(b, point);
+        return aire;
+    };
+    for (const auto &mark : Marks) {
+        TGrapheMarkEmplacement &e = mark->emplacement;
+        if (!e.active)
+            continue;
+        TGrapheMarkBound &b = e.boundEtiquetteOnly;
+        if (couverture(b) > 0.0) {
+            const double l = b.Xmax - b.Xmin, h = b.Ymax - b.Ymin;
+            const double px = mark->px, py = mark->py, g = ecart / 2.0;
+            const double dessus = py - g - h, dessous = py + g;
+            const bool enHaut = mark->position == TGrapheMark::kEtiquetteDessus;
+            const double gauches[] = {px - l / 2.0, px + rayon + g, px - rayon - g - l};
+            const double hauts[] = {enHaut ? dessus : dessous, enHaut ? dessous : dessus, py - h / 2.0,
+                                    enHaut ? dessus - h : dessous + h, enHaut ? dessous + h : dessus - h};
+            TGrapheMarkBound meilleure = b;
+            double moindre = couverture(b);
+            for (double haut : hauts)
+                for (double gauche : gauches) {
+                    TGrapheMarkBound c{gauche, haut, gauche + l, haut + h};
+                    DansLeTrace(c, trace);
+                    const double aire = couverture(c);
+                    if (aire < moindre) {
+                        moindre = aire;
+                        meilleure = c;
+                    }
+                    if (moindre <= 0.0)
+                        break;
+                }
+            b = meilleure;
+            // The leader goes from the point to the box's nearest edge.
+            e.PointDattache = {std::clamp(px, b.Xmin, b.Xmax), std::clamp(py, b.Ymin, b.Ymax)};
+            e.boundEtiquetteWithTrait = {std::min(b.Xmin, px), std::min(b.Ymin, py), std::max(b.Xmax, px),
+                                         std::max(b.Ymax, py)};
+        }
+        placees.push_back(&b);
     }
 }
 

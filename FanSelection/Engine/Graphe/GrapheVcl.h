@@ -66,4 +66,8 @@ private:
     void DrawEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche);
     void DrawTitreEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche);
     void DrawAxes(TCanvasGraphe &pCanvas);
+    // Labels lying over another label or over a point moved beside their
+    // point (trace: the plot; ecart: the gap kept between a point and its
+    // label; rayon: the dots' radius).
+    void SepareEtiquettes(const TGrapheMarkBound &trace, double ecart, double rayon);
 };

@@ -133,7 +133,7 @@ namespace {
 template <typename F>
 TResultatListeMateriel AvecSourcesProgramme(F &&genere)
 {
-    const TOptionsListeMateriel options = OptionsListeMateriel(OptionsInitCol());
+    const TOptionsListeMateriel options = OptionsListeMateriel(VocabulaireInitCol());
     const TSourcesListeMateriel sources{options, RechCaracValeur(), Lst_Volets(), Lst_Grilles(),
                                         GetRepertoireDonnees() + QStringLiteral("tourelle_carac.csv")};
     return genere(sources);

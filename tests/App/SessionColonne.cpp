@@ -1,0 +1,142 @@
+#include "SessionColonne.h"
+
+#include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "Demarrage.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
+#include "DesignDialogs/Forms/FrmInitCol.h"
+#include "DesignDialogs/Forms/Scenario.h"
+#include "Platform/VersionInfo.h"
+#include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Engine/GestionProjet.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/Principale.h"
+#include "common/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+TSessionColonne::TSessionColonne()
+{
+    m_precedent = Platform::setMessageHandler([this](Platform::MessageKind, const QString &, const QString &t) {
+        messages << t;
+        return Platform::Answer::Ok;
+    });
+    principale = std::make_unique<TfrmPrincipale>(
+        QStringList{}, TEvenementsPrincipale{&FormCreatePrincipale, &FormShowPrincipale, &FormDestroyPrincipale});
+    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
+    new Tfrm_menu(*principale, preferences);
+    initCol = new Tfrm_init_col(OptionsInitCol(), AssistantInitCol(), preferences, principale.get());
+    page = new TFrm_mode_col(*principale);
+    gestion = new Tfrm_gestion_projet(*principale);
+    new Tfrm_def_etage(DefinitionEtage(), principale.get());
+    TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
+    ChargeTableVentilateursScenarios();
+    new Tfrm_scenario(principale.get());
+    InitTextesInterface();
+    CommandesGestionProjet().definitInitialisationConduit([](TColonne &, uint8_t) { return LanceAssistantConduit() == 1; });
+    principale->resize(1280, 1024);
+    principale->show();
+    QApplication::processEvents();
+}
+
+TSessionColonne::~TSessionColonne()
+{
+    CommandesGestionProjet().vide();
+    principale.reset();
+    LibereBatiment();
+    Platform::setMessageHandler(m_precedent);
+}
+
+bool TSessionColonne::ouvreEtude(const QString &exemple)
+{
+    if (!gestion->controleur().OuvreProjet(TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple)))
+        return false;
+    principale->FPage = TfrmPrincipale::kPageGestion;
+    principale->ActualiseFrame();
+    QApplication::processEvents();
+    return BatimentEnCours != nullptr;
+}
+
+void TSessionColonne::entre(const TColonne &conduit)
+{
+    gestion->OuvreConduit(conduit.TypeColonne, conduit.NumColonne - 1);
+    QApplication::processEvents();
+}
+
+void TSessionColonne::quitte()
+{
+    if (auto *valider = page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2")))
+        valider->click();
+    QApplication::processEvents();
+}
+
+QByteArray TSessionColonne::etude() const
+{
+    return BatimentEnCours ? EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), OptionKrabelsUniquement)
+                           : QByteArray();
+}
+
+QString TSessionColonne::differences(const QString &exemple) const
+{
+    QStringList d;
+    const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple);
+    TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
+    if (!origine.Reussi() || !BatimentEnCours)
+        return QStringLiteral("(unreadable)");
+    for (const TColonne *c : *BatimentEnCours)
+        for (const TColonne *o : *origine.etude)
+            if (o->NomColonne == c->NomColonne && o->TypeColonne == c->TypeColonne) {
+                if (c->Count() != o->Count())
+                    d << c->NomColonne + QStringLiteral(" floors ") + QString::number(c->Count());
+                for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
+                    if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
+                        d << c->NomColonne + QStringLiteral(" floor ") + QString::number(c->GetItem(i)->NumEtage);
+            }
+    QFile f(QDir::current().filePath(exemple));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(etude());
+    d << QStringLiteral("saved as ") + f.fileName();
+    return d.join(QStringLiteral(", "));
+}
+
+bool TSessionColonne::pendantDialogue(const std::function<void()> &ouvre, const std::function<void(QDialog &)> &pilote)
+{
+    bool vu = false;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        t.stop();
+        vu = true;
+        pilote(*d);
+        if (d->isVisible())
+            d->reject();
+    });
+    t.start();
+    ouvre();
+    t.stop();
+    return vu;
+}
+
+TEtage *TSessionColonne::etage(const TColonne &c, int numero)
+{
+    for (TEtage *e : c)
+        if (e->NumEtage == numero && e->Nature != NatureDefaut)
+            return e;
+    return nullptr;
+}
