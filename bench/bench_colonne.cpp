@@ -72,6 +72,23 @@ TBancColonne &Banc()
     return banc;
 }
 
+// The friction factor's cost over the iterations, as counters: its calls
+// and the searches they ran per pass, and the residuals evaluated per search
+// (in extended and in double precision).
+void CompteFrottement(benchmark::State &state, const TEvaluationsColebrook &avant)
+{
+    const TEvaluationsColebrook apres = EvaluationsColebrook();
+    const double passes = static_cast<double>(state.iterations());
+    const double recherches = static_cast<double>(apres.recherches - avant.recherches);
+    state.counters["frottement_appels"] = static_cast<double>(apres.appels - avant.appels) / passes;
+    state.counters["frottement_recherches"] = recherches / passes;
+    if (recherches > 0) {
+        state.counters["F_etendu_par_recherche"] = static_cast<double>(apres.residus - avant.residus) / recherches;
+        state.counters["F_double_par_recherche"]
+            = static_cast<double>(apres.residusDouble - avant.residusDouble) / recherches;
+    }
+}
+
 void BM_ColonneScenariosRechercheVerification(benchmark::State &state)
 {
     TBancColonne &banc = Banc();
@@ -89,8 +106,10 @@ void BM_ColonneDebitsReels(benchmark::State &state)
 {
     TBancColonne &banc = Banc();
     RechercheVentilateurs(banc.c);
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculerDebitsAuxVolets(banc.c).Avertissement);
+    CompteFrottement(state, avant);
     state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
 }
 BENCHMARK(BM_ColonneDebitsReels)->Unit(benchmark::kMillisecond);
@@ -103,8 +122,10 @@ void BM_ColonneDebitsReelsPasseAnterieure(benchmark::State &state)
     TBancColonne &banc = Banc();
     RechercheVentilateurs(banc.c);
     const TColebrookPasAPas pasAPas;
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
     for (auto _ : state)
         benchmark::DoNotOptimize(ReferenceDebitsReels::CalculerDebitsAuxVolets(banc.c).Avertissement);
+    CompteFrottement(state, avant);
     state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
 }
 BENCHMARK(BM_ColonneDebitsReelsPasseAnterieure)->Unit(benchmark::kMillisecond);

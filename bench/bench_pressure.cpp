@@ -1,6 +1,7 @@
 // Pressure-drop hot paths: the straight duct with its Colebrook search and
 // each shutter law, a million calls each (time per call reported); the
 // friction factor beside its step-by-step definition.
+#include "PressureDrop/Engine/Colebrook.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "PressureDrop/Engine/LoisVolets.h"
 #include "PressureDrop/Engine/MoteurColonne.h"
@@ -49,9 +50,17 @@ void Colebrook(benchmark::State &state)
 {
     const auto &termes = TermesColebrook();
     std::size_t i = 0;
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
     for (auto _ : state) {
         const auto &[t, Re] = termes[i++ & 4095];
         benchmark::DoNotOptimize(Recherche(t, Re));
+    }
+    // The residuals F evaluated per search, in extended and double precision.
+    const TEvaluationsColebrook apres = EvaluationsColebrook();
+    const double recherches = static_cast<double>(apres.recherches - avant.recherches);
+    if (recherches > 0) {
+        state.counters["F_etendu"] = static_cast<double>(apres.residus - avant.residus) / recherches;
+        state.counters["F_double"] = static_cast<double>(apres.residusDouble - avant.residusDouble) / recherches;
     }
 }
 void BM_ColebrookFrottement(benchmark::State &state) { Colebrook<FrottementColebrookTerme>(state); }

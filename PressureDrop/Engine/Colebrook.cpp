@@ -13,11 +13,15 @@ using namespace CalculGarde;
 
 namespace {
 
+// What this thread's searches have cost so far (see EvaluationsColebrook).
+thread_local TEvaluationsColebrook g_evaluations;
+
 // Colebrook residual: positive below the friction factor, negative above.
 // A failed root or logarithm makes the whole residual 0 (not positive), which
 // ends the grid search, rather than leaving 1 / sqrt(x) alone and positive.
 long double Residu(long double x, long double t, long double Re)
 {
+    ++g_evaluations.residus;
     const long double rx = Racine(x);
     if (rx == 0.0L)
         return 0.0L;
@@ -154,6 +158,7 @@ double RacineHalley(double t, double Re)
     for (int n = 0; n < 40; ++n) {
         if (!(y > 0.0 && std::isfinite(y)))
             return 0.0;
+        ++g_evaluations.residusDouble;
         const double s = t + b * y;
         const double q = b / s;
         const double G = y + 2.0 * std::log10(s);
@@ -171,6 +176,7 @@ double RacineHalley(double t, double Re)
 // and finite).
 double ResiduDouble(double x, double t, double Re)
 {
+    ++g_evaluations.residusDouble;
     const double rx = std::sqrt(x);
     return 1.0 / rx + 2.0 * std::log10(t + 2.51 / (Re * rx));
 }
@@ -295,22 +301,28 @@ thread_local int g_pasAPas = 0;
 TColebrookPasAPas::TColebrookPasAPas() { ++g_pasAPas; }
 TColebrookPasAPas::~TColebrookPasAPas() { --g_pasAPas; }
 
+TEvaluationsColebrook EvaluationsColebrook() { return g_evaluations; }
+
 long double FrottementColebrookPasAPas(long double t, long double Re)
 {
+    ++g_evaluations.recherches;
     return RechercheGrille([&](long double x) { return Residu(x, t, Re) > 0.0L; });
 }
 
 long double FrottementColebrookTerme(long double t, long double Re)
 {
     long double resultat = 0.0L;
-    if (RechercheRapide(t, Re, resultat))
+    if (RechercheRapide(t, Re, resultat)) {
+        ++g_evaluations.recherches;
         return resultat;
+    }
     return FrottementColebrookPasAPas(t, Re);
 }
 
 long double CoefficientFrottementColebrook(long double k, long double Re)
 {
     thread_local MemoireColebrook memoire;
+    ++g_evaluations.appels;
     const CleColebrook cle(k, Re);
     if (const long double *connu = memoire.cherche(cle))
         return *connu;

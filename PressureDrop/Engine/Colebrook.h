@@ -31,6 +31,19 @@ long double FrottementColebrookTerme(long double t, long double Re);
 // benchmarks; some fifty evaluations of F per search).
 long double FrottementColebrookPasAPas(long double t, long double Re);
 
+// What the searches of the calling thread have cost since it started, for
+// the benchmarks: the calls of CoefficientFrottementColebrook, the searches
+// run (calls found among the recent results run none), and the residuals F
+// evaluated by them, in extended precision (each with its logarithm) and in
+// double precision (the root finder's steps and its check).
+struct TEvaluationsColebrook {
+    unsigned long long appels = 0;
+    unsigned long long recherches = 0;
+    unsigned long long residus = 0;
+    unsigned long long residusDouble = 0;
+};
+TEvaluationsColebrook EvaluationsColebrook();
+
 // The anchor of the benchmarks that time a whole computation as it stood
 // before the search above: while an object of this class lives, this
 // thread's CoefficientFrottementColebrook takes the step-by-step search.
