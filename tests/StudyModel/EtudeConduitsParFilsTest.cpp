@@ -1,7 +1,8 @@
 // A study of many conduits is read and written a conduit at a time on a few
 // threads: the same study and the same bytes as conduit after conduit, and
 // the fault told is the first one the reading one by one meets. A study of
-// three conduits is read one by one: it gives the reference.
+// three conduits or fewer is read and written one by one: it gives the
+// reference.
 #include <gtest/gtest.h>
 
 #include "EtudeOutils.h"
@@ -15,14 +16,17 @@ namespace {
 
 const QString kVersion = QStringLiteral("1.0.0.1");
 
-// `conduits` conduits (extraction and supply in turn) of four floors each.
-QByteArray Etude(int conduits)
+// The conduits `premier` to `premier + nombre - 1` of a study (extraction
+// and supply in turn) of four floors each; each conduit's text does not
+// depend on the conduits before it.
+QByteArray Etude(int nombre, int premier = 0)
 {
     TBatimentTmx etude(1);
     etude.NomEtude = QStringLiteral("Conduits par fils");
-    for (int i = 0; i < conduits; ++i) {
+    for (int i = premier; i < premier + nombre; ++i) {
         const auto type = static_cast<uint8_t>(i % 2);
         auto colonne = std::make_unique<TColonne>(static_cast<int8_t>(i + 1), type, &etude);
+        colonne->IndexConduit = static_cast<uint16_t>(i + 1);
         colonne->LargeurConduit = 400 + 10 * i;
         colonne->Add(std::make_unique<TEtage>(0, NatureTourelle, type));
         for (int n = 1; n <= 4; ++n) {
@@ -33,6 +37,36 @@ QByteArray Etude(int conduits)
         etude.Add(std::move(colonne));
     }
     return EcritEtude(etude, kVersion, true);
+}
+
+// A study's text cut around its conduits: the text before the first, each
+// conduit's lines, the text after the last.
+struct TDecoupe {
+    QByteArray avant;
+    QList<QByteArray> conduits;
+    QByteArray apres;
+};
+TDecoupe Decoupe(const QByteArray &texte)
+{
+    TDecoupe d;
+    qsizetype fin = -1;
+    for (qsizetype ou = 0;;) {
+        const qsizetype extraction = texte.indexOf("<Extraction>", ou);
+        const qsizetype amenee = texte.indexOf("<Amenee>", ou);
+        const bool estExtraction = extraction >= 0 && (amenee < 0 || extraction < amenee);
+        const qsizetype balise = estExtraction ? extraction : amenee;
+        if (balise < 0)
+            break;
+        const qsizetype debut = texte.lastIndexOf('\n', balise) + 1;
+        if (fin < 0)
+            d.avant = texte.first(debut);
+        const QByteArray fermeture = estExtraction ? "</Extraction>" : "</Amenee>";
+        fin = texte.indexOf('\n', texte.indexOf(fermeture, balise)) + 1;
+        d.conduits << texte.sliced(debut, fin - debut);
+        ou = fin;
+    }
+    d.apres = texte.sliced(std::max<qsizetype>(fin, 0));
+    return d;
 }
 
 // The text with `avant` replaced by `apres` in the (k+1)-th conduit only.
@@ -49,19 +83,28 @@ QByteArray Fausse(QByteArray texte, int k, const QByteArray &avant, const QByteA
 
 TEST(EtudeConduitsParFils, MemeEtudeEtMemesOctets)
 {
-    // Eight conduits, read and written by several threads, against the same
-    // conduits read one by one in studies of three.
+    // Eight conduits, written and read by several threads, against the same
+    // conduits written and read one by one, three at most a study.
     const QByteArray texte = Etude(8);
+    const QByteArray parUn[] = {Etude(3), Etude(3, 3), Etude(2, 6)};
+    TDecoupe attendu = Decoupe(parUn[0]);
+    attendu.conduits += Decoupe(parUn[1]).conduits;
+    attendu.conduits += Decoupe(parUn[2]).conduits;
+    ASSERT_EQ(attendu.conduits.size(), 8);
+    EXPECT_EQ(texte, attendu.avant + attendu.conduits.join() + attendu.apres);
+
     TResultatLectureEtude lu = LitEtude(texte, kVersion);
     ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
     ASSERT_EQ(lu.etude->Count(), 8);
-    EXPECT_EQ(EcritEtude(*lu.etude, kVersion, true), texte);
-    const TResultatLectureEtude trois = LitEtude(Etude(3), kVersion);
-    ASSERT_TRUE(trois.Reussi());
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(EtudeOutils::DifferencesEtages(*trois.etude->GetItem(i)->GetItem(2), *lu.etude->GetItem(i)->GetItem(2)),
-                  QStringList());
+    int i = 0;
+    for (const QByteArray &morceau : parUn) {
+        const TResultatLectureEtude reference = LitEtude(morceau, kVersion);
+        ASSERT_TRUE(reference.Reussi());
+        for (const TColonne *colonne : *reference.etude)
+            EXPECT_EQ(EtudeOutils::DifferencesColonnes(*colonne, *lu.etude->GetItem(i++)), QStringList()) << i;
+    }
     EXPECT_EQ(lu.etude->GetItem(7)->GetItem(4)->Debit, 8004u);
+    EXPECT_EQ(EcritEtude(*lu.etude, kVersion, true), texte);
 
     // The fragment of a writer, put in its parent: the bytes of the
     // children written in place.
