@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -129,13 +130,23 @@ double Mediane(std::vector<double> v)
 }
 
 // The anchor of the opening: the file read and parsed by pugixml with its
-// default options, nothing checked or built.
+// default options and its default memory (the program's reader gives
+// pugixml memory of its own, for the whole process: it is set aside for the
+// anchor), nothing checked or built.
 bool AnalysePugixml(const QString &fichier)
 {
-    pugi::xml_document document;
-    const pugi::xml_parse_result r = document.load_file(QFile::encodeName(fichier).constData());
-    benchmark::DoNotOptimize(document.first_child());
-    return static_cast<bool>(r);
+    const pugi::allocation_function alloue = pugi::get_memory_allocation_function();
+    const pugi::deallocation_function libere = pugi::get_memory_deallocation_function();
+    pugi::set_memory_management_functions(&std::malloc, &std::free);
+    bool lu = false;
+    {
+        pugi::xml_document document;
+        const pugi::xml_parse_result r = document.load_file(QFile::encodeName(fichier).constData());
+        benchmark::DoNotOptimize(document.first_child());
+        lu = static_cast<bool>(r);
+    }
+    pugi::set_memory_management_functions(alloue, libere);
+    return lu;
 }
 
 // The anchor of the saving: the same bytes written in one piece through the
