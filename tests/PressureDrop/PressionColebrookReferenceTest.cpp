@@ -182,3 +182,33 @@ TEST(PressionColebrook, MemoireParFilEtSansCollisionDeResultats)
         t.join();
     EXPECT_EQ(erreurs, std::vector<int>(4, 0));
 }
+
+TEST(PressionColebrook, QuelquesResidusParRecherche)
+{
+    // Over the ducts the program meets, the search takes its root in double
+    // precision (a couple of steps and the check on both sides) and looks at
+    // the extended-precision residual only at the rare grid values closest
+    // to the root; step by step, it takes some fifty of those.
+    std::mt19937_64 alea(47);
+    std::uniform_real_distribution<long double> uniforme(0.0L, 1.0L);
+    std::vector<std::pair<long double, long double>> cas;
+    for (int i = 0; i < 10000; ++i)
+        cas.emplace_back(0.05L * uniforme(alea) / 3.71L, 2000.0L * std::pow(5000.0L, uniforme(alea)));
+    for (const bool pasAPas : {false, true}) {
+        const TEvaluationsColebrook avant = EvaluationsColebrook();
+        for (const auto &[t, Re] : cas)
+            (void)(pasAPas ? FrottementColebrookPasAPas(t, Re) : FrottementColebrookTerme(t, Re));
+        const TEvaluationsColebrook apres = EvaluationsColebrook();
+        ASSERT_EQ(apres.recherches - avant.recherches, cas.size());
+        const double etendus = static_cast<double>(apres.residus - avant.residus) / static_cast<double>(cas.size());
+        const double doubles
+            = static_cast<double>(apres.residusDouble - avant.residusDouble) / static_cast<double>(cas.size());
+        if (pasAPas) {
+            EXPECT_GT(etendus, 40.0);
+            EXPECT_EQ(doubles, 0.0);
+        } else {
+            EXPECT_LT(etendus, 0.1);
+            EXPECT_LE(doubles, 6.0);
+        }
+    }
+}
