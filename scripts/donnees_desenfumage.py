@@ -14,6 +14,16 @@ for the Wistorelag R and R EL ranges, whose damper sits on the inlet too, the
 full-opening curve with the same shut-off and its quadratic term steepened as
 on the T ranges (x 29/17 closed, x 22/17 half open).
 
+A ducted discharge changes what a box fan gives by the dynamic pressure at
+its bare outlet less that at its flanged outlet, where the duct connects; the
+fan catalogue holds both sections (fields 20 and 21), and both files must
+give the same curve. The Wistorelag TA/TR fans carry their own sections, which
+the table copies and the column page reads. For the other box fans the table
+gives the change as -d + e: d the dynamic pressure at the flanged outlet, the
+round spigot of the outlet diameter, e that at the casing's own outlet, 30 %
+of it (a section larger by 1 / sqrt(0.3)); their two sections are written
+back into the catalogue from that outlet diameter.
+
 Donnees/tourelle_carac.csv: one row per roof fan (Gurbix ranges) with its
 article code, the option lists it offers and the article codes of its kits.
 
@@ -26,6 +36,11 @@ import re
 CATALOGUE = 'Ressource/Ventilateurs.csv'
 TABLE = 'Donnees/ventilateur desenfumage.csv'
 CARAC = 'Donnees/tourelle_carac.csv'
+# Catalogue fields of the outlet sections, without and with the flange (m2).
+SURFACE, SURFACE_BRIDE = 20, 21
+# Share of the flanged outlet's dynamic pressure that a ducted discharge gets
+# back: the dynamic pressure at the casing's own outlet.
+REGAIN = 0.3
 
 def nombre(texte):
     return float(texte.replace(',', '.')) if texte not in ('', None) else 0.0
@@ -98,7 +113,39 @@ def courbe_volet(grande, facteur):
     return [grande['a'][0], grande['a'][1], cellule(float('%.6E' % (a2 * facteur)))]
 
 
+def section_ronde(diametre_mm):
+    return math.pi / 4 * (diametre_mm / 1000.0) ** 2
+
+
+def sections_sortie(fam, tourelle, d_sortie):
+    """The outlet sections (bare, flanged) that give a box fan's ducted
+    discharge as -d + e; None for a fan that keeps its own (the Wistorelag
+    TA/TR) or has none (roof fans)."""
+    if tourelle or fam == 'WistoreLAGTATR' or d_sortie <= 0:
+        return None
+    bride = section_ronde(d_sortie)
+    return bride / math.sqrt(REGAIN), bride
+
+
+def sections_du_catalogue():
+    """Writes the derived outlet sections into the catalogue's fields 20
+    and 21, every other byte of the file kept."""
+    with open(CATALOGUE, encoding='utf-8', newline='') as f:
+        brut = f.read().split('\r\n')
+    for i, ligne in enumerate(brut[2:], start=2):
+        r = ligne.split(';')
+        if len(r) < 150 or r[2] != '1' or (r[93] != '1' and r[109] != '1') or not courbes(r):
+            continue
+        sections = sections_sortie(famille(r[0]), r[135].startswith('TOURELLE'), int(nombre(r[24])))
+        if sections:
+            r[SURFACE], r[SURFACE_BRIDE] = (cellule(float('%.7g' % x)) for x in sections)
+            brut[i] = ';'.join(r)
+    with open(CATALOGUE, 'w', encoding='utf-8', newline='') as f:
+        f.write('\r\n'.join(brut))
+
+
 def main():
+    sections_du_catalogue()
     lignes = list(csv.reader(open(CATALOGUE, encoding='utf-8'), delimiter=';'))
     table = []
     entete = ['FType', 'FAlim', 'FModele', 'FDesignation', 'FAbrege', 'deb_min', 'deb_max',
@@ -123,8 +170,8 @@ def main():
         grande = cs[0]
         d_entree = int(nombre(r[23])) or int(nombre(r[22]))
         d_sortie = int(nombre(r[24]))
-        surface = nombre(r[20])
-        surface_bride = nombre(r[21])
+        surface = nombre(r[SURFACE])
+        surface_bride = nombre(r[SURFACE_BRIDE])
         tourelle = r[135].startswith('TOURELLE')
         deux_vitesses = r[147] == '2V_DESENFUMAGE'
         # Low speed.
@@ -141,9 +188,9 @@ def main():
         elif fam == 'Gurbix':
             vitesse, poles = 960 if d_entree >= 630 else 1440, 6 if d_entree >= 630 else 4
         # Dynamic pressure of the outlet and regain of a ducted discharge.
-        s = surface if surface > 0 else math.pi / 4 * (d_sortie / 1000.0) ** 2
+        s = surface if fam == 'WistoreLAGTATR' and surface > 0 else section_ronde(d_sortie)
         d2 = 0.6 / (3600.0 ** 2 * s ** 2) if s > 0 else 0.0
-        e2 = 0.3 * d2
+        e2 = REGAIN * d2
         # Adjustable damper curves (Wistorelag T): closed and half open.
         minA = ['0'] * 6
         moyA = ['0'] * 6

@@ -1,6 +1,7 @@
 // The smoke-fan table: its file format, its bounds, the look-up by
 // designation, and the shipped table against the shipped fan catalogue.
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "common/TestSupport.h"
 
@@ -151,6 +152,30 @@ TEST(TableVentilateurs, TableLivreeCoherenteAvecLeCatalogue)
             const double catalogueP = ValeurPolynome(grande.CoefCourbe, q);
             EXPECT_NEAR(ValeurPolynome5(v.a0, v.a1, v.a2, v.a3, v.a4, v.a5, q), catalogueP, 0.01 + 1e-5 * catalogueP)
                 << nom << " at " << q;
+        }
+        // With a ducted discharge too: the catalogue corrects its curves by
+        // its outlet sections, the fan table a Wistorelag TA/TR by the same
+        // sections and any other box fan by its dynamic pressure d and
+        // regain e. A roof fan takes no ducted discharge.
+        EXPECT_EQ(v.SurfaceSortie, f->SurfaceSortieM2) << nom;
+        EXPECT_EQ(v.SurfaceSortieAvecBride, f->SurfaceSortieAvecBrideM2) << nom;
+        if (v.FModele == QLatin1String("Caisson")) {
+            TBaseVentilateur raccorde;
+            raccorde.Assign(f);
+            raccorde.CourbeSources = f->CourbeSources;
+            raccorde.CalculeCourbesReelles(nullptr, true);
+            const TCourbe &corrigee = raccorde.Courbes.at(0).CourbeDebitPression;
+            for (double q = v.deb_min; q <= v.deb_max; q += (v.deb_max - v.deb_min) / 20.0) {
+                double p = ValeurPolynome5(v.a0, v.a1, v.a2, v.a3, v.a4, v.a5, q);
+                if (v.FType == QLatin1String("WistoreLAGTATR")) {
+                    const double va = q / 3600 / v.SurfaceSortie, vb = q / 3600 / v.SurfaceSortieAvecBride;
+                    p += 0.6 * (va * va - vb * vb);
+                } else {
+                    p += -ValeurPolynome5(v.d0, v.d1, v.d2, v.d3, 0, 0, q) + ValeurPolynome5(v.e0, v.e1, v.e2, v.e3, 0, 0, q);
+                }
+                EXPECT_NEAR(ValeurPolynome(corrigee.CoefCourbe, q), p, 0.05 + 1e-5 * std::abs(p))
+                    << nom << " ducted at " << q;
+            }
         }
         if (!f->isMoteurDesenfumage2V())
             continue;

@@ -448,7 +448,9 @@ TEST(VentilateurValidation, DischargeCorrectionOfBoxFansWithOutletSections)
         {"connected discharge", true, 0.25, true, true},
         {"free discharge", false, 0.25, true, false},
         {"no outlet section", true, 0, true, false},
-        {"no high-speed segment in the envelope", true, 0.25, false, false},
+        // Fitted over the bounds' starting values, 1e11 down to 1e10 m3/h:
+        // the square of the flow comes out all the same.
+        {"no envelope", true, 0.25, false, true},
     };
     for (const Cas &c : cas) {
         auto f = caissonVoletReglable();
@@ -460,9 +462,9 @@ TEST(VentilateurValidation, DischargeCorrectionOfBoxFansWithOutletSections)
         for (double q : {5000.0, 10000.0, 15000.0}) {
             const double attendu = f->CourbeSources[0].CourbeDebitPression.CoefCourbe.a0 - 1e-6 * q * q
                 + (c.corrige ? correction(q) : 0);
-            EXPECT_NEAR(f->GetPression(0, -1, q, false), attendu, 1e-6) << c.nom << " at " << q;
+            EXPECT_NEAR(f->GetPression(0, -1, q, false), attendu, c.segments ? 1e-6 : 0.05) << c.nom << " at " << q;
         }
-        if (c.corrige) {
+        if (c.corrige && c.segments) {
             const auto &corrige = f->EnveloppeDesenfumage.CourbeCorrected.SegmentGVs.at(0).courbe;
             EXPECT_NEAR(ValeurPolynome(corrige.CourbeDebitPression.CoefCourbe, 10000), 700 + correction(10000), 1e-6);
             EXPECT_NEAR(ValeurPolynome(f->EnveloppeDesenfumage.CourbeSource.SegmentGVs.at(0)

@@ -5,10 +5,14 @@
 #include "GestionProjetFixtures.h"
 
 #include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -268,4 +272,86 @@ TEST_F(RapportsVentilateurs, EchecsNommesEtPartiesGardees)
     EXPECT_TRUE(r.messages.back().erreur);
     for (const QString &partie : r.parties)
         EXPECT_TRUE(QFile::exists(partie)) << partie.toStdString();
+}
+
+namespace {
+
+// The pressure of a drawn series at flow q, between its two nearest points;
+// NaN outside its flows.
+double PressionSerie(const TGrapheSerie &serie, double q)
+{
+    for (std::size_t i = 1; i < serie.points.size(); ++i) {
+        const TGrapheSeriePoint &a = serie.points[i - 1], &b = serie.points[i];
+        if (q >= std::min(a.X, b.X) && q <= std::max(a.X, b.X))
+            return a.X == b.X ? a.Y : a.Y + (b.Y - a.Y) * (q - a.X) / (b.X - a.X);
+    }
+    return std::nan("");
+}
+
+} // namespace
+
+// On both samples, each fan report draws its fan's operating point on the
+// curve it draws, at the pressure the fan row keeps for its fan (the one the
+// conduit print shows), ducted discharge or not; the duty it is chosen for
+// lies on or under that curve. The chart is the report's own model: the fan
+// and the selection entry the report is handed, drawn as the report draws
+// them.
+TEST_F(RapportsVentilateurs, PointDeFonctionnementSurSaCourbeDansLesExemples)
+{
+    struct Point {
+        QString abrege;
+        double q = 0, pression = 0;
+    };
+    std::vector<Point> points;
+    p.valider = ParametresRapportsVentilateursProgramme().valider;
+    p.ecrireRapport = [&points](const TBaseZelbor &v, const TSaisie &saisie, const QString &, bool) -> QString {
+        const TBaseVentilateur &f = *v.Item(0);
+        const auto graphe = ModeleGraphePressionVentilateur(f, saisie, true, 1.0);
+        const std::string nom = f.Abrege.toStdString();
+        int marques = 0;
+        for (const auto &m : graphe->Marks) {
+            // The curves drawn (titled, on the pressure scale) at the mark's
+            // flow: the closest one and the highest.
+            double ecart = std::numeric_limits<double>::infinity(), haute = -ecart;
+            for (const auto &serie : graphe->Series) {
+                const double y = PressionSerie(*serie, m->X);
+                if (serie->Titre.isEmpty() || serie->Echelle != 1 || std::isnan(y))
+                    continue;
+                ecart = std::min(ecart, std::abs(y - m->Y));
+                haute = std::max(haute, y);
+            }
+            if (m->position == TGrapheMark::kEtiquetteDessus) {
+                EXPECT_LE(ecart, 1.0) << nom << " at " << m->X << " m3/h";
+                points.push_back({f.Abrege, m->X, m->Y});
+                ++marques;
+            } else {
+                EXPECT_LE(m->Y, haute + 1.0) << nom << " duty at " << m->X << " m3/h";
+            }
+        }
+        EXPECT_EQ(marques, 1) << nom;
+        return QString();
+    };
+    int rangees = 0;
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(fichier)), QStringLiteral("9.9.9.9"));
+        ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+        points.clear();
+        const auto r = ImprimeRapportsVentilateursProjet(*lu.etude, FiltreRapportsVentilateurs::Tous, p);
+        for (const TColonne *c : *lu.etude)
+            for (const TEtage *e : *c) {
+                if (!RangeeRapportVentilateur(*e))
+                    continue;
+                ++rangees;
+                const std::string ou = std::string(fichier) + " " + c->NomColonne.toStdString();
+                const auto point = std::find_if(points.begin(), points.end(), [e](const Point &x) {
+                    return x.abrege == e->abrege && std::abs(x.q - e->Debit) < 1;
+                });
+                ASSERT_NE(point, points.end()) << ou << " " << r.laisses.join(QLatin1Char('\n')).toStdString();
+                EXPECT_NEAR(point->pression, e->Pdc, 1.0) << ou << " " << e->abrege.toStdString()
+                                                           << (e->CBRefoulement ? " ducted" : "");
+            }
+        EXPECT_EQ(points.size(), r.parties.size()) << fichier;
+    }
+    EXPECT_EQ(rangees, 12);
 }

@@ -105,7 +105,7 @@ TEST(DonneesTechniquesHtml, PageOfACatalogueFan)
     const QString html3 = Lit(page);
     EXPECT_EQ(html3.count(QStringLiteral("<table>")), 2);
     EXPECT_FALSE(html3.contains(QStringLiteral("Type de ventilation")));
-    EXPECT_TRUE(html3.contains(QStringLiteral("Ventilateur 1 vitesse\r\n<br/>\r\n<br/>")));
+    EXPECT_TRUE(html3.contains(QStringLiteral("Ventilateur 1 vitesse\r\n<br/>\r\n</div>\r\n<br/>")));
     EXPECT_FALSE(html3.contains(QStringLiteral("<h2>")));
 }
 
@@ -200,7 +200,16 @@ TEST(DonneesTechniquesHtml, TechnicalTabLaysOutPicturesAndTables)
 
         int images = 0, grille = 0;
         double basDessin = -1;
+        // Every line of text outside the tables starts where the page's
+        // first heading does: the type lines under the duty table too.
+        double gauche = -1;
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            if (!QTextCursor(b).currentTable() && !b.text().trimmed().isEmpty() && b.layout()->lineCount() > 0) {
+                const double x = mise.blockBoundingRect(b).left() + b.layout()->lineAt(0).naturalTextRect().left();
+                if (gauche < 0)
+                    gauche = x;
+                EXPECT_NEAR(x, gauche, 0.5) << abrege << " " << b.text().toStdString();
+            }
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
                 if (!f.isValid())

@@ -202,10 +202,11 @@ void TBaseVentilateur::CalculeCourbesReelles(const TBaseVentilateurFiltre *filtr
     }
     if (!isRefoulementRaccorde || SurfaceSortieM2 <= 0.001 || SurfaceSortieAvecBrideM2 <= 0.001)
         return;
+    // The flows fitted over are those of the envelope's high-speed segments.
+    // A fan without an envelope keeps the bounds' starting values, 1e11 and 0:
+    // the correction is a pure square of the flow, which the fit of degree 4
+    // reproduces over any range, so its curves are corrected all the same.
     const TListeSegments &gv = EnveloppeDesenfumage.CourbeSource.SegmentGVs;
-    // Without a high-speed segment there is no flow range to correct over.
-    if (gv.empty())
-        return;
     double qlo = 1e11, qhi = 0;
     for (const TBaseEnveloppeDesenfumageSegment &s : gv) {
         qlo = std::min<double>(qlo, s.courbe.CourbeDebitPression.DebitMin);

@@ -340,11 +340,15 @@ bool EcrireDonneesTechniquesHtml(const TBaseVentilateur &v, const TSaisie &saisi
     l << QStringLiteral("<h1>") << TitreMajusculeSansAccents(QStringLiteral("Description de la sélection"))
       << QStringLiteral("</h1>");
     AjouterTableauSimpleHtml(l, *TableauPointsDeFonctionnement(v, saisie));
+    // The type lines in a block of their own, as every other text of the
+    // page: a viewer that gives the body's margin to its blocks only would
+    // otherwise set loose lines against the page's left edge.
+    l << QStringLiteral("<div class=\"lignesType\">");
     for (const auto &[libelle, valeur] : LignesTypeVentilateur(v, refoulementConnecte))
         l << (libelle.isEmpty() ? echappe(valeur)
                                 : QStringLiteral("<b>") + echappe(libelle) + QStringLiteral("</b> : ") + echappe(valeur))
           << QStringLiteral("<br/>");
-    l << QStringLiteral("<br/>");
+    l << QStringLiteral("</div>") << QStringLiteral("<br/>");
     l << QStringLiteral("<h1>") << echappe(TitreMajusculeSansAccents(TextesInterface()[243])) << QStringLiteral("</h1>")
       << QStringLiteral("<br/>");
     AjouterTableauSimpleHtml(l, *TableauPointsDeFonctionnementOuverture(v, saisie));
