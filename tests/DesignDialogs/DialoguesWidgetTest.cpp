@@ -356,6 +356,9 @@ TEST_F(Dialogues, DefinitionDUnEtage)
 
 TEST_F(Dialogues, ParametresExpert)
 {
+    // The set-up dialog's store exists from the program's start, listening
+    // to the expert parameters, whichever test runs first.
+    TOptionsInitCol &options = OptionsInitCol();
     TFrmModeExpert frm(ParametresExpert());
     BatimentEnCours->TauxDeFuite = 5;
     const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
@@ -387,7 +390,7 @@ TEST_F(Dialogues, ParametresExpert)
     });
     EXPECT_EQ(resultat, 1);
     EXPECT_EQ(BatimentEnCours->TauxDeFuite, 8);
-    EXPECT_EQ(OptionsInitCol().Etat(C::seVitesseKrabel).maxi, 15);
+    EXPECT_EQ(options.Etat(C::seVitesseKrabel).maxi, 15);
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
 }
 

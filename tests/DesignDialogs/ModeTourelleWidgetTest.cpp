@@ -185,7 +185,9 @@ TEST_F(ModeTourelle, ChaqueChampNumeriqueAuClavier)
 {
     forme->resize(1100, 700);
     forme->show();
-    QApplication::processEvents();
+    // The active window, so leaving a field is a focus change.
+    forme->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forme));
     // A box fan's family: its discharge can be typed.
     Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"))->setCurrentIndex(1);
     QApplication::processEvents();

@@ -355,6 +355,9 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
 // or taken exactly as typed.
 TEST_F(ModuleVentilateur, ChaqueChampNumeriqueAuClavier)
 {
+    // The active window, so the field a note names takes the focus.
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
     clique(QStringLiteral("Image7"));
     clique(QStringLiteral("imgVitesse3"));
     ChoisitDansListe(Controle<QComboBox>(*principale, QStringLiteral("cbRefoulement")), 1);
