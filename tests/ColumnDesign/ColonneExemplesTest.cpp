@@ -121,6 +121,28 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
     }
 }
 
+// Tilleuls VH2 holds a Mafru box fan with its suction plenum: the search
+// that lists it and the check after a recalculation size its connection on
+// the plenum, as its real flows do, so the real flows do not depend on which
+// of the two ran last.
+TEST(ColonneExemples, MafruAPlenumDimensionneCommeSesDebitsReels)
+{
+    auto banc = BancTilleuls(QStringLiteral("VH2"));
+    ASSERT_EQ(banc->tourelle().FormatVentil, 11);
+    ASSERT_TRUE(banc->tourelle().CBMafruPlenumAspi);
+    ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+    const double recherche = static_cast<double>(banc->choisi.PDCRaccordement);
+    CalculerDebitsAuxVolets(banc->c);
+    std::vector<uint32_t> apresRecherche;
+    for (const TEtage *e : banc->colonne())
+        apresRecherche.push_back(e->DebitOptimise);
+    EXPECT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
+    EXPECT_NEAR(static_cast<double>(banc->choisi.PDCRaccordement), recherche, 0.01);
+    CalculerDebitsAuxVolets(banc->c);
+    for (int i = 0; i < banc->colonne().Count(); ++i)
+        EXPECT_EQ(banc->colonne().GetItem(i)->DebitOptimise, apresRecherche[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(ColonneExemples, SortiesDesConduitsDAmenee)
 {
     // VB1, a conduit of facade openings: no shutter, no flow to carry, no
