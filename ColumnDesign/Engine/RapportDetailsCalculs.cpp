@@ -9,6 +9,8 @@
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GrapheCourbes.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
@@ -192,6 +194,38 @@ std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenario
     return marques;
 }
 
+namespace {
+
+// The fan with its real curves rebuilt as the real flows took them.
+std::unique_ptr<TBaseVentilateur> VentilateurDesDebitsReels(const TBaseVentilateur &source, bool refoulement)
+{
+    auto ventilateur = std::make_unique<TBaseVentilateur>();
+    ventilateur->Assign(&source);
+    ventilateur->CourbeSources = source.CourbeSources;
+    ventilateur->CalculeCourbesReelles(nullptr, refoulement);
+    return ventilateur;
+}
+
+} // namespace
+
+std::unique_ptr<TGrapheVcl> ModeleCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie,
+                                                  bool refoulement, const LstXMLScenario &scenarios)
+{
+    saisie.IsRefoulementRaccorde = refoulement;
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+    return ModeleGraphePressionVentilateur(*VentilateurDesDebitsReels(ventilateur, refoulement), saisie, true, 1.0,
+                                           &marques);
+}
+
+QImage DessineCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie, bool refoulement,
+                              const LstXMLScenario &scenarios)
+{
+    saisie.IsRefoulementRaccorde = refoulement;
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+    return GraphePressionVentilateur(*VentilateurDesDebitsReels(ventilateur, refoulement), saisie, true, 1.0, 289,
+                                     200, 3, &marques);
+}
+
 QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
 {
     if (!c.TableVentilateurs || !c.ListeResultats || !c.VentilateurSelectionne)
@@ -209,8 +243,7 @@ QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, 
         return {};
     TSaisie saisie;
     SaisieCourbe(c.Hypotheses, saisie);
-    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
-    return GraphePressionVentilateur(*ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
+    return DessineCourbeScenarios(*ventilateur, saisie, RefoulementDesDebitsReels(c), scenarios);
 }
 
 TDossiersRapport DossiersRapportProgramme()

@@ -4,6 +4,7 @@
 #include "GestionProjetFixtures.h"
 #include "ListeMaterielSupport.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/RapportHtml.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
@@ -13,6 +14,9 @@
 #include "Platform/VersionInfo.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "ProjectQuote/Engine/ImpressionScenarios.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -30,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -426,18 +431,85 @@ TEST(ImpressionScenarios, VentilateurAuDelaDeSaCourbe)
     EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), 2 * signales.size());
     EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit n°1</a>")));
 
-    // The curve, against the same scenarios drawn as duty points of the curve.
+    // The curve draws them as points the fan does not reach (red rings);
+    // without their flag they still are, as they lie past the curve's end.
     const QImage courbe(dossier + FichierCourbeScenarios(0));
     ASSERT_FALSE(courbe.isNull());
-    LstXMLScenario surLaCourbe = r.projet[0].XMLScenarii;
-    for (TXMLScenario &sc : surLaCourbe)
+    EXPECT_GT(TestSupport::pixelsRouges(courbe), 40);
+    LstXMLScenario sansSignal = r.projet[0].XMLScenarii;
+    for (TXMLScenario &sc : sansSignal)
         sc.ProblemeVentilateur = false;
-    const QImage points = CourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, surLaCourbe, Catalogues());
-    EXPECT_GT(TestSupport::pixelsRouges(courbe), TestSupport::pixelsRouges(points) + 40);
+    const auto graphe = ModeleCourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, sansSignal, Catalogues());
+    ASSERT_TRUE(graphe);
+    ASSERT_EQ(graphe->Marks.size(), sansSignal.size());
+    for (const auto &marque : graphe->Marks) {
+        EXPECT_TRUE(marque->horsCourbe) << marque->X;
+    }
+    EXPECT_EQ(graphe->Marks.front()->liste, QStringList{kTexteHorsCourbes});
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
         QFile::copy(r.rapport.Chemin, garde + QStringLiteral("/Scenarii_projet_hors_courbe.html"));
         courbe.save(garde + QStringLiteral("/Scenario_0_hors_courbe.png"));
     }
+}
+
+namespace {
+
+// Distance in pixels from a drawn mark to the line of a series as drawn.
+double DistanceALaSerie(const TGrapheVcl &g, const TGrapheSerie &serie, const TGrapheMark &m)
+{
+    double d = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < serie.points.size(); ++i) {
+        const double ax = g.EchelleBas.UserToPIxel(serie.points[i - 1].X), ay = g.EchelleGauche.UserToPIxel(serie.points[i - 1].Y);
+        const double bx = g.EchelleBas.UserToPIxel(serie.points[i].X), by = g.EchelleGauche.UserToPIxel(serie.points[i].Y);
+        const double lx = bx - ax, ly = by - ay, l2 = lx * lx + ly * ly;
+        const double t = l2 > 0.0 ? std::clamp(((m.px - ax) * lx + (m.py - ay) * ly) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(m.px - (ax + t * lx), m.py - (ay + t * ly)));
+    }
+    return d;
+}
+
+} // namespace
+
+// Every duty point of the scenario charts of both samples lies on one of the
+// fan's drawn curves, as the picture shows it (its dot touches the line), or
+// is drawn as a point the fan does not reach: the curve is the one the real
+// flows were found on, with its ducted discharge only where they took it.
+TEST(ImpressionScenarios, PointsSurLaCourbeDesDebitsReels)
+{
+    int points = 0, signales = 0;
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(fichier)),
+            QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+        for (const TColonne *colonne : *lu.etude) {
+            if (!RaisonConduitSansScenarios(*colonne).isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(fichier) + " " + colonne->NomColonne.toStdString());
+            const TXMLScenariiProjet projet = ScenariosConduitProjet(*colonne, *lu.etude, Catalogues());
+            const auto graphe =
+                ModeleCourbeScenariosProjet(*TrouveTourelle(*colonne), colonne->TypeColonne, projet.XMLScenarii, Catalogues());
+            ASSERT_TRUE(graphe);
+            graphe->Draw(289, 200, 3);
+            // The dot's radius and the line's half width.
+            const double tolerance = 0.008 * 289 + 1.0;
+            ASSERT_EQ(graphe->Marks.size(), projet.XMLScenarii.size());
+            for (const auto &marque : graphe->Marks) {
+                ++points;
+                if (marque->horsCourbe) {
+                    ++signales;
+                    continue;
+                }
+                double ecart = std::numeric_limits<double>::infinity();
+                for (const auto &serie : graphe->Series)
+                    if (!serie->Titre.isEmpty())
+                        ecart = std::min(ecart, DistanceALaSerie(*graphe, *serie, *marque));
+                EXPECT_LE(ecart, tolerance) << "Q = " << marque->X << ", P = " << marque->Y;
+            }
+        }
+    }
+    EXPECT_EQ(points, 61);
+    EXPECT_GE(signales, 1);
 }
 
 TEST(ImpressionScenarios, EtudeLivree)
