@@ -196,11 +196,14 @@ std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenario
 
 namespace {
 
-// The fan with its real curves rebuilt as the real flows took them.
+// The fan with its real curves rebuilt as the real flows took them; a fan
+// without its loaded curves (a search's result) keeps those it has.
 std::unique_ptr<TBaseVentilateur> VentilateurDesDebitsReels(const TBaseVentilateur &source, bool refoulement)
 {
     auto ventilateur = std::make_unique<TBaseVentilateur>();
     ventilateur->Assign(&source);
+    if (source.CourbeSources.empty())
+        return ventilateur;
     ventilateur->CourbeSources = source.CourbeSources;
     ventilateur->CalculeCourbesReelles(nullptr, refoulement);
     return ventilateur;
@@ -226,24 +229,53 @@ QImage DessineCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &sais
                                      200, 3, &marques);
 }
 
-QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
+namespace {
+
+// The chosen fan of the report's chart: none when the fan row's fan-table row
+// or the page's result fan cannot be found.
+const TBaseVentilateur *VentilateurCourbeRapport(const TContexteColonne &c, const TEtage &tourelle)
 {
     if (!c.TableVentilateurs || !c.ListeResultats || !c.VentilateurSelectionne)
-        return {};
+        return nullptr;
     int indice = tourelle.IndiceTableauGeneral;
     if (indice == -1)
         indice = TrouveIndiceTableauGeneral(*c.TableVentilateurs, tourelle.Libelle());
     if (!TTableVentilateurs::Valide(indice))
-        return {};
+        return nullptr;
     const TBaseVentilateur *ventilateur = nullptr;
     for (int i = 0; i < c.ListeResultats->Count(); ++i)
         if (c.ListeResultats->Item(i)->Abrege == c.VentilateurSelectionne->FAbrege)
             ventilateur = c.ListeResultats->Item(i);
+    if (!ventilateur || !c.Hypotheses || !c.Catalogue
+        || RefoulementDesDebitsReels(c) == c.Hypotheses->isRefoulementRaccorde)
+        return ventilateur;
+    // The search drew its curves with the selection's discharge, not as the
+    // real flows took them: the catalogue's fan is redrawn as they did.
+    const TBaseVentilateur *catalogue = c.Catalogue->GetVentilateurByAbrege(ventilateur->Abrege);
+    return catalogue ? catalogue : ventilateur;
+}
+
+} // namespace
+
+QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
+{
+    const TBaseVentilateur *ventilateur = VentilateurCourbeRapport(c, tourelle);
     if (!ventilateur)
         return {};
     TSaisie saisie;
     SaisieCourbe(c.Hypotheses, saisie);
     return DessineCourbeScenarios(*ventilateur, saisie, RefoulementDesDebitsReels(c), scenarios);
+}
+
+std::unique_ptr<TGrapheVcl> ModeleCourbeRapport(const TContexteColonne &c, const TEtage &tourelle,
+                                                const LstXMLScenario &scenarios)
+{
+    const TBaseVentilateur *ventilateur = VentilateurCourbeRapport(c, tourelle);
+    if (!ventilateur)
+        return nullptr;
+    TSaisie saisie;
+    SaisieCourbe(c.Hypotheses, saisie);
+    return ModeleCourbeScenarios(*ventilateur, saisie, RefoulementDesDebitsReels(c), scenarios);
 }
 
 TDossiersRapport DossiersRapportProgramme()

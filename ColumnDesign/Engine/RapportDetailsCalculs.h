@@ -61,6 +61,9 @@ QImage DessineCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &sais
 // per scenario; a null picture when the fan row's fan or its result fan
 // cannot be found.
 QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios);
+// Its model, for checking it (null where the picture is).
+std::unique_ptr<TGrapheVcl> ModeleCourbeRapport(const TContexteColonne &c, const TEtage &tourelle,
+                                                const LstXMLScenario &scenarios);
 
 // The program's folders of the report: data, pictures and the user folder.
 TDossiersRapport DossiersRapportProgramme();

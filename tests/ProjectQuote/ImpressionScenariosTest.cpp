@@ -22,6 +22,7 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "common/PointsSurCourbes.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -34,7 +35,6 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -452,24 +452,6 @@ TEST(ImpressionScenarios, VentilateurAuDelaDeSaCourbe)
     }
 }
 
-namespace {
-
-// Distance in pixels from a drawn mark to the line of a series as drawn.
-double DistanceALaSerie(const TGrapheVcl &g, const TGrapheSerie &serie, const TGrapheMark &m)
-{
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 1; i < serie.points.size(); ++i) {
-        const double ax = g.EchelleBas.UserToPIxel(serie.points[i - 1].X), ay = g.EchelleGauche.UserToPIxel(serie.points[i - 1].Y);
-        const double bx = g.EchelleBas.UserToPIxel(serie.points[i].X), by = g.EchelleGauche.UserToPIxel(serie.points[i].Y);
-        const double lx = bx - ax, ly = by - ay, l2 = lx * lx + ly * ly;
-        const double t = l2 > 0.0 ? std::clamp(((m.px - ax) * lx + (m.py - ay) * ly) / l2, 0.0, 1.0) : 0.0;
-        d = std::min(d, std::hypot(m.px - (ax + t * lx), m.py - (ay + t * ly)));
-    }
-    return d;
-}
-
-} // namespace
-
 // Every duty point of the scenario charts of both samples lies on one of the
 // fan's drawn curves, as the picture shows it (its dot touches the line), or
 // is drawn as a point the fan does not reach: the curve is the one the real
@@ -490,26 +472,15 @@ TEST(ImpressionScenarios, PointsSurLaCourbeDesDebitsReels)
             const auto graphe =
                 ModeleCourbeScenariosProjet(*TrouveTourelle(*colonne), colonne->TypeColonne, projet.XMLScenarii, Catalogues());
             ASSERT_TRUE(graphe);
-            graphe->Draw(289, 200, 3);
-            // The dot's radius and the line's half width.
-            const double tolerance = 0.008 * 289 + 1.0;
-            ASSERT_EQ(graphe->Marks.size(), projet.XMLScenarii.size());
-            for (const auto &marque : graphe->Marks) {
-                ++points;
-                if (marque->horsCourbe) {
-                    ++signales;
-                    continue;
-                }
-                double ecart = std::numeric_limits<double>::infinity();
-                for (const auto &serie : graphe->Series)
-                    if (!serie->Titre.isEmpty())
-                        ecart = std::min(ecart, DistanceALaSerie(*graphe, *serie, *marque));
-                EXPECT_LE(ecart, tolerance) << "Q = " << marque->X << ", P = " << marque->Y;
-            }
+            const PointsSurCourbes::TBilan bilan = PointsSurCourbes::Verifie(*graphe);
+            EXPECT_EQ(bilan.points, static_cast<int>(projet.XMLScenarii.size()));
+            EXPECT_TRUE(bilan.ecartes.isEmpty()) << bilan.ecartes.join(QLatin1Char('\n')).toStdString();
+            points += bilan.points;
+            signales += bilan.signales;
         }
     }
     EXPECT_EQ(points, 61);
-    EXPECT_GE(signales, 1);
+    EXPECT_EQ(signales, 2); // Tilleuls VH2 past its curve's end, Belvédère VH7 flagged by its real flow
 }
 
 TEST(ImpressionScenarios, EtudeLivree)
