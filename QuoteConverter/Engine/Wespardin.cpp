@@ -79,6 +79,12 @@ QString UsageWespardin()
 
 int ExecuteWespardin(const QStringList &pArguments, QTextStream &pSortie, QTextStream &pErreurs)
 {
+    // Asked for, the usage is the answer, on standard output.
+    if (pArguments == QStringList{QStringLiteral("--help")}) {
+        pSortie << UsageWespardin();
+        pSortie.flush();
+        return kWespardinConverti;
+    }
     // A call that cannot name a file and a project converts nothing: it is
     // not a success, and the caller is told how to call.
     if (pArguments.size() != 2) {

@@ -70,7 +70,7 @@ TEST(QuoteConverterProgramme, WrongArgumentsAndMissingFilesWriteNothing)
     const QString xml = dossier.filePath("Q.xml");
     // A call that names no file and project converts nothing and is no
     // success: the usage goes to standard error, with the exit code 2.
-    for (const QStringList &arguments : {QStringList{}, QStringList{dev}, QStringList{"--help"},
+    for (const QStringList &arguments : {QStringList{}, QStringList{dev}, QStringList{"-h"},
                                          QStringList{dev, "Projet", "En trop"}}) {
         QString sortie, erreurs;
         QTextStream flux(&sortie), fluxErreurs(&erreurs);
@@ -80,6 +80,14 @@ TEST(QuoteConverterProgramme, WrongArgumentsAndMissingFilesWriteNothing)
         EXPECT_FALSE(QFile::exists(xml)) << arguments.size();
     }
     EXPECT_TRUE(UsageWespardin().startsWith(QStringLiteral("Utilisation : Wespardin \"<fichier>.DEV\" \"<nom du projet>\"")));
+    // Asked for alone, the usage is an answer, not a failure.
+    {
+        QString sortie, erreurs;
+        QTextStream flux(&sortie), fluxErreurs(&erreurs);
+        EXPECT_EQ(ExecuteWespardin({QStringLiteral("--help")}, flux, fluxErreurs), 0);
+        EXPECT_EQ(sortie, UsageWespardin());
+        EXPECT_EQ(erreurs, QString());
+    }
     // No conversion is attempted for a missing file or a folder: the reason
     // is told, and an earlier quote of that name is left alone.
     const QString ancien = TestSupport::writeFile(dossier.filePath("Absent.xml"), "<ancien devis/>");
@@ -230,7 +238,8 @@ TEST(QuoteConverterProgramme, TheBuiltProgramTellsItsOutcomeByItsExitCode)
         {{dossier.filePath("Absent.DEV"), "Projet"}, 1, true, false},
         {{}, 2, false, true},
         {{dev}, 2, false, true},
-        {{"--help"}, 2, false, true},
+        {{"--help"}, 0, true, false},
+        {{dev, "Projet", "En trop"}, 2, false, true},
     };
     for (const auto &c : cas) {
         QProcess programme;
