@@ -62,8 +62,7 @@ bool EstTypeWistorelag(const TEnr_Vent_Selec &v)
 bool PressionVentilateur(const TContexteColonne &c, const TEnr_Vent_Selec &G, bool petiteVitesse, double Q,
                          double &Pf)
 {
-    const bool refoulement = c.TypeColonne() == 0 && c.Reglages.Page == PageVentilateur::Caisson
-        && c.Reglages.Refoulement;
+    const bool refoulement = RefoulementDesDebitsReels(c);
     const bool tatr = G.FType == QLatin1String("WistoreLAGTATR");
     const double a2Refoulement = G.a2 - G.d2 + G.e2;
     if (!petiteVitesse) {
@@ -360,6 +359,16 @@ private:
 };
 
 } // namespace
+
+bool RefoulementDesDebitsReels(const TContexteColonne &c)
+{
+    return c.TypeColonne() == 0 && c.Reglages.Page == PageVentilateur::Caisson && c.Reglages.Refoulement;
+}
+
+bool RefoulementDesDebitsReels(uint8_t typeColonne, const TEtage &tourelle)
+{
+    return typeColonne == 0 && tourelle.CBRefoulement && tourelle.FormatVentil != 0 && tourelle.FormatVentil != 12;
+}
 
 double DebitDeFuiteVoletFerme1000(const TEtage &etage, double dP)
 {
