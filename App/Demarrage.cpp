@@ -38,6 +38,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <utility>
 
 // Each loader below handles a missing or unreadable file itself (the table
 // stays empty), so start-up with no data file at all completes at once; what
@@ -65,6 +66,10 @@ struct TChargementFond {
     std::future<void> fin;
     std::vector<TLectureFichier> lectures; // the thread's reads
     QStringList problemesAffichage;        // the shutter and grille loaders'
+    // The scenario form's fan table, loaded by the thread too, and what its
+    // loader had to say, until ChargeTableVentilateursScenarios takes it.
+    bool tableVentilateursChargee = false;
+    QString avertissementTableVentilateurs;
 };
 
 struct TEtatDemarrage {
@@ -228,8 +233,14 @@ void LanceChargementCatalogues()
         chargeTableCaracsValeurs(dossierDonnees);
         ChargeSingletonsDemarrage(sys, dossierDonnees);
         QStringList problemes = ChargeCataloguesAffichage(dossierDonnees);
+        // The scenario form's table, which its creation would load on the
+        // main thread later on.
+        QString avertissement;
+        const bool tropLongue = ChargementDonneesVentilo(dossierDonnees + kFichierTableVentilateurs, TableVentilateurs, avertissement);
         etat().fond.lectures = journal.lectures();
         etat().fond.problemesAffichage = std::move(problemes);
+        etat().fond.tableVentilateursChargee = true;
+        etat().fond.avertissementTableVentilateurs = tropLongue ? avertissement : QString();
     });
 }
 
@@ -353,8 +364,17 @@ void ChargeTableVentilateursScenarios()
 {
     // A missing or unreadable file leaves the table empty, which the
     // start-up warning tells; a file too long for it is told there as well.
-    QString avertissement;
     etat().tableVentilateurs.clear();
+    TChargementFond &fond = etat().fond;
+    if (fond.lance && fond.fin.valid())
+        fond.fin.wait();
+    if (fond.tableVentilateursChargee) {
+        // Loaded with the catalogues.
+        fond.tableVentilateursChargee = false;
+        etat().tableVentilateurs = std::exchange(fond.avertissementTableVentilateurs, QString());
+        return;
+    }
+    QString avertissement;
     if (ChargementDonneesVentilo(GetRepertoireDonnees() + kFichierTableVentilateurs, TableVentilateurs, avertissement))
         etat().tableVentilateurs = avertissement;
 }

@@ -30,6 +30,7 @@
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/BoitesDeMessage.h"
+#include "Platform/Ui/Prechargement.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
@@ -41,6 +42,7 @@
 #include "StudyModel/Engine/Shell/Sys.h"
 #include "StudyModel/Engine/Shell/TextesInterface.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
@@ -50,6 +52,8 @@
 #include "StudyPrinting/Forms/OptionsImpression.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -82,9 +86,14 @@ void CreePagesEtude(TfrmPrincipale &principale)
     RaccordeDialoguesGestionProjet();
 }
 
-// The forms of the program, created in this order.
+// The forms of the program, created in this order. What the start page needs
+// is made before the main window is first shown; the forms it does not
+// show are made right after, in the first turn of the message loop, in
+// their order. With a study on the command line the project page opens it
+// before the window is first shown: everything is then made before.
 struct TFormulaires {
     std::unique_ptr<TfrmPrincipale> frmPrincipale;
+    bool suiteACreer = false;
 
     void cree(const QStringList &arguments)
     {
@@ -103,9 +112,54 @@ struct TFormulaires {
         frmPrincipale->enregistrePageDifferee(TfrmPrincipale::kPageConduit, creePagesEtude);
         TFrm_mode_col::TaillesSorties() = &ListesTaillesSorties();
         // 6. Conduit characteristics dialog: made on first use.
-        // 7. Scenario form: the 500-row fan table it shows is loaded now;
-        // the form itself is made on first use.
+        // 7. Scenario form: the 500-row fan table it shows was loaded with
+        // the catalogues; the form itself is made on first use.
         ChargeTableVentilateursScenarios();
+        // The start page's commands: 15. the shutter mode, made the first
+        // time its tile is used; 19. the update check, owner of the update
+        // and proxy preferences, with 26. the commands of the update,
+        // proxy, documentation and contact forms; 27, 28. the fan module's
+        // first page, made the first time its tile is used, with the
+        // interface-text table it reads, filled now.
+        if (Tfrm_menu *menu = frm_menu())
+            menu->definitCommande(CommandeMenu::ModeVolet, [principale = frmPrincipale.get()] {
+                TfrmModeVolet *mode = frmModeVolet();
+                if (mode == nullptr)
+                    mode = new TfrmModeVolet(nullptr, principale);
+                mode->Affiche();
+            });
+        new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
+        if (Tfrm_menu *menu = frm_menu())
+            BrancheMenuServices(*menu);
+        InitTextesInterface();
+        if (Tfrm_menu *menu = frm_menu())
+            menu->definitCreationModuleVentilateur(
+                [principale = frmPrincipale.get()] { new TfrmModuleVentilateurHypotheses(principale); });
+        if (frmPrincipale->FichierLigneDeCommande.isEmpty()) {
+            suiteACreer = true;
+            return;
+        }
+        creeFormulairesCaches();
+        // 23. At the fan warning's place (the warning itself is made when
+        // first shown): the project page opens the study of the command
+        // line before the window is first shown.
+        OuvreEtudeDeLaLigneDeCommande();
+        creeFormulairesImpression();
+    }
+
+    // The rest, once the start page is on screen.
+    void creeSuite()
+    {
+        if (!suiteACreer)
+            return;
+        suiteACreer = false;
+        creeFormulairesCaches();
+        creeFormulairesImpression();
+    }
+
+private:
+    void creeFormulairesCaches()
+    {
         // 8. Floor definition dialog.
         new Tfrm_def_etage(DefinitionEtage(), frmPrincipale.get());
         // 9. Material list: made on first use.
@@ -115,52 +169,29 @@ struct TFormulaires {
         EnregistreRapportsVentilateursProjet();
         EnregistreImpressionScenarios();
         // 14. Documentation list: made on first use.
-        // 15. Shutter mode (the start page's shutter tile), made the first
-        // time the tile is used.
-        if (Tfrm_menu *menu = frm_menu())
-            menu->definitCommande(CommandeMenu::ModeVolet, [principale = frmPrincipale.get()] {
-                TfrmModeVolet *mode = frmModeVolet();
-                if (mode == nullptr)
-                    mode = new TfrmModeVolet(nullptr, principale);
-                mode->Affiche();
-            });
         // 16. Fan mode form: no command opens it; frmModeTourelle() makes
         // it on first use.
         // 17. Expert parameters.
         new TFrmModeExpert(ParametresExpert(), frmPrincipale.get());
         RaccordeDialoguesGestionProjet();
-        // 18. Quote options dialog: asks for the
-        // projects folder, which creates it.
+        // 18. Quote options dialog: asks for the projects folder, which
+        // creates it.
         new TfrmCreationDevis(frmPrincipale.get());
-        // 19. Update check, owner of the
-        // update and proxy preferences. 20. Update download window.
-        new TfrmXMLMaj(Sys() ? Sys()->PathUser : QString(), GetRepertoireDonnees(), frmPrincipale.get());
+        // 20. Update download window.
         new TfrmDownload(frmPrincipale.get());
         // 21. Curve copy dialog.
         new TCopyForm(frmPrincipale.get());
         // 22. Duct-network editor, also the network calculator of the pages:
         // frmRaccordement() makes it on first use.
-        // 23. At the fan warning's place (the warning itself is made when
-        // first shown): with a study file on the command line, the project
-        // page opens it before the window is first shown.
-        OuvreEtudeDeLaLigneDeCommande();
+    }
+
+    void creeFormulairesImpression()
+    {
         // 24. Detailed print.
         new TfrmImpression(frmPrincipale.get());
         TFrm_mode_col::CommandeImpressionDetaillee() = &ImprimeFichesColonneEnCours;
         // 25. Missing-details window.
         new TfrmSaisieSocieteMail(frmPrincipale.get());
-        // 26. Documents window (made on first use); the start page's and the
-        // project page's commands of the update, proxy, documentation and
-        // contact forms.
-        if (Tfrm_menu *menu = frm_menu())
-            BrancheMenuServices(*menu);
-        // 27. Enlarged fan curve. 28. Fan module, first page: the
-        // interface-text table is filled now, the page itself is made the
-        // first time the start page's fan tile is used.
-        InitTextesInterface();
-        if (Tfrm_menu *menu = frm_menu())
-            menu->definitCreationModuleVentilateur(
-                [principale = frmPrincipale.get()] { new TfrmModuleVentilateurHypotheses(principale); });
         // 29. Fan module, results (made with the first page's first use),
         // with the data sheets they write.
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
@@ -198,6 +229,13 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     // and the captions that name the program ("Tromalyxe : Mode Volet")
     // would name it twice.
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
+    // The fonts and the pictures of the splash and of the start page are
+    // read beside the main thread's work (waited for before the
+    // application object goes).
+    const Platform::TFinPrechargements finPrechargements;
+    Platform::prechargePolices();
+    PrechargeImagesInterface(TfrmSplash::ImagesAffichees() + Tfrm_menu::ImagesAffichees(),
+                             QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0);
     Platform::installerBoitesDeMessage();
     Platform::installerTraductionsQt();
     QStringList arguments = QApplication::arguments();
@@ -233,6 +271,13 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
                 return echec(e);
             }
         }
+        QTimer::singleShot(0, formulaires.frmPrincipale.get(), [&formulaires, &echec] {
+            try {
+                formulaires.creeSuite();
+            } catch (const std::exception &e) {
+                QCoreApplication::exit(echec(e));
+            }
+        });
         code = QApplication::exec();
     }
     TextesInterface().Vide();

@@ -5,8 +5,9 @@
 // runs them, on the shipped sample data and on a copy of it scaled twenty
 // times by the generator below. The files a loader opens are counted by the
 // loader itself: every catalogue read goes through the journal of reads.
-// Each iteration then also reads those files once each and splits them into
-// lines and ';' fields with the plainest Qt calls; the counters give
+// Each iteration then also reads those files once each with the C++ library
+// and splits them into lines and ';' fields in one pass over the bytes, as
+// views; the counters give
 //   rapport       plain time / loader time, the loader's share of the plain
 //                 throughput (1 = as fast as reading and splitting),
 //   rapport_median the median of that ratio over the iterations, each load
@@ -46,9 +47,12 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -217,20 +221,33 @@ Resultat tous(const Donnees &d)
     return resultats;
 }
 
-// The plain reference: each file read whole, decoded, cut into lines, each
-// line cut into its ';' fields.
-qsizetype litEtDecoupe(const QStringList &fichiers)
+// The plain reference: each file read whole with the C++ library, then cut
+// in one pass over its bytes into lines and each line into its ';' fields,
+// as views (nothing decoded, nothing copied).
+[[gnu::noinline]] qsizetype litEtDecoupe(const QStringList &fichiers)
 {
     qsizetype champs = 0;
+    std::string texte;
     for (const QString &chemin : fichiers) {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
+        std::ifstream f(QFile::encodeName(chemin).toStdString(), std::ios::binary | std::ios::ate);
+        if (!f)
             continue;
-        const QString texte = QString::fromUtf8(f.readAll());
-        for (const QString &ligne : texte.split(QLatin1Char('\n'))) {
-            const QStringList morceaux = ligne.split(QLatin1Char(';'));
-            champs += morceaux.size();
-            benchmark::DoNotOptimize(morceaux.constData());
+        texte.resize(static_cast<std::size_t>(f.tellg()));
+        f.seekg(0);
+        f.read(texte.data(), static_cast<std::streamsize>(texte.size()));
+        std::string_view reste(texte);
+        while (!reste.empty()) {
+            const std::size_t finLigne = reste.find('\n');
+            std::string_view ligne = reste.substr(0, finLigne);
+            reste = finLigne == std::string_view::npos ? std::string_view() : reste.substr(finLigne + 1);
+            for (;;) {
+                const std::size_t point = ligne.find(';');
+                benchmark::DoNotOptimize(ligne.data());
+                ++champs;
+                if (point == std::string_view::npos)
+                    break;
+                ligne.remove_prefix(point + 1);
+            }
         }
     }
     return champs;

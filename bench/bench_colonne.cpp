@@ -2,13 +2,14 @@
 // tenth floor) with the shipped fan catalogue and fan table: the scenarios
 // and duty point with the fan search and the check of the chosen fan (the
 // road run after every change of the page), and the real flows at the
-// shutters with the chosen fan.
+// shutters with the chosen fan, beside the earlier real-flow pass.
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Engine/TablesColonne.h"
+#include "PressureDrop/Engine/Colebrook.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
@@ -16,6 +17,8 @@
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "bench/reference/ColonneCinquanteEtages.h"
+#include "bench/reference/DebitsReelsReference.h"
 
 #include <memory>
 #include <stdexcept>
@@ -50,29 +53,7 @@ struct TBancColonne {
                                           ressource + QStringLiteral("CourbesExternes/"),
                                           ressource + QStringLiteral("EfficaciteExterneEN131417/"), 0, false);
 
-        auto colonne = std::make_unique<TColonne>(1, 0, etude.get());
-        colonne->Add(std::make_unique<TEtage>(0, NatureTourelle, 0));
-        for (int n = 1; n <= 50; ++n) {
-            auto e = std::make_unique<TEtage>(static_cast<int8_t>(n), NatureVolet, 0);
-            e->ComposantPose = true;
-            e->FamilleVolet = 0;
-            e->Debit = 3000 + 40 * (n % 7);
-            e->Pdc = 25.0;
-            e->LargeurConduit = 700;
-            e->ProfondeurConduit = 500;
-            e->HauteurSousPlafond = 2800;
-            e->DimensionX = 500;
-            e->DimensionY = 400;
-            e->Section = 16;
-            if (n % 10 == 0) {
-                e->Devoiement = true;
-                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
-                e->ReseauDevoiement.AjouteComposant(0, -1, QStringLiteral("1500"));
-                e->ReseauDevoiement.AjouteComposant(1, -1, QStringLiteral("1"));
-            }
-            colonne->Add(std::move(e));
-        }
-        colonne->Add(std::make_unique<TEtage>(-1, NatureDefaut, 0));
+        auto colonne = ColonneCinquanteEtages(etude.get());
         TColonne *conduit = colonne.get();
         etude->Add(std::move(colonne));
         c = tables.Contexte(conduit, etude.get(), {&volets, &grilles, &catalogue, table.get(), &libelles});
@@ -89,6 +70,23 @@ TBancColonne &Banc()
 {
     static TBancColonne banc;
     return banc;
+}
+
+// The friction factor's cost over the iterations, as counters: its calls
+// and the searches they ran per pass, and the residuals evaluated per search
+// (in extended and in double precision).
+void CompteFrottement(benchmark::State &state, const TEvaluationsColebrook &avant)
+{
+    const TEvaluationsColebrook apres = EvaluationsColebrook();
+    const double passes = static_cast<double>(state.iterations());
+    const double recherches = static_cast<double>(apres.recherches - avant.recherches);
+    state.counters["frottement_appels"] = static_cast<double>(apres.appels - avant.appels) / passes;
+    state.counters["frottement_recherches"] = recherches / passes;
+    if (recherches > 0) {
+        state.counters["F_etendu_par_recherche"] = static_cast<double>(apres.residus - avant.residus) / recherches;
+        state.counters["F_double_par_recherche"]
+            = static_cast<double>(apres.residusDouble - avant.residusDouble) / recherches;
+    }
 }
 
 void BM_ColonneScenariosRechercheVerification(benchmark::State &state)
@@ -108,10 +106,28 @@ void BM_ColonneDebitsReels(benchmark::State &state)
 {
     TBancColonne &banc = Banc();
     RechercheVentilateurs(banc.c);
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculerDebitsAuxVolets(banc.c).Avertissement);
+    CompteFrottement(state, avant);
     state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
 }
 BENCHMARK(BM_ColonneDebitsReels)->Unit(benchmark::kMillisecond);
+
+// Its anchor: the same pass as it stood before it kept the leaks per trial
+// flow (bench/reference), with the friction factor's step-by-step search,
+// on the same conduit and fan.
+void BM_ColonneDebitsReelsPasseAnterieure(benchmark::State &state)
+{
+    TBancColonne &banc = Banc();
+    RechercheVentilateurs(banc.c);
+    const TColebrookPasAPas pasAPas;
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReferenceDebitsReels::CalculerDebitsAuxVolets(banc.c).Avertissement);
+    CompteFrottement(state, avant);
+    state.counters["debit_etage_1"] = static_cast<double>(TrouveEtage(*banc.c.Colonne, 1)->DebitOptimise);
+}
+BENCHMARK(BM_ColonneDebitsReelsPasseAnterieure)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 // Study file: opening and saving the shipped sample study and a study scaled
-// up to 60 conduits of 40 floors (built from the sample's floors). The 60 x 40
+// up to 60 conduits of 40 floors (built from the sample's floors), the 60 x 40
+// study beside its anchors: a plain pugixml parse of the file and a plain
+// write of the same bytes. The 60 x 40
 // study is measured warm (the same process opening it again and again) and,
 // as a user meets it, opened and saved once in a fresh process: one child
 // process per sample, with and without the flush of the saved file.
@@ -12,9 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -103,27 +112,137 @@ void BM_EtudeExempleEnregistrement(benchmark::State &state)
 }
 BENCHMARK(BM_EtudeExempleEnregistrement)->Unit(benchmark::kMillisecond);
 
-// Opening from the file: reading, parsing and building the whole study.
+// Seconds of a call.
+template <typename F>
+double Chronometre(F &&f)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+double Mediane(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The anchor of the opening: the file read and parsed by pugixml with its
+// default options and its default memory (the program's reader gives
+// pugixml memory of its own, for the whole process: it is set aside for the
+// anchor), nothing checked or built.
+bool AnalysePugixml(const QString &fichier)
+{
+    const pugi::allocation_function alloue = pugi::get_memory_allocation_function();
+    const pugi::deallocation_function libere = pugi::get_memory_deallocation_function();
+    pugi::set_memory_management_functions(&std::malloc, &std::free);
+    bool lu = false;
+    {
+        pugi::xml_document document;
+        const pugi::xml_parse_result r = document.load_file(QFile::encodeName(fichier).constData());
+        benchmark::DoNotOptimize(document.first_child());
+        lu = static_cast<bool>(r);
+    }
+    pugi::set_memory_management_functions(alloue, libere);
+    return lu;
+}
+
+// The anchor of the saving: the same bytes written in one piece through the
+// same atomic save (temporary file, sync, rename).
+bool EcritureSimple(const QString &fichier, const QByteArray &octets)
+{
+    QSaveFile f(fichier);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit();
+}
+
+// Opening from the file: reading, parsing and building the whole study,
+// each iteration beside its anchor; the time is the opening's alone, the
+// counters give the anchor's and their ratio (median of the iterations).
 void BM_Etude60x40Ouverture(benchmark::State &state)
 {
     QTemporaryDir dossier;
     const QString fichier = dossier.filePath(QStringLiteral("etude.etx"));
     QString erreur;
     EnregistreEtude(*EtudeAgrandie(60, 40), fichier, kVersion, true, &erreur);
+    std::vector<double> ouvertures, ancres, rapports;
     for (auto _ : state) {
-        TResultatLectureEtude lu = LitFichierEtude(fichier, kVersion);
-        if (!lu.Reussi() || lu.etude->Count() != 60)
-            state.SkipWithError("lecture impossible");
-        benchmark::DoNotOptimize(lu.etude);
+        const double t = Chronometre([&] {
+            TResultatLectureEtude lu = LitFichierEtude(fichier, kVersion);
+            if (!lu.Reussi() || lu.etude->Count() != 60)
+                state.SkipWithError("lecture impossible");
+            benchmark::DoNotOptimize(lu.etude);
+        });
+        const double ancre = Chronometre([&] {
+            if (!AnalysePugixml(fichier))
+                state.SkipWithError("analyse pugixml impossible");
+        });
+        state.SetIterationTime(t);
+        ouvertures.push_back(t);
+        ancres.push_back(ancre);
+        rapports.push_back(t / ancre);
     }
+    state.counters["ouverture_ms"] = Mediane(ouvertures) * 1e3;
+    state.counters["analyse_pugixml_ms"] = Mediane(ancres) * 1e3;
+    state.counters["rapport"] = Mediane(rapports);
 }
-BENCHMARK(BM_Etude60x40Ouverture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Etude60x40Ouverture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Saving, each iteration beside the plain write of the bytes it writes.
 void BM_Etude60x40Enregistrement(benchmark::State &state)
 {
-    Enregistrement(state, *EtudeAgrandie(60, 40));
+    const auto etude = EtudeAgrandie(60, 40);
+    const QByteArray octets = EcritEtude(*etude, kVersion, true);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("etude.etx"));
+    const QString simple = dossier.filePath(QStringLiteral("simple.etx"));
+    std::vector<double> enregistrements, ancres, rapports;
+    for (auto _ : state) {
+        const double t = Chronometre([&] {
+            QString erreur;
+            if (!EnregistreEtude(*etude, fichier, kVersion, true, &erreur))
+                state.SkipWithError("enregistrement impossible");
+        });
+        const double ancre = Chronometre([&] {
+            if (!EcritureSimple(simple, octets))
+                state.SkipWithError("écriture impossible");
+        });
+        state.SetIterationTime(t);
+        enregistrements.push_back(t);
+        ancres.push_back(ancre);
+        rapports.push_back(t / ancre);
+    }
+    state.counters["octets"] = static_cast<double>(QFile(fichier).size());
+    state.counters["enregistrement_ms"] = Mediane(enregistrements) * 1e3;
+    state.counters["ecriture_simple_ms"] = Mediane(ancres) * 1e3;
+    state.counters["rapport"] = Mediane(rapports);
 }
-BENCHMARK(BM_Etude60x40Enregistrement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Etude60x40Enregistrement)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The two anchors alone.
+void BM_Etude60x40AnalysePugixml(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("etude.etx"));
+    QString erreur;
+    EnregistreEtude(*EtudeAgrandie(60, 40), fichier, kVersion, true, &erreur);
+    for (auto _ : state)
+        if (!AnalysePugixml(fichier))
+            state.SkipWithError("analyse pugixml impossible");
+}
+BENCHMARK(BM_Etude60x40AnalysePugixml)->Unit(benchmark::kMillisecond);
+
+void BM_Etude60x40EcritureSimple(benchmark::State &state)
+{
+    const QByteArray octets = EcritEtude(*EtudeAgrandie(60, 40), kVersion, true);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("simple.etx"));
+    for (auto _ : state)
+        if (!EcritureSimple(fichier, octets))
+            state.SkipWithError("écriture impossible");
+}
+BENCHMARK(BM_Etude60x40EcritureSimple)->Unit(benchmark::kMillisecond);
 
 // The 60 x 40 study, written once for the whole run.
 QString FichierEtude60x40()

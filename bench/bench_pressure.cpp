@@ -1,12 +1,17 @@
 // Pressure-drop hot paths: the straight duct with its Colebrook search and
-// each shutter law, a million calls each (time per call reported).
+// each shutter law, a million calls each (time per call reported); the
+// friction factor beside its step-by-step definition.
+#include "PressureDrop/Engine/Colebrook.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "PressureDrop/Engine/LoisVolets.h"
 #include "PressureDrop/Engine/MoteurColonne.h"
 #include "PressureDrop/Engine/TableScenarios.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
+#include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +28,45 @@ void BM_PressionConduitDroitColebrook(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PressionConduitDroitColebrook)->Iterations(kMillion);
+
+// The friction factor alone over 4096 ducts drawn once (relative roughness
+// 0 to 0.05, Reynolds numbers 2000 to 1e7 by decades), beside its anchor,
+// the step-by-step grid search that defines it (every residual evaluated).
+const std::vector<std::pair<long double, long double>> &TermesColebrook()
+{
+    static const auto termes = [] {
+        std::vector<std::pair<long double, long double>> t;
+        std::mt19937_64 alea(47);
+        std::uniform_real_distribution<double> u(0.0, 1.0);
+        for (int i = 0; i < 4096; ++i)
+            t.emplace_back(0.05L * u(alea) / 3.71L, 2000.0L * std::pow(5000.0L, static_cast<long double>(u(alea))));
+        return t;
+    }();
+    return termes;
+}
+
+template <long double (*Recherche)(long double, long double)>
+void Colebrook(benchmark::State &state)
+{
+    const auto &termes = TermesColebrook();
+    std::size_t i = 0;
+    const TEvaluationsColebrook avant = EvaluationsColebrook();
+    for (auto _ : state) {
+        const auto &[t, Re] = termes[i++ & 4095];
+        benchmark::DoNotOptimize(Recherche(t, Re));
+    }
+    // The residuals F evaluated per search, in extended and double precision.
+    const TEvaluationsColebrook apres = EvaluationsColebrook();
+    const double recherches = static_cast<double>(apres.recherches - avant.recherches);
+    if (recherches > 0) {
+        state.counters["F_etendu"] = static_cast<double>(apres.residus - avant.residus) / recherches;
+        state.counters["F_double"] = static_cast<double>(apres.residusDouble - avant.residusDouble) / recherches;
+    }
+}
+void BM_ColebrookFrottement(benchmark::State &state) { Colebrook<FrottementColebrookTerme>(state); }
+void BM_ColebrookFrottementPasAPas(benchmark::State &state) { Colebrook<FrottementColebrookPasAPas>(state); }
+BENCHMARK(BM_ColebrookFrottement);
+BENCHMARK(BM_ColebrookFrottementPasAPas);
 
 void BM_PressionLoiStandard(benchmark::State &state)
 {

@@ -1,7 +1,9 @@
 #include "CloudServices/Forms/FrmProxy.h"
 
+#include "CloudServices/Engine/MiseAJour/PlagePortProxy.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
 
@@ -99,7 +101,9 @@ TfrmProxy::TfrmProxy(QWidget *parent)
     formulaire->addRow(m_lbAdresse, m_edAdresse);
     m_lbPort = libelle(this, "lbProxyPort", QStringLiteral("Port :"));
     m_edPort = champ(this, "edProxyPort");
-    m_edPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_edPort));
+    // A port as typed: a key or a paste the range refuses does not enter and
+    // a note under the field says why.
+    LieChampNumerique(m_edPort, PlagePortProxy, nullptr);
     m_edPort->setMaximumWidth(m_edPort->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     // An emptied port reads "0" at once.
     connect(m_edPort, &QLineEdit::textEdited, this, [this](const QString &texte) {

@@ -25,8 +25,12 @@ long double PdcReseauCopie(const TReseau &source, double W, const TContexteResea
 
 double PdcVoletOuvert(const TContexteColonne &c, const TEtage &e, double W)
 {
+    return PdcVoletOuvert(c, e, ParametresVoletSpecial(e, c.TypeColonne(), *c.Volets), W);
+}
+
+double PdcVoletOuvert(const TContexteColonne &c, const TEtage &e, const TParametresVolet &p, double W)
+{
     const uint8_t type = c.TypeColonne();
-    const TParametresVolet p = ParametresVoletSpecial(e, type, *c.Volets);
     const TVolet *v = p.Volet(*c.Volets);
     return CalculPDCVolet(p.CodeType, p.CodeMontage, v ? v->XReel : 0, e.DimensionX, e.DimensionY, W,
                           v ? v->YReel : 0, v ? v->Cote_A_X : 0, v ? v->Cote_G_X : 0, p.CodeGrille,
@@ -36,7 +40,12 @@ double PdcVoletOuvert(const TContexteColonne &c, const TEtage &e, double W)
 
 double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &e, double W, LstXMLSousComposant &details)
 {
-    const TParametresVolet p = ParametresVoletSpecial(e, c.TypeColonne(), *c.Volets);
+    return PdcVoletZobuOuvert(c, e, ParametresVoletSpecial(e, c.TypeColonne(), *c.Volets), W, details);
+}
+
+double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &e, const TParametresVolet &p, double W,
+                          LstXMLSousComposant &details)
+{
     const TVolet *v = p.Volet(*c.Volets);
     const int32_t XReel = v ? v->XReel : 0, YReel = v ? v->YReel : 0;
     const double section = (XReel + static_cast<double>(e.DimensionX)) * (YReel + static_cast<double>(e.DimensionY))

@@ -3,6 +3,7 @@
 // real-flow solver and the calculation report: the open shutter of the fire
 // floor, a duct network and the fan row's connection and discharge. The
 // networks are computed on copies: the floors keep their own.
+#include "ColumnDesign/Engine/ParametresVolet.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/DetailsCalcul.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
@@ -35,6 +36,11 @@ double PdcVoletOuvert(const TContexteColonne &c, const TEtage &etage, double W);
 // The open tunnel or ceiling shutter of the fire floor at flow W with its
 // two networks (detail lines appended).
 double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &etage, double W, LstXMLSousComposant &details);
+// The same two with the floor's shutter parameters already found
+// (ParametresVoletSpecial), as a search over many flows keeps them.
+double PdcVoletOuvert(const TContexteColonne &c, const TEtage &etage, const TParametresVolet &parametres, double W);
+double PdcVoletZobuOuvert(const TContexteColonne &c, const TEtage &etage, const TParametresVolet &parametres, double W,
+                          LstXMLSousComposant &details);
 
 // The fan-table row of the fan a fan row holds: the row it keeps, else (a
 // study saved without it) the first row of its fan's short name; null when

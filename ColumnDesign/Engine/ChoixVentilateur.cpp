@@ -116,14 +116,8 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     if (Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
         if (EstCaissonAvecReseaux(t->FormatVentil)) {
-            TDiametresRaccordement diametres;
-            if (t->FormatVentil == 11) {
-                const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
-                if (t->CBMafruPlenumAspi)
-                    diametres.Raccordement = G.DiametrePlenum;
-                if (ligne)
-                    diametres.DepartRefoulement = ligne->DiametreSortie;
-            }
+            const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
+            const TDiametresRaccordement diametres = DiametresMafru(*t, G, ligne ? *ligne : G);
             CalculPdcRaccordementCaisson(G, t->CBRefoulement, *t, c.Resume->DebitColonneMaxi(), c.TransfoPlenum(),
                                          c.TypeColonne(), diametres);
         }

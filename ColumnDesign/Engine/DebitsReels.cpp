@@ -3,16 +3,20 @@
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/CalculsEtage.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/EssaisParDebit.h"
+#include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,8 +62,7 @@ bool EstTypeWistorelag(const TEnr_Vent_Selec &v)
 bool PressionVentilateur(const TContexteColonne &c, const TEnr_Vent_Selec &G, bool petiteVitesse, double Q,
                          double &Pf)
 {
-    const bool refoulement = c.TypeColonne() == 0 && c.Reglages.Page == PageVentilateur::Caisson
-        && c.Reglages.Refoulement;
+    const bool refoulement = RefoulementDesDebitsReels(c);
     const bool tatr = G.FType == QLatin1String("WistoreLAGTATR");
     const double a2Refoulement = G.a2 - G.d2 + G.e2;
     if (!petiteVitesse) {
@@ -89,11 +92,129 @@ bool PressionVentilateur(const TContexteColonne &c, const TEnr_Vent_Selec &G, bo
     return true;
 }
 
+// The floors of a conduit by their number, as TrouveEtage finds them (the
+// first floor of that number, the fan and defaults rows left out), and its
+// fan row: a search over many trials looks them up once.
+class TEtagesParNumero {
+public:
+    explicit TEtagesParNumero(const TColonne &colonne) : FTourelle(TrouveTourelle(colonne))
+    {
+        for (TEtage *e : colonne) {
+            if (!EstEtageDeColonne(*e) || e->NumEtage < 1)
+                continue;
+            const auto n = static_cast<std::size_t>(e->NumEtage);
+            if (n >= FEtages.size())
+                FEtages.resize(n + 1, nullptr);
+            if (!FEtages[n])
+                FEtages[n] = e;
+        }
+    }
+    TEtage *Etage(int numero) const
+    {
+        return numero >= 1 && static_cast<std::size_t>(numero) < FEtages.size() ? FEtages[static_cast<std::size_t>(numero)]
+                                                                               : nullptr;
+    }
+    const TEtage *Tourelle() const { return FTourelle; }
+
+private:
+    std::vector<TEtage *> FEtages;
+    const TEtage *FTourelle;
+};
+
+// The open shutter of the fire floor: its catalogue parameters, found once
+// for the scenario.
+struct TVoletFeu {
+    const TEtage *Etage = nullptr;
+    TParametresVolet Parametres;
+};
+
+// Pressure the smoke path needs (see CalculerPdcScenarioAuDebit), the floors
+// reached through their index and, when given, the fire floor's shutter
+// parameters already found.
+int32_t PdcScenarioAuDebit(const TContexteColonne &c, const TEtagesParNumero &etages, int numFeu, bool pv, double Q,
+                           const TVoletFeu *voletFeu)
+{
+    if (Q <= 0.0 || !c.Colonne)
+        return 0;
+    const TColonne &colonne = *c.Colonne;
+    const uint8_t type = colonne.TypeColonne;
+    const bool extraction = type == 0;
+    const TContexteReseau reseaux{type, c.Grilles};
+    long double P = 0.0L;
+    double W = Q;
+    LstXMLSousComposant brouillon; // the detail lines are not kept here
+    double fuitesDessous = 0.0;
+    for (const TEtage *e : colonne)
+        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
+            fuitesDessous += FuiteEssai(*e, pv);
+
+    for (int f = numFeu; f >= 1; --f) {
+        const TEtage *etage = etages.Etage(f);
+        if (!etage)
+            continue;
+        const TEtage &e = *etage;
+        const bool feu = f == numFeu;
+        const TParametresVolet *parametres = feu && voletFeu && voletFeu->Etage == etage ? &voletFeu->Parametres : nullptr;
+        if (e.ComposantPose) {
+            if (e.Nature == NatureVolet && (e.FamilleVolet == 0 || e.FamilleVolet == 1)) {
+                if (feu) {
+                    P += parametres ? PdcVoletOuvert(c, e, *parametres, W) : PdcVoletOuvert(c, e, W);
+                    W += fuitesDessous;
+                } else {
+                    const double fuite = FuiteEssai(e, pv);
+                    P += PDCObstructionVolet(e.TypeMontage, e.EpaisseurVolet, e.EpaisseurConduit, e.EpaisseurManchon,
+                                             e.DimensionX, e.LargeurConduit, e.ProfondeurConduit,
+                                             static_cast<int32_t>(std::trunc(std::min(W, 2147483647.0))));
+                    P += extraction ? PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
+                                                           e.DimensionY, e.DimensionX)
+                                    : PDCConfluencePassage(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
+                                                           e.DimensionY, e.DimensionX);
+                    W += fuite;
+                }
+            } else if (e.Nature == NatureZobu || e.Nature == NatureHovimat) {
+                if (feu) {
+                    P += parametres ? PdcVoletZobuOuvert(c, e, *parametres, W, brouillon)
+                                    : PdcVoletZobuOuvert(c, e, W, brouillon);
+                    W += fuitesDessous;
+                } else if (extraction) {
+                    const double fuite = FuiteEssai(e, pv);
+                    P += PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite, e.DimensionY,
+                                              e.DimensionX);
+                    W += fuite;
+                }
+            }
+        }
+        if (e.Devoiement)
+            P += PdcReseauCopie(e.ReseauDevoiement, W, reseaux, brouillon);
+        const bool piedDeColonne = (e.Nature == NatureZobu || e.Nature == NatureHovimat) && e.TypeMontage == 4;
+        if (!piedDeColonne)
+            P += PDCLineaireRectangulaire(W, e.LargeurConduit, e.ProfondeurConduit, e.HauteurSousPlafond);
+    }
+
+    const TEtage *tourelle = etages.Tourelle();
+    if (!tourelle)
+        return static_cast<int32_t>(std::trunc(Arrondi(0, P)));
+    if (EstCaissonAvecReseaux(tourelle->FormatVentil)) {
+        const TPdcRaccordementTourelle r = PdcRaccordementTourelle(c, *tourelle, W, brouillon, brouillon);
+        P += r.Entree + r.Raccordement + r.Refoulement;
+    }
+    const double total = std::trunc(Arrondi(0, P)) + tourelle->PDCSup;
+    return total > 2147483647.0 ? 2147483647 : static_cast<int32_t>(total);
+}
+
+// Whether the leak of a closed shutter follows a law of its kind
+// (DebitDeFuiteVoletFerme); a shutter of another family keeps its value.
+bool FuiteSelonUneLoi(const TEtage &e)
+{
+    return (e.Nature == NatureVolet && (e.FamilleVolet == 0 || e.FamilleVolet == 1)) || e.Nature == NatureZobu
+        || e.Nature == NatureHovimat;
+}
+
 // One pass (high or low speed) over the scenarios of the summary.
 class TPasseDebits {
 public:
     TPasseDebits(TContexteColonne &c, const TEnr_Vent_Selec &G, bool petiteVitesse)
-        : c(c), G(G), pv(petiteVitesse), colonne(*c.Colonne)
+        : c(c), G(G), pv(petiteVitesse), colonne(*c.Colonne), Etages(colonne)
     {
         const bool extraction = colonne.TypeColonne == 0;
         U = extraction ? c.Reglages.PdcTourelle : 0.0;
@@ -106,8 +227,9 @@ public:
                 continue;
             const TLigneRecapScenario *ligneV = c.Resume->LigneDeEtage(v->NumEtage);
             const double D = (ligneV && !ligneV->Echec) ? ligneV->Pdc - U - v->Pdc : 0.0;
-            Fermes.push_back({v, CoefficientCheminVoletFerme(T, D, Dc)});
+            Fermes.push_back({v, CoefficientCheminVoletFerme(T, D, Dc), FuiteSelonUneLoi(*v)});
         }
+        Essais = std::make_unique<TEssaisParDebit>(Fermes.size());
     }
 
     bool Avertissement = false;
@@ -120,7 +242,7 @@ public:
                 break;
             if (ligne.Echec)
                 continue;
-            TEtage *feu = TrouveEtage(colonne, ligne.NumEtage);
+            TEtage *feu = Etages.Etage(ligne.NumEtage);
             if (!feu || !EstVoletPose(*feu))
                 continue;
             const double Ps = ligne.Pdc;
@@ -147,36 +269,51 @@ private:
         Avertissement = true;
     }
 
-    // The leaks of the closed shutters at trial flow Q under the fan
-    // pressure Pf; returns their sum as the flows are counted.
-    double Fuites(const TEtage &feu, double Q, double Pf)
+    // The fan's pressure at trial flow Q and the leaks it drives through the
+    // closed shutters that follow a law.
+    void CalculeEssai(double Q, double &Pf, double *fuites, double *comptees) const
     {
-        double O = 0.0;
-        for (const TFerme &f : Fermes) {
-            if (f.etage == &feu)
+        Pf = 0.0;
+        PressionVentilateur(c, G, pv, Q, Pf);
+        for (std::size_t i = 0; i < Fermes.size(); ++i) {
+            const TFerme &f = Fermes[i];
+            if (!f.selonUneLoi)
                 continue;
-            double &essai = FuiteEssai(*f.etage, pv);
-            essai = FuiteVoletFermeAuDebit(*f.etage, colonne.TypeColonne, Pf, Q, f.Kv, essai);
-            O += std::trunc(Arrondi(2, essai));
+            fuites[i] = FuiteVoletFermeAuDebit(*f.etage, colonne.TypeColonne, Pf, Q, f.Kv, 0.0);
+            comptees[i] = std::trunc(Arrondi(2, fuites[i]));
         }
-        return O;
     }
 
     // One trial: the fan's pressure at Q, the leaks it drives through the
-    // closed shutters, and what the path needs to carry the rest through
-    // the fire shutter.
-    TEssaiDebitReel Essai(const TEtage &feu, double Q)
+    // closed shutters (each stored as the shutter's trial value), and what
+    // the path needs to carry the rest through the fire shutter. The leaks
+    // are summed in the conduit's order, the fire floor left out.
+    TEssaiDebitReel Essai(const TVoletFeu &volet, double Q)
     {
-        TEssaiDebitReel essai;
-        PressionVentilateur(c, G, pv, Q, essai.PressionVentilateur);
-        const double O = Fuites(feu, Q, essai.PressionVentilateur);
-        if (Q - O > 0.0) {
-            essai.Debit = DebitReseau(std::nearbyint(Q - O));
-            essai.Besoin = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, Q - O);
-        } else {
-            essai.Besoin = CalculerPdcScenarioAuDebit(c, feu.NumEtage, pv, 0.0);
+        const double *essai = Essais->Essai(
+            Q, [&](double &Pf, double *fuites, double *comptees) { CalculeEssai(Q, Pf, fuites, comptees); });
+        const std::size_t n = Fermes.size();
+        double O = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TFerme &f = Fermes[i];
+            if (f.etage == volet.Etage)
+                continue;
+            double &fuite = FuiteEssai(*f.etage, pv);
+            if (f.selonUneLoi) {
+                fuite = essai[1 + i];
+                O += essai[1 + n + i];
+            } else {
+                fuite = FuiteVoletFermeAuDebit(*f.etage, colonne.TypeColonne, essai[0], Q, f.Kv, fuite);
+                O += std::trunc(Arrondi(2, fuite));
+            }
         }
-        return essai;
+        TEssaiDebitReel r;
+        r.PressionVentilateur = essai[0];
+        if (Q - O > 0.0) {
+            r.Debit = DebitReseau(std::nearbyint(Q - O));
+            r.Besoin = PdcScenarioAuDebit(c, Etages, volet.Etage->NumEtage, pv, Q - O, &volet);
+        }
+        return r;
     }
 
     void Scenario(TEtage &feu, double F)
@@ -186,9 +323,10 @@ private:
             Signale(feu);
             return;
         }
+        const TVoletFeu volet{&feu, ParametresVoletSpecial(feu, colonne.TypeColonne, *c.Volets)};
         const TDebutRechercheDebit debut = DebutRechercheDebit(F, pv);
         const TResultatRechercheDebit r
-            = RechercheDebitReel(debut.Debut, debut.Pas, [&](double Q) { return Essai(feu, Q); });
+            = RechercheDebitReel(debut.Debut, debut.Pas, [&](double Q) { return Essai(volet, Q); });
         Debit(feu) = r.Debit;
         if (r.Fin != TFinRechercheDebit::Equilibre) {
             // No balance below the search's limit, or none above no flow at
@@ -207,17 +345,30 @@ private:
     const TEnr_Vent_Selec &G;
     const bool pv;
     TColonne &colonne;
+    const TEtagesParNumero Etages;
     double U = 0.0, T = 0.0, Dc = 0.0;
     // The fitted shutters with the coefficient of their path: the pressure
     // across a closed one is the fan's less Kv Q^2.
     struct TFerme {
         TEtage *etage;
         double Kv;
+        bool selonUneLoi;
     };
     std::vector<TFerme> Fermes;
+    std::unique_ptr<TEssaisParDebit> Essais;
 };
 
 } // namespace
+
+bool RefoulementDesDebitsReels(const TContexteColonne &c)
+{
+    return c.TypeColonne() == 0 && c.Reglages.Page == PageVentilateur::Caisson && c.Reglages.Refoulement;
+}
+
+bool RefoulementDesDebitsReels(uint8_t typeColonne, const TEtage &tourelle)
+{
+    return typeColonne == 0 && tourelle.CBRefoulement && tourelle.FormatVentil != 0 && tourelle.FormatVentil != 12;
+}
 
 double DebitDeFuiteVoletFerme1000(const TEtage &etage, double dP)
 {
@@ -261,68 +412,7 @@ int32_t CalculerPdcScenarioAuDebit(const TContexteColonne &c, int numFeu, bool p
 {
     if (Q <= 0.0 || !c.Colonne)
         return 0;
-    const TColonne &colonne = *c.Colonne;
-    const uint8_t type = colonne.TypeColonne;
-    const bool extraction = type == 0;
-    const TContexteReseau reseaux{type, c.Grilles};
-    long double P = 0.0L;
-    double W = Q;
-    LstXMLSousComposant brouillon; // the detail lines are not kept here
-    double fuitesDessous = 0.0;
-    for (const TEtage *e : colonne)
-        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
-            fuitesDessous += FuiteEssai(*e, pv);
-
-    for (int f = numFeu; f >= 1; --f) {
-        const TEtage *etage = TrouveEtage(colonne, f);
-        if (!etage)
-            continue;
-        const TEtage &e = *etage;
-        const bool feu = f == numFeu;
-        if (e.ComposantPose) {
-            if (e.Nature == NatureVolet && (e.FamilleVolet == 0 || e.FamilleVolet == 1)) {
-                if (feu) {
-                    P += PdcVoletOuvert(c, e, W);
-                    W += fuitesDessous;
-                } else {
-                    const double fuite = FuiteEssai(e, pv);
-                    P += PDCObstructionVolet(e.TypeMontage, e.EpaisseurVolet, e.EpaisseurConduit, e.EpaisseurManchon,
-                                             e.DimensionX, e.LargeurConduit, e.ProfondeurConduit,
-                                             static_cast<int32_t>(std::trunc(std::min(W, 2147483647.0))));
-                    P += extraction ? PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
-                                                           e.DimensionY, e.DimensionX)
-                                    : PDCConfluencePassage(W, e.LargeurConduit, e.ProfondeurConduit, fuite,
-                                                           e.DimensionY, e.DimensionX);
-                    W += fuite;
-                }
-            } else if (e.Nature == NatureZobu || e.Nature == NatureHovimat) {
-                if (feu) {
-                    P += PdcVoletZobuOuvert(c, e, W, brouillon);
-                    W += fuitesDessous;
-                } else if (extraction) {
-                    const double fuite = FuiteEssai(e, pv);
-                    P += PDCConfluenceBranche(W, e.LargeurConduit, e.ProfondeurConduit, fuite, e.DimensionY,
-                                              e.DimensionX);
-                    W += fuite;
-                }
-            }
-        }
-        if (e.Devoiement)
-            P += PdcReseauCopie(e.ReseauDevoiement, W, reseaux, brouillon);
-        const bool piedDeColonne = (e.Nature == NatureZobu || e.Nature == NatureHovimat) && e.TypeMontage == 4;
-        if (!piedDeColonne)
-            P += PDCLineaireRectangulaire(W, e.LargeurConduit, e.ProfondeurConduit, e.HauteurSousPlafond);
-    }
-
-    const TEtage *tourelle = TrouveTourelle(colonne);
-    if (!tourelle)
-        return static_cast<int32_t>(std::trunc(Arrondi(0, P)));
-    if (EstCaissonAvecReseaux(tourelle->FormatVentil)) {
-        const TPdcRaccordementTourelle r = PdcRaccordementTourelle(c, *tourelle, W, brouillon, brouillon);
-        P += r.Entree + r.Raccordement + r.Refoulement;
-    }
-    const double total = std::trunc(Arrondi(0, P)) + tourelle->PDCSup;
-    return total > 2147483647.0 ? 2147483647 : static_cast<int32_t>(total);
+    return PdcScenarioAuDebit(c, TEtagesParNumero(*c.Colonne), numFeu, pv, Q, nullptr);
 }
 
 QString TResultatDebitsReels::TexteAvertissement()

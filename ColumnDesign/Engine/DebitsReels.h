@@ -28,6 +28,15 @@ double DebitDeFuiteVoletFerme(const TEtage &etage, uint8_t typeColonne, double Y
 // left as it was (networks computed on copies).
 int32_t CalculerPdcScenarioAuDebit(const TContexteColonne &c, int numFeu, bool petiteVitesse, double Q);
 
+// Whether the real flows take the fan's curve with its ducted discharge (the
+// discharge correction of the fan table, or the outlet term of a TA/TR): only
+// for an extraction conduit whose box fan has its discharge ticked. A supply
+// conduit's real flows use the fan's plain curve, so its charts draw that one.
+bool RefoulementDesDebitsReels(const TContexteColonne &c);
+// The same read from a saved fan row (box fan: any format but the roof fans
+// 0 and 12), for the charts drawn outside the column page.
+bool RefoulementDesDebitsReels(uint8_t typeColonne, const TEtage &tourelle);
+
 struct TResultatDebitsReels {
     bool Calcule = false;         // a fan was there to compute with
     bool Avertissement = false;   // some real flow is not supported by the fan

@@ -4,16 +4,15 @@
 // the roof-fan options. The flow and the conduit sizes are those of the
 // set-up dialog (PlagesSaisie); the others are given here with their source.
 #include "ColumnDesign/Engine/ControlesColonne.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "StudyModel/Engine/SaisieNumerique.h"
 
 namespace PlagesColonne {
 
-// Extra pressure drop of the air supply network: 80 Pa at most (the page's
-// own help on "Pdc supp"), 0 for a mechanical supply.
-inline constexpr int kPdcSuppMaxi = 80;
-// Discharge pressure drop of a box fan: no catalogue smoke fan gives more
-// than 1 120 Pa, even at no flow; rounded up.
-inline constexpr int kPdcRefoulementMaxi = 1200;
+// Extra pressure drop of the air supply network, and the discharge pressure
+// drop of a box fan: the bounds the fan screens share (PlagesSaisie).
+inline constexpr int kPdcSuppMaxi = PlagesSaisie::kPdcSuppMaxi;
+inline constexpr int kPdcRefoulementMaxi = PlagesSaisie::kPdcVentilateurMaxi;
 // Roof slope: from flat to upright, in degrees with one decimal.
 inline constexpr int kInclinaisonMaxi = 90;
 

@@ -9,6 +9,8 @@
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GrapheCourbes.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
@@ -192,25 +194,88 @@ std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenario
     return marques;
 }
 
-QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
+namespace {
+
+// The fan with its real curves rebuilt as the real flows took them; a fan
+// without its loaded curves (a search's result) keeps those it has.
+std::unique_ptr<TBaseVentilateur> VentilateurDesDebitsReels(const TBaseVentilateur &source, bool refoulement)
+{
+    auto ventilateur = std::make_unique<TBaseVentilateur>();
+    ventilateur->Assign(&source);
+    if (source.CourbeSources.empty())
+        return ventilateur;
+    ventilateur->CourbeSources = source.CourbeSources;
+    ventilateur->CalculeCourbesReelles(nullptr, refoulement);
+    return ventilateur;
+}
+
+} // namespace
+
+std::unique_ptr<TGrapheVcl> ModeleCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie,
+                                                  bool refoulement, const LstXMLScenario &scenarios)
+{
+    saisie.IsRefoulementRaccorde = refoulement;
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+    return ModeleGraphePressionVentilateur(*VentilateurDesDebitsReels(ventilateur, refoulement), saisie, true, 1.0,
+                                           &marques);
+}
+
+QImage DessineCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie, bool refoulement,
+                              const LstXMLScenario &scenarios)
+{
+    saisie.IsRefoulementRaccorde = refoulement;
+    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
+    return GraphePressionVentilateur(*VentilateurDesDebitsReels(ventilateur, refoulement), saisie, true, 1.0, 289,
+                                     200, 3, &marques);
+}
+
+namespace {
+
+// The chosen fan of the report's chart: none when the fan row's fan-table row
+// or the page's result fan cannot be found.
+const TBaseVentilateur *VentilateurCourbeRapport(const TContexteColonne &c, const TEtage &tourelle)
 {
     if (!c.TableVentilateurs || !c.ListeResultats || !c.VentilateurSelectionne)
-        return {};
+        return nullptr;
     int indice = tourelle.IndiceTableauGeneral;
     if (indice == -1)
         indice = TrouveIndiceTableauGeneral(*c.TableVentilateurs, tourelle.Libelle());
     if (!TTableVentilateurs::Valide(indice))
-        return {};
+        return nullptr;
     const TBaseVentilateur *ventilateur = nullptr;
     for (int i = 0; i < c.ListeResultats->Count(); ++i)
         if (c.ListeResultats->Item(i)->Abrege == c.VentilateurSelectionne->FAbrege)
             ventilateur = c.ListeResultats->Item(i);
+    if (!ventilateur || !c.Hypotheses || !c.Catalogue
+        || RefoulementDesDebitsReels(c) == c.Hypotheses->isRefoulementRaccorde)
+        return ventilateur;
+    // The search drew its curves with the selection's discharge, not as the
+    // real flows took them: the catalogue's fan is redrawn as they did.
+    const TBaseVentilateur *catalogue = c.Catalogue->GetVentilateurByAbrege(ventilateur->Abrege);
+    return catalogue ? catalogue : ventilateur;
+}
+
+} // namespace
+
+QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios)
+{
+    const TBaseVentilateur *ventilateur = VentilateurCourbeRapport(c, tourelle);
     if (!ventilateur)
         return {};
     TSaisie saisie;
     SaisieCourbe(c.Hypotheses, saisie);
-    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
-    return GraphePressionVentilateur(*ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
+    return DessineCourbeScenarios(*ventilateur, saisie, RefoulementDesDebitsReels(c), scenarios);
+}
+
+std::unique_ptr<TGrapheVcl> ModeleCourbeRapport(const TContexteColonne &c, const TEtage &tourelle,
+                                                const LstXMLScenario &scenarios)
+{
+    const TBaseVentilateur *ventilateur = VentilateurCourbeRapport(c, tourelle);
+    if (!ventilateur)
+        return nullptr;
+    TSaisie saisie;
+    SaisieCourbe(c.Hypotheses, saisie);
+    return ModeleCourbeScenarios(*ventilateur, saisie, RefoulementDesDebitsReels(c), scenarios);
 }
 
 TDossiersRapport DossiersRapportProgramme()

@@ -12,12 +12,15 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class TBaseVentilateur;
 class TColonne;
 class TEtage;
+class TGrapheVcl;
+class TSaisie;
 struct TContexteColonne;
-
 
 // Label of a fire floor in the titles: its shutter reference, else the
 // conduit name and its level ("-RDC" for the lowest floor, "-R+1" above...).
@@ -44,10 +47,23 @@ LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptio
 // One duty mark per scenario: its total flow and total pressure.
 std::vector<TGraphePersonalMark> MarquesScenarios(const LstXMLScenario &scenarios);
 
+// The chart of a conduit's scenarios: the fan's curve as its real flows took
+// it (with its ducted discharge or not, RefoulementDesDebitsReels), rebuilt
+// on a copy of the fan, and one mark per scenario; `saisie` is the chart's
+// selection entry (its discharge flag set to match). The model for checking it, and the picture (289 x 200,
+// report mode).
+std::unique_ptr<TGrapheVcl> ModeleCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie,
+                                                  bool refoulement, const LstXMLScenario &scenarios);
+QImage DessineCourbeScenarios(const TBaseVentilateur &ventilateur, TSaisie &saisie, bool refoulement,
+                              const LstXMLScenario &scenarios);
+
 // The fan curve of the chosen fan (289 x 200, report mode) with a duty mark
 // per scenario; a null picture when the fan row's fan or its result fan
 // cannot be found.
 QImage DessinerCourbeRapport(const TContexteColonne &c, const TEtage &tourelle, const LstXMLScenario &scenarios);
+// Its model, for checking it (null where the picture is).
+std::unique_ptr<TGrapheVcl> ModeleCourbeRapport(const TContexteColonne &c, const TEtage &tourelle,
+                                                const LstXMLScenario &scenarios);
 
 // The program's folders of the report: data, pictures and the user folder.
 TDossiersRapport DossiersRapportProgramme();

@@ -155,6 +155,18 @@ double PressionVentilateurAuPoint(const TEnr_Vent_Selec &G, double Q, uint8_t fo
     return Pa - Pd + Pe;
 }
 
+TDiametresRaccordement DiametresMafru(const TEtage &tourelle, const TEnr_Vent_Selec &ventilateur,
+                                      const TEnr_Vent_Selec &ligneTourelle)
+{
+    TDiametresRaccordement d;
+    if (tourelle.FormatVentil != 11 || ventilateur.FType.compare(QLatin1String("MAFRU"), Qt::CaseInsensitive) != 0)
+        return d;
+    if (tourelle.CBMafruPlenumAspi)
+        d.Raccordement = ventilateur.DiametrePlenum;
+    d.DepartRefoulement = ligneTourelle.DiametreSortie;
+    return d;
+}
+
 void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, const TEtage &pEtage,
                                   double debitColonneMaxi, bool transfoPlenum, uint8_t typeColonne,
                                   const TDiametresRaccordement &diametres, const TRaccordementCandidat *candidat)
@@ -222,10 +234,14 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
             // A fan this page cannot store keeps the networks as they stand.
             const TRaccordementCandidat candidat{FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), v),
                                                  &c.Reglages};
-            for (int ligne : *it)
-                CalculPdcRaccordementCaisson(c.TableVentilateurs->at(ligne), h.isRefoulementRaccorde, pEtage,
-                                             debitColonneMaxi, c.TransfoPlenum(), c.TypeColonne(), {},
+            for (int ligne : *it) {
+                TEnr_Vent_Selec &rangee = c.TableVentilateurs->at(ligne);
+                CalculPdcRaccordementCaisson(rangee, h.isRefoulementRaccorde, pEtage, debitColonneMaxi,
+                                             c.TransfoPlenum(), c.TypeColonne(),
+                                             candidat.Format >= 0 ? TDiametresRaccordement{}
+                                                                  : DiametresMafru(pEtage, rangee, rangee),
                                              candidat.Format >= 0 ? &candidat : nullptr);
+            }
             // The fan's own networks count once, whatever rows share its name.
             const TEnr_Vent_Selec &ligne = c.TableVentilateurs->at(it->front());
             const double pdc = static_cast<double>(ligne.PDCRaccordement);

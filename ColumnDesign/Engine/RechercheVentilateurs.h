@@ -33,6 +33,14 @@ struct TDiametresRaccordement {
     uint32_t DepartRefoulement = 0;
 };
 
+// A Mafru box fan in a fan row of format 11 is connected through its suction
+// plenum when the row has one (the plenum's diameter at the fan inlet and at
+// both ends of the connection) and discharges from the outlet of the row's
+// fan-table row `ligneTourelle`; the search, the check after a recalculation
+// and the real flows all size its networks so. None for any other fan or row.
+TDiametresRaccordement DiametresMafru(const TEtage &tourelle, const TEnr_Vent_Selec &ventilateur,
+                                      const TEnr_Vent_Selec &ligneTourelle);
+
 // Format of the fan row for fan v stored from the fan page of the settings;
 // -1 when that page cannot store it.
 int FormatVentilateurPourPage(const TReglagesColonne &reglages, uint8_t typeColonne, const TBaseVentilateur &v);

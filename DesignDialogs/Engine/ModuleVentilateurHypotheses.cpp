@@ -49,19 +49,26 @@ bool MinimumsActifs(int vitesse) { return vitesse >= kVitesse2V; }
 
 bool RefoulementActif(int refoulement) { return refoulement == 1; }
 
-QString ValeurManquante(const TEntreeModuleVentilateur &e)
+TChampRefuse ValeurManquante(const TEntreeModuleVentilateur &e)
 {
-    if (StrToIntSansErreur(e.debitMax) <= 0)
-        return QStringLiteral("Veuillez saisir le débit maximum au ventilateur (m³/h) : il doit être supérieur à 0.");
-    if (GetPdcTotale(e) <= 0)
-        return QStringLiteral("La perte de charge totale est nulle : veuillez saisir la perte de charge du réseau "
-                              "ou la perte de charge supplémentaire (Pa).");
+    std::vector<std::pair<QString, QString>> champs{{QStringLiteral("edDebitMax"), e.debitMax},
+                                                    {QStringLiteral("edPdcReseau"), e.pdcReseau},
+                                                    {QStringLiteral("edPdcSupp"), e.pdcSupp}};
+    if (e.typeVentilo == kTypeCaisson && RefoulementActif(e.refoulement))
+        champs.emplace_back(QStringLiteral("edRefoulement"), e.pdcRefoulement);
     // A two-speed fan is chosen on its low-speed point too: without a minimum
     // flow no low-speed curve can reach it and nothing would be found.
-    if (MinimumsActifs(e.vitesse) && StrToIntSansErreur(e.debitMin) <= 0)
-        return QStringLiteral("Veuillez saisir le débit MIN au ventilateur (m³/h) : un ventilateur deux vitesses "
-                              "est choisi aussi sur son point de petite vitesse.");
-    return {};
+    if (MinimumsActifs(e.vitesse)) {
+        champs.emplace_back(QStringLiteral("edDebitMin"), e.debitMin);
+        champs.emplace_back(QStringLiteral("edPressionMin"), e.pressionMin);
+    }
+    champs.emplace_back(QStringLiteral("edTauxDeFuite"), e.tauxDeFuite);
+    TChampRefuse refus = PremierChampRefuse(champs, [&e](const QString &nom) { return PlageModuleVentilateur(nom, e); });
+    if (refus.Aucun() && GetPdcTotale(e) <= 0)
+        refus = {QStringLiteral("edPdcReseau"),
+                 QStringLiteral("La perte de charge totale est nulle : veuillez saisir la perte de charge du réseau "
+                                "ou la perte de charge supplémentaire (Pa).")};
+    return refus;
 }
 
 void RemplirHypotheses(const TEntreeModuleVentilateur &e, THypotheses &h)

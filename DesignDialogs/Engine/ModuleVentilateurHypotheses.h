@@ -3,6 +3,8 @@
 // flows, pressures, leak rate) and what the page derives from it: the total
 // pressure asked of the fan, the ventilation side, which choices and inputs
 // are live, why "next" cannot go on, and the selection duty of the search.
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
+
 #include <QString>
 
 class THypotheses;
@@ -55,10 +57,12 @@ bool MinimumsActifs(int vitesse);
 // The discharge pressure-drop edit is live exactly when the combo says "Oui".
 bool RefoulementActif(int refoulement);
 
-// Why the search cannot start: the maximum flow or the total pressure is 0,
-// or, for a two-speed fan, the minimum flow (named in French); empty when
-// the search can run.
-QString ValeurManquante(const TEntreeModuleVentilateur &e);
+// Why the search cannot start: the first field shown and live whose text is
+// not a value of its range (PlageModuleVentilateur; the minimum flow and
+// pressure for a two-speed fan only, the discharge's for a box fan with a
+// connected discharge), else a total pressure of 0, said under the
+// network's field; nothing when the search can run.
+TChampRefuse ValeurManquante(const TEntreeModuleVentilateur &e);
 
 // The selection duty of the page (reset first): flows raised by the leak
 // rate, total pressure, side, fan type, drive, speed, smoke-extraction flags.

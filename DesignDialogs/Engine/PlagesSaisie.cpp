@@ -14,15 +14,23 @@ const QString kMm = QStringLiteral("mm");
 
 TPlageSaisie Mm(const QString &champ, int mini, int maxi) { return TPlageSaisie::De(champ, mini, maxi, kMm); }
 
-// The conduit's width as the dialog holds it, the widest when it is not a
-// usable width yet.
-int LargeurConduit(const TOptionsInitCol &o)
+} // namespace
+
+TPlageSaisie PlageParoi(int epaisseurVolet) { return Mm(QStringLiteral("Epaisseur conduit"), 0, epaisseurVolet); }
+
+TPlageSaisie PlageDecalage(bool amenee)
 {
-    int largeur = 0;
-    return EntierSaisi(o.Texte(C::ed_l), kLargeurConduitMini, kConduitMaxi, largeur) ? largeur : kConduitMaxi;
+    return amenee ? Mm(QStringLiteral("Hauteur plinthe"), 0, kDecalageAmeneeMaxi)
+                  : Mm(QStringLiteral("Hauteur corniche"), 0, kDecalageExtractionMaxi);
 }
 
-} // namespace
+TPlageSaisie PlageEpaisseurLaterale(const QString &largeurConduit)
+{
+    int largeur = 0;
+    if (!EntierSaisi(largeurConduit, kLargeurConduitMini, kConduitMaxi, largeur))
+        largeur = kConduitMaxi;
+    return Mm(QStringLiteral("Epaisseur latérale volet"), 0, (largeur - kLargeurConduitMini) / 2);
+}
 
 TPlageSaisie PlageSpin(const TEtatControle &etat, int miniTable, int maxiTable, const QString &champ,
                        const QString &unite)
@@ -53,18 +61,12 @@ TPlageSaisie PlageInitCol(C id, const TOptionsInitCol &o)
     case C::seManchon:
     case C::seEpManchonKrabel: return spin(QStringLiteral("Profondeur manchon"), kMm);
     case C::Edit4:
-    case C::edEpConduitKrabel:
-        // No wall thicker than the shutter: the sleeve would be negative.
-        return Mm(QStringLiteral("Epaisseur conduit"), 0, o.EpaisseurVoletExpert());
+    case C::edEpConduitKrabel: return PlageParoi(o.EpaisseurVoletExpert());
     case C::edDecalageV:
     case C::edDecalageKrabel:
-    case C::edDecalageO:
-        return o.TypeColonne() == 1 ? Mm(QStringLiteral("Hauteur plinthe"), 0, kDecalageAmeneeMaxi)
-                                    : Mm(QStringLiteral("Hauteur corniche"), 0, kDecalageExtractionMaxi);
+    case C::edDecalageO: return PlageDecalage(o.TypeColonne() == 1);
     case C::edELV:
-    case C::edEpLatKrabel:
-        // Both sides together leave the narrowest shutter with its frame.
-        return Mm(QStringLiteral("Epaisseur latérale volet"), 0, (LargeurConduit(o) - kLargeurConduitMini) / 2);
+    case C::edEpLatKrabel: return PlageEpaisseurLaterale(o.Texte(C::ed_l));
     case C::ed_faux_plaf: return Mm(QStringLiteral("Hors tout"), kHorsToutMini, kHorsToutMaxi);
     case C::edLargeurOuvrant: return Mm(QStringLiteral("Largeur hors tout disponible"), kLargeurOuvrantMini, kOuvrantMaxi);
     case C::edHauteurOuvrant: return Mm(QStringLiteral("Hauteur hors tout disponible"), kHauteurOuvrantMini, kOuvrantMaxi);
@@ -75,20 +77,29 @@ TPlageSaisie PlageInitCol(C id, const TOptionsInitCol &o)
     }
 }
 
-TPlageSaisie PlageDebit() { return TPlageSaisie::De(QStringLiteral("Débit"), kDebitMini, kDebitMaxi, QStringLiteral("m3/h")); }
+TPlageSaisie PlageDebit() { return PlageDebit(QStringLiteral("Débit"), QStringLiteral("m3/h")); }
+
+TPlageSaisie PlageDebit(const QString &champ, const QString &unite)
+{
+    return TPlageSaisie::De(champ, kDebitMini, kDebitMaxi, unite);
+}
 
 TPlageSaisie PlageConduit(bool largeur)
 {
-    return largeur ? Mm(QStringLiteral("Largeur du conduit"), kLargeurConduitMini, kConduitMaxi)
-                   : Mm(QStringLiteral("Profondeur du conduit"), kProfondeurConduitMini, kConduitMaxi);
+    return PlageConduit(largeur, largeur ? QStringLiteral("Largeur du conduit") : QStringLiteral("Profondeur du conduit"));
+}
+
+TPlageSaisie PlageConduit(bool largeur, const QString &champ)
+{
+    return Mm(champ, largeur ? kLargeurConduitMini : kProfondeurConduitMini, kConduitMaxi);
 }
 
 TPlageSaisie PlageDefinitionEtage(const QString &nomChamp)
 {
     if (nomChamp == QLatin1String("ed_larg"))
-        return Mm(QStringLiteral("Largeur"), kLargeurConduitMini, kConduitMaxi);
+        return PlageConduit(true, QStringLiteral("Largeur"));
     if (nomChamp == QLatin1String("ed_prof"))
-        return Mm(QStringLiteral("Profondeur"), kProfondeurConduitMini, kConduitMaxi);
+        return PlageConduit(false, QStringLiteral("Profondeur"));
     if (nomChamp == QLatin1String("ed_haut"))
         return Mm(QStringLiteral("Hauteur"), kHauteurSousPlafondMini, kHauteurSousPlafondMaxi);
     return {};

@@ -54,6 +54,24 @@ inline constexpr int kHorsToutMaxi = 65535;
 inline constexpr int kLargeurOuvrantMini = 450;
 inline constexpr int kHauteurOuvrantMini = 380;
 inline constexpr int kOuvrantMaxi = 1500;
+// Leak rates, in percent of a flow: a closed shutter's (expert parameters)
+// and a conduit's tolerable leak (column page, fan module).
+inline constexpr int kTauxFuiteMaxi = 100;
+// Shutter body thickness: at least 1 mm; no body thicker than the deepest
+// conduit it may be set in, whose depth it would otherwise fill.
+inline constexpr int kEpaisseurVoletMini = 1;
+inline constexpr int kEpaisseurVoletMaxi = kConduitMaxi;
+// Selection velocity at a shutter: the velocity spins' designed bounds; the
+// highest is also the velocity the largest flow is drawn at (kDebitMaxi).
+inline constexpr int kVitesseMini = 1;
+inline constexpr int kVitesseMaxi = 20;
+// Extra pressure drop of the air supply network: 80 Pa at most (the column
+// page's own help on "Pdc supp"), 0 for a mechanical supply.
+inline constexpr int kPdcSuppMaxi = 80;
+// A pressure asked of a fan (a network's or a discharge's pressure drop):
+// no catalogue smoke fan gives more than 1 120 Pa, even at no flow; rounded
+// up.
+inline constexpr int kPdcVentilateurMaxi = 1200;
 
 } // namespace PlagesSaisie
 
@@ -67,6 +85,20 @@ TPlageSaisie PlageInitCol(TControleInitCol id, const TOptionsInitCol &o);
 // on the column page.
 TPlageSaisie PlageDebit();
 TPlageSaisie PlageConduit(bool largeur);
+// The same quantities under another caption (the shutter mode's, the fan
+// screens'), with the same bounds.
+TPlageSaisie PlageDebit(const QString &champ, const QString &unite);
+TPlageSaisie PlageConduit(bool largeur, const QString &champ);
+// The conduit's wall: no thicker than the shutter body (the sleeve would be
+// negative).
+TPlageSaisie PlageParoi(int epaisseurVolet);
+// The offset under a shutter: a supply shutter's plinth, an extraction
+// shutter's cornice.
+TPlageSaisie PlageDecalage(bool amenee);
+// Each side of the shutter: both together leave the narrowest shutter with
+// its frame in a conduit of that width (the widest when the text is not a
+// usable width).
+TPlageSaisie PlageEpaisseurLaterale(const QString &largeurConduit);
 // A spin's range: the bounds its rules gave it, else its designed ones.
 struct TEtatControle;
 TPlageSaisie PlageSpin(const TEtatControle &etat, int miniTable, int maxiTable, const QString &champ,

@@ -43,6 +43,15 @@ void TControlesInitCol::Cree()
     MetAJour(-1);
 }
 
+TSourcePlage TControlesInitCol::SourcePlage(C id) const
+{
+    // The field may outlive this object (both are its parent's children):
+    // its range reads the store or the screen's own source, not this object.
+    if (plage)
+        return [source = plage, id] { return source(id); };
+    return [&options = m_options, id] { return PlageInitCol(id, options); };
+}
+
 QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
 {
     const C id = d.id;
@@ -66,14 +75,14 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
             else
                 m_options.Saisit(id, t);
         };
-        if (d.genre != TGenreControle::Texte && PlageInitCol(id, m_options).Valide()) {
+        if (d.genre != TGenreControle::Texte && SourcePlage(id)().Valide()) {
             // A number of its range, taken exactly as typed; anything else
             // is refused with a note naming the field and its range.
             // The wizard's first steps check their fields on "Suivant": what
             // is typed there reaches the store, refused keys apart.
             const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
-            LieChampNumerique(e, [&options = m_options, id] { return PlageInitCol(id, options); }, saisi,
-                              etape ? std::function<void(const QString &)>(saisi) : nullptr);
+            LieChampNumerique(e, SourcePlage(id), saisi,
+                              etape || saisieIncomplete ? std::function<void(const QString &)>(saisi) : nullptr);
         } else {
             if (d.genre != TGenreControle::Texte)
                 e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
@@ -90,7 +99,7 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
         break;
     }
     case TGenreControle::Spin: {
-        auto *s = new TSpinNumerique([&options = m_options, id] { return PlageInitCol(id, options); }, m_parent);
+        auto *s = new TSpinNumerique(SourcePlage(id), m_parent);
         s->setSingleStep(d.pas);
         s->setAlignment(Qt::AlignRight);
         s->setMaximumWidth(110);

@@ -4,6 +4,7 @@
 // store (which runs its rules), a change in the store comes back into the
 // widget with its signals blocked. Each widget carries its designed name.
 #include "DesignDialogs/Engine/InitCol/DescripteursInitCol.h"
+#include "StudyModel/Engine/SaisieNumerique.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 
 #include <QObject>
@@ -43,12 +44,20 @@ public:
     std::function<void(TControleInitCol)> clicBouton;
     // Called after a user's click or choice has reached the store.
     std::function<void(TControleInitCol)> apresAction;
+    // Set before Cree() by a screen that shows these fields under its own
+    // rules: the range of a number field (the set-up dialog's, PlageInitCol,
+    // when none), and whether a text that is not a value yet reaches the
+    // store too (as in the wizard's first steps), the screen checking its
+    // fields before it uses them.
+    std::function<TPlageSaisie(TControleInitCol)> plage;
+    bool saisieIncomplete = false;
 
     // Brings one widget (or all, for -1) back to the store's state.
     void MetAJour(int controle);
 
 private:
     QWidget *CreeWidget(const TDescripteurControle &d);
+    std::function<TPlageSaisie()> SourcePlage(TControleInitCol id) const;
     void ReconstruitChoix(const TDescripteurControle &d);
     void Place(QGridLayout *grille, int &ligne, const std::vector<const TDescripteurControle *> &controles,
                std::size_t &i);

@@ -211,12 +211,6 @@ QWidget *Tfrm_init_col::CreeEtape1()
     static_cast<QLineEdit *>(m_controles->Widget(C::Edit2))->setMaximumWidth(70);
     grille->addWidget(m_controles->Widget(C::Edit2), 1, 1);
     grille->addWidget(m_controles->Widget(C::lbHorsVentilateur), 1, 2);
-    m_erreurNiveaux = new QLabel(etape);
-    m_erreurNiveaux->setObjectName(QStringLiteral("lbErreurNiveaux"));
-    m_erreurNiveaux->setWordWrap(true);
-    m_erreurNiveaux->setStyleSheet(QStringLiteral("color: #b3261e;"));
-    m_erreurNiveaux->hide();
-    grille->addWidget(m_erreurNiveaux, 2, 1, 1, 2);
     grille->setColumnStretch(2, 1);
     v->addSpacing(12);
     v->addLayout(grille);
@@ -484,7 +478,6 @@ void Tfrm_init_col::AppliqueMode()
         m_options.DefinitVisible(id, false);
     m_options.DefinitVisible(C::lbQWEAmeneeDAir, false);
     m_options.DefinitVisible(C::lbCoteNominalesQWE, false);
-    m_erreurNiveaux->hide();
     for (QLabel *t : m_titres)
         t->setVisible(nature == NatureAssistant);
     // Above the product pages the facade option needs no picture.
@@ -639,12 +632,11 @@ void Tfrm_init_col::SaisieTexte(int controle, const QString &texte)
     case C::Edit1:
         m_assistant.SaisitNom(texte);
         break;
-    case C::Edit2: {
-        const QString erreur = m_assistant.SaisitNiveaux(texte);
-        m_erreurNiveaux->setText(erreur);
-        m_erreurNiveaux->setVisible(!erreur.isEmpty());
+    case C::Edit2:
+        // The field refuses what is not a number of levels; should the store
+        // refuse a text still, its note says why under the field.
+        MontreNoteSaisie(m_controles->Widget(C::Edit2), m_assistant.SaisitNiveaux(texte));
         break;
-    }
     case C::ed_l:
     case C::ed_h:
         m_assistant.SaisitDimension(DescripteurControle(id).nom, texte);

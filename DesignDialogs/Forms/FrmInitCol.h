@@ -78,7 +78,6 @@ private:
     QTabWidget *m_pager = nullptr;
     std::array<QTabWidget *, 4> m_sousPagers{};
     std::array<QLabel *, 4> m_titres{};
-    QLabel *m_erreurNiveaux = nullptr;
 };
 
 // The run's dialog (nullptr before it is created).

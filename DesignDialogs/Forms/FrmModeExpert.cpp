@@ -1,15 +1,16 @@
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,7 +30,10 @@ TFrmModeExpert::TFrmModeExpert(TParametresExpert &parametres, QWidget *parent)
     auto champ = [&](const char *nom, const QString &legende, const QString &unite) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nom));
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,6}")), e));
+        // A value of the field's range, as typed; a refused key or paste does
+        // not enter, and a note under the field names it and its range.
+        const QString nomChamp = QString::fromLatin1(nom);
+        LieChampNumerique(e, [nomChamp] { return PlageModeExpert(nomChamp); }, nullptr);
         e->setAlignment(Qt::AlignRight);
         e->setMaximumWidth(90);
         auto *l = new QLabel(legende, this);
@@ -79,6 +83,10 @@ void TFrmModeExpert::showEvent(QShowEvent *event)
 
 void TFrmModeExpert::btValider2Click()
 {
+    // A field left with a text that is not a value: its note, and the dialog
+    // stays.
+    if (!PremiereSaisieNonValide(this).isEmpty())
+        return;
     const QString erreur =
         m_parametres.Valide(ed_taux_fuite->text(), Edit3->text(), edVitesseMaxi->text(), BatimentEnCours);
     if (!erreur.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/DocumentsInitCol.h"
 #include "DesignDialogs/Engine/ModeVolet/ModeVolet.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
@@ -12,6 +13,7 @@
 #include "Platform/Ui/PlacementFenetre.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Menu.h"
 
 #include <QButtonGroup>
@@ -27,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -145,7 +146,7 @@ TfrmModeVolet *frmModeVolet() { return g_frm; }
 TfrmModeVolet::TfrmModeVolet(TModeVolet *modeVolet, QWidget *parent) : QDialog(parent)
 {
     if (!modeVolet) {
-        m_propre = std::make_unique<TModeVolet>();
+        m_propre = std::make_shared<TModeVolet>();
         modeVolet = m_propre.get();
     }
     m_mode = modeVolet;
@@ -156,6 +157,12 @@ TfrmModeVolet::TfrmModeVolet(TModeVolet *modeVolet, QWidget *parent) : QDialog(p
     m_reserve = new QWidget(this);
     m_reserve->hide();
     m_controles = new TControlesInitCol(m_mode->Options(), m_reserve);
+    // The openings' site and reservation inputs: the mode's ranges, and what
+    // is typed reaches the engine as the mode's own inputs do.
+    m_controles->plage = [mode = m_mode, garde = m_propre](C id) {
+        return PlageModeVolet(DescripteurControle(id).nom, mode->s, mode->Options());
+    };
+    m_controles->saisieIncomplete = true;
     m_controles->Cree();
 
     auto *principal = new QHBoxLayout(this);
@@ -239,6 +246,11 @@ QGroupBox *TfrmModeVolet::Groupe(const QString &nom, const QString &titre)
     return g;
 }
 
+std::function<TPlageSaisie()> TfrmModeVolet::SourcePlage(const QString &nom) const
+{
+    return [mode = m_mode, garde = m_propre, nom] { return PlageModeVolet(nom, mode->s, mode->Options()); };
+}
+
 QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &nom, const QString &legende,
                                  const QString &unite, std::function<void(const QString &)> saisie)
 {
@@ -249,7 +261,6 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
     e->setObjectName(nom);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(90);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
     e->installEventFilter(this);
     grille->addWidget(l, ligne, 0);
     grille->addWidget(e, ligne, 1);
@@ -258,12 +269,18 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
         u->setObjectName(QStringLiteral("unite_") + nom);
         grille->addWidget(u, ligne, 2);
     }
-    connect(e, &QLineEdit::textEdited, this, [this, saisie](const QString &t) {
+    // A value of the field's range, exactly as typed: a refused key or paste
+    // does not enter and a note under the field says why. A text that is not
+    // a value yet (emptied, or on its way to the least value) reaches the
+    // engine as it stands, clearing the results like any change; the search
+    // refuses it by name.
+    const auto saisi = [this, saisie](const QString &t) {
         if (m_actualise)
             return;
         saisie(t);
         Actualise();
-    });
+    };
+    LieChampNumerique(e, SourcePlage(nom), saisi, saisi);
     return e;
 }
 
@@ -430,7 +447,9 @@ QGroupBox *TfrmModeVolet::GroupeMontage(int page)
            [this, page](const QString &t) { m_mode->SaisitParoi(page, t); });
     auto *lm = new QLabel(QStringLiteral("Profondeur manchon :"), this);
     lm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *manchon = new QSpinBox(this);
+    // Typed or by its arrows, within the bounds its mounting gives it.
+    auto *manchon = new TSpinNumerique(
+        [] { return TPlageSaisie::De(QStringLiteral("Profondeur manchon"), 0, 0, QStringLiteral("mm")); }, this);
     manchon->setObjectName(krabel ? QStringLiteral("seManchonKrabel") : QStringLiteral("seManchon"));
     manchon->setSingleStep(10);
     manchon->setMaximumWidth(90);
@@ -910,13 +929,10 @@ void TfrmModeVolet::ConnecteOptions()
             ApresOption(static_cast<int>(id));
         });
     }
-    // Whole numbers only in the openings' site and reservation inputs.
+    // Enter in the openings' site and reservation inputs searches too.
     for (C id : {C::edLargeurOuvrant, C::edHauteurOuvrant, C::edDecalageO, C::edJeuSouhaite, C::edLargeurReservation,
-                 C::edHauteurReservation}) {
-        auto *e = static_cast<QLineEdit *>(m_controles->Widget(id));
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), e));
-        e->installEventFilter(this);
-    }
+                 C::edHauteurReservation})
+        m_controles->Widget(id)->installEventFilter(this);
 }
 
 void TfrmModeVolet::ApresOption(int controle)
@@ -929,15 +945,15 @@ void TfrmModeVolet::ApresOption(int controle)
     Actualise();
 }
 
-// Number inputs: Enter searches, only digits and backspace are typed.
+// Number inputs: Enter searches and types nothing; every other key goes to
+// the field, whose range takes it or refuses it with its note.
 bool TfrmModeVolet::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(objet)) {
-        auto *touche = static_cast<QKeyEvent *>(evenement);
-        switch (EffetTouche(touche->key(), touche->text())) {
-        case TEffetTouche::Recherche: Recherche(); return true;
-        case TEffetTouche::Ignore: return true;
-        case TEffetTouche::Passe: break;
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            Recherche();
+            return true;
         }
     }
     return QDialog::eventFilter(objet, evenement);
@@ -1178,6 +1194,12 @@ void TfrmModeVolet::ClicGrille(int onglet, int ligne)
 
 void TfrmModeVolet::Recherche()
 {
+    // A field of the page that holds no value: no search, its note says why.
+    const TChampRefuse refus = m_mode->SaisieRefusee();
+    if (!refus.Aucun()) {
+        MontreNoteChamp(this, refus.Nom, refus.Message);
+        return;
+    }
     {
         Platform::CurseurAttente attente;
         m_mode->Recherche();

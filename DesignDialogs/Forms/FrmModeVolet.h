@@ -6,6 +6,8 @@
 // one, the print button hands its sheet to the detailed print. The form
 // shows the engine (TModeVolet) and sends it the user's actions; created
 // once at start-up, shown modally from the start page's shutter tile.
+#include "StudyModel/Engine/SaisieNumerique.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -36,7 +38,8 @@ class LabelCliquable;
 class TfrmModeVolet : public QDialog {
     Q_OBJECT
 public:
-    // modeVolet: the engine the form shows (its own when null).
+    // modeVolet: the engine the form shows (its own when null; a given one
+    // outlives the form).
     explicit TfrmModeVolet(TModeVolet *modeVolet = nullptr, QWidget *parent = nullptr);
     ~TfrmModeVolet() override;
 
@@ -70,6 +73,8 @@ private:
     QLabel *Note(const QString &nom, const QString &texte);
     Platform::LabelCliquable *Aide(const QString &nom, const QString &document);
     void ConnecteOptions();
+    // The range of a number field of the mode, read from its engine.
+    std::function<TPlageSaisie()> SourcePlage(const QString &nom) const;
     void ApresOption(int controle);
 
     void Actualise();
@@ -81,7 +86,9 @@ private:
     void ReseauZobu(int mode);
     void ChangePage(int page);
 
-    std::unique_ptr<TModeVolet> m_propre;
+    // The form's own engine: shared with the number fields' ranges, which
+    // may be asked while the form's children go.
+    std::shared_ptr<TModeVolet> m_propre;
     TModeVolet *m_mode = nullptr;
     TControlesInitCol *m_controles = nullptr;
     QWidget *m_reserve = nullptr; // holds the option widgets that no page shows

@@ -1,5 +1,6 @@
 #include "DesignDialogs/Forms/ModeTourelle.h"
 
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Engine/RechercheTourelle.h"
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
@@ -9,6 +10,7 @@
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QButtonGroup>
@@ -17,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,16 +239,17 @@ QLineEdit *TfrmModeTourelle::champ(const char *nom)
 {
     auto *e = new QLineEdit(QStringLiteral("0"), this);
     e->setObjectName(QLatin1String(nom));
-    e->setValidator(new QIntValidator(0, 999999, e));
+    // A value of the field's range, exactly as typed: a refused key or paste
+    // does not enter and a note under the field says why. An emptied field
+    // stays empty until a value is typed (the search then says so).
+    const QString nomChamp = QLatin1String(nom);
+    LieChampNumerique(e, [nomChamp] { return PlageModeTourelle(nomChamp); }, nullptr);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(110);
     e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this, e] {
-        // An edit left empty becomes "0"; the total follows.
-        if (e->text().isEmpty()) {
-            e->setText(QStringLiteral("0"));
-            e->selectAll();
-        }
+    connect(e, &QLineEdit::textEdited, this, [this] {
+        // What the user types clears the results; the total follows.
+        ViderResultats();
         AfficherPdcTotale();
     });
     return e;
@@ -339,8 +341,20 @@ void TfrmModeTourelle::LectureSaisiesTourelle()
     m_tourelle->PDCSup = static_cast<uint32_t>(std::max(0, StrToIntSansErreur(ed_P_tourelle->text())));
 }
 
-void TfrmModeTourelle::AdvGlowButton1Click()
+void TfrmModeTourelle::AdvGlowButton1Click() { Rechercher(true); }
+
+void TfrmModeTourelle::Rechercher(bool demandee)
 {
+    // A field that does not hold a value, or no pressure at all: no search;
+    // asked by the user, the note under the field says why.
+    const bool refoulement = cbRefoulement->isEnabled() && cbRefoulement->isChecked();
+    const TChampRefuse refus = SaisieRefuseeTourelle(ed_deb_tourelle->text(), edPdcReseau->text(),
+                                                     ed_P_tourelle->text(), edRefoulement->text(), refoulement);
+    if (!refus.Aucun()) {
+        if (demandee)
+            MontreNoteChamp(this, refus.Nom, refus.Message);
+        return;
+    }
     const int q = StrToIntSansErreur(ed_deb_tourelle->text());
     const int p = StrToIntSansErreur(lb_pdc_->text());
     if (q <= 0 || p <= 0)
@@ -433,7 +447,7 @@ void TfrmModeTourelle::rbSoufflageClick()
         w->setToolTip(QString());
     }
     ViderResultats();
-    AdvGlowButton1Click();
+    Rechercher(false);
 }
 
 void TfrmModeTourelle::cbCaissonClick()
@@ -446,22 +460,22 @@ void TfrmModeTourelle::cbCaissonClick()
         w->setEnabled(caisson);
         w->setToolTip(caisson ? QString() : QStringLiteral("Une tourelle Gurbix n'a pas de refoulement raccordé."));
     }
-    AdvGlowButton1Click();
+    Rechercher(false);
 }
 
 void TfrmModeTourelle::cbRefoulementClick()
 {
     AfficherPdcTotale();
-    AdvGlowButton1Click();
+    Rechercher(false);
 }
 
 void TfrmModeTourelle::cbCaissonSoufflageChange()
 {
     ViderResultats();
-    AdvGlowButton1Click();
+    Rechercher(false);
 }
 
-void TfrmModeTourelle::cb2VitessesClick() { AdvGlowButton1Click(); }
+void TfrmModeTourelle::cb2VitessesClick() { Rechercher(false); }
 
 void TfrmModeTourelle::AdvGlowButton3Click()
 {
@@ -478,19 +492,12 @@ bool TfrmModeTourelle::eventFilter(QObject *objet, QEvent *event)
     auto *edit = qobject_cast<QLineEdit *>(objet);
     if (edit && event->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(event);
+        // Enter searches and types nothing; every other key goes to the
+        // field, whose range takes it or refuses it with its note.
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
             sansEchappement([this] { AdvGlowButton1Click(); });
             return true;
         }
-        const QString texte = touche->text();
-        const bool chiffre = texte.size() == 1 && texte.at(0).isDigit();
-        if (chiffre || touche->key() == Qt::Key_Backspace) {
-            ViderResultats();
-            return false;
-        }
-        // Other characters are refused; moving keys and shortcuts pass.
-        if (!texte.isEmpty() && texte.at(0).isPrint())
-            return true;
     } else if (edit && event->type() == QEvent::MouseButtonRelease) {
         edit->selectAll();
     }

@@ -35,7 +35,7 @@ public:
 
     void FormShow();
     void AfficherPdcTotale();
-    void AdvGlowButton1Click(); // "Lancer la recherche"
+    void AdvGlowButton1Click(); // "Lancer la recherche", Enter in a field
     void LectureSaisiesTourelle();
     void AfficherVentilateurs();
     void Adv_tourelleClick();
@@ -58,6 +58,9 @@ protected:
 
 private:
     void fermeture();
+    // The search; asked by the user (the button, Enter), a field that holds
+    // no value is said under it; run again by another choice, it is not.
+    void Rechercher(bool demandee);
     QLineEdit *champ(const char *nom);
 
     const TTableVentilateurs *m_table;

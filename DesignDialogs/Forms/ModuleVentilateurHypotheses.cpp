@@ -1,6 +1,7 @@
 #include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
 
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
@@ -8,6 +9,7 @@
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Menu.h"
 
 #include <QCheckBox>
@@ -15,7 +17,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -41,7 +42,6 @@ QLabel[role="libelleChoix"]:disabled { color: #b6bec8; }
 QLabel[role="libelleChoix"][choisi="true"] { color: #e61e41; }
 QWidget[role="cote"] { background: rgba(230, 30, 65, 100); }
 QWidget[role="cote"][survol="true"] { background: rgba(230, 30, 65, 180); }
-#lbErreur { color: #c0392b; font-weight: bold; }
 )";
 
 } // namespace
@@ -251,18 +251,18 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauChoix(
     return panneau;
 }
 
-QLineEdit *TfrmModuleVentilateurHypotheses::champ(const char *nom, const QString &texte, int maxi)
+QLineEdit *TfrmModuleVentilateurHypotheses::champ(const char *nom, const QString &texte)
 {
     auto *e = new QLineEdit(texte, m_pnParent);
     e->setObjectName(QLatin1String(nom));
-    // Digits only, as many as the largest value has: a sign, a decimal or a
-    // group separator is refused, typed or pasted.
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(QString::number(maxi).size())), e));
+    // A value of the field's range, exactly as typed: a key or a paste that
+    // the range refuses does not enter, and a note under the field names it
+    // and its range.
+    const QString nomChamp = QLatin1String(nom);
+    LieChampNumerique(e, [this, nomChamp] { return PlageModuleVentilateur(nomChamp, Entree()); }, nullptr);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(110);
     connect(e, &QLineEdit::returnPressed, this, [this] { sansEchappement([this] { AfficherPageResultats(); }); });
-    connect(e, &QLineEdit::textEdited, this, [this] { lbErreur->clear(); });
     return e;
 }
 
@@ -290,14 +290,14 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauDebitPression()
     cbTypeVentilation->addItems({QStringLiteral("Extraction"), QStringLiteral("Soufflage")});
     connect(cbTypeVentilation, &QComboBox::activated, this,
             [this] { sansEchappement([this] { cbTypeVentilationSelect(cbTypeVentilation); }); });
-    edDebitMax = champ("edDebitMax", QStringLiteral("0"), 999999);
-    edPdcReseau = champ("edPdcReseau", QStringLiteral("0"), 99999);
-    edPdcSupp = champ("edPdcSupp", QStringLiteral("80"), 99999);
+    edDebitMax = champ("edDebitMax", QStringLiteral("0"));
+    edPdcReseau = champ("edPdcReseau", QStringLiteral("0"));
+    edPdcSupp = champ("edPdcSupp", QStringLiteral("80"));
     cbRefoulement = new QComboBox(bloc);
     cbRefoulement->setObjectName(QStringLiteral("cbRefoulement"));
     cbRefoulement->addItems({QStringLiteral("Non"), QStringLiteral("Oui")});
     connect(cbRefoulement, &QComboBox::activated, this, [this] { cbRefoulementSelect(); });
-    edRefoulement = champ("edRefoulement", QStringLiteral("0"), 99999);
+    edRefoulement = champ("edRefoulement", QStringLiteral("0"));
     connect(edRefoulement, &QLineEdit::textEdited, this, [this] {
         // A discharge drop typed means a connected discharge.
         if (StrToIntSansErreur(edRefoulement->text()) > 0 && cbRefoulement->currentIndex() != 1) {
@@ -307,9 +307,9 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauDebitPression()
     });
     cbTestDebitMax = new QCheckBox(QStringLiteral("Vérification par rapport au débit max"), bloc);
     cbTestDebitMax->setObjectName(QStringLiteral("cbTestDebitMax"));
-    edDebitMin = champ("edDebitMin", QStringLiteral("0"), 999999);
-    edPressionMin = champ("edPressionMin", QStringLiteral("0"), 99999);
-    edTauxDeFuite = champ("edTauxDeFuite", QStringLiteral("20"), 100);
+    edDebitMin = champ("edDebitMin", QStringLiteral("0"));
+    edPressionMin = champ("edPressionMin", QStringLiteral("0"));
+    edTauxDeFuite = champ("edTauxDeFuite", QStringLiteral("20"));
 
     auto libelle = [&](const char *nom, const QString &texte, QWidget *pour) {
         auto *l = new QLabel(texte, bloc);
@@ -347,10 +347,6 @@ QWidget *TfrmModuleVentilateurHypotheses::creePanneauDebitPression()
         grille->addWidget(l, ligne, 3);
         grille->addWidget(c, ligne++, 4, Qt::AlignLeft);
     }
-    lbErreur = new QLabel(bloc);
-    lbErreur->setObjectName(QStringLiteral("lbErreur"));
-    lbErreur->setWordWrap(true);
-    grille->addWidget(lbErreur, 4, 3, 2, 2, Qt::AlignTop);
     grille->setColumnMinimumWidth(2, 24);
     grille->setColumnStretch(5, 1);
     for (QWidget *w : {static_cast<QWidget *>(Label20), static_cast<QWidget *>(edDebitMin),
@@ -496,15 +492,6 @@ void TfrmModuleVentilateurHypotheses::RemplirHypotheses()
     ::RemplirHypotheses(Entree(), *Hypotheses());
 }
 
-void TfrmModuleVentilateurHypotheses::montreErreur(const QString &texte, QLineEdit *champ)
-{
-    lbErreur->setText(texte);
-    if (champ && champ->isVisible()) {
-        champ->setFocus();
-        champ->selectAll();
-    }
-}
-
 // Pages -------------------------------------------------------------------------------------
 
 void TfrmModuleVentilateurHypotheses::InitForm()
@@ -512,7 +499,6 @@ void TfrmModuleVentilateurHypotheses::InitForm()
     if (FPageActuelle == 2)
         AfficherPagePrecedente();
     FPageActuelle = 1;
-    lbErreur->clear();
     AfficherEntrainement();
     AfficherTypeVentilo();
     AfficherVitesse();
@@ -528,16 +514,13 @@ void TfrmModuleVentilateurHypotheses::AfficherPageResultats()
 {
     if (FPageActuelle != 1)
         return;
-    const TEntreeModuleVentilateur e = Entree();
-    const QString manque = ValeurManquante(e);
-    if (!manque.isEmpty()) {
-        QLineEdit *fautif = StrToIntSansErreur(e.debitMax) <= 0 ? edDebitMax
-                            : ::GetPdcTotale(e) <= 0         ? edPdcReseau
-                                                             : edDebitMin;
-        montreErreur(manque, fautif);
+    // A field that holds no value (or no pressure at all): the page stays and
+    // the note under the field says why.
+    const TChampRefuse manque = ValeurManquante(Entree());
+    if (!manque.Aucun()) {
+        MontreNoteChamp(m_pnDebitPression, manque.Nom, manque.Message);
         return;
     }
-    lbErreur->clear();
     RemplirHypotheses();
     FPageActuelle = 2;
     for (QWidget *p : {m_pnTypeVentilo, m_pnEntrainement, m_pnVitesse, m_pnDebitPression})

@@ -87,8 +87,7 @@ private:
     QWidget *creeCotePanneau(const char *nomPanneau, const char *nomImage, const QString &image, int tag);
     void metEnValeur(std::map<int, Choix> &groupe, int code);
     void survol(int tag, bool dedans);
-    QLineEdit *champ(const char *nom, const QString &texte, int maxi);
-    void montreErreur(const QString &texte, QLineEdit *champ);
+    QLineEdit *champ(const char *nom, const QString &texte);
 
     QWidget *m_pnFond = nullptr;
     QWidget *m_pnParent = nullptr;
@@ -101,7 +100,7 @@ private:
     QLineEdit *edDebitMax = nullptr, *edPdcReseau = nullptr, *edPdcSupp = nullptr, *edRefoulement = nullptr,
               *edDebitMin = nullptr, *edPressionMin = nullptr, *edTauxDeFuite = nullptr;
     QCheckBox *cbTestDebitMax = nullptr;
-    QLabel *Label6 = nullptr, *Label8 = nullptr, *Label20 = nullptr, *Label5 = nullptr, *lbErreur = nullptr;
+    QLabel *Label6 = nullptr, *Label8 = nullptr, *Label20 = nullptr, *Label5 = nullptr;
 };
 
 // The run's form (nullptr outside its life).

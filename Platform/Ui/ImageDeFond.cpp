@@ -1,8 +1,12 @@
 #include "Platform/Ui/ImageDeFond.h"
 
+#include "Platform/Ui/Prechargement.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+#include <optional>
 
 namespace Platform {
 
@@ -20,10 +24,16 @@ void ImageDeFond::paintEvent(QPaintEvent *)
     if (taille.isEmpty() || m_illisible)
         return;
     if (m_image.size() != taille) {
-        // Read as the format its suffix names, scaled while it is read.
-        QImageReader lecteur(m_chemin, QFileInfo(m_chemin).suffix().toLower().toLatin1());
-        lecteur.setScaledSize(taille);
-        m_image = lecteur.read();
+        // Read as the format its suffix names, scaled while it is read; a
+        // picture decoded ahead at start-up is taken when it is of that size.
+        std::optional<QImage> prechargee = imagePrechargee(m_chemin);
+        if (prechargee && prechargee->size() == taille) {
+            m_image = std::move(*prechargee);
+        } else {
+            QImageReader lecteur(m_chemin, QFileInfo(m_chemin).suffix().toLower().toLatin1());
+            lecteur.setScaledSize(taille);
+            m_image = lecteur.read();
+        }
         if (m_image.isNull()) {
             m_illisible = true;
             return;

@@ -1,5 +1,7 @@
 #include "Platform/Ui/ImageDifferee.h"
 
+#include "Platform/Ui/Prechargement.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFileInfo>
@@ -75,6 +77,8 @@ QByteArray formatDuSuffixe(const QString &chemin) { return QFileInfo(chemin).suf
 
 QPixmap lireImage(const QString &chemin)
 {
+    if (std::optional<QImage> prechargee = imagePrechargee(chemin); prechargee && !prechargee->isNull())
+        return QPixmap::fromImage(std::move(*prechargee));
     QImageReader lecteur(chemin, formatDuSuffixe(chemin));
     lecteur.setAutoDetectImageFormat(false);
     QImage image = lecteur.read();

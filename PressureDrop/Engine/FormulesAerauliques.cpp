@@ -4,11 +4,6 @@
 #include "PressureDrop/Engine/FormulesAir.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <algorithm>
-#include <array>
-#include <cstring>
-#include <limits>
-
 using namespace CalculGarde;
 
 namespace {
@@ -24,21 +19,6 @@ long double SectionCirculaire(long double D) { return kPi * D * D / 4.0L / 1.0e6
 long double DhRectangulaire(long double a, long double b) { return Div(2.0L * a * b, a + b) / 1000.0L; }
 long double Vitesse(long double Q, long double S) { return Div(Q, 3600.0L * S); }
 long double PressionDynamique(long double V) { return kRho * Carre(V) / 2.0L; }
-
-// Colebrook residual: positive below the friction factor, negative above.
-// A failed root or logarithm makes the whole residual 0 (not positive), which
-// ends the grid search, rather than leaving 1 / sqrt(x) alone and positive.
-// kSur371 is k / 3.71, the same for every step of one search.
-long double ResiduColebrook(long double x, long double kSur371, long double Re)
-{
-    const long double rx = Racine(x);
-    if (rx == 0.0L)
-        return 0.0L;
-    const long double argument = kSur371 + Div(2.51L, Re * rx);
-    if (!(argument > 0.0L) || !std::isfinite(argument))
-        return 0.0L;
-    return 1.0L / rx + 2.0L * Log10(argument);
-}
 
 // Friction loss of a straight duct once its velocity and hydraulic diameter are known.
 long double PerteLineaire(long double V, long double Dh, long double L)
@@ -120,136 +100,6 @@ long double PerteObstacle(long double phi, long double saillie, long double D, l
 }
 
 } // namespace
-
-namespace {
-
-// The grid search. The coarse search moves by decades at most 30 times from
-// 1e-6, so the step exponent p stays within [kPasMin, kPasMax].
-constexpr int kDecadesMax = 30;
-constexpr int kPasMin = 7 - kDecadesMax + 1;
-constexpr int kPasMax = 10;
-
-// The steps 0.1^p, computed once by the very call the search makes, so that
-// every step has the bits it always had.
-long double Pas(int p)
-{
-    static const auto table = [] {
-        std::array<long double, kPasMax - kPasMin + 1> t{};
-        for (int q = kPasMin; q <= kPasMax; ++q)
-            t[static_cast<std::size_t>(q - kPasMin)] = std::pow(0.1L, static_cast<long double>(q));
-        return t;
-    }();
-    return table[static_cast<std::size_t>(p - kPasMin)];
-}
-
-long double RechercheColebrook(long double k, long double Re)
-{
-    const long double kSur371 = k / 3.71L;
-    long double x = 1.0e-6L;
-    long double garde = x;
-    int p = 7;
-    // Coarse search by decades. The bound only guards against a residual that
-    // would never stop being positive.
-    for (int n = 0; n < kDecadesMax && ResiduColebrook(x, kSur371, Re) > 0.0L; ++n) {
-        garde = x;
-        x *= 10.0L;
-        --p;
-    }
-    // Whether the residual at `garde` is known positive: true once the
-    // search has kept a value for its positive residual. The search comes
-    // back to `garde` after each overshoot and would only compute the same
-    // residual again.
-    bool gardePositif = garde != x;
-    x = garde;
-    ++p;
-    // Refinement: each decade crosses the root within ten steps, so the grid
-    // stops after at most ten steps per decimal; the bound only guards
-    // against a residual without root.
-    long double pas = Pas(p);
-    for (int n = 0; n < 1000 && p < 10; ++n) {
-        const bool positif = (gardePositif && x == garde) || ResiduColebrook(x, kSur371, Re) > 0.0L;
-        if (positif) {
-            garde = x;
-            gardePositif = true;
-            x += pas;
-        } else {
-            x = garde;
-            ++p;
-            pas = Pas(p);
-        }
-    }
-    return x;
-}
-
-// The inputs of one search as their bytes: identical bytes give the
-// identical result, whatever the value (zero signs and NaNs included).
-constexpr std::size_t kOctetsValeur = std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-struct CleColebrook {
-    std::array<unsigned char, 2 * kOctetsValeur> octets{};
-    CleColebrook(long double k, long double Re)
-    {
-        std::memcpy(octets.data(), &k, kOctetsValeur);
-        std::memcpy(octets.data() + kOctetsValeur, &Re, kOctetsValeur);
-    }
-    bool operator==(const CleColebrook &) const = default;
-    std::size_t empreinte() const
-    {
-        uint64_t h = 14695981039346656037ull; // FNV-1a
-        for (unsigned char o : octets)
-            h = (h ^ o) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
-// Results of the recent searches, per thread (no sharing, no lock), in a
-// fixed number of places: a recompute of a conduit asks many times for the
-// same sections and flows. Each key has a set of four places, kept most
-// recent first, so that keys that share a set do not evict each other in
-// turn.
-class MemoireColebrook {
-public:
-    const long double *cherche(const CleColebrook &cle)
-    {
-        Ensemble &e = ensemble(cle);
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (e[i].occupee && e[i].cle == cle) {
-                std::rotate(e.begin(), e.begin() + static_cast<std::ptrdiff_t>(i),
-                            e.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                return &e[0].resultat;
-            }
-        return nullptr;
-    }
-    void retient(const CleColebrook &cle, long double resultat)
-    {
-        Ensemble &e = ensemble(cle);
-        std::rotate(e.begin(), e.end() - 1, e.end()); // the least recent goes
-        e[0] = {cle, resultat, true};
-    }
-
-private:
-    struct Place {
-        CleColebrook cle{0.0L, 0.0L};
-        long double resultat = 0.0L;
-        bool occupee = false;
-    };
-    using Ensemble = std::array<Place, 4>;
-    static constexpr std::size_t kEnsembles = 128;
-    Ensemble &ensemble(const CleColebrook &cle) { return m_ensembles[cle.empreinte() % kEnsembles]; }
-    std::array<Ensemble, kEnsembles> m_ensembles{};
-};
-
-} // namespace
-
-long double CoefficientFrottementColebrook(long double k, long double Re)
-{
-    thread_local MemoireColebrook memoire;
-    const CleColebrook cle(k, Re);
-    if (const long double *connu = memoire.cherche(cle))
-        return *connu;
-    const long double resultat = RechercheColebrook(k, Re);
-    memoire.retient(cle, resultat);
-    return resultat;
-}
 
 long double PDCLineaireRectangulaire(long double Q, long double a, long double b, long double L)
 {

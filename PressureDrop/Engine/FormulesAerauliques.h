@@ -4,14 +4,9 @@
 // roughness, round sections of 3.14 D^2 / 4. Results rounded to 2 decimals
 // (half to even) unless said otherwise; 0 when a main argument is 0 or a
 // guarded step fails (see CalculGarde.h). Stateless.
-#include <cstdint>
+#include "PressureDrop/Engine/Colebrook.h"
 
-// Friction factor by the Colebrook law, found by a decimal grid search: the
-// largest value of the grid refined down to steps of 1e-9 at which the
-// Colebrook residual is still positive. Not rounded. The recent results are
-// kept per thread, so a recompute that meets the same section and flow again
-// does not search again.
-long double CoefficientFrottementColebrook(long double k, long double Re);
+#include <cstdint>
 
 long double PDCLineaireRectangulaire(long double Q, long double a, long double b, long double L);
 long double PDCLineaireCirculaire(long double Q, long double D, long double L);

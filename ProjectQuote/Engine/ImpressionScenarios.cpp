@@ -2,9 +2,11 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "Platform/Core/Shell.h"
@@ -133,21 +135,21 @@ TXMLScenariiProjet ScenariosConduitProjet(const TColonne &colonne, const TBatime
     return conduit;
 }
 
-QImage CourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne, const LstXMLScenario &scenarios,
-                             const TCataloguesColonne &catalogues)
+namespace {
+
+// The catalogue fan of a fan row and the chart's selection entry made from
+// the row's duty; null when the fan is neither in the fan table nor in the
+// catalogue.
+const TBaseVentilateur *VentilateurCourbeScenarios(const TEtage &tourelle, uint8_t typeColonne,
+                                                   const TCataloguesColonne &catalogues, TSaisie &saisie)
 {
     if (IndiceTableTourelle(tourelle, catalogues) < 0 || !catalogues.Catalogue)
-        return {};
+        return nullptr;
     const TBaseVentilateur *source = catalogues.Catalogue->GetVentilateurByNom(tourelle.Libelle());
     if (!source)
         source = catalogues.Catalogue->GetVentilateurByCodeArticle(tourelle.CodeArticle);
     if (!source)
-        return {};
-    // The real curves are rebuilt on a copy: the catalogue stays as it is.
-    TBaseVentilateur ventilateur;
-    ventilateur.Assign(source);
-    ventilateur.CourbeSources = source->CourbeSources;
-    TSaisie saisie;
+        return nullptr;
     if (typeColonne == 0) {
         saisie.CurrentTypeVentilation = 2;
         saisie.PMaxExt = tourelle.Pdc - 10;
@@ -158,10 +160,30 @@ QImage CourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne, const 
         saisie.QminSouf = saisie.QmaxSouf = saisie.QConsoMinSouf = tourelle.Debit;
     }
     saisie.Metier = 5;
-    saisie.IsRefoulementRaccorde = tourelle.CBRefoulement;
-    ventilateur.CalculeCourbesReelles(nullptr, tourelle.CBRefoulement);
-    const std::vector<TGraphePersonalMark> marques = MarquesScenarios(scenarios);
-    return GraphePressionVentilateur(ventilateur, saisie, true, 1.0, 289, 200, 3, &marques);
+    return source;
+}
+
+} // namespace
+
+// The curve is the one the real flows were found on, rebuilt on a copy of the
+// fan: the catalogue stays as it is.
+QImage CourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne, const LstXMLScenario &scenarios,
+                             const TCataloguesColonne &catalogues)
+{
+    TSaisie saisie;
+    const TBaseVentilateur *source = VentilateurCourbeScenarios(tourelle, typeColonne, catalogues, saisie);
+    return source ? DessineCourbeScenarios(*source, saisie, RefoulementDesDebitsReels(typeColonne, tourelle), scenarios)
+                  : QImage();
+}
+
+std::unique_ptr<TGrapheVcl> ModeleCourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne,
+                                                        const LstXMLScenario &scenarios,
+                                                        const TCataloguesColonne &catalogues)
+{
+    TSaisie saisie;
+    const TBaseVentilateur *source = VentilateurCourbeScenarios(tourelle, typeColonne, catalogues, saisie);
+    return source ? ModeleCourbeScenarios(*source, saisie, RefoulementDesDebitsReels(typeColonne, tourelle), scenarios)
+                  : nullptr;
 }
 
 TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TParametresImpressionScenarios &p)

@@ -16,11 +16,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TBaseZelbor;
 class TBatimentTmx;
 class TColonne;
 class TEtage;
+class TGrapheVcl;
 
 struct TParametresImpressionScenarios {
     TDossiersRapport dossiers;        // style sheets, pictures, the user folder (each ending with '/')
@@ -58,6 +60,11 @@ TXMLScenariiProjet ScenariosConduitProjet(const TColonne &colonne, const TBatime
 // catalogue.
 QImage CourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne, const LstXMLScenario &scenarios,
                              const TCataloguesColonne &catalogues);
+
+// Its model, for checking it (null where the picture is).
+std::unique_ptr<TGrapheVcl> ModeleCourbeScenariosProjet(const TEtage &tourelle, uint8_t typeColonne,
+                                                        const LstXMLScenario &scenarios,
+                                                        const TCataloguesColonne &catalogues);
 
 TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TParametresImpressionScenarios &p);
 

@@ -57,3 +57,14 @@ QStringList TLigneCsv::liste() const
         champs.append(texte(i));
     return champs;
 }
+
+TLigneCsv TLigneCsv::copie() const
+{
+    TLigneCsv c;
+    // A QString keeps its characters where they are when it is moved or
+    // copied: the view stays on them.
+    c.m_decodee = m_ligne.toString();
+    c.m_ligne = c.m_decodee;
+    c.m_bornes = m_bornes;
+    return c;
+}

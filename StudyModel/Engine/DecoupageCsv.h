@@ -121,6 +121,8 @@ public:
     QString texte(int i) const { return vue(i).toString(); }
     // Every field as a text (for the readers that take a list).
     QStringList liste() const;
+    // A copy holding its own line (the text it was cut from may go).
+    TLigneCsv copie() const;
 
 private:
     QString m_decodee;

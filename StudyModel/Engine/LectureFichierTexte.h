@@ -7,6 +7,8 @@
 // LitOctetsFichier), which tells the journals of reads installed at the time
 // (TJournalLectures): start-up names the files that could not be read, the
 // benchmarks count what the loaders open.
+#include "StudyModel/Engine/DecoupageCsv.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -79,3 +81,28 @@ EtatLecture LitFichierTexte(const QString &chemin, QStringList &lignes, bool att
 // Reads the file into its lines without waiting. False (and the list
 // unchanged) when the file cannot be read.
 bool LitLignesFichier(const QString &chemin, QStringList &lignes);
+
+// Reads the file as LitFichierTexte does (the journals told, the encoding
+// rule, a file held by another program waited for when attendre is set) and
+// calls f(const TLigneCsv &) for each of its lines after the first
+// `entetes`, cut into its ';' fields as views into the decoded text (the cut
+// of decoupeLigneCsv, or of DecoupeLigneCsvHtml with the HTML decoding: no
+// quoted runs); no line is copied. f is not called when the file cannot be
+// read.
+template <class F>
+EtatLecture ParcourtFichierCsv(const QString &chemin, int entetes, bool attendre, F &&f,
+                               TLigneCsv::Decodage decodage = TLigneCsv::Decodage::Aucun)
+{
+    QByteArray octets;
+    const EtatLecture etat = LitOctetsFichier(chemin, octets, attendre);
+    if (etat != EtatLecture::Lu && etat != EtatLecture::Vide)
+        return etat;
+    const QString texte = DecodeTexteFichier(octets);
+    octets = QByteArray();
+    int numero = 0;
+    ParcourtLignes(texte, [&](QStringView ligne) {
+        if (numero++ >= entetes)
+            f(TLigneCsv(ligne, decodage));
+    });
+    return etat;
+}

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 // Folders ---------------------------------------------------------------------
@@ -182,11 +183,56 @@ double evalueNombreNormalise(QStringView t)
 }
 } // namespace
 
+namespace {
+// The common text of a catalogue cell, a plain decimal number ("12",
+// "0,25", " 3.5 "): at most fifteen digits around one ',' or '.', blanks
+// before and after. Read at once, exactly as the general reader reads it:
+// its digits make an integer below 2^53 and its decimals a power of ten
+// below 10^16, both exact in double precision, so that their quotient is
+// the correctly rounded value the general reader's conversion gives. Any
+// other text (a sign, an exponent, an operator, more digits) is left to the
+// general reader.
+std::optional<double> NombreSimple(QStringView t)
+{
+    static constexpr double kPuissances[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t *d = t.utf16();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n && (d[i] == u' ' || d[i] == u'\t'))
+        ++i;
+    uint64_t entier = 0;
+    int chiffres = 0;
+    int decimales = 0;
+    bool separateur = false;
+    for (; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c >= u'0' && c <= u'9') {
+            entier = entier * 10 + static_cast<uint64_t>(c - u'0');
+            ++chiffres;
+            decimales += separateur ? 1 : 0;
+        } else if ((c == u'.' || c == u',') && !separateur) {
+            separateur = true;
+        } else {
+            break;
+        }
+    }
+    while (i < n && (d[i] == u' ' || d[i] == u'\t'))
+        ++i;
+    if (i != n || chiffres == 0 || chiffres > 15)
+        return std::nullopt;
+    return static_cast<double>(entier) / kPuissances[decimales];
+}
+} // namespace
+
 double evalueNombre(QStringView texte)
 {
     // ',' and '.' are read as separators where they stand; only another
     // program separator needs a copy of the text.
     const QChar separateur = FormatNombre().separateurDecimal;
+    if (estPoint(separateur))
+        if (const std::optional<double> simple = NombreSimple(texte))
+            return *simple;
     if (estPoint(separateur) || !texte.contains(separateur))
         return evalueNombreNormalise(texte);
     QString t = texte.toString();

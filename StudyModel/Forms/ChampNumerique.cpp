@@ -135,6 +135,17 @@ void MontreNoteSaisie(QWidget *champ, const QString &message)
     Note(champ, true)->Montre(champ, message);
 }
 
+void MontreNoteChamp(QWidget *racine, const QString &nomChamp, const QString &message)
+{
+    if (!racine || nomChamp.isEmpty())
+        return;
+    QWidget *champ = racine->findChild<QWidget *>(nomChamp);
+    if (!champ)
+        return;
+    champ->setFocus();
+    MontreNoteSaisie(champ, message);
+}
+
 void LieChampNumerique(QLineEdit *champ, TSourcePlage plage, std::function<void(const QString &)> accepte,
                        std::function<void(const QString &)> incomplet)
 {

@@ -47,6 +47,10 @@ private:
 
 // Shows the note under a field (one note per window, replaced by the next).
 void MontreNoteSaisie(QWidget *champ, const QString &message);
+// The same for the field named `nomChamp` under `racine`, which gets the
+// focus: what an engine's check of the fields answers (nothing when no such
+// field is there).
+void MontreNoteChamp(QWidget *racine, const QString &nomChamp, const QString &message);
 
 // The first bound field under `racine`, shown and editable, whose text is not
 // a value of its range: its message, the field given the focus and the note

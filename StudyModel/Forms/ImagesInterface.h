@@ -4,6 +4,7 @@
 // twice that size stands beside it under Qt's "@2x" name.
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
@@ -13,6 +14,11 @@ class QLabel;
 QPixmap ImageInterface(const QString &nom, qreal ratioEcran = 1.0);
 // The same rule for a picture of another folder, given its path.
 QPixmap ImageFichier(const QString &chemin, qreal ratioEcran);
+
+// Starts decoding these pictures of the Images folder, as ImageInterface
+// will ask for them, on threads of their own (Platform::prechargeImages): for
+// the first windows of the start-up.
+void PrechargeImagesInterface(const QStringList &noms, qreal ratioEcran);
 
 // The same picture, set on the label when it is first shown: for the forms
 // made at start-up and shown later.

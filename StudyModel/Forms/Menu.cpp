@@ -30,6 +30,15 @@ const QString kSiteInternet = QStringLiteral("www.trobanik-zelbor.fr");
 const QString kPageLogiciel = QStringLiteral("https://www.trobanik-zelbor.fr/logiciels/tromalyxe");
 const QString kDossierReseau = QStringLiteral("//serveur-zelbor/Logiciels/Tromalyxe");
 
+// The page's pictures.
+const QString kImageBandeau = QStringLiteral("Bandeau.png");
+const QString kImageLogo = QStringLiteral("Logo.png");
+const QString kImageTuileProjet = QStringLiteral("TuileProjet.png");
+const QString kImageTuileVolet = QStringLiteral("TuileVolet.png");
+const QString kImageTuileVentilateur = QStringLiteral("TuileVentilateur.png");
+const QString kImageTuileDocuments = QStringLiteral("TuileDocuments.png");
+const QString kImageFond = QStringLiteral("Fond.png");
+
 const char kStyle[] = R"(
 #pnMenu { background: #f4f7fb; }
 #AdvPicture1 { background: #1d3f66; }
@@ -115,7 +124,7 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
 
     // Page background, behind everything else: a soft picture decoded at the
     // size the page shows it.
-    m_fond = new Platform::ImageDeFond(GetRepertoireImages() + QStringLiteral("Fond.png"), m_pnMenu);
+    m_fond = new Platform::ImageDeFond(GetRepertoireImages() + kImageFond, m_pnMenu);
     m_fond->setObjectName(QStringLiteral("Image6"));
 
     auto *page = new QVBoxLayout(m_pnMenu);
@@ -126,13 +135,13 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     const qreal ratio = devicePixelRatioF();
     auto *bandeau = new TImageEtiree(m_pnMenu);
     bandeau->setObjectName(QStringLiteral("AdvPicture1"));
-    bandeau->setPixmap(ImageInterface(QStringLiteral("Bandeau.png"), ratio));
+    bandeau->setPixmap(ImageInterface(kImageBandeau, ratio));
     bandeau->setFixedHeight(120);
     auto *dispositionBandeau = new QHBoxLayout(bandeau);
     dispositionBandeau->setContentsMargins(32, 12, 32, 12);
     dispositionBandeau->setSpacing(20);
     auto *logo = libelle(bandeau, "Image3", QString());
-    logo->setPixmap(ImageInterface(QStringLiteral("Logo.png"), ratio));
+    logo->setPixmap(ImageInterface(kImageLogo, ratio));
     logo->setFixedSize(96, 96);
     dispositionBandeau->addWidget(logo);
     auto *titres = new QVBoxLayout();
@@ -163,10 +172,10 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     auto *tuiles = new QHBoxLayout();
     tuiles->setSpacing(8);
     tuiles->addStretch();
-    m_tuileProjet = creeTuile("Image8", "Label5", QStringLiteral("Gestion de projet"), QStringLiteral("TuileProjet.png"));
-    m_tuileVolet = creeTuile("Image5", "Label3", QStringLiteral("Gestion volet"), QStringLiteral("TuileVolet.png"));
-    m_tuileVentilateur = creeTuile("Image7", "Label4", QStringLiteral("Gestion ventilateur"), QStringLiteral("TuileVentilateur.png"));
-    m_tuileDocuments = creeTuile("Image15", "Label6", QStringLiteral("Documents et tutoriels"), QStringLiteral("TuileDocuments.png"));
+    m_tuileProjet = creeTuile("Image8", "Label5", QStringLiteral("Gestion de projet"), kImageTuileProjet);
+    m_tuileVolet = creeTuile("Image5", "Label3", QStringLiteral("Gestion volet"), kImageTuileVolet);
+    m_tuileVentilateur = creeTuile("Image7", "Label4", QStringLiteral("Gestion ventilateur"), kImageTuileVentilateur);
+    m_tuileDocuments = creeTuile("Image15", "Label6", QStringLiteral("Documents et tutoriels"), kImageTuileDocuments);
     const std::pair<Tuile *, void (Tfrm_menu::*)()> liaisons[] = {
         {&m_tuileProjet, &Tfrm_menu::Image1Click},
         {&m_tuileVolet, &Tfrm_menu::Image2Click},
@@ -257,6 +266,12 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     connect(&m_principale, &TfrmPrincipale::pageEnregistree, this, [this] { metAJourCommandes(); });
     metAJourCommandes();
     m_principale.enregistrePage(TfrmPrincipale::kPageMenu, {this, [this] { Afficher(); }, [this] { Fermer(); }});
+}
+
+QStringList Tfrm_menu::ImagesAffichees()
+{
+    return {kImageBandeau, kImageLogo, kImageTuileProjet, kImageTuileVolet, kImageTuileVentilateur, kImageTuileDocuments,
+            kImageFond};
 }
 
 Tfrm_menu::~Tfrm_menu()

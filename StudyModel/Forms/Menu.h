@@ -5,6 +5,7 @@
 // it writes them. A tile whose target form is not part of the program is
 // disabled; the forms register their commands when they are created.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
     // cheminPreferences: the user's preferences file.
     Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreferences, QWidget *parent = nullptr);
     ~Tfrm_menu() override;
+    // The pictures of the Images folder the page shows.
+    static QStringList ImagesAffichees();
 
     // Prepares the page (each time page 0 becomes current).
     void Afficher();

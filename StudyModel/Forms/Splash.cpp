@@ -13,6 +13,7 @@
 #include <QWindow>
 
 namespace {
+const QString kImageSplash = QStringLiteral("Splash.png");
 // Pause between two chances given to the window system to paint.
 constexpr qint64 kIntervallePeintureMs = 40;
 // Longest wait for the window system to show the window.
@@ -35,7 +36,7 @@ TfrmSplash::TfrmSplash(QWidget *parent)
     disposition->setSpacing(6);
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("imgSplash"));
-    image->setPixmap(ImageInterface(QStringLiteral("Splash.png"), devicePixelRatioF()));
+    image->setPixmap(ImageInterface(kImageSplash, devicePixelRatioF()));
     image->setFixedSize(398, 200);
     disposition->addWidget(image);
     disposition->addStretch();
@@ -64,6 +65,8 @@ TfrmSplash::TfrmSplash(QWidget *parent)
         move(cadre.topLeft());
     }
 }
+
+QStringList TfrmSplash::ImagesAffichees() { return {kImageSplash}; }
 
 TfrmSplash::~TfrmSplash()
 {

@@ -4,6 +4,7 @@
 // picture at the top, a waiting text and the progress of the catalogues
 // being loaded.
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,8 @@ class TfrmSplash : public QWidget {
 public:
     explicit TfrmSplash(QWidget *parent = nullptr);
     ~TfrmSplash() override;
+    // The pictures of the Images folder the window shows.
+    static QStringList ImagesAffichees();
     // Shows the window and waits (half a second at most) until the window
     // system has put it on screen, then paints it: with a window manager a
     // window appears some time after it is shown. From then on, a message

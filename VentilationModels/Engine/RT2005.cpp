@@ -15,29 +15,29 @@ constexpr int kMarcheCollectif = 3;
 constexpr int kCellulesHygro = 30;
 constexpr int kCellulesAuto = 8;
 
-QString typeDeLogement(const QString &cellule) { return QLatin1Char('T') + cellule; }
+QString typeDeLogement(QStringView cellule) { return QString(QLatin1Char('T')).append(cellule); }
 
 // Several lists of a load come from the same file (the single-family
 // systems with and without their heat-recovery variant): while all the
 // configurations load, each file is read once and its rows handed again.
 struct TFichierLu {
     bool lu = false;
-    std::vector<QStringList> lignes;
+    std::vector<TLigneCsv> lignes; // views into their own texts (kept in them)
 };
 thread_local std::map<QString, TFichierLu> *t_fichiersLus = nullptr;
 
-bool litLignes(const QString &fichier, int nbChampsMin, const std::function<void(const QStringList &)> &ligne)
+bool litLignes(const QString &fichier, int nbChampsMin, const std::function<void(const TLigneCsv &)> &ligne)
 {
     if (!t_fichiersLus)
-        return LitLignesCsvVentilation(fichier, nbChampsMin, ligne);
+        return ParcourtLignesCsvVentilation(fichier, nbChampsMin, ligne);
     auto it = t_fichiersLus->find(fichier);
     if (it == t_fichiersLus->end()) {
         TFichierLu f;
-        f.lu = LitLignesCsvVentilation(fichier, 0, [&](const QStringList &champs) { f.lignes.push_back(champs); });
+        f.lu = ParcourtLignesCsvVentilation(fichier, 0, [&](const TLigneCsv &champs) { f.lignes.push_back(champs.copie()); });
         it = t_fichiersLus->emplace(fichier, std::move(f)).first;
     }
-    for (const QStringList &champs : it->second.lignes)
-        if (champs.size() >= nbChampsMin)
+    for (const TLigneCsv &champs : it->second.lignes)
+        if (champs.taille() >= nbChampsMin)
             ligne(champs);
     return it->second.lu;
 }
@@ -121,19 +121,19 @@ QStringList TRT2005::FichiersSansConfiguration(int pnoAT) const
 
 bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &configs, int pMarche)
 {
-    return litLignes(pFileName, kCellulesHygro, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesHygro, [&](const TLigneCsv &c) {
         auto r = std::make_unique<TRT2005ConfigHygro>();
         r->FMarche = pMarche;
-        r->TypeDeLogement = typeDeLogement(c[0]);
-        r->SDB = evalueEntier(c[1]);
-        r->WC = evalueEntier(c[2]);
-        r->SdbWcCommun = evalueEntier(c[3]);
-        r->SDE = evalueEntier(c[4]);
+        r->TypeDeLogement = typeDeLogement(c.vue(0));
+        r->SDB = evalueEntier(c.vue(1));
+        r->WC = evalueEntier(c.vue(2));
+        r->SdbWcCommun = evalueEntier(c.vue(3));
+        r->SDE = evalueEntier(c.vue(4));
         double *nombres[] = {&r->Smea,     &r->QvarepspecPourCdep1, &r->Qvrep,
                              &r->QvrepSTD, &r->QvrepZv,             &r->QvrepZvPlus,
                              &r->QvasouspecPourCdep1, &r->crdbnr};
         for (int i = 0; i < 8; ++i)
-            *nombres[i] = evalueNombre(c[5 + i]);
+            *nombres[i] = evalueNombre(c.vue(5 + i));
         QString *bouches[] = {&r->BoucheCUISINE,      &r->BoucheSDB1,         &r->BoucheSDB2,
                               &r->BoucheSDB3,         &r->BoucheSDB4,         &r->BoucheSDB5,
                               &r->BoucheSDB6,         &r->BoucheWC1,          &r->BoucheWC2,
@@ -141,21 +141,21 @@ bool TRT2005::LoadHygroFromCsv(const QString &pFileName, TListeConfigsHygro &con
                               &r->BoucheSdbWcCommun3, &r->BoucheSdbWcCommun4, &r->BoucheSDE1,
                               &r->BoucheSDE2,         &r->BoucheSDE3};
         for (int i = 0; i < 17; ++i)
-            *bouches[i] = c[13 + i];
+            *bouches[i] = c.texte(13 + i);
         configs.push_back(std::move(r));
     });
 }
 
 bool TRT2005::LoadAutoFromCsv(const QString &pFileName, TListeConfigsAuto &configs, int pMarche)
 {
-    return litLignes(pFileName, kCellulesAuto, [&](const QStringList &c) {
+    return litLignes(pFileName, kCellulesAuto, [&](const TLigneCsv &c) {
         auto r = std::make_unique<TRT2005ConfigAuto>();
         r->FMarche = pMarche;
-        r->TypeDeLogement = typeDeLogement(c[0]);
+        r->TypeDeLogement = typeDeLogement(c.vue(0));
         int *entiers[] = {&r->NbSdb, &r->NbWC, &r->NbSdbWcCommun, &r->NbSde, &r->Qmin, &r->Qmax};
         for (int i = 0; i < 6; ++i)
-            *entiers[i] = evalueEntier(c[1 + i]);
-        r->Smea = evalueNombre(c[7]);
+            *entiers[i] = evalueEntier(c.vue(1 + i));
+        r->Smea = evalueNombre(c.vue(7));
         configs.push_back(std::move(r));
     });
 }

@@ -4,6 +4,7 @@
 // leave no file, the proxy dialog and its password, which no file keeps.
 #include "CloudServices/Engine/MiseAJour/ClientMaj.h"
 #include "CloudServices/Engine/MiseAJour/ListeMaj.h"
+#include "CloudServices/Engine/MiseAJour/PlagePortProxy.h"
 #include "CloudServices/Engine/MiseAJour/ReglagesSiteMaj.h"
 #include "CloudServices/Forms/FrmDownload.h"
 #include "CloudServices/Forms/FrmProxy.h"
@@ -14,6 +15,7 @@
 #include "SiteMajTest.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QCheckBox>
@@ -333,6 +335,7 @@ TEST(MajFormes, EchecsEtAnnulationDansLaFenetre)
 
 TEST(MajFormes, DialogueDuProxy)
 {
+    VerifieTableEtBornes(QStringLiteral("edProxyPort"), PlagePortProxy());
     TMessagesEnregistres messages;
     QTemporaryDir dir;
     auto ancien = Platform::installerCoffreSecrets(std::make_unique<Platform::CoffreScelle>(dir.filePath("coffre")));
@@ -353,6 +356,8 @@ TEST(MajFormes, DialogueDuProxy)
         EXPECT_TRUE(edit("edProxyAdresse")->isEnabled());
         QTest::keyClicks(edit("edProxyAdresse"), "proxy.exemple-7.fr!");
         EXPECT_EQ(edit("edProxyAdresse")->text(), "proxy.exemple-7.fr"); // '!' refused
+        // The port with the table's cases, typed key by key.
+        VerifieChampEcran(ChampEcran(edit("edProxyPort")), PlagePortProxy(), QStringLiteral("0"), {});
         edit("edProxyPort")->clear();
         QTest::keyClicks(edit("edProxyPort"), "3128x");
         EXPECT_EQ(edit("edProxyPort")->text(), "3128");
@@ -404,8 +409,9 @@ TEST(MajFormes, DialogueDuProxy)
     EXPECT_TRUE(PreferencesMaj().Proxy);
     EXPECT_EQ(maj.IdHTTPMaj().proxy().hostName(), "proxy.exemple-7.fr");
 
-    // A port out of range or no address is said, naming the field; the
-    // emptied port reads "0" at once.
+    // A port out of range is refused as typed, with its note; a port of 0
+    // or no address is said on OK, naming the field; the emptied port reads
+    // "0" at once.
     int etape = 0;
     PiloteModal([&] { maj.AfficherOptionsInternet(); }, [&] {
         if (!proxy.isVisible())
@@ -415,6 +421,15 @@ TEST(MajFormes, DialogueDuProxy)
             QTest::keyClick(edit("edProxyPort"), Qt::Key_Backspace);
             EXPECT_EQ(edit("edProxyPort")->text(), "0");
             QTest::keyClicks(edit("edProxyPort"), "70000");
+            EXPECT_EQ(edit("edProxyPort")->text(), "7000"); // its last key refused
+            QApplication::processEvents();
+            auto *note = proxy.findChild<QLabel *>("noteSaisie");
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->text().contains("« Port »")) << note->text().toStdString();
+            EXPECT_TRUE(note->text().contains("de 0 à 65\u00A0535")) << note->text().toStdString();
+            edit("edProxyPort")->selectAll();
+            QTest::keyClick(edit("edProxyPort"), Qt::Key_Backspace);
+            EXPECT_EQ(edit("edProxyPort")->text(), "0");
             proxy.findChild<QPushButton *>("btOK")->click();
             EXPECT_TRUE(proxy.isVisible());
             ASSERT_FALSE(messages.textes.isEmpty());

@@ -380,6 +380,32 @@ TEST(ColonneDebitsReels, RefoulementDesCaissons)
     }
 }
 
+// The curve a chart of the real flows draws: with the discharge correction
+// only for an extraction conduit whose box fan has its discharge ticked, read
+// from the column page's settings or from a saved fan row alike.
+TEST(ColonneDebitsReels, CourbeDesDebitsReelsAvecOuSansRefoulement)
+{
+    struct Cas {
+        uint8_t typeColonne;
+        uint8_t format;           // of the fan row: 0 and 12 roof fans
+        bool refoulement;
+        bool attendu;
+    };
+    const Cas cas[] = {{0, 14, true, true}, {0, 11, true, true},  {0, 14, false, false}, {1, 14, true, false},
+                       {1, 17, true, false}, {0, 0, true, false}, {0, 12, true, false}};
+    for (const Cas &c : cas) {
+        auto banc = BancAvecVentilateur(1, 10000, 2000, -0.1);
+        banc->colonne().TypeColonne = c.typeColonne;
+        TEtage &t = banc->tourelle();
+        t.FormatVentil = c.format;
+        t.CBRefoulement = c.refoulement;
+        banc->c.Reglages.Page = (c.format == 0 || c.format == 12) ? PageVentilateur::Tourelle : PageVentilateur::Caisson;
+        banc->c.Reglages.Refoulement = c.refoulement;
+        EXPECT_EQ(RefoulementDesDebitsReels(banc->c), c.attendu) << int(c.typeColonne) << " " << int(c.format);
+        EXPECT_EQ(RefoulementDesDebitsReels(c.typeColonne, t), c.attendu) << int(c.typeColonne) << " " << int(c.format);
+    }
+}
+
 TEST(ColonneDebitsReels, SortieSansSurfaceEtRienSansVentilateur)
 {
     // A Wistorelag TA/TR with a ducted discharge but no outlet areas: no

@@ -16,6 +16,7 @@
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/PointsSurCourbes.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
@@ -121,6 +122,28 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
     }
 }
 
+// Tilleuls VH2 holds a Mafru box fan with its suction plenum: the search
+// that lists it and the check after a recalculation size its connection on
+// the plenum, as its real flows do, so the real flows do not depend on which
+// of the two ran last.
+TEST(ColonneExemples, MafruAPlenumDimensionneCommeSesDebitsReels)
+{
+    auto banc = BancTilleuls(QStringLiteral("VH2"));
+    ASSERT_EQ(banc->tourelle().FormatVentil, 11);
+    ASSERT_TRUE(banc->tourelle().CBMafruPlenumAspi);
+    ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+    const double recherche = static_cast<double>(banc->choisi.PDCRaccordement);
+    CalculerDebitsAuxVolets(banc->c);
+    std::vector<uint32_t> apresRecherche;
+    for (const TEtage *e : banc->colonne())
+        apresRecherche.push_back(e->DebitOptimise);
+    EXPECT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
+    EXPECT_NEAR(static_cast<double>(banc->choisi.PDCRaccordement), recherche, 0.01);
+    CalculerDebitsAuxVolets(banc->c);
+    for (int i = 0; i < banc->colonne().Count(); ++i)
+        EXPECT_EQ(banc->colonne().GetItem(i)->DebitOptimise, apresRecherche[static_cast<std::size_t>(i)]) << i;
+}
+
 TEST(ColonneExemples, SortiesDesConduitsDAmenee)
 {
     // VB1, a conduit of facade openings: no shutter, no flow to carry, no
@@ -182,6 +205,39 @@ TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
             EXPECT_NE(rapport.Etat, EtatRapport::ErreurEcriture);
         }
     }
+}
+
+// The column page's report of every conduit of both samples, its real flows
+// computed end to end: every duty point of its chart lies on the curve the
+// real flows were found on (a supply conduit's fan without its discharge
+// correction, an extraction box fan with it when its discharge is ticked), or
+// is drawn as a point the fan does not reach.
+TEST(ColonneExemples, PointsDuRapportSurLaCourbeDesDebitsReels)
+{
+    int points = 0, signales = 0, conduits = 0;
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        for (int i = 0; i < nombre; ++i) {
+            auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+            SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
+            RechercheVentilateurs(banc->c);
+            VerifierVentilateurApresCalcul(banc->c);
+            if (!CalculerDebitsAuxVolets(banc->c).Calcule)
+                continue;
+            const LstXMLScenario scenarios = ConstruitScenariosRapport(banc->c);
+            const auto graphe = ModeleCourbeRapport(banc->c, banc->tourelle(), scenarios);
+            ASSERT_TRUE(graphe);
+            const PointsSurCourbes::TBilan bilan = PointsSurCourbes::Verifie(*graphe);
+            EXPECT_EQ(bilan.points, static_cast<int>(scenarios.size()));
+            EXPECT_TRUE(bilan.ecartes.isEmpty()) << bilan.ecartes.join(QLatin1Char('\n')).toStdString();
+            points += bilan.points;
+            signales += bilan.signales;
+            ++conduits;
+        }
+    }
+    EXPECT_EQ(conduits, 12);
+    EXPECT_EQ(points, 61);
+    EXPECT_EQ(signales, 2); // Tilleuls VH2 past its curve's end, Belvédère VH7 flagged by its real flow
 }
 
 TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)

@@ -5,6 +5,7 @@
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
+#include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
 #include "common/TestSupport.h"
 
@@ -101,6 +102,15 @@ const QStringList &LibellesLivres()
         return l;
     }();
     return libelles;
+}
+
+std::unique_ptr<TBatimentTmx> ExempleLivre(const QString &fichier)
+{
+    TResultatLectureEtude lecture =
+        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));
+    if (!lecture.Reussi())
+        throw std::runtime_error(lecture.message.toStdString());
+    return std::move(lecture.etude);
 }
 
 TBanc::TBanc(std::unique_ptr<TColonne> colonne, bool catalogues)

@@ -32,6 +32,9 @@ TBaseZelbor &CatalogueLivre();
 const TTableVentilateurs &TableLivree();
 const QStringList &LibellesLivres();
 
+// A shipped sample study (Exemples/), read as the program reads it.
+std::unique_ptr<TBatimentTmx> ExempleLivre(const QString &fichier);
+
 // A calculation bench: a study of one conduit and tables of its own; the
 // context of the bench points at them.
 class TBanc {

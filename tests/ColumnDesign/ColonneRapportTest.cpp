@@ -5,6 +5,8 @@
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 #include "common/TestSupport.h"
@@ -296,16 +298,22 @@ TEST(ColonneRapport, DetailsDUnVentilateurAuDelaDeSaCourbe)
     const QRegularExpression total(QStringLiteral("<li>Débit total = <b>\\d+ m3/h</b> <b class=\"alerte\" "
                                                   "style=\"color:red\">PB Ventilateur</b></li>"));
     EXPECT_EQ(static_cast<int>(texte.count(total)), signales);
-    // The curve written beside the report, against the same curve with its
-    // marks drawn as duty points.
+    // The curve written beside the report draws them as points the fan does
+    // not reach (red rings); without their flag they still are, as they lie
+    // past the curve's end.
     const QImage courbe(utilisateur.filePath(kFichierCourbeRapport));
     ASSERT_FALSE(courbe.isNull());
-    LstXMLScenario surLaCourbe = ConstruitScenariosRapport(banc.c);
-    for (TXMLScenario &s : surLaCourbe)
+    EXPECT_GT(TestSupport::pixelsRouges(courbe), 40);
+    LstXMLScenario sansSignal = ConstruitScenariosRapport(banc.c);
+    for (TXMLScenario &s : sansSignal)
         s.ProblemeVentilateur = false;
-    const QImage points = DessinerCourbeRapport(banc.c, banc.tourelle(), surLaCourbe);
-    ASSERT_EQ(points.size(), courbe.size());
-    EXPECT_GT(TestSupport::pixelsRouges(courbe), TestSupport::pixelsRouges(points) + 40);
+    const auto graphe = ModeleCourbeRapport(banc.c, banc.tourelle(), sansSignal);
+    ASSERT_TRUE(graphe);
+    ASSERT_EQ(graphe->Marks.size(), sansSignal.size());
+    for (const auto &marque : graphe->Marks) {
+        EXPECT_TRUE(marque->horsCourbe) << marque->X;
+    }
+    EXPECT_EQ(graphe->Marks.front()->liste, QStringList{kTexteHorsCourbes});
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
         courbe.save(garde + QStringLiteral("/courbe_hors_courbe.png"));
         QFile::copy(rapport.Chemin, garde + QStringLiteral("/Scenarii_hors_courbe.html"));

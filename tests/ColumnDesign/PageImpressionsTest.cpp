@@ -26,7 +26,7 @@ TEST(PageImpressions, EnregistrementsDeLImpressionDetaillee)
     colonne->GetItem(2)->ComposantPose = false;
     TEtage &o = *colonne->GetItem(3);
     o.IIDeclancheur = 1;
-    colonne->Insert(1, std::move(colonne->Extract(3))); // floor 3 moved up the list
+    colonne->Insert(1, colonne->Extract(3)); // floor 3 moved up the list
     etude.Add(std::move(colonne));
 
     ASSERT_EQ(RemplitListeEtagesStock(etude, 0), 2);

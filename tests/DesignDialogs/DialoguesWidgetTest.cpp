@@ -10,6 +10,7 @@
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Engine/PlagesSaisie.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "FauxPageColonne.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -355,23 +356,41 @@ TEST_F(Dialogues, DefinitionDUnEtage)
 
 TEST_F(Dialogues, ParametresExpert)
 {
+    // The set-up dialog's store exists from the program's start, listening
+    // to the expert parameters, whichever test runs first.
+    TOptionsInitCol &options = OptionsInitCol();
     TFrmModeExpert frm(ParametresExpert());
     BatimentEnCours->TauxDeFuite = 5;
     const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edVitesseMaxi"))->text(), QStringLiteral("20"));
+        // Each field with the table's cases, typed key by key.
+        for (const char *nom : {"ed_taux_fuite", "Edit3", "edVitesseMaxi"}) {
+            auto *champ = Controle<QLineEdit>(frm, QLatin1String(nom));
+            VerifieChampEcran(ChampEcran(champ), PlageModeExpert(QLatin1String(nom)), champ->text(), {});
+        }
+        // 300 % is no leak rate: its last key is refused, and said.
+        const auto note = [&frm] { return frm.findChild<QLabel *>(QStringLiteral("noteSaisie")); };
         Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("300"));
+        QApplication::processEvents();
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_taux_fuite"))->text(), QStringLiteral("30"));
+        ASSERT_NE(note(), nullptr);
+        EXPECT_TRUE(note()->text().contains(QStringLiteral("« Taux de fuite volet »"))) << note()->text().toStdString();
         Capture(frm, QStringLiteral("mode_expert"));
+        // An emptied field: "Valider" keeps the dialog open and names it.
+        Tape(frm, QStringLiteral("ed_taux_fuite"), QString());
+        note()->hide();
         Clic(frm, QStringLiteral("btValider2"));
         EXPECT_TRUE(frm.isVisible());
-        ASSERT_EQ(messages.textes.size(), 1);
-        EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("Taux de fuite volet")));
+        EXPECT_TRUE(note()->isVisible());
+        EXPECT_TRUE(note()->text().contains(QStringLiteral("« Taux de fuite volet » est vide"))) << note()->text().toStdString();
+        EXPECT_TRUE(messages.textes.isEmpty());
         Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("8"));
         Tape(frm, QStringLiteral("edVitesseMaxi"), QStringLiteral("15"));
         Clic(frm, QStringLiteral("btValider2"));
     });
     EXPECT_EQ(resultat, 1);
     EXPECT_EQ(BatimentEnCours->TauxDeFuite, 8);
-    EXPECT_EQ(OptionsInitCol().Etat(C::seVitesseKrabel).maxi, 15);
+    EXPECT_EQ(options.Etat(C::seVitesseKrabel).maxi, 15);
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
 }
 

@@ -55,7 +55,9 @@ TEST(ParametresExpert, LesValeursInutilisablesSontRefuseesEnNommantLeChamp)
         {"256", "110", "20", "Taux de fuite volet"}, {"101", "110", "20", "Taux de fuite volet"},
         {"2.5", "110", "20", "Taux de fuite volet"}, {"", "110", "20", "Taux de fuite volet"},
         {"5", "0", "20", "Epaisseur volet"},          {"5", "110.5", "20", "Epaisseur volet"},
+        {"5", "1501", "20", "Epaisseur volet"},       {"5", " 110", "20", "Epaisseur volet"},
         {"5", "110", "0", "Vitesse Maxi autorisée"},  {"5", "110", "abc", "Vitesse Maxi autorisée"},
+        {"5", "110", "21", "Vitesse Maxi autorisée"},
     };
     for (const Cas &c : cas) {
         TParametresExpert expert;
@@ -74,7 +76,10 @@ TEST(ParametresExpert, LesValeursInutilisablesSontRefuseesEnNommantLeChamp)
     }
     TParametresExpert expert;
     EXPECT_EQ(expert.Valide(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"), nullptr), QString());
-    EXPECT_EQ(expert.Valide(QStringLiteral("100"), QStringLiteral("110"), QStringLiteral("25"), nullptr), QString());
+    // The velocity no higher than the spins' designed 20 m/s, the velocity
+    // the largest flow is drawn at.
+    EXPECT_EQ(expert.Valide(QStringLiteral("100"), QStringLiteral("1500"), QStringLiteral("20"), nullptr), QString());
+    EXPECT_EQ(expert.TexteEpaisseurVolet(), QStringLiteral("1500"));
 }
 
 TEST(RepereVolet, LeRepereSuitLaDenomination)

@@ -2,6 +2,7 @@
 // user would; the start-up step of the warning's place with and without a
 // study on the command line.
 // With TMX_CAPTURES set to a folder, each screen is also saved there as PNG.
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "DesignDialogs/Forms/ModeTourelle.h"
@@ -11,6 +12,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QCheckBox>
@@ -147,8 +149,8 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_EQ(VentilateursSelectionnes[1].FDesignation, QStringLiteral("choix de la page colonne"));
     Capture(*forme, QStringLiteral("mode_ventilateur"));
 
-    // A digit typed clears the results; the two-speed box searches again.
-    QTest::keyClicks(Controle<QLineEdit>(*forme, QStringLiteral("ed_P_tourelle")), QStringLiteral("0"));
+    // A key typed clears the results; the two-speed box searches again.
+    QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("ed_P_tourelle")), Qt::Key_Backspace);
     EXPECT_TRUE(designation(0).isEmpty());
     EXPECT_FALSE(Controle<QWidget>(*forme, QStringLiteral("PaintBox4"))->isVisible());
     Tape(*forme, QStringLiteral("ed_P_tourelle"), QStringLiteral("80"));
@@ -173,6 +175,52 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_FALSE(forme->isVisible());
     EXPECT_EQ(forme->Tourelle(), nullptr);
     EXPECT_EQ(RegistreGraphes().Count(), 0);
+}
+
+// Every number field typed key by key with the table's cases: refused with
+// its note or taken exactly as typed. A field left without a value stops the
+// search the user asks for, said under it; another choice's search says
+// nothing.
+TEST_F(ModeTourelle, ChaqueChampNumeriqueAuClavier)
+{
+    forme->resize(1100, 700);
+    forme->show();
+    // The active window, so leaving a field is a focus change.
+    forme->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forme));
+    // A box fan's family: its discharge can be typed.
+    Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char *nom : {"ed_deb_tourelle", "edPdcReseau", "ed_P_tourelle", "edRefoulement"}) {
+        auto *champ = Controle<QLineEdit>(*forme, QLatin1String(nom));
+        ASSERT_TRUE(champ->isEnabled()) << nom;
+        VerifieChampEcran(ChampEcran(champ), PlageModeTourelle(QLatin1String(nom)), champ->text(), {});
+    }
+
+    const auto note = [this] { return forme->findChild<QLabel *>(QStringLiteral("noteSaisie")); };
+    Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"))->setCurrentIndex(0);
+    Tape(*forme, QStringLiteral("ed_deb_tourelle"), QStringLiteral("12000"));
+    Tape(*forme, QStringLiteral("ed_P_tourelle"), QString());
+    // Leaving the emptied field says so under it; then another choice runs
+    // no search and says nothing more.
+    Controle<QCheckBox>(*forme, QStringLiteral("cb2Vitesses"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(note()->isVisible());
+    note()->hide();
+    QTest::mouseClick(Controle<QCheckBox>(*forme, QStringLiteral("cb2Vitesses")), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(designation(0).isEmpty());
+    EXPECT_FALSE(note()->isVisible());
+    // Asked for: the note names the field.
+    QTest::mouseClick(Controle<QCheckBox>(*forme, QStringLiteral("cb2Vitesses")), Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(Controle<QPushButton>(*forme, QStringLiteral("AdvGlowButton1")), Qt::LeftButton);
+    EXPECT_TRUE(designation(0).isEmpty());
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_TRUE(note()->text().contains(QStringLiteral("« Pdc Supp » est vide"))) << note()->text().toStdString();
+    EXPECT_TRUE(Controle<QLineEdit>(*forme, QStringLiteral("ed_P_tourelle"))->hasFocus());
+    Tape(*forme, QStringLiteral("ed_P_tourelle"), QStringLiteral("80"));
+    QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("ed_P_tourelle")), Qt::Key_Return);
+    EXPECT_EQ(designation(0), QStringLiteral("Gurbix 500 1V"));
+    Capture(*forme, QStringLiteral("mode_ventilateur_note"));
 }
 
 // On the shipped fan table every extraction family, the adjustable

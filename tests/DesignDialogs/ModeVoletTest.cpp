@@ -11,6 +11,7 @@
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyPrinting/Engine/Impression/ChargementFiche.h"
+#include "ModeVoletSurCatalogue.h"
 #include "common/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using C = TControleInitCol;
 
 namespace {
 
-TEST(ModeVoletCalculs, PassageLibreEtTouches)
+TEST(ModeVoletCalculs, PassageLibre)
 {
     struct Cas {
         int debit, vitesse;
@@ -32,13 +33,6 @@ TEST(ModeVoletCalculs, PassageLibreEtTouches)
         EXPECT_EQ(TextePassageLibre(QString::number(c.debit), c.vitesse), QLatin1String(c.texte));
     }
     EXPECT_EQ(TextePassageLibre(QStringLiteral("3600.5"), 8), QStringLiteral("0"));
-    EXPECT_EQ(EffetTouche(Qt::Key_Return, QStringLiteral("\r")), TEffetTouche::Recherche);
-    EXPECT_EQ(EffetTouche(Qt::Key_Enter, QStringLiteral("\r")), TEffetTouche::Recherche);
-    EXPECT_EQ(EffetTouche(Qt::Key_7, QStringLiteral("7")), TEffetTouche::Passe);
-    EXPECT_EQ(EffetTouche(Qt::Key_Backspace, QStringLiteral("\b")), TEffetTouche::Passe);
-    EXPECT_EQ(EffetTouche(Qt::Key_Left, QString()), TEffetTouche::Passe);
-    for (const char *refusee : {"a", ".", ",", "-", "é"})
-        EXPECT_EQ(EffetTouche(Qt::Key_A, QString::fromUtf8(refusee)), TEffetTouche::Ignore) << refusee;
 }
 
 TEST(ModeVoletCalculs, CodesDesRecherches)
@@ -258,29 +252,10 @@ TEST(ModeVoletLecture, ChaqueOptionARemplitUnChampDEtage)
 }
 
 // The mode on the shipped catalogue.
-class ModeVolet : public ::testing::Test {
+class ModeVolet : public ModeVoletSurCatalogue {
 protected:
-    static void SetUpTestSuite()
-    {
-        volets = new TLstVolets;
-        ASSERT_TRUE(Charge_Structure_Volet(*volets, TestSupport::sourcePath(QStringLiteral("Donnees"))));
-        grilles = new TLstGrilles;
-    }
-    static void TearDownTestSuite()
-    {
-        delete volets;
-        delete grilles;
-    }
-
-    void SetUp() override { mode.FormShow(); }
-
     TModeleGrilleVolet Grille(int onglet) const { return mode.Grille(onglet); }
     TEtage &Etage() { return *mode.MonEtage(); }
-
-    static inline TLstVolets *volets = nullptr;
-    static inline TLstGrilles *grilles = nullptr;
-    TParametresExpert expert;
-    TModeVolet mode{TSourcesModeVolet{&expert, volets, grilles, TestSupport::sourcePath(QStringLiteral("Donnees"))}};
 };
 
 TEST_F(ModeVolet, OuvertureSurKrabelEnExtraction)
@@ -372,10 +347,10 @@ TEST_F(ModeVolet, ChoixDUneLigneEtImpression)
     EXPECT_TRUE(Grille(Onglet1V).message.isEmpty());
     EXPECT_FALSE(mode.Choisit(Onglet1V, 1));
 
-    // A search without candidate: "Pas de résultats" with why, not choosable.
+    // An emptied flow: no search, the message names the field.
     mode.s.edDebitKrabel.clear();
-    mode.Recherche();
-    EXPECT_EQ(Grille(Onglet1V).message, QStringLiteral("Pas de résultats : le débit est nul"));
+    EXPECT_TRUE(mode.Recherche().contains(QStringLiteral("« Débit » est vide")));
+    EXPECT_FALSE(Grille(Onglet1V).AResultats());
     EXPECT_FALSE(mode.Choisit(Onglet1V, 1));
     EXPECT_FALSE(mode.s.impressionActive);
     mode.Modifie();

@@ -4,13 +4,16 @@
 // inputs' keys, and a second opening. With TMX_CAPTURES set to a folder,
 // each page with its results is also saved there as PNG.
 #include "DesignDialogs/Engine/ModeVolet/ModeVolet.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Forms/FrmModeVolet.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/Grille.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -201,8 +206,8 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Clic(f, QStringLiteral("AdvGlowButton2"));
         EXPECT_EQ(impression.fiches.size(), 1u);
 
-        // A digit typed in a flow disables printing; a letter is ignored;
-        // Enter searches.
+        // A digit typed in a flow disables printing; a letter or a point is
+        // refused, with its note; Enter searches.
         auto *debit = Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"));
         QTest::keyClick(debit, Qt::Key_5);
         EXPECT_FALSE(imprimer->isEnabled());
@@ -214,6 +219,10 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         QTest::keyClicks(debit, QStringLiteral("a."));
         EXPECT_EQ(debit->text(), QStringLiteral("3600"));
         EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
+        QApplication::processEvents();
+        auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit »"))) << note->text().toStdString();
 
         // Tunnel page: at the foot of a 600 x 600 duct the largest ceiling
         // shutter is chosen by the search.
@@ -347,6 +356,83 @@ TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)
         auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
         EXPECT_FALSE(imprimer->isEnabled());
         EXPECT_TRUE(imprimer->toolTip().contains(QStringLiteral("pas encore disponible")));
+    });
+}
+
+// Every number field of the mode, on each page and in each state that shows
+// it, typed key by key with the table's cases: refused with its note or
+// taken exactly as typed (what is typed reaches the engine as it stands).
+// A field left without a value stops the search, said under it.
+TEST_F(ModeVoletEcran, ChaqueChampNumeriqueAuClavier)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        const TModeVolet &mode = f.Mode();
+        QSet<QString> essayes;
+        const auto essaieLesChamps = [&] {
+            QApplication::processEvents();
+            for (QLineEdit *e : f.findChildren<QLineEdit *>()) {
+                const QString nom = e->objectName();
+                if (essayes.contains(nom) || !e->isVisible() || !e->isEnabled() || e->isReadOnly())
+                    continue;
+                const TPlageSaisie p = PlageModeVolet(nom, mode.s, mode.Options());
+                if (!p.Valide())
+                    continue;
+                essayes.insert(nom);
+                VerifieChampEcran(ChampEcran(e), p, e->text(), {});
+            }
+            for (const char *nom : {"seManchonKrabel", "seManchon"}) {
+                // The sleeves are typed (the velocities change by their arrows only).
+                auto *spin = static_cast<TSpinNumerique *>(f.findChild<QSpinBox *>(QLatin1String(nom)));
+                if (!spin || essayes.contains(QLatin1String(nom)) || !spin->isVisible() || !spin->isEnabled())
+                    continue;
+                essayes.insert(QLatin1String(nom));
+                EXPECT_EQ(spin->Plage().Champ, QStringLiteral("Profondeur manchon"));
+                VerifieChampEcran(ChampEcran(spin), spin->Plage(), QString::number(spin->minimum()), {});
+            }
+        };
+        essaieLesChamps();
+        Clic(f, QStringLiteral("rbAmeneeKrabel"));
+        essaieLesChamps();
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvZobu);
+        Clic(f, QStringLiteral("cb_grille_zobu"));
+        essaieLesChamps();
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvOuvrant);
+        auto *ouvrants = Controle<QComboBox>(f, QStringLiteral("cbOuvrants"));
+        ouvrants->setCurrentIndex(OuvrantFenlurkPanneau);
+        emit ouvrants->activated(OuvrantFenlurkPanneau);
+        Clic(f, QStringLiteral("cbUtiliserReservation"));
+        essaieLesChamps();
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
+        Clic(f, QStringLiteral("cbSoufflage"));
+        essaieLesChamps();
+        // All but the two lateral thicknesses, whose group the mode hides.
+        const QStringList attendus{
+            QStringLiteral("ed_l"),          QStringLiteral("ed_h"),           QStringLiteral("ed_haut"),
+            QStringLiteral("edDecalageKrabel"), QStringLiteral("edDebitKrabel"), QStringLiteral("edEpConduitKrabel"),
+            QStringLiteral("seManchonKrabel"), QStringLiteral("ed_deb_zobu"),   QStringLiteral("ed_faux_plaf"),
+            QStringLiteral("edEpaisseurConduitZobu"), QStringLiteral("edDebitOuvrant"), QStringLiteral("edDecalageO"),
+            QStringLiteral("edLargeurOuvrant"), QStringLiteral("edHauteurOuvrant"), QStringLiteral("edJeuSouhaite"),
+            QStringLiteral("edLargeurReservation"), QStringLiteral("edHauteurReservation"),
+            QStringLiteral("ed_deb_volet"),  QStringLiteral("Edit4"),          QStringLiteral("seManchon"),
+            QStringLiteral("edDecalageV")};
+        EXPECT_EQ(essayes, QSet<QString>(attendus.begin(), attendus.end()));
+
+        // What is typed reaches the engine as typed; an emptied flow too, and
+        // the search then says why under it instead of searching.
+        Tape(f, QStringLiteral("ed_deb_volet"), QStringLiteral("4500"));
+        EXPECT_EQ(mode.s.ed_deb_volet, QStringLiteral("4500"));
+        Tape(f, QStringLiteral("ed_deb_volet"), QString());
+        EXPECT_TRUE(mode.s.ed_deb_volet.isEmpty());
+        auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        ASSERT_NE(note, nullptr);
+        note->hide();
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit » est vide"))) << note->text().toStdString();
+        EXPECT_TRUE(Controle<QLineEdit>(f, QStringLiteral("ed_deb_volet"))->hasFocus());
+        Capture(f, QStringLiteral("mode_volet_note_debit"));
     });
 }
 

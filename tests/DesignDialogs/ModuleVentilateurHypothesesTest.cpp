@@ -145,22 +145,40 @@ TEST(ModuleVentilateurHypotheses, RoofFansForceTheDirectDrive)
 
 TEST(ModuleVentilateurHypotheses, NextSaysWhichValueIsMissing)
 {
-    EXPECT_TRUE(ValeurManquante(entree(QStringLiteral("10000"), QStringLiteral("150"))).isEmpty());
-    for (const QString &debit : {QStringLiteral("0"), QString(), QStringLiteral("abc")})
-        EXPECT_TRUE(ValeurManquante(entree(debit, QStringLiteral("150"))).contains(QStringLiteral("débit maximum")));
+    EXPECT_TRUE(ValeurManquante(entree(QStringLiteral("10000"), QStringLiteral("150"))).Aucun());
+    for (const QString &debit : {QStringLiteral("0"), QString(), QStringLiteral("abc"), QStringLiteral("70001")}) {
+        const TChampRefuse r = ValeurManquante(entree(debit, QStringLiteral("150")));
+        EXPECT_EQ(r.Nom, QStringLiteral("edDebitMax")) << debit.toStdString();
+        EXPECT_TRUE(r.Message.contains(QStringLiteral("« Débit MAX au ventilateur »"))) << r.Message.toStdString();
+    }
     TEntreeModuleVentilateur e = entree(QStringLiteral("10000"), QStringLiteral("0"));
     e.pdcSupp = QStringLiteral("0");
-    EXPECT_TRUE(ValeurManquante(e).contains(QStringLiteral("perte de charge totale")));
+    EXPECT_EQ(ValeurManquante(e).Nom, QStringLiteral("edPdcReseau"));
+    EXPECT_TRUE(ValeurManquante(e).Message.contains(QStringLiteral("perte de charge totale")));
 
-    // The minimum flow is asked for the two-speed choices only.
+    // The minimum flow is asked for the two-speed choices only, and below
+    // the maximum one.
     for (int vitesse : {kVitesse1V, kVitesse2V, kVitesse2VBI, kVitesse2VDAH}) {
         TEntreeModuleVentilateur v = entree(QStringLiteral("10000"), QStringLiteral("150"));
         v.vitesse = vitesse;
-        v.debitMin = QStringLiteral("0");
-        EXPECT_EQ(ValeurManquante(v).contains(QStringLiteral("débit MIN")), vitesse != kVitesse1V) << vitesse;
+        for (const char *debitMin : {"0", "10001"}) {
+            v.debitMin = QLatin1String(debitMin);
+            const TChampRefuse r = ValeurManquante(v);
+            EXPECT_EQ(r.Nom, vitesse != kVitesse1V ? QStringLiteral("edDebitMin") : QString()) << vitesse;
+            EXPECT_EQ(r.Message.contains(QStringLiteral("« Débit MIN au ventilateur »")), vitesse != kVitesse1V)
+                << vitesse;
+        }
         v.debitMin = QStringLiteral("4000");
-        EXPECT_TRUE(ValeurManquante(v).isEmpty()) << vitesse;
+        EXPECT_TRUE(ValeurManquante(v).Aucun()) << vitesse;
     }
+    // The discharge's drop only when a box fan's discharge is connected.
+    TEntreeModuleVentilateur r = entree(QStringLiteral("10000"), QStringLiteral("150"));
+    r.pdcRefoulement = QStringLiteral("1201");
+    EXPECT_TRUE(ValeurManquante(r).Aucun());
+    r.refoulement = 1;
+    EXPECT_EQ(ValeurManquante(r).Nom, QStringLiteral("edRefoulement"));
+    r.typeVentilo = kTypeTourelleVerticale;
+    EXPECT_TRUE(ValeurManquante(r).Aucun());
 }
 
 TEST(ModuleVentilateurTextes, EveryTextOfTheTableAndNoOther)

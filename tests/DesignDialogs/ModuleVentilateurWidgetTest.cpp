@@ -5,6 +5,8 @@
 // With TMX_CAPTURES set to a folder, each screen is also saved there as PNG.
 #include "DesignDialogs/Engine/FicheVentilateur.h"
 #include "DesignDialogs/Engine/ModuleVentilateurResultats.h"
+#include "DesignDialogs/Engine/ModuleVentilateurHypotheses.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "DesignDialogs/Forms/FicheVentilateurRapport.h"
 #include "DesignDialogs/Forms/ModuleVentilateurHypotheses.h"
 #include "DesignDialogs/Forms/ModuleVentilateurResultats.h"
@@ -22,6 +24,7 @@
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QComboBox>
@@ -316,9 +319,14 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edPdcSupp"))->text(), QStringLiteral("80"));
     EXPECT_FALSE(Controle<QLineEdit>(*principale, QStringLiteral("edRefoulement"))->isEnabled());
 
-    // Letters are refused; "next" with no flow stays and says why.
+    // Letters are refused, with a note under the field; "next" with no flow
+    // stays and says why under the field.
+    const auto note = [this] { return principale->findChild<QLabel *>(QStringLiteral("noteSaisie")); };
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("1a2"));
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("12"));
+    QApplication::processEvents();
+    ASSERT_NE(note(), nullptr);
+    EXPECT_TRUE(note()->text().contains(QStringLiteral("« a » n'est pas un chiffre"))) << note()->text().toStdString();
     // Whole numbers only: a pasted text with a sign, a decimal or an exponent
     // is refused whole; typed, only its digits stay.
     for (const char *nom : {"edDebitMax", "edPdcReseau"}) {
@@ -331,21 +339,60 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
         EXPECT_EQ(champ->text(), QStringLiteral("553")) << nom;
     }
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("0"));
+    EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text().isEmpty());
+    QApplication::processEvents();
+    note()->hide();
     clique(QStringLiteral("imgNext"));
     EXPECT_EQ(hypotheses->FPageActuelle, 1);
-    EXPECT_TRUE(Controle<QLabel>(*principale, QStringLiteral("lbErreur"))->text().contains(QStringLiteral("débit")));
+    EXPECT_TRUE(note()->isVisible());
+    EXPECT_TRUE(note()->text().contains(QStringLiteral("« Débit MAX au ventilateur » est vide")))
+        << note()->text().toStdString();
     Capture(*principale, QStringLiteral("module_page1_erreur"));
+}
+
+// Every number field of the duty, shown and live (two speeds, a connected
+// discharge), typed key by key with the table's cases: refused with its note
+// or taken exactly as typed.
+TEST_F(ModuleVentilateur, ChaqueChampNumeriqueAuClavier)
+{
+    // The active window, so the field a note names takes the focus.
+    principale->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principale.get()));
+    clique(QStringLiteral("Image7"));
+    clique(QStringLiteral("imgVitesse3"));
+    ChoisitDansListe(Controle<QComboBox>(*principale, QStringLiteral("cbRefoulement")), 1);
+    Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("10000"));
+    TEntreeModuleVentilateur e;
+    e.debitMax = QStringLiteral("10000");
+    for (const char *nom : {"edDebitMax", "edPdcReseau", "edPdcSupp", "edRefoulement", "edDebitMin", "edPressionMin",
+                            "edTauxDeFuite"}) {
+        auto *champ = Controle<QLineEdit>(*principale, QLatin1String(nom));
+        ASSERT_TRUE(champ->isVisible() && champ->isEnabled()) << nom;
+        VerifieChampEcran(ChampEcran(champ), PlageModuleVentilateur(QLatin1String(nom), e), champ->text(), {});
+    }
+    // A minimum flow above the maximum one: the page stays, said under it.
+    Tape(*principale, QStringLiteral("edDebitMin"), QStringLiteral("9000"));
+    Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("8000"));
+    clique(QStringLiteral("imgNext"));
+    EXPECT_EQ(hypotheses->FPageActuelle, 1);
+    auto *note = principale->findChild<QLabel *>(QStringLiteral("noteSaisie"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit MIN au ventilateur »"))) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(QStringLiteral("le maximum est 8\u00A0000"))) << note->text().toStdString();
+    EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMin"))->hasFocus());
+    Capture(*principale, QStringLiteral("module_page1_note_debit_min"));
 }
 
 TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)
 {
     EnregistreFicheVentilateur(nullptr);
-    ouvreEtCherche(QStringLiteral("900000"), QStringLiteral("150"));
+    ouvreEtCherche(QStringLiteral("70000"), QStringLiteral("1200"));
     ASSERT_EQ(hypotheses->FPageActuelle, 2);
     EXPECT_EQ(nombreCartes(), 0);
     EXPECT_EQ(Controle<QLabel>(*principale, QStringLiteral("pnListe"))->text(),
               QStringLiteral("Aucun résultat : aucun ventilateur du type, de l'entraînement et de la vitesse choisis ne "
-                             "fournit 1080000 m³/h (fuites comprises) sous 230 Pa. Revenez à la page précédente pour "
+                             "fournit 84000 m³/h (fuites comprises) sous 1280 Pa. Revenez à la page précédente pour "
                              "diminuer le « Débit MAX au ventilateur (m³/h) » ou la « Perte de charge du réseau (Pa) », "
                              "ou pour choisir un autre type de ventilateur, d'entraînement ou de vitesse."));
     EXPECT_TRUE(Controle<QLabel>(*principale, QStringLiteral("lbNomVentilateur"))->text().isEmpty());
@@ -391,7 +438,8 @@ TEST_F(ModuleVentilateur, FichesDuProgramme)
     for (const QSize taille : {principale->minimumSize(), QSize(1280, 1000)}) {
         principale->resize(taille);
         // The viewer lays its page out again and sets its scroll bars.
-        QTest::qWaitFor([&] { return navigateur->horizontalScrollBar()->maximum() == 0; }, 3000);
+        // (The wait's own answer is what the next line checks.)
+        static_cast<void>(QTest::qWaitFor([&] { return navigateur->horizontalScrollBar()->maximum() == 0; }, 3000));
         EXPECT_EQ(navigateur->horizontalScrollBar()->maximum(), 0) << taille.width();
         EXPECT_LE(navigateur->document()->idealWidth(), navigateur->viewport()->width() + 1) << taille.width();
         int images = 0;

@@ -10,7 +10,6 @@
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
-#include "Platform/Ui/Validateurs.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -340,40 +339,6 @@ TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
     EXPECT_FALSE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.errorString(), QStringLiteral("le fichier à ouvrir est un répertoire"));
     QCoreApplication::removeTranslator(traducteur);
-}
-
-TEST(PlatformUiValidateurs, ChiffresSeulementDansLaPlage)
-{
-    using S = QValidator::State;
-    const Platform::ValidateurEntier entier(1, 5000);
-    const struct {
-        const char *texte;
-        S etat;
-    } entiers[] = {
-        {"", S::Intermediate}, {"0", S::Intermediate}, {"1", S::Acceptable},  {"5000", S::Acceptable},
-        {"0050", S::Acceptable}, {"5001", S::Invalid}, {"2147483648", S::Invalid}, {"-1", S::Invalid},
-        {"+5", S::Invalid},    {"1,500", S::Invalid},  {"1 500", S::Invalid}, {"12a", S::Invalid},
-    };
-    for (const auto &c : entiers) {
-        QString t = QString::fromLatin1(c.texte);
-        int position = 0;
-        EXPECT_EQ(entier.validate(t, position), c.etat) << c.texte;
-    }
-    const Platform::ValidateurDecimal decimal(0.0, 1.0, 5);
-    const struct {
-        const char *texte;
-        S etat;
-    } decimaux[] = {
-        {"0,00002", S::Acceptable}, {"0.5", S::Acceptable},   {"1", S::Acceptable},       {"0", S::Acceptable},
-        {"1..5", S::Invalid},       {"1,5,2", S::Invalid},    {"1,5", S::Invalid},        {"0,000001", S::Invalid},
-        {"-0,1", S::Invalid},       {"1e-5", S::Invalid},     {",5", S::Intermediate},    {"0,", S::Intermediate},
-        {"", S::Intermediate},
-    };
-    for (const auto &c : decimaux) {
-        QString t = QString::fromLatin1(c.texte);
-        int position = 0;
-        EXPECT_EQ(decimal.validate(t, position), c.etat) << c.texte;
-    }
 }
 
 // A picture of a form not yet shown is decoded at its first showing: until

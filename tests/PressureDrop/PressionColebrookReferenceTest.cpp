@@ -1,15 +1,18 @@
-// The friction-factor search against the straightforward grid search it
-// replaces (a fresh power of ten per step, every residual computed, no memo):
-// over a dense table of roughnesses and Reynolds numbers, and the degenerate
-// inputs, both give the same bits, on the first call and on a repeated one.
+// The friction-factor search against the straightforward grid search that
+// defines it (a fresh power of ten per step, every residual computed, no
+// memo): over a dense table of roughnesses and Reynolds numbers with the
+// degenerate inputs, and over a million random ducts, both give the same
+// bits, on the first call and on a repeated one.
 #include "PressureDrop/Engine/CalculGarde.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -17,23 +20,24 @@ namespace {
 
 using namespace CalculGarde;
 
-long double ResiduReference(long double x, long double k, long double Re)
+// t is the roughness term, k / 3.71 for a relative roughness k.
+long double ResiduReference(long double x, long double t, long double Re)
 {
     const long double rx = Racine(x);
     if (rx == 0.0L)
         return 0.0L;
-    const long double argument = k / 3.71L + Div(2.51L, Re * rx);
+    const long double argument = t + Div(2.51L, Re * rx);
     if (!(argument > 0.0L) || !std::isfinite(argument))
         return 0.0L;
     return 1.0L / rx + 2.0L * Log10(argument);
 }
 
-long double ColebrookReference(long double k, long double Re)
+long double ColebrookReferenceTerme(long double t, long double Re)
 {
     long double x = 1.0e-6L;
     long double garde = x;
     int p = 7;
-    for (int n = 0; n < 30 && ResiduReference(x, k, Re) > 0.0L; ++n) {
+    for (int n = 0; n < 30 && ResiduReference(x, t, Re) > 0.0L; ++n) {
         garde = x;
         x *= 10.0L;
         --p;
@@ -42,7 +46,7 @@ long double ColebrookReference(long double k, long double Re)
     ++p;
     long double pas = std::pow(0.1L, static_cast<long double>(p));
     for (int n = 0; n < 1000 && p < 10; ++n) {
-        if (ResiduReference(x, k, Re) > 0.0L) {
+        if (ResiduReference(x, t, Re) > 0.0L) {
             garde = x;
             x += pas;
         } else {
@@ -53,6 +57,8 @@ long double ColebrookReference(long double k, long double Re)
     }
     return x;
 }
+
+long double ColebrookReference(long double k, long double Re) { return ColebrookReferenceTerme(k / 3.71L, Re); }
 
 // Same value and same representation (a sign of zero included).
 bool MemesBits(long double a, long double b)
@@ -96,11 +102,63 @@ TEST(PressionColebrook, MemeResultatQueLaRechercheDeReference)
         for (const auto &[k, Re] : cas) {
             const long double attendu = ColebrookReference(k, Re);
             const long double obtenu = CoefficientFrottementColebrook(k, Re);
-            if (!MemesBits(obtenu, attendu) && ++differences <= 10)
+            // The step-by-step search of the engine (the benchmarks' anchor)
+            // is the same definition.
+            const long double pasAPas = FrottementColebrookPasAPas(k / 3.71L, Re);
+            if ((!MemesBits(obtenu, attendu) || !MemesBits(pasAPas, attendu)) && ++differences <= 10)
                 ADD_FAILURE() << "k=" << static_cast<double>(k) << " Re=" << static_cast<double>(Re) << " : "
-                              << static_cast<double>(obtenu) << " au lieu de " << static_cast<double>(attendu);
+                              << static_cast<double>(obtenu) << " et " << static_cast<double>(pasAPas)
+                              << " au lieu de " << static_cast<double>(attendu);
         }
     EXPECT_EQ(differences, 0);
+}
+
+TEST(PressionColebrook, UnMillionDeConduitsTiresAuHasardBitABit)
+{
+    // The examples of the definition, then a million draws over the ducts
+    // the program meets past the laminar range: Re from 2000 to 1e7 (half
+    // spread evenly, half by decades), k from 0 to 0.05 (evenly, every 64th
+    // exactly 0, a quarter by decades down to 1e-7, where the smooth-duct
+    // term weighs most).
+    EXPECT_EQ(ColebrookReference(0.002L, 100000.0L), CoefficientFrottementColebrook(0.002L, 100000.0L));
+    EXPECT_NEAR(static_cast<double>(CoefficientFrottementColebrook(0.002L, 100000.0L)), 0.025092668, 1e-15);
+    EXPECT_NEAR(static_cast<double>(CoefficientFrottementColebrook(0.0L, 1.0e6L)), 0.01164504, 1e-15);
+    constexpr int kTirages = 1000000;
+    std::vector<std::pair<long double, long double>> cas;
+    cas.reserve(kTirages);
+    std::mt19937_64 alea(20240047);
+    std::uniform_real_distribution<long double> uniforme(0.0L, 1.0L);
+    for (int i = 0; i < kTirages; ++i) {
+        const long double u = uniforme(alea);
+        const long double v = uniforme(alea);
+        const long double Re = i % 2 == 0 ? 2000.0L + u * (1.0e7L - 2000.0L) : 2000.0L * std::pow(5000.0L, u);
+        long double k = 0.05L * v;
+        if (i % 64 == 0)
+            k = 0.0L;
+        else if (i % 4 == 1)
+            k = 1.0e-7L * std::pow(5.0e5L, v);
+        cas.emplace_back(k, Re);
+    }
+    // The reference takes some fifty residuals a search: the draws are
+    // shared among a few threads.
+    const unsigned nombreFils = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<int> differences(nombreFils, 0);
+    std::vector<std::pair<long double, long double>> premiere(nombreFils, {0.0L, 0.0L});
+    std::vector<std::thread> fils;
+    for (unsigned f = 0; f < nombreFils; ++f)
+        fils.emplace_back([&, f] {
+            for (std::size_t i = f; i < cas.size(); i += nombreFils) {
+                const auto [k, Re] = cas[i];
+                if (!MemesBits(CoefficientFrottementColebrook(k, Re), ColebrookReference(k, Re))
+                    && differences[f]++ == 0)
+                    premiere[f] = cas[i];
+            }
+        });
+    for (std::thread &t : fils)
+        t.join();
+    for (unsigned f = 0; f < nombreFils; ++f)
+        EXPECT_EQ(differences[f], 0) << "par exemple k=" << static_cast<double>(premiere[f].first)
+                                     << " Re=" << static_cast<double>(premiere[f].second);
 }
 
 TEST(PressionColebrook, MemoireParFilEtSansCollisionDeResultats)
@@ -123,4 +181,34 @@ TEST(PressionColebrook, MemoireParFilEtSansCollisionDeResultats)
     for (std::thread &t : fils)
         t.join();
     EXPECT_EQ(erreurs, std::vector<int>(4, 0));
+}
+
+TEST(PressionColebrook, QuelquesResidusParRecherche)
+{
+    // Over the ducts the program meets, the search takes its root in double
+    // precision (a couple of steps and the check on both sides) and looks at
+    // the extended-precision residual only at the rare grid values closest
+    // to the root; step by step, it takes some fifty of those.
+    std::mt19937_64 alea(47);
+    std::uniform_real_distribution<long double> uniforme(0.0L, 1.0L);
+    std::vector<std::pair<long double, long double>> cas;
+    for (int i = 0; i < 10000; ++i)
+        cas.emplace_back(0.05L * uniforme(alea) / 3.71L, 2000.0L * std::pow(5000.0L, uniforme(alea)));
+    for (const bool pasAPas : {false, true}) {
+        const TEvaluationsColebrook avant = EvaluationsColebrook();
+        for (const auto &[t, Re] : cas)
+            (void)(pasAPas ? FrottementColebrookPasAPas(t, Re) : FrottementColebrookTerme(t, Re));
+        const TEvaluationsColebrook apres = EvaluationsColebrook();
+        ASSERT_EQ(apres.recherches - avant.recherches, cas.size());
+        const double etendus = static_cast<double>(apres.residus - avant.residus) / static_cast<double>(cas.size());
+        const double doubles
+            = static_cast<double>(apres.residusDouble - avant.residusDouble) / static_cast<double>(cas.size());
+        if (pasAPas) {
+            EXPECT_GT(etendus, 40.0);
+            EXPECT_EQ(doubles, 0.0);
+        } else {
+            EXPECT_LT(etendus, 0.1);
+            EXPECT_LE(doubles, 6.0);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "GestionProjetFixtures.h"
 #include "ListeMaterielSupport.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/RapportHtml.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
@@ -13,11 +14,15 @@
 #include "Platform/VersionInfo.h"
 #include "PressureDrop/Engine/LibellesComposants.h"
 #include "ProjectQuote/Engine/ImpressionScenarios.h"
+#include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
+#include "FanSelection/Engine/Graphe/GrapheVcl.h"
+#include "StudyModel/Engine/Etude/Colonne.h"
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
 #include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/TableAk.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "common/PointsSurCourbes.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -426,18 +431,56 @@ TEST(ImpressionScenarios, VentilateurAuDelaDeSaCourbe)
     EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), 2 * signales.size());
     EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit n°1</a>")));
 
-    // The curve, against the same scenarios drawn as duty points of the curve.
+    // The curve draws them as points the fan does not reach (red rings);
+    // without their flag they still are, as they lie past the curve's end.
     const QImage courbe(dossier + FichierCourbeScenarios(0));
     ASSERT_FALSE(courbe.isNull());
-    LstXMLScenario surLaCourbe = r.projet[0].XMLScenarii;
-    for (TXMLScenario &sc : surLaCourbe)
+    EXPECT_GT(TestSupport::pixelsRouges(courbe), 40);
+    LstXMLScenario sansSignal = r.projet[0].XMLScenarii;
+    for (TXMLScenario &sc : sansSignal)
         sc.ProblemeVentilateur = false;
-    const QImage points = CourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, surLaCourbe, Catalogues());
-    EXPECT_GT(TestSupport::pixelsRouges(courbe), TestSupport::pixelsRouges(points) + 40);
+    const auto graphe = ModeleCourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, sansSignal, Catalogues());
+    ASSERT_TRUE(graphe);
+    ASSERT_EQ(graphe->Marks.size(), sansSignal.size());
+    for (const auto &marque : graphe->Marks) {
+        EXPECT_TRUE(marque->horsCourbe) << marque->X;
+    }
+    EXPECT_EQ(graphe->Marks.front()->liste, QStringList{kTexteHorsCourbes});
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
         QFile::copy(r.rapport.Chemin, garde + QStringLiteral("/Scenarii_projet_hors_courbe.html"));
         courbe.save(garde + QStringLiteral("/Scenario_0_hors_courbe.png"));
     }
+}
+
+// Every duty point of the scenario charts of both samples lies on one of the
+// fan's drawn curves, as the picture shows it (its dot touches the line), or
+// is drawn as a point the fan does not reach: the curve is the one the real
+// flows were found on, with its ducted discharge only where they took it.
+TEST(ImpressionScenarios, PointsSurLaCourbeDesDebitsReels)
+{
+    int points = 0, signales = 0;
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(fichier)),
+            QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+        for (const TColonne *colonne : *lu.etude) {
+            if (!RaisonConduitSansScenarios(*colonne).isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(fichier) + " " + colonne->NomColonne.toStdString());
+            const TXMLScenariiProjet projet = ScenariosConduitProjet(*colonne, *lu.etude, Catalogues());
+            const auto graphe =
+                ModeleCourbeScenariosProjet(*TrouveTourelle(*colonne), colonne->TypeColonne, projet.XMLScenarii, Catalogues());
+            ASSERT_TRUE(graphe);
+            const PointsSurCourbes::TBilan bilan = PointsSurCourbes::Verifie(*graphe);
+            EXPECT_EQ(bilan.points, static_cast<int>(projet.XMLScenarii.size()));
+            EXPECT_TRUE(bilan.ecartes.isEmpty()) << bilan.ecartes.join(QLatin1Char('\n')).toStdString();
+            points += bilan.points;
+            signales += bilan.signales;
+        }
+    }
+    EXPECT_EQ(points, 61);
+    EXPECT_EQ(signales, 2); // Tilleuls VH2 past its curve's end, Belvédère VH7 flagged by its real flow
 }
 
 TEST(ImpressionScenarios, EtudeLivree)

@@ -39,6 +39,27 @@ inline QStringList DifferencesEtages(const TEtage &a, const TEtage &b)
     return d;
 }
 
+// Every value that differs between the two conduits, their floors included.
+inline QStringList DifferencesColonnes(const TColonne &ca, const TColonne &cb)
+{
+    QStringList d;
+    const auto champs = [](const TColonne &c) {
+        return QStringList{QString::number(c.NumColonne), QString::number(c.TypeColonne), c.NomColonne,
+                           QString::number(c.NombreEtage), QString::number(c.Materiau), QString::number(c.HauteurSousPlafond),
+                           QString::number(c.LargeurConduit), QString::number(c.ProfondeurConduit),
+                           QString::number(c.IndexConduit), QString::number(c.OrdreConduit),
+                           QString::number(c.ConduitInverse), QString::number(c.DebitDeFuiteTolerable)};
+    };
+    if (champs(ca) != champs(cb))
+        d << QStringLiteral("%1 != %2").arg(champs(ca).join('|'), champs(cb).join('|'));
+    if (ca.Count() != cb.Count())
+        return d << QStringLiteral("%1 != %2 étages").arg(ca.Count()).arg(cb.Count());
+    for (int j = 0; j < ca.Count(); ++j)
+        for (const QString &diff : DifferencesEtages(*ca.GetItem(j), *cb.GetItem(j)))
+            d << QStringLiteral("étage %1 %2").arg(j).arg(diff);
+    return d;
+}
+
 inline QStringList DifferencesEtudes(const TBatimentTmx &a, const TBatimentTmx &b)
 {
     QStringList d;
@@ -53,26 +74,9 @@ inline QStringList DifferencesEtudes(const TBatimentTmx &a, const TBatimentTmx &
         d << QStringLiteral("en-tête: %1 != %2").arg(entete(a).join('|'), entete(b).join('|'));
     if (a.Count() != b.Count())
         return d << QStringLiteral("conduits: %1 != %2").arg(a.Count()).arg(b.Count());
-    for (int i = 0; i < a.Count(); ++i) {
-        const TColonne &ca = *a.GetItem(i);
-        const TColonne &cb = *b.GetItem(i);
-        const auto champs = [](const TColonne &c) {
-            return QStringList{QString::number(c.NumColonne), QString::number(c.TypeColonne), c.NomColonne,
-                               QString::number(c.NombreEtage), QString::number(c.Materiau), QString::number(c.HauteurSousPlafond),
-                               QString::number(c.LargeurConduit), QString::number(c.ProfondeurConduit),
-                               QString::number(c.IndexConduit), QString::number(c.OrdreConduit),
-                               QString::number(c.ConduitInverse), QString::number(c.DebitDeFuiteTolerable)};
-        };
-        if (champs(ca) != champs(cb))
-            d << QStringLiteral("conduit %1: %2 != %3").arg(i).arg(champs(ca).join('|'), champs(cb).join('|'));
-        if (ca.Count() != cb.Count()) {
-            d << QStringLiteral("conduit %1: %2 != %3 étages").arg(i).arg(ca.Count()).arg(cb.Count());
-            continue;
-        }
-        for (int j = 0; j < ca.Count(); ++j)
-            for (const QString &diff : DifferencesEtages(*ca.GetItem(j), *cb.GetItem(j)))
-                d << QStringLiteral("conduit %1 étage %2 %3").arg(i).arg(j).arg(diff);
-    }
+    for (int i = 0; i < a.Count(); ++i)
+        for (const QString &diff : DifferencesColonnes(*a.GetItem(i), *b.GetItem(i)))
+            d << QStringLiteral("conduit %1: %2").arg(i).arg(diff);
     return d;
 }
 

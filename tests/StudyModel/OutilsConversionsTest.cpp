@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <cstring>
+#include <charconv>
+#include <algorithm>
 
 #include <QFile>
 #include <QProcess>
@@ -118,6 +122,43 @@ TEST(OutilsNombres, EvalueNombre)
     EXPECT_EQ(evalueEntier("-2.9"), -2);
     EXPECT_TRUE(EvalueBooleen("1"));
     EXPECT_FALSE(EvalueBooleen("0,9"));
+}
+
+// Plain decimal texts (the common catalogue cell) are read at once: the same
+// bits as a correctly rounded conversion, for every number of digits up to
+// where the general reader takes over, either separator, blanks around.
+TEST(OutilsNombres, EvalueNombreDecimalAuBitPres)
+{
+    std::mt19937_64 alea(47);
+    int differences = 0;
+    std::string premiere;
+    for (int n = 0; n < 200000; ++n) {
+        const int chiffres = 1 + static_cast<int>(alea() % 18); // past 15: the general reader
+        std::string texte;
+        for (int k = 0; k < chiffres; ++k)
+            texte += static_cast<char>('0' + alea() % 10);
+        const std::size_t separateur = alea() % (texte.size() + 2);
+        if (separateur <= texte.size())
+            texte.insert(separateur, 1, alea() % 2 ? ',' : '.');
+        std::string pourStrtod = texte;
+        std::replace(pourStrtod.begin(), pourStrtod.end(), ',', '.');
+        double attendu = 0;
+        std::from_chars(pourStrtod.data(), pourStrtod.data() + pourStrtod.size(), attendu);
+        const std::string nombre = texte;
+        if (alea() % 4 == 0)
+            texte = " " + texte + "\t";
+        const double obtenu = evalueNombre(QString::fromStdString(texte));
+        if (std::memcmp(&obtenu, &attendu, sizeof obtenu) != 0 && differences++ == 0)
+            premiere = texte;
+        // The strict reader, with a sign.
+        const bool negatif = alea() % 2 == 0;
+        const std::string signe = negatif ? "-" : "+";
+        const double strict = StrToFloatSansErreur(QString::fromStdString(" " + signe + nombre));
+        const double attenduSigne = negatif ? -attendu : attendu;
+        if (std::memcmp(&strict, &attenduSigne, sizeof strict) != 0 && differences++ == 0)
+            premiere = signe + nombre;
+    }
+    EXPECT_EQ(differences, 0) << "par exemple « " << premiere << " »";
 }
 
 TEST(OutilsNombres, Formats)

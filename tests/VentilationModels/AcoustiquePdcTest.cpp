@@ -3,6 +3,7 @@
 // dampers, fire-compartment pieces and branches.
 #include <gtest/gtest.h>
 
+#include "PressureDrop/Engine/Colebrook.h"
 #include "PressureDrop/Engine/FormulesAir.h"
 #include "VentilationModels/Engine/Acoustique/PdcKrymo.h"
 
@@ -20,6 +21,28 @@ long double SectionRect(long double W, long double H) { return (W / 1000) * (H /
 long double Vitesse(long double Q, long double S) { return Q / 3600 / S; }
 // The loss coefficient behind a pressure drop on velocity V.
 long double Zeta(long double pdc, long double V) { return 2 * pdc / (kRho * V * V); }
+
+TEST(AcoustiquePdc, FrottementColebrookDuModele)
+{
+    // The model's own factor searches on its term r / (3.71 D), r = 0.0001 / D:
+    // the same bits as the step-by-step search on that term, over the round
+    // ducts of 80 to 1250 mm and their flows, and the same factor as the
+    // straight duct uses.
+    int differences = 0;
+    for (long double D = 0.08L; D <= 1.25L; D += 0.0473L)
+        for (long double Re = 2500.0L; Re <= 2.0e6L; Re *= 1.37L) {
+            const long double r = 0.0001L / D;
+            if (CoefficientFrottementColebrook(r, Re, D) != FrottementColebrookPasAPas(r / (3.71L * D), Re))
+                ++differences;
+        }
+    EXPECT_EQ(differences, 0);
+    // 1000 m3/h in 315 mm: V = 3.5643 m/s, Re = 74851.
+    const long double D = 0.315L;
+    const long double V = 1000.0L / 3600.0L / (0.000001L * 3.14159265358979323846L * 315.0L * 315.0L / 4.0L);
+    const long double lambda = CoefficientFrottementColebrook(0.0001L / D, V * D / 0.000015L, D);
+    EXPECT_NEAR(static_cast<double>(kRho * lambda * V * V / (2.0L * D)),
+                static_cast<double>(PdcComposantLineaireCirculaire(true, 0, 20, 1000, 0, 315, 1000)), 1e-12);
+}
 
 TEST(AcoustiquePdc, ConduitsDroits)
 {

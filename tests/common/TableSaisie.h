@@ -72,6 +72,34 @@ inline void VerifieTableSaisie(const QString &nom, const TPlageSaisie &p)
     }
 }
 
+// The table, then each bound from both sides (the least and the largest value
+// accepted, one below and one above refused) and texts that are no number.
+inline void VerifieTableEtBornes(const QString &nom, const TPlageSaisie &p)
+{
+    VerifieTableSaisie(nom, p);
+    SCOPED_TRACE(nom.toStdString());
+    const qint64 maxi = std::llround(std::floor(p.Maximum));
+    const qint64 mini = std::llround(std::ceil(p.Minimum));
+    const struct {
+        QString texte;
+        bool accepte;
+    } cas[] = {
+        {QString::number(mini), true},      {QString::number(mini - 1), false}, {QString::number(maxi), true},
+        {QString::number(maxi + 1), false}, {QStringLiteral("1a"), false},      {QStringLiteral("abc"), false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.texte.toStdString());
+        const TAvisSaisie a = AvisSaisie(p, c.texte);
+        EXPECT_EQ(a.Etat == TEtatSaisie::Acceptee, c.accepte);
+        if (c.accepte) {
+            EXPECT_EQ(a.TexteEtude, c.texte);
+            continue;
+        }
+        EXPECT_TRUE(a.Message.contains(QStringLiteral("« %1 »").arg(p.Champ))) << a.Message.toStdString();
+        EXPECT_TRUE(a.Message.contains(TextePlage(p))) << a.Message.toStdString();
+    }
+}
+
 // A number field on screen: the widget that takes the keys (a line edit or a
 // spin box), its text, and how a test puts a start value in it.
 struct TChampEcran {

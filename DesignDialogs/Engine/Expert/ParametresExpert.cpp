@@ -1,12 +1,9 @@
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Utilitaires.h"
-
-#include "DesignDialogs/Engine/SaisieEntier.h"
-
-#include <limits>
 
 TParametresExpert::TParametresExpert(QObject *parent)
     : QObject(parent)
@@ -43,15 +40,11 @@ void TParametresExpert::DefinitVitesseMaxi(const QString &texte)
 
 QString TParametresExpert::Verifie(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi)
 {
-    constexpr int maxi = std::numeric_limits<int>::max();
-    int v = 0;
-    if (!EntierSaisi(tauxFuite, 0, 100, v))
-        return QStringLiteral("Le « Taux de fuite volet » doit être un nombre entier de 0 à 100 %.");
-    if (!EntierSaisi(epaisseurVolet, 1, maxi, v))
-        return QStringLiteral("L'« Epaisseur volet » doit être un nombre entier d'au moins 1 mm.");
-    if (!EntierSaisi(vitesseMaxi, 1, maxi, v))
-        return QStringLiteral("La « Vitesse Maxi autorisée » doit être un nombre entier d'au moins 1 m/s.");
-    return QString();
+    return PremierChampRefuse({{QStringLiteral("ed_taux_fuite"), tauxFuite},
+                               {QStringLiteral("Edit3"), epaisseurVolet},
+                               {QStringLiteral("edVitesseMaxi"), vitesseMaxi}},
+                              PlageModeExpert)
+        .Message;
 }
 
 void TParametresExpert::Affiche(const TBatimentTmx *etude)
@@ -66,9 +59,9 @@ QString TParametresExpert::Valide(const QString &tauxFuite, const QString &epais
     const QString erreur = Verifie(tauxFuite, epaisseurVolet, vitesseMaxi);
     if (!erreur.isEmpty())
         return erreur;
-    DefinitTauxFuite(tauxFuite.trimmed());
-    DefinitEpaisseurVolet(epaisseurVolet.trimmed());
-    DefinitVitesseMaxi(vitesseMaxi.trimmed());
+    DefinitTauxFuite(tauxFuite);
+    DefinitEpaisseurVolet(epaisseurVolet);
+    DefinitVitesseMaxi(vitesseMaxi);
     const int v = VitesseMaxi();
     if (TPartColonneInitCol *colonne = PartColonne())
         colonne->DefinitVitesseMaxiOnglet(v);

@@ -32,9 +32,9 @@ public:
     void DefinitEpaisseurVolet(const QString &texte);
     void DefinitVitesseMaxi(const QString &texte);
 
-    // Empty when the three texts are usable; otherwise a French message
-    // naming the first field that is not: the leak rate a whole number from
-    // 0 to 100, the thickness and the velocity whole numbers of at least 1.
+    // Empty when the three texts are values of their ranges
+    // (PlageModeExpert); otherwise the message naming the first field that
+    // is not, and its range.
     static QString Verifie(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi);
 
     // Showing the dialog: the leak rate of the study, when there is one.

@@ -9,6 +9,7 @@
 #include "DesignDialogs/Engine/ModeVolet/GrillesModeVolet.h"
 #include "DesignDialogs/Engine/ModeVolet/ImpressionModeVolet.h"
 #include "DesignDialogs/Engine/ModeVolet/SaisiesModeVolet.h"
+#include "DesignDialogs/Engine/PlagesSaisieModes.h"
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -56,8 +57,12 @@ public:
     // Grids ----------------------------------------------------------------
     void EffacerResultats();
     void AfficherResultats();
-    // Search of the active page, then AfficherResultats.
-    void Recherche();
+    // The first field the active page's search reads whose text is not a
+    // value of its range (PlageModeVolet), with its message.
+    TChampRefuse SaisieRefusee() const;
+    // Search of the active page, then AfficherResultats; nothing when a
+    // field is refused, whose message is returned (empty after a search).
+    QString Recherche();
     // A click on row `ligne` (1 = first result) of a result grid: the size
     // becomes the floor's product and printing is enabled. False (nothing
     // chosen) for the header, an empty or "Pas de résultats" grid, or a

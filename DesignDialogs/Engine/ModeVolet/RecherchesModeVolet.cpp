@@ -4,6 +4,7 @@
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/ModeVolet/CodesModeVolet.h"
 #include "DesignDialogs/Engine/ModeVolet/ModeVolet.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
@@ -71,8 +72,59 @@ void VideListesVantaux(TListesResultatsVolets &l)
 
 } // namespace
 
-void TModeVolet::Recherche()
+TChampRefuse TModeVolet::SaisieRefusee() const
 {
+    // The fields the active page's search reads, as the screen shows them.
+    std::vector<std::pair<QString, QString>> champs;
+    const auto champ = [&champs](const char *nom, const QString &texte) { champs.emplace_back(QLatin1String(nom), texte); };
+    if (s.dimensionsConduitVisibles) {
+        champ("ed_l", s.ed_l);
+        champ("ed_h", s.ed_h);
+    }
+    champ("ed_haut", s.ed_haut);
+    if (s.decalageKrabelVisible)
+        champ("edDecalageKrabel", s.edDecalageKrabel);
+    switch (s.page) {
+    case PageMvKrabel:
+        champ("edDebitKrabel", s.edDebitKrabel);
+        champ("edEpConduitKrabel", s.edEpConduitKrabel);
+        break;
+    case PageMvZobu:
+        champ("ed_deb_zobu", s.ed_deb_zobu);
+        if (s.commandesTrainasse)
+            champ("ed_faux_plaf", s.ed_faux_plaf);
+        champ("edEpaisseurConduitZobu", s.edEpaisseurConduitZobu);
+        break;
+    case PageMvOuvrant: {
+        champ("edDebitOuvrant", s.edDebitOuvrant);
+        const TOptionsInitCol &o = *m_options;
+        const std::vector<C> montres = ChampsNumeriquesPage(PageOuvrant, o);
+        for (C id : {C::edDecalageO, C::edLargeurOuvrant, C::edHauteurOuvrant, C::edJeuSouhaite,
+                     C::edLargeurReservation, C::edHauteurReservation}) {
+            const bool reservation = id == C::edJeuSouhaite || id == C::edLargeurReservation
+                || id == C::edHauteurReservation;
+            if (std::find(montres.begin(), montres.end(), id) == montres.end()
+                || (reservation && !o.Coche(C::cbUtiliserReservation)))
+                continue;
+            champs.emplace_back(DescripteurControle(id).nom, o.Texte(id));
+        }
+        break;
+    }
+    case PageMvDujamir:
+        champ("ed_deb_volet", s.ed_deb_volet);
+        champ("Edit4", s.Edit4);
+        if (s.decalageVVisible)
+            champ("edDecalageV", s.edDecalageV);
+        break;
+    default: break;
+    }
+    return PremierChampRefuse(champs, [this](const QString &nom) { return PlageModeVolet(nom, s, *m_options); });
+}
+
+QString TModeVolet::Recherche()
+{
+    if (const TChampRefuse refus = SaisieRefusee(); !refus.Aucun())
+        return refus.Message;
     switch (s.page) {
     case PageMvDujamir: RechercherDujamir(); break;
     case PageMvKrabel: RechercherKrabel(); break;
@@ -84,6 +136,7 @@ void TModeVolet::Recherche()
     default: break;
     }
     AfficherResultats();
+    return QString();
 }
 
 void TModeVolet::RechercherDujamir()

@@ -2,8 +2,6 @@
 
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <qnamespace.h>
-
 #include <algorithm>
 
 void TSpinModeVolet::Definit(int v) { valeur = std::clamp(v, mini, std::max(mini, maxi)); }
@@ -39,15 +37,4 @@ double CalculPassageLibre(int debit, int vitesse)
 QString TextePassageLibre(const QString &debit, int vitesse)
 {
     return ArrondiEnTexte(1, CalculPassageLibre(StrToIntSansErreur(debit), vitesse));
-}
-
-TEffetTouche EffetTouche(int touche, const QString &texte)
-{
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
-        return TEffetTouche::Recherche;
-    if (touche == Qt::Key_Backspace || texte.isEmpty())
-        return TEffetTouche::Passe; // backspace, and keys that type nothing (arrows, delete, tab)
-    if (texte.size() == 1 && texte.at(0) >= QLatin1Char('0') && texte.at(0) <= QLatin1Char('9'))
-        return TEffetTouche::Passe;
-    return TEffetTouche::Ignore;
 }

@@ -157,10 +157,3 @@ const QStringList &ItemsTypeDesenfumage(); // "Mécanique double-flux", "Mécani
 double CalculPassageLibre(int debit, int vitesse);
 // The same written as a free-area label ("12,5").
 QString TextePassageLibre(const QString &debit, int vitesse);
-
-// What a key pressed in a number input does: Enter searches (and adds
-// nothing), a digit or backspace passes and clears the results, any other
-// key is discarded. Only whole numbers are typed: a decimal point would make
-// an input that reads as 0.
-enum class TEffetTouche { Recherche, Passe, Ignore };
-TEffetTouche EffetTouche(int touche, const QString &texte);

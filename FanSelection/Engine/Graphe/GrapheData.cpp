@@ -2,7 +2,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,21 +58,58 @@ TGrapheMark &TGrapheData::AddPersonalMark(double pX, double pY)
     return *Marks.back();
 }
 
+namespace {
+
+// A point the fan does not reach: a ring instead of a dot; points past the
+// curve are close together, so each warning is written once, beside the
+// first of its points.
+void SignaleHorsCourbe(TGrapheMark &mark, const QString &texte, QStringList &ecrits)
+{
+    mark.horsCourbe = true;
+    if (ecrits.contains(texte))
+        return;
+    ecrits << texte;
+    mark.liste = {texte};
+    mark.position = TGrapheMark::kEtiquetteDessus;
+}
+
+} // namespace
+
 void TGrapheData::AddPersonnalMarksPression(const std::vector<TGraphePersonalMark> &pPersonalMarks)
 {
-    // Points past the curve are close together: each warning is written once,
-    // beside the first of its points.
     QStringList ecrits;
     for (const TGraphePersonalMark &m : pPersonalMarks) {
         TGrapheMark &mark = AddPersonalMark(m.Q, m.Pression);
-        if (m.Avertissement.isEmpty())
+        if (!m.Avertissement.isEmpty())
+            SignaleHorsCourbe(mark, m.Avertissement, ecrits);
+    }
+}
+
+void TGrapheData::SignalePointsHorsCourbes(const QString &texte)
+{
+    std::vector<std::pair<double, double>> etendues;
+    for (const auto &serie : Series) {
+        if (serie->Titre.isEmpty() || serie->points.size() < 2)
             continue;
-        mark.horsCourbe = true;
-        if (!ecrits.contains(m.Avertissement)) {
-            ecrits << m.Avertissement;
-            mark.liste = {m.Avertissement};
-            mark.position = TGrapheMark::kEtiquetteDessus;
+        const auto [premier, dernier] = std::minmax_element(
+            serie->points.begin(), serie->points.end(),
+            [](const TGrapheSeriePoint &a, const TGrapheSeriePoint &b) { return a.X < b.X; });
+        etendues.emplace_back(premier->X, dernier->X);
+    }
+    if (etendues.empty())
+        return;
+    QStringList ecrits;
+    for (const auto &mark : Marks) {
+        if (mark->horsCourbe) {
+            ecrits << mark->liste;
+            continue;
         }
+        // Half a unit of flow: the points are whole flows, the curves' ends not.
+        bool surUneCourbe = false;
+        for (const auto &[Xmin, Xmax] : etendues)
+            surUneCourbe = surUneCourbe || (mark->X >= Xmin - 0.5 && mark->X <= Xmax + 0.5);
+        if (!surUneCourbe)
+            SignaleHorsCourbe(*mark, texte, ecrits);
     }
 }
 

@@ -89,6 +89,12 @@ public:
     // pressure and the accessory losses when they differ) and power.
     TGrapheMark &AddMarkPressionQuobrin(double pQ, double pP, double pPressionUser, double pW, int pPosition);
 
+    // The caller's points whose flow lies outside every titled curve of the
+    // chart (past its end or before its start): drawn as points the fan does
+    // not reach, the text written once beside the first of them. Run once the
+    // series are built.
+    void SignalePointsHorsCourbes(const QString &texte);
+
     // Titles, fonts, scales, series and legend of the pressure chart.
     void LoadGraphePressionFromVentilateur(const TBaseVentilateur &pBaseVentilateur, bool isTitre,
                                            double coefPolice);

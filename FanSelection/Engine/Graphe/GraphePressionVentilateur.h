@@ -5,6 +5,7 @@
 // stored: every picture of a fan curve is rebuilt here from the fan and its
 // duty.
 #include <QImage>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,9 @@ class TBaseVentilateur;
 class TGraphePersonalMark;
 class TGrapheVcl;
 class TSaisie;
+
+// The label of a caller's point whose flow lies outside the fan's curves.
+inline const QString kTexteHorsCourbes = QStringLiteral("Hors courbe du ventilateur");
 
 // The chart's model, filled and ready to draw: its curves as series, its
 // marks, scales and legend (what the two routines below draw). Its user

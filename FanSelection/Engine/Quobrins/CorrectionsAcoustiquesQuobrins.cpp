@@ -6,7 +6,7 @@
 const QString TCorrectionsAcoustiquesQuobrins::kNomFichierNC = QStringLiteral("ezno_correctionAcoustique_NC.csv");
 const QString TCorrectionsAcoustiquesQuobrins::kNomFichierDES = QStringLiteral("ezno_correctionAcoustique_DES.csv");
 
-TCorrectionAcoustiqueQuobrin TCorrectionAcoustiqueQuobrin::depuisChamps(const QStringList &c)
+TCorrectionAcoustiqueQuobrin TCorrectionAcoustiqueQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TCorrectionAcoustiqueQuobrin l;

@@ -8,11 +8,13 @@
 #include <array>
 #include <vector>
 
+class TLigneCsv;
+
 class TQuobrin;
 
 struct TCorrectionAcoustiqueQuobrin {
     static constexpr int kNbColonnes = 14;
-    static TCorrectionAcoustiqueQuobrin depuisChamps(const QStringList &champs);
+    static TCorrectionAcoustiqueQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString famille, gamme, code, moyeu, typePale;
     int hz63 = 0, hz125 = 0, hz250 = 0, hz500 = 0, hz1k = 0, hz2k = 0, hz4k = 0, hz8k = 0;  // dB

@@ -4,7 +4,7 @@
 
 const QString TDimensionsPoidsVirolesQuobrins::kNomFichier = QStringLiteral("ezno_dimensionsPoidsVirole.csv");
 
-TDimensionPoidsViroleQuobrin TDimensionPoidsViroleQuobrin::depuisChamps(const QStringList &c)
+TDimensionPoidsViroleQuobrin TDimensionPoidsViroleQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TDimensionPoidsViroleQuobrin l;

@@ -8,9 +8,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TDimensionPoidsViroleQuobrin {
     static constexpr int kNbColonnes = 14;
-    static TDimensionPoidsViroleQuobrin depuisChamps(const QStringList &champs);
+    static TDimensionPoidsViroleQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString typeVirole;  // "LONGUE" or "COURTE" (upper-cased when loaded)
     int diametre = 0;

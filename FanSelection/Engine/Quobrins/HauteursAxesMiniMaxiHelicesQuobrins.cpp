@@ -6,7 +6,7 @@
 
 const QString THauteursAxesMiniMaxiHelicesQuobrins::kNomFichier = QStringLiteral("ezno_hauteurAxeMiniMaxiHelice.csv");
 
-THauteurAxeMiniMaxiHeliceQuobrin THauteurAxeMiniMaxiHeliceQuobrin::depuisChamps(const QStringList &c)
+THauteurAxeMiniMaxiHeliceQuobrin THauteurAxeMiniMaxiHeliceQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     return {texte(c, 0), entier(c, 1), entier(c, 2), entier(c, 3), texte(c, 4), texte(c, 5)};

@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct THauteurAxeMiniMaxiHeliceQuobrin {
     static constexpr int kNbColonnes = 6;
-    static THauteurAxeMiniMaxiHeliceQuobrin depuisChamps(const QStringList &champs);
+    static THauteurAxeMiniMaxiHeliceQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString code;
     int caseSize = 0;

@@ -6,7 +6,7 @@
 
 const QString THauteursAxesMiniMaxiVirolesQuobrins::kNomFichier = QStringLiteral("ezno_hauteurAxeMiniMaxiVirole.csv");
 
-THauteurAxeMiniMaxiViroleQuobrin THauteurAxeMiniMaxiViroleQuobrin::depuisChamps(const QStringList &c)
+THauteurAxeMiniMaxiViroleQuobrin THauteurAxeMiniMaxiViroleQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     return {entier(c, 0), entier(c, 1), entier(c, 2)};

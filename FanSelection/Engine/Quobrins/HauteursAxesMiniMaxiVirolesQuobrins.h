@@ -5,9 +5,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct THauteurAxeMiniMaxiViroleQuobrin {
     static constexpr int kNbColonnes = 3;
-    static THauteurAxeMiniMaxiViroleQuobrin depuisChamps(const QStringList &champs);
+    static THauteurAxeMiniMaxiViroleQuobrin depuisChamps(const TLigneCsv &champs);
 
     int diam = 0;
     int hAMini = 0;

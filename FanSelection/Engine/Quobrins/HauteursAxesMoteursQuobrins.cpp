@@ -5,7 +5,7 @@
 
 const QString THauteursAxesMoteursQuobrins::kNomFichier = QStringLiteral("ezno_hauteurAxeMoteur.csv");
 
-THauteurAxeMoteurQuobrin THauteurAxeMoteurQuobrin::depuisChamps(const QStringList &c)
+THauteurAxeMoteurQuobrin THauteurAxeMoteurQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     THauteurAxeMoteurQuobrin l;

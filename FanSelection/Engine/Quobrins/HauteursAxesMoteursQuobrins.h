@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct THauteurAxeMoteurQuobrin {
     static constexpr int kNbColonnes = 20;
-    static THauteurAxeMoteurQuobrin depuisChamps(const QStringList &champs);
+    static THauteurAxeMoteurQuobrin depuisChamps(const TLigneCsv &champs);
 
     double upto = 0.0;
     double kW = 0.0;

@@ -1,5 +1,6 @@
 #include "FanSelection/Engine/Quobrins/LectureQuobrins.h"
 
+#include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include <QDir>
@@ -12,32 +13,22 @@ QString cheminFichier(const QString &dossierRessource, const QString &nomFichier
 }
 
 int lireFichier(const QString &chemin, int nbLignesEntete, int nbChamps,
-                const std::function<void(const QStringList &)> &ajouter)
-{
-    QStringList lignes;
-    if (!chargeFichierAvecAttente(chemin, lignes))
-        return 0;
-    return lireLignes(lignes, nbLignesEntete, nbChamps, ajouter);
-}
-
-int lireLignes(const QStringList &lignes, int nbLignesEntete, int nbChamps,
-               const std::function<void(const QStringList &)> &ajouter)
+                const std::function<void(const Champs &)> &ajouter)
 {
     int lues = 0;
-    for (qsizetype i = std::max(0, nbLignesEntete); i < lignes.size(); ++i) {
-        const QStringList champs = decoupeLigneCsv(lignes.at(i));
-        if (champs.size() <= 1 || champs.size() < nbChamps)
-            continue;
+    ParcourtFichierCsv(chemin, nbLignesEntete, true, [&](const Champs &champs) {
+        if (champs.taille() <= 1 || champs.taille() < nbChamps)
+            return;
         ajouter(champs);
         ++lues;
-    }
+    });
     return lues;
 }
 
-QString texte(const QStringList &champs, int colonne) { return champs.value(colonne); }
-QString majuscules(const QStringList &champs, int colonne) { return champs.value(colonne).toUpper(); }
-double nombre(const QStringList &champs, int colonne) { return evalueNombre(champs.value(colonne)); }
-int entier(const QStringList &champs, int colonne) { return evalueEntier(champs.value(colonne)); }
-bool croix(const QStringList &champs, int colonne) { return champs.value(colonne) == QLatin1String("X"); }
+QString texte(const Champs &champs, int colonne) { return champs.texte(colonne); }
+QString majuscules(const Champs &champs, int colonne) { return champs.vue(colonne).toString().toUpper(); }
+double nombre(const Champs &champs, int colonne) { return evalueNombre(champs.vue(colonne)); }
+int entier(const Champs &champs, int colonne) { return evalueEntier(champs.vue(colonne)); }
+bool croix(const Champs &champs, int colonne) { return champs.vue(colonne) == u"X"; }
 
 } // namespace LectureQuobrins

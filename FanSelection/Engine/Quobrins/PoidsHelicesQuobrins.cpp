@@ -4,7 +4,7 @@
 
 const QString TPoidsHelicesQuobrins::kNomFichier = QStringLiteral("ezno_poidsHelice.csv");
 
-TPoidsHeliceQuobrin TPoidsHeliceQuobrin::depuisChamps(const QStringList &c)
+TPoidsHeliceQuobrin TPoidsHeliceQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     return {majuscules(c, 0), majuscules(c, 1), entier(c, 2), nombre(c, 3)};

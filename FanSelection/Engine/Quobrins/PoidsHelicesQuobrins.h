@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TPoidsHeliceQuobrin {
     static constexpr int kNbColonnes = 4;
-    static TPoidsHeliceQuobrin depuisChamps(const QStringList &champs);
+    static TPoidsHeliceQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString code;       // upper-cased when loaded
     QString bladeType;  // blade type "/" hub, upper-cased when loaded

@@ -4,7 +4,7 @@
 
 const QString TPoidsMoteursQuobrins::kNomFichier = QStringLiteral("ezno_poidsMoteur.csv");
 
-TPoidsMoteurQuobrin TPoidsMoteurQuobrin::depuisChamps(const QStringList &c)
+TPoidsMoteurQuobrin TPoidsMoteurQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     return {majuscules(c, 0), majuscules(c, 1), entier(c, 2), nombre(c, 3), nombre(c, 4), nombre(c, 5)};

@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TPoidsMoteurQuobrin {
     static constexpr int kNbColonnes = 6;
-    static TPoidsMoteurQuobrin depuisChamps(const QStringList &champs);
+    static TPoidsMoteurQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString typeQuobrin;  // "F200 1 V", "ND 2 V"... (upper-cased when loaded)
     QString pole;         // pole digits without "/" (upper-cased when loaded)

@@ -8,17 +8,17 @@ const QString TPrixQuobrins::kNomFichierDiametres = QStringLiteral("ezno_prix_un
 const QString TPrixQuobrins::kNomFichierBladeTypes = QStringLiteral("ezno_prix_bladeType.csv");
 const QString TPrixQuobrins::kNomFichierMoteurs = QStringLiteral("ezno_prix_moteur.csv");
 
-TPrixParDiametre TPrixParDiametre::depuisChamps(const QStringList &c)
+TPrixParDiametre TPrixParDiametre::depuisChamps(const TLigneCsv &c)
 {
     return {LectureQuobrins::entier(c, 0), LectureQuobrins::nombre(c, 1)};
 }
 
-TPrixParBladeType TPrixParBladeType::depuisChamps(const QStringList &c)
+TPrixParBladeType TPrixParBladeType::depuisChamps(const TLigneCsv &c)
 {
     return {LectureQuobrins::texte(c, 0), LectureQuobrins::nombre(c, 1)};
 }
 
-TPrixParMoteur TPrixParMoteur::depuisChamps(const QStringList &c)
+TPrixParMoteur TPrixParMoteur::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     return {texte(c, 0), texte(c, 1), texte(c, 2), nombre(c, 3), nombre(c, 4)};

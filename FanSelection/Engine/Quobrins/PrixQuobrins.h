@@ -7,9 +7,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TPrixParDiametre {
     static constexpr int kNbColonnes = 2;
-    static TPrixParDiametre depuisChamps(const QStringList &champs);
+    static TPrixParDiametre depuisChamps(const TLigneCsv &champs);
 
     int unitSize = 0;
     double prix = 0.0;
@@ -17,7 +19,7 @@ struct TPrixParDiametre {
 
 struct TPrixParBladeType {
     static constexpr int kNbColonnes = 2;
-    static TPrixParBladeType depuisChamps(const QStringList &champs);
+    static TPrixParBladeType depuisChamps(const TLigneCsv &champs);
 
     QString bladeType;
     double prix = 0.0;
@@ -25,7 +27,7 @@ struct TPrixParBladeType {
 
 struct TPrixParMoteur {
     static constexpr int kNbColonnes = 5;
-    static TPrixParMoteur depuisChamps(const QStringList &champs);
+    static TPrixParMoteur depuisChamps(const TLigneCsv &champs);
 
     QString carac;
     QString typeAD;

@@ -4,7 +4,7 @@
 
 const QString TPuissancesLimitesQuobrins::kNomFichier = QStringLiteral("ezno_puissanceLimiteMoteur.csv");
 
-TPuissanceLimiteQuobrin TPuissanceLimiteQuobrin::depuisChamps(const QStringList &c)
+TPuissanceLimiteQuobrin TPuissanceLimiteQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TPuissanceLimiteQuobrin l;

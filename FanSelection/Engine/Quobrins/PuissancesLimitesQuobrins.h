@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TPuissanceLimiteQuobrin {
     static constexpr int kNbColonnes = 6;
-    static TPuissanceLimiteQuobrin depuisChamps(const QStringList &champs);
+    static TPuissanceLimiteQuobrin depuisChamps(const TLigneCsv &champs);
 
     QString typeAD;
     int unitSize = 0;        // mm

@@ -4,7 +4,7 @@
 
 const QString TPuissancesQuobrins::kNomFichier = QStringLiteral("ezno_puissancesMoteurs.csv");
 
-TPuissanceQuobrin TPuissanceQuobrin::depuisChamps(const QStringList &c)
+TPuissanceQuobrin TPuissanceQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TPuissanceQuobrin l;

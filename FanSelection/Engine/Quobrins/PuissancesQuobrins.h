@@ -6,9 +6,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TPuissanceQuobrin {
     static constexpr int kNbColonnes = 9;
-    static TPuissanceQuobrin depuisChamps(const QStringList &champs);
+    static TPuissanceQuobrin depuisChamps(const TLigneCsv &champs);
 
     double puissance = 0.0;  // kW
     bool nonClasse1V = false, nonClasse2V = false;

@@ -18,7 +18,7 @@ constexpr int kColBandes = 76;     // 63 Hz .. 8 kHz
 
 TQuobrin::TQuobrin() { InitDonneesDeCalculs(); }
 
-TQuobrin TQuobrin::depuisChamps(const QStringList &c)
+TQuobrin TQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TQuobrin q;

@@ -11,6 +11,8 @@
 
 #include <array>
 
+class TLigneCsv;
+
 struct TTablesQuobrins;
 
 class TQuobrin
@@ -30,7 +32,7 @@ public:
 
     // A configuration from the cells of one catalogue line (flows of the
     // file in m3/s, stored in m3/h).
-    static TQuobrin depuisChamps(const QStringList &champs);
+    static TQuobrin depuisChamps(const TLigneCsv &champs);
 
     // Loaded properties ---------------------------------------------------
     QString Curve;

@@ -6,7 +6,7 @@
 
 const QString TRestrictionsMoteursQuobrins::kNomFichier = QStringLiteral("ezno_restrictionMoteur.csv");
 
-TRestrictionMoteurQuobrin TRestrictionMoteurQuobrin::depuisChamps(const QStringList &c)
+TRestrictionMoteurQuobrin TRestrictionMoteurQuobrin::depuisChamps(const TLigneCsv &c)
 {
     using namespace LectureQuobrins;
     TRestrictionMoteurQuobrin l;

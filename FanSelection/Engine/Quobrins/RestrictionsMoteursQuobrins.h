@@ -5,9 +5,11 @@
 
 #include <vector>
 
+class TLigneCsv;
+
 struct TRestrictionMoteurQuobrin {
     static constexpr int kNbColonnes = 3;
-    static TRestrictionMoteurQuobrin depuisChamps(const QStringList &champs);
+    static TRestrictionMoteurQuobrin depuisChamps(const TLigneCsv &champs);
 
     double puissance = 0.0;  // kW
     QString nbPoles;

@@ -81,8 +81,9 @@ void lireDoubleFlux(const Champs &c, TBaseVentilateurHrv &hrv)
     hrv.AbregeAuventRejet = c.texte(225);
     hrv.AbregeAuventAirNeuf = c.texte(226);
     int champ = 227;
+    const QStringList champs = c.liste(); // once for every family
     for (const int famille : kFamillesDoubleFlux)
-        hrv.ReadBlocOption(c.liste(), champ, famille);
+        hrv.ReadBlocOption(champs, champ, famille);
     for (TCourbe *courbe : {&hrv.Extraction.CourbePressionEnv, &hrv.Extraction.CourbeConsoEnv,
                             &hrv.Soufflage.CourbePressionEnv, &hrv.Soufflage.CourbeConsoEnv}) {
         courbe->DebitMin = hrv.Qmin;
@@ -124,6 +125,7 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
         if (c.taille() <= 1 || c.taille() < kChampsComposant)
             continue;
         const QString abrege = c.texte(0);
+        const QStringList champs = c.liste(); // once for every fan and curve
         for (const auto &v : ventilateurs) {
             if (!v->IsHrv)
                 continue;
@@ -131,11 +133,11 @@ void TBaseZelbor::LoadVentilateursDoubleFluxFromCsv(const QString &fileName, con
             for (TCourbe *courbe : {&hrv.Extraction.CourbePressionEnv, &hrv.Extraction.CourbeConsoEnv,
                                     &hrv.Extraction.CorrectionCaisse, &hrv.Soufflage.CourbePressionEnv,
                                     &hrv.Soufflage.CourbeConsoEnv, &hrv.Soufflage.CorrectionCaisse})
-                LoadCourbeFromAbrege(abrege, c.liste(), *courbe, codeLangue);
+                LoadCourbeFromAbrege(abrege, champs, *courbe, codeLangue);
             for (TListeBaies *baies : {&hrv.BaieEchangeurPressions, &hrv.BaieEchangeurEfficacites,
                                        &hrv.Extraction.BaieFiltres, &hrv.Extraction.BaieBatteries,
                                        &hrv.Soufflage.BaieFiltres, &hrv.Soufflage.BaieBatteries})
-                LoadBaieElementFromAbrege(abrege, c.liste(), *baies, codeLangue);
+                LoadBaieElementFromAbrege(abrege, champs, *baies, codeLangue);
         }
     }
 }
@@ -173,8 +175,9 @@ void TBaseZelbor::LoadVentilateursSimpleFluxFromCsv(const QString &fileName, uin
                      [](const Champs &c, TBaseVentilateur &v) {
                          v.isPludoSf = true;
                          int champ = 1;
+                         const QStringList champs = c.liste(); // once for every family
                          for (const int famille : kFamillesSimpleFlux)
-                             v.PludoSf.ReadBlocOption(c.liste(), champ, famille);
+                             v.PludoSf.ReadBlocOption(champs, champ, famille);
                      });
 }
 

@@ -40,6 +40,14 @@ public:
                            : QStringLiteral("%1, %2").arg(lieu, ligne);
     }
     bool EnEchec() const { return !FErreur.isEmpty(); }
+    // Takes the fault another context recorded (its place already in it),
+    // unless a fault is recorded here already; returns false.
+    bool ReprendEchec(const TContexteLecture &autre)
+    {
+        if (FErreur.isEmpty())
+            FErreur = autre.FErreur;
+        return false;
+    }
     const QString &Erreur() const { return FErreur; }
 
     // The text of UTF-8 bytes. A study repeats its codes and labels from

@@ -251,6 +251,12 @@ TElementEcrit TElementEcrit::AjouteEnfant(QByteArrayView nom) const
     return FEcrivain == nullptr ? TElementEcrit() : FEcrivain->AjouteEnfant(*this, nom);
 }
 
+void TElementEcrit::AjouteEcrits(QByteArrayView xml) const
+{
+    if (FEcrivain != nullptr && !xml.isEmpty())
+        FEcrivain->AjouteEcrits(*this, xml);
+}
+
 void TElementEcrit::SetTexteUtf8(QByteArrayView texte) const
 {
     if (FEcrivain != nullptr)
@@ -271,6 +277,21 @@ TEcrivainXml::TEcrivainXml(QByteArray &octets, qsizetype tailleAttendue)
 }
 
 TEcrivainXml::TEcrivainXml(QIODevice &appareil) : FSortie(std::make_unique<TSortie>(appareil)) {}
+
+TEcrivainXml::TEcrivainXml(QByteArray &octets, qsizetype tailleAttendue, std::size_t niveauParent)
+    : FSortie(std::make_unique<TSortie>(octets, tailleAttendue))
+    , FDeclaration(true)
+    , FDecalage(niveauParent)
+    , FFragment(true)
+{
+    // The parent's start tag stands in the document already.
+    FOuverts.push_back({QByteArrayView(), ++FSerie, AvecEnfants});
+}
+
+TElementEcrit TEcrivainXml::Parent()
+{
+    return FFragment && !FOuverts.empty() ? TElementEcrit(this, 0, FOuverts.front().serie) : TElementEcrit();
+}
 
 TEcrivainXml::~TEcrivainXml() = default;
 
@@ -293,21 +314,34 @@ bool TEcrivainXml::EstOuvert(const TElementEcrit &e) const
     return ouvert;
 }
 
+void TEcrivainXml::PrepareEnfant(std::size_t niveau)
+{
+    FermeJusqua(niveau + 1);
+    TOuvert &p = FOuverts[niveau];
+    if (p.etat == EnAttente) {
+        FSortie->Balise(niveau + FDecalage, "<", p.nom, ">\r\n");
+    } else if (p.etat == TexteEcrit) {
+        FSortie->Ajoute("\r\n");
+    }
+    p.etat = AvecEnfants;
+}
+
 TElementEcrit TEcrivainXml::AjouteEnfant(const TElementEcrit &parent, QByteArrayView nom)
 {
     if (!EstOuvert(parent))
         return {};
     const std::size_t niveau = parent.FNiveau;
-    FermeJusqua(niveau + 1);
-    TOuvert &p = FOuverts[niveau];
-    if (p.etat == EnAttente) {
-        FSortie->Balise(niveau, "<", p.nom, ">\r\n");
-    } else if (p.etat == TexteEcrit) {
-        FSortie->Ajoute("\r\n");
-    }
-    p.etat = AvecEnfants;
+    PrepareEnfant(niveau);
     FOuverts.push_back({nom, ++FSerie, EnAttente});
     return TElementEcrit(this, static_cast<uint32_t>(niveau + 1), FSerie);
+}
+
+void TEcrivainXml::AjouteEcrits(const TElementEcrit &parent, QByteArrayView xml)
+{
+    if (!EstOuvert(parent))
+        return;
+    PrepareEnfant(parent.FNiveau);
+    FSortie->Ajoute(xml);
 }
 
 void TEcrivainXml::SetTexte(const TElementEcrit &e, QByteArrayView texte)
@@ -320,7 +354,7 @@ void TEcrivainXml::SetTexte(const TElementEcrit &e, QByteArrayView texte)
     Q_ASSERT_X(o.etat == EnAttente && e.FNiveau + 1 == FOuverts.size(), "TEcrivainXml", "text set after its element was written");
     if (o.etat != EnAttente || e.FNiveau + 1 != FOuverts.size())
         return;
-    FSortie->BaliseEtTexte(e.FNiveau, o.nom, texte);
+    FSortie->BaliseEtTexte(e.FNiveau + FDecalage, o.nom, texte);
     o.etat = TexteEcrit;
 }
 
@@ -330,9 +364,9 @@ void TEcrivainXml::FermeJusqua(std::size_t niveau)
         const TOuvert &o = FOuverts.back();
         const std::size_t n = FOuverts.size() - 1;
         switch (o.etat) {
-        case EnAttente: FSortie->Balise(n, "<", o.nom, "/>\r\n"); break;
+        case EnAttente: FSortie->Balise(n + FDecalage, "<", o.nom, "/>\r\n"); break;
         case TexteEcrit: FSortie->Balise(0, "</", o.nom, ">\r\n"); break;
-        case AvecEnfants: FSortie->Balise(n, "</", o.nom, ">\r\n"); break;
+        case AvecEnfants: FSortie->Balise(n + FDecalage, "</", o.nom, ">\r\n"); break;
         }
         FOuverts.pop_back();
     }
@@ -344,6 +378,6 @@ bool TEcrivainXml::Termine()
         FDeclaration = true;
         FSortie->Ajoute("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
     }
-    FermeJusqua(0);
+    FermeJusqua(FFragment ? 1 : 0);
     return FSortie->Termine();
 }

@@ -35,6 +35,9 @@ public:
 
     // Appends a child named nom (ASCII or UTF-8) and returns it.
     TElementEcrit AjouteEnfant(QByteArrayView nom) const;
+    // Appends children already written, closed, at this element's depth
+    // (the text of a fragment writer below); nothing for an empty text.
+    void AjouteEcrits(QByteArrayView xml) const;
     // The element's text (UTF-8); an empty text is no text.
     void SetTexteUtf8(QByteArrayView texte) const;
     void SetTexte(const QString &texte) const;
@@ -56,15 +59,21 @@ public:
     TEcrivainXml(QByteArray &octets, qsizetype tailleAttendue);
     // Into a device, in pieces of a fixed size.
     explicit TEcrivainXml(QIODevice &appareil);
+    // A fragment into an array: the children of an element standing at depth
+    // niveauParent of a document (written elsewhere), with the indentation
+    // they have there, and no declaration. Parent() is that element.
+    TEcrivainXml(QByteArray &octets, qsizetype tailleAttendue, std::size_t niveauParent);
     TEcrivainXml(const TEcrivainXml &) = delete;
     TEcrivainXml &operator=(const TEcrivainXml &) = delete;
     ~TEcrivainXml();
 
     // Writes the declaration and opens the root element.
     TElementEcrit Racine(QByteArrayView nom);
+    // The element whose children a fragment writer writes.
+    TElementEcrit Parent();
     // Closes every open element and writes out what is left; false when the
     // device refused part of the text. Only the declaration is written when
-    // no root was opened.
+    // no root was opened. A fragment leaves its parent open.
     bool Termine();
 
 private:
@@ -84,6 +93,10 @@ private:
 
     bool EstOuvert(const TElementEcrit &e) const;
     TElementEcrit AjouteEnfant(const TElementEcrit &parent, QByteArrayView nom);
+    void AjouteEcrits(const TElementEcrit &parent, QByteArrayView xml);
+    // Makes the element ready for a child: what it opened closed, its start
+    // tag written.
+    void PrepareEnfant(std::size_t niveau);
     void SetTexte(const TElementEcrit &e, QByteArrayView texte);
     // Closes the open elements from that level down.
     void FermeJusqua(std::size_t niveau);
@@ -92,4 +105,8 @@ private:
     std::vector<TOuvert> FOuverts;   // the open elements, the root first
     uint32_t FSerie = 0;
     bool FDeclaration = false;
+    // A fragment: the depth of its parent in the document (the indentation
+    // of every element is its place in FOuverts plus this).
+    std::size_t FDecalage = 0;
+    bool FFragment = false;
 };

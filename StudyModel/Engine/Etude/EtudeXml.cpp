@@ -4,8 +4,11 @@
 #include "StudyModel/Engine/Etude/ReseauXml.h"
 #include "StudyModel/Engine/Etude/ValeursEtudeXml.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "Platform/Core/TravailParallele.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,20 +86,33 @@ std::size_t NombreElementsReseau(const TReseau &reseau)
 }
 } // namespace
 
+namespace {
+// From this many conduits a study is read and written on a few threads, a
+// conduit at a time on each.
+constexpr std::size_t kConduitsEnParallele = 4;
+constexpr std::size_t kFilsLecture = 4;
+
+// The elements of one conduit.
+std::size_t NombreElementsXmlColonne(const TColonne &colonne)
+{
+    std::size_t n = 3 + std::size(kChampsColonne);
+    for (const TEtage *etage : colonne) {
+        n += 1 + ChampsElement(XmlEtage).size() + NombreElementsReseau(etage->ReseauDevoiement);
+        if (const TElementEtage *element = ElementDeNature(etage->Nature)) {
+            n += 1 + ChampsElement(element->colonne).size();
+            if (element->reseau1 != nullptr)
+                n += NombreElementsReseau(etage->*element->reseau1) + NombreElementsReseau(etage->*element->reseau2);
+        }
+    }
+    return n;
+}
+} // namespace
+
 std::size_t NombreElementsXml(const TBatimentTmx &etude)
 {
     std::size_t n = 3 + std::size(kChampsEntete) + 2;
-    for (const TColonne *colonne : etude) {
-        n += 3 + std::size(kChampsColonne);
-        for (const TEtage *etage : *colonne) {
-            n += 1 + ChampsElement(XmlEtage).size() + NombreElementsReseau(etage->ReseauDevoiement);
-            if (const TElementEtage *element = ElementDeNature(etage->Nature)) {
-                n += 1 + ChampsElement(element->colonne).size();
-                if (element->reseau1 != nullptr)
-                    n += NombreElementsReseau(etage->*element->reseau1) + NombreElementsReseau(etage->*element->reseau2);
-            }
-        }
-    }
+    for (const TColonne *colonne : etude)
+        n += NombreElementsXmlColonne(*colonne);
     return n;
 }
 
@@ -138,19 +154,125 @@ void SauveBatiment(TElementEcrit racine, const TBatimentTmx &etude)
 {
     const TElementEcrit batiment = racine.AjouteEnfant("Batiment");
     EcritValeur(batiment.AjouteEnfant("NumBatiment"), etude.NumBatiment);
-    for (const TColonne *colonne : etude)
-        SauveColonne(batiment, *colonne);
+    if (static_cast<std::size_t>(etude.Count()) < kConduitsEnParallele) {
+        for (const TColonne *colonne : etude)
+            SauveColonne(batiment, *colonne);
+        return;
+    }
+    // Many conduits: each written on its own, with the indentation it has
+    // under the building, by a few threads; then all in their order.
+    std::vector<QByteArray> textes(static_cast<std::size_t>(etude.Count()));
+    Platform::ExecuteEnParallele(textes.size(), kFilsLecture, [&](std::size_t i) {
+        const TColonne &colonne = *etude.GetItem(static_cast<int>(i));
+        TEcrivainXml fragment(textes[i], static_cast<qsizetype>(NombreElementsXmlColonne(colonne)) * 48, 1);
+        SauveColonne(fragment.Parent(), colonne);
+        fragment.Termine();
+    });
+    for (QByteArray &texte : textes) {
+        batiment.AjouteEcrits(texte);
+        texte = QByteArray();
+    }
 }
+
+namespace {
+
+// A conduit's own values (number and fields), before its floors; null when
+// they cannot be read (the fault in ctx). lieuColonne: the place its floors'
+// messages name.
+std::unique_ptr<TColonne> LitEnteteColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne,
+                                           TContexteLecture &ctx, QString &lieuColonne)
+{
+    ctx.lieu = QStringLiteral("conduit n° %1 du bâtiment").arg(etude.Count() + 1);
+    const TElementXml numero = element.Enfant("NumColonne");
+    if (numero.EstNul()) {
+        ctx.Echec(QStringLiteral("élément « NumColonne » absent"));
+        return nullptr;
+    }
+    int8_t num = 0;
+    if (!LitValeur(numero, num, ctx))
+        return nullptr;
+    auto colonne = std::make_unique<TColonne>(num, typeColonne, &etude);
+    const QString genre = typeColonne == 0 ? QStringLiteral("d'extraction") : QStringLiteral("d'amenée d'air");
+    ctx.lieu = QStringLiteral("conduit %1 n° %2").arg(genre).arg(num);
+    if (!LitChamps(element, *colonne, kChampsColonne, ctx))
+        return nullptr;
+    lieuColonne = QStringLiteral("conduit %1 « %2 »").arg(genre, colonne->NomColonne);
+    return colonne;
+}
+
+// Its floors, wherever they stand among its children.
+bool LitEtagesColonne(TElementXml element, TColonne &colonne, uint8_t typeColonne, const QString &lieuColonne,
+                      TContexteLecture &ctx)
+{
+    for (TElementXml e = element.PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
+        if (e.NomUtf8() != "Etage")
+            continue;
+        ctx.lieu = lieuColonne;
+        if (!ChargeEtage(e, colonne, typeColonne, ctx))
+            return false;
+    }
+    return true;
+}
+
+// A study of many conduits: each conduit's own values first, in order, as
+// the reading one by one meets them (a conduit's default index follows the
+// conduits before it); then the floors of every conduit, each conduit on
+// whichever thread is free, with a context of its own. The fault reported
+// is the one the reading one by one would meet first.
+bool ChargeConduitsEnParallele(const std::vector<std::pair<TElementXml, uint8_t>> &conduits, TBatimentTmx &etude,
+                               TContexteLecture &ctx)
+{
+    struct TConduit {
+        TColonne *colonne = nullptr;
+        QString lieu;
+        TContexteLecture ctx;
+        bool lu = false;
+    };
+    std::vector<TConduit> lus(conduits.size());
+    TContexteLecture ctxEntetes;
+    std::size_t entetesLues = 0;
+    for (; entetesLues < conduits.size(); ++entetesLues) {
+        TConduit &c = lus[entetesLues];
+        std::unique_ptr<TColonne> colonne
+            = LitEnteteColonne(conduits[entetesLues].first, etude, conduits[entetesLues].second, ctxEntetes, c.lieu);
+        if (!colonne)
+            break;
+        c.colonne = colonne.get();
+        etude.Add(std::move(colonne));
+    }
+    // The pictures folder of the floors, asked for once here.
+    if (ctx.dossierImages.isNull())
+        ctx.dossierImages = GetRepertoireImages();
+    Platform::ExecuteEnParallele(entetesLues, kFilsLecture, [&](std::size_t i) {
+        TConduit &c = lus[i];
+        c.ctx.dossierImages = ctx.dossierImages;
+        c.lu = LitEtagesColonne(conduits[i].first, *c.colonne, conduits[i].second, c.lieu, c.ctx);
+    });
+    for (std::size_t i = 0; i < entetesLues; ++i)
+        if (!lus[i].lu)
+            return ctx.ReprendEchec(lus[i].ctx);
+    if (entetesLues < conduits.size())
+        return ctx.ReprendEchec(ctxEntetes);
+    return true;
+}
+
+} // namespace
 
 bool ChargeBatiment(TElementXml batiment, TBatimentTmx &etude, TContexteLecture &ctx)
 {
+    std::vector<std::pair<TElementXml, uint8_t>> conduits;
     for (TElementXml e = batiment.PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
         const QByteArrayView nom = e.NomUtf8();
-        if (nom == "Extraction" && !ChargeColonne(e, etude, 0, ctx))
-            return false;
-        if (nom == "Amenee" && !ChargeColonne(e, etude, 1, ctx))
-            return false;
+        if (nom == "Extraction")
+            conduits.emplace_back(e, 0);
+        else if (nom == "Amenee")
+            conduits.emplace_back(e, 1);
     }
+    if (conduits.size() >= kConduitsEnParallele)
+        return ChargeConduitsEnParallele(conduits, etude, ctx);
+    for (const auto &[e, type] : conduits)
+        if (!ChargeColonne(e, etude, type, ctx))
+            return false;
     return true;
 }
 
@@ -168,30 +290,13 @@ void SauveColonne(TElementEcrit batiment, const TColonne &colonne)
 
 bool ChargeColonne(TElementXml element, TBatimentTmx &etude, uint8_t typeColonne, TContexteLecture &ctx)
 {
-    ctx.lieu = QStringLiteral("conduit n° %1 du bâtiment").arg(etude.Count() + 1);
-    const TElementXml numero = element.Enfant("NumColonne");
-    if (numero.EstNul())
-        return ctx.Echec(QStringLiteral("élément « NumColonne » absent"));
-    int8_t num = 0;
-    if (!LitValeur(numero, num, ctx))
+    QString lieuColonne;
+    std::unique_ptr<TColonne> colonne = LitEnteteColonne(element, etude, typeColonne, ctx, lieuColonne);
+    if (!colonne)
         return false;
-    auto colonne = std::make_unique<TColonne>(num, typeColonne, &etude);
-    const QString genre = typeColonne == 0 ? QStringLiteral("d'extraction") : QStringLiteral("d'amenée d'air");
-    ctx.lieu = QStringLiteral("conduit %1 n° %2").arg(genre).arg(num);
-    if (!LitChamps(element, *colonne, kChampsColonne, ctx))
-        return false;
-    const QString lieuColonne = QStringLiteral("conduit %1 « %2 »").arg(genre, colonne->NomColonne);
     TColonne &c = *colonne;
     etude.Add(std::move(colonne));
-    // Every floor is read, wherever it stands among the conduit's children.
-    for (TElementXml e = element.PremierEnfant(); !e.EstNul(); e = e.Suivant()) {
-        if (e.NomUtf8() != "Etage")
-            continue;
-        ctx.lieu = lieuColonne;
-        if (!ChargeEtage(e, c, typeColonne, ctx))
-            return false;
-    }
-    return true;
+    return LitEtagesColonne(element, c, typeColonne, lieuColonne, ctx);
 }
 
 void SauveEtage(TElementEcrit colonneXml, const TEtage &etage)

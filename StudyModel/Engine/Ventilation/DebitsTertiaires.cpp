@@ -9,32 +9,32 @@ bool estIndexDeFamille(const TLigneDebitTertiaire &l, const QString &index) { re
 
 bool TBaseDebitTertiaireFR::LoadLignesFromCsv(const QString &pFileName)
 {
-    return LitLignesCsvVentilation(pFileName, 11, [&](const QStringList &c) {
+    return ParcourtLignesCsvVentilation(pFileName, 11, [&](const TLigneCsv &c) {
         auto l = std::make_unique<TLigneDebitTertiaire>();
-        l->isSortie = c[0].compare(QLatin1String("SORTIE"), Qt::CaseInsensitive) == 0;
-        l->Local = c[1];
-        l->Index = c[2] + c[3] + c[4];
-        l->DebitParPersonne = evalueNombre(c[5]);
-        l->DebitParM2 = evalueNombre(c[6]);
-        l->DebitLocal = evalueNombre(c[7]);
-        l->isPriseEnCompteDebitLocal = c[8].compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
-        l->TypeLocal = c[9];
-        l->SeuilDeclenchement2Chx = evalueEntier(c[10]);
-        l->TypeLocalAlternatif = c.value(11);
+        l->isSortie = c.vue(0).compare(QLatin1String("SORTIE"), Qt::CaseInsensitive) == 0;
+        l->Local = c.texte(1);
+        l->Index = c.texte(2).append(c.vue(3)).append(c.vue(4));
+        l->DebitParPersonne = evalueNombre(c.vue(5));
+        l->DebitParM2 = evalueNombre(c.vue(6));
+        l->DebitLocal = evalueNombre(c.vue(7));
+        l->isPriseEnCompteDebitLocal = c.vue(8).compare(QLatin1String("OUI"), Qt::CaseInsensitive) == 0;
+        l->TypeLocal = c.texte(9);
+        l->SeuilDeclenchement2Chx = evalueEntier(c.vue(10));
+        l->TypeLocalAlternatif = c.texte(11);
         lignes.push_back(std::move(l));
     });
 }
 
 bool TBaseDebitTertiaireFR::LoadModulationsFromCsv(const QString &pFileName)
 {
-    return LitLignesCsvVentilation(pFileName, 9, [&](const QStringList &c) {
+    return ParcourtLignesCsvVentilation(pFileName, 9, [&](const TLigneCsv &c) {
         auto m = std::make_unique<TModulationLocal>();
-        m->nomlocal = c[0];
+        m->nomlocal = c.texte(0);
         double *coefficients[] = {&m->KTDaPresence, &m->KWUvpresence, &m->KVentilateurPresence,
                                   &m->KWuvFumbe,    &m->KVentilateurFumbe, &m->KWuvCo2,
                                   &m->KVentilateurCo2, &m->KHygroHotel};
         for (int i = 0; i < 8; ++i)
-            *coefficients[i] = evalueNombre(c[i + 1]);
+            *coefficients[i] = evalueNombre(c.vue(i + 1));
         modulations.push_back(std::move(m));
     });
 }

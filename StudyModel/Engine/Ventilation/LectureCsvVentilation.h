@@ -2,6 +2,7 @@
 // Reading of the ventilation data files (tertiary flows, terminal catalogue,
 // dwelling configurations): a header line, then ';'-separated rows with HTML
 // entities decoded.
+#include "StudyModel/Engine/DecoupageCsv.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include <QString>
@@ -15,3 +16,7 @@
 // for a short while by the shared loader.
 bool LitLignesCsvVentilation(const QString &fichier, int nbChampsMin,
                              const std::function<void(const QStringList &champs)> &ligne);
+// The same, the fields handed as views into the file's text: only what the
+// reader keeps is copied.
+bool ParcourtLignesCsvVentilation(const QString &fichier, int nbChampsMin,
+                                  const std::function<void(const TLigneCsv &champs)> &ligne);

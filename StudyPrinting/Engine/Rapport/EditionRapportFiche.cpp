@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kMargeCm = 0.3;
-
 // Height of a section title as addTitreH2 draws it.
 double hauteurTitre(TEditionRapport &r, TDocumentPdf &pdf, const QString &titre)
 {

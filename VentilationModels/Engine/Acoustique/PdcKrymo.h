@@ -13,6 +13,12 @@
 // `sens` of the branches: 0 and 2 select the converging-flow formulas, 1 and
 // 3 the diverging ones, any other value gives 0.
 
+// Friction factor of the acoustic model's straight ducts: the Colebrook grid
+// search (PressureDrop/Engine/Colebrook.h) on the residual
+// 1 / sqrt(x) + 2 log10(r / (3.71 D) + 2.51 / (Re sqrt(x))), r being the
+// roughness term the ducts pass (0.0001 / D) and D the diameter in metres.
+long double CoefficientFrottementColebrook(long double r, long double Re, long double D);
+
 // Equivalent round diameter (mm) of the listed oblong ducts (width, height
 // in mm, exact match); 0 for any other size.
 long double DiametreEquivalentOblong(long double largeur, long double hauteur);

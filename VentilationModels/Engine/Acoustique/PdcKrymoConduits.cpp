@@ -1,4 +1,5 @@
 // Straight ducts and elbows of the acoustic network.
+#include "PressureDrop/Engine/Colebrook.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "VentilationModels/Engine/Acoustique/PdcKrymo.h"
 #include "VentilationModels/Engine/Acoustique/PdcKrymoCommun.h"
@@ -68,14 +69,18 @@ long double PerteFrottement(long double rho, long double V, long double Dh, long
     const long double r = kRugosite / Dh;
     if (!(Re > 0.0L && r > 0.0L && Fini(Re)))
         return 0.0L;
-    // The search takes the relative roughness r / D of its r / (3.71 D) term.
-    const long double lambda = Re <= 2000.0L ? 64.0L / Re : CoefficientFrottementColebrook(r / Dh, Re);
+    const long double lambda = Re <= 2000.0L ? 64.0L / Re : CoefficientFrottementColebrook(r, Re, Dh);
     if (lambda == 0.0L)
         return 0.0L;
     return FiniOuZero(rho * (0.001L * longueur * lambda) * Carre(V) / (2.0L * Dh));
 }
 
 } // namespace
+
+long double CoefficientFrottementColebrook(long double r, long double Re, long double D)
+{
+    return FrottementColebrookTerme(r / (3.71L * D), Re);
+}
 
 long double DiametreEquivalentOblong(long double largeur, long double hauteur)
 {
