@@ -182,6 +182,29 @@ TEST(ColonneExemples, SortiesDesConduitsDAmenee)
     EXPECT_EQ(proposition.Hauteur, 300);
 }
 
+// Every natural supply conduit (under a roof outlet) of both samples holds,
+// at each floor, at least the free area of the shutter it serves: the first
+// requirement on such a conduit, the one « Valider la sélection » of the
+// outlet warns about. A supply conduit under a fan is not bound by it.
+TEST(ColonneExemples, ConduitsDAmeneeAuMoinsAussiGrandsQueLeursVolets)
+{
+    for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        auto etude = Exemple(QLatin1String(fichier));
+        int souches = 0;
+        for (TColonne *c : *etude) {
+            const TEtage *tourelle = TrouveTourelle(*c);
+            if (c->TypeColonne != 1 || !tourelle || !tourelle->ComposantPose || tourelle->FormatVentil < 1
+                || tourelle->FormatVentil > 3)
+                continue;
+            ++souches;
+            const int etage = CalculerSouche(*c, DimensionsSoucheDeTourelle(*tourelle), 0, 0).EtageExigence1;
+            EXPECT_LT(etage, 0) << fichier << " " << c->NomColonne.toStdString() << ": row " << etage << " "
+                                << (etage >= 0 ? c->GetItem(etage)->RepereVolet.toStdString() : std::string());
+        }
+        EXPECT_GT(souches, 0) << fichier;
+    }
+}
+
 TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
 {
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
