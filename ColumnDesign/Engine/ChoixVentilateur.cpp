@@ -100,9 +100,9 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     if (!t)
         return resultat;
     if (t->FormatVentil == 1 || t->FormatVentil == 2 || t->FormatVentil == 3) {
-        const int N = static_cast<int>(std::nearbyint(c.Resume->PdcDefavorable()));
-        const int Q = static_cast<int>(std::nearbyint(c.Resume->DebitColonneMaxi()));
-        t->Pdc = std::nearbyint(CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), Q, N).PdcTotale);
+        const TPointDeFonctionnement p = PointDeFonctionnement(c);
+        t->Pdc = std::nearbyint(
+            CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), p.DebitSouche(), p.PdcReseauSouche()).PdcTotale);
         return resultat;
     }
     TEnr_Vent_Selec &G = *c.VentilateurSelectionne;

@@ -415,6 +415,10 @@ TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c)
     return p;
 }
 
+int TPointDeFonctionnement::DebitSouche() const { return static_cast<int>(std::nearbyint(DebitColonne)); }
+
+int TPointDeFonctionnement::PdcReseauSouche() const { return static_cast<int>(std::nearbyint(PdcReseauVertical)); }
+
 TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
 {
     TResultatRechercheVentilateurs r;

@@ -148,5 +148,12 @@ struct TPointDeFonctionnement {
     double DebitColonne = 0.0;        // the outlet page's flow: the largest flow at the fan
     double PdcTotale = 0.0;           // "Pdc Total(Pa):"
     double PdcReseauVertical = 0.0;   // "Pdc réseau vertical (Pa) :": without the fan's extra pressure drop
+
+    // The outlet page's flow and network pressure drop as its fields show
+    // them, whole numbers rounded: an outlet is proposed, stored and checked
+    // after every recalculation with these, so that its stored pressure
+    // drop is the one the next check finds again.
+    int DebitSouche() const;
+    int PdcReseauSouche() const;
 };
 TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c);
