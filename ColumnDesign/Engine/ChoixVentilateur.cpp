@@ -115,12 +115,8 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
                          .arg(G.deb_max);
     if (Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
-        if (EstCaissonAvecReseaux(t->FormatVentil)) {
-            const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
-            const TDiametresRaccordement diametres = DiametresMafru(*t, G, ligne ? *ligne : G);
-            CalculPdcRaccordementCaisson(G, t->CBRefoulement, *t, c.Resume->DebitColonneMaxi(), c.TransfoPlenum(),
-                                         c.TypeColonne(), diametres);
-        }
+        if (EstCaissonAvecReseaux(t->FormatVentil))
+            CalculPdcReseauxTourelle(c, *t, G, t->CBRefoulement);
         const double N = static_cast<double>(G.PDCRaccordement);
         if (Pa - N >= R) {
             t->Pdc = std::nearbyint(Pa);
