@@ -100,9 +100,9 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     if (!t)
         return resultat;
     if (t->FormatVentil == 1 || t->FormatVentil == 2 || t->FormatVentil == 3) {
-        const int N = static_cast<int>(std::nearbyint(c.Resume->PdcDefavorable()));
-        const int Q = static_cast<int>(std::nearbyint(c.Resume->DebitColonneMaxi()));
-        t->Pdc = std::nearbyint(CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), Q, N).PdcTotale);
+        const TPointDeFonctionnement p = PointDeFonctionnement(c);
+        t->Pdc = std::nearbyint(
+            CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), p.DebitSouche(), p.PdcReseauSouche()).PdcTotale);
         return resultat;
     }
     TEnr_Vent_Selec &G = *c.VentilateurSelectionne;
@@ -115,12 +115,8 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
                          .arg(G.deb_max);
     if (Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
-        if (EstCaissonAvecReseaux(t->FormatVentil)) {
-            const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, *t);
-            const TDiametresRaccordement diametres = DiametresMafru(*t, G, ligne ? *ligne : G);
-            CalculPdcRaccordementCaisson(G, t->CBRefoulement, *t, c.Resume->DebitColonneMaxi(), c.TransfoPlenum(),
-                                         c.TypeColonne(), diametres);
-        }
+        if (EstCaissonAvecReseaux(t->FormatVentil))
+            CalculPdcReseauxTourelle(c, *t, G, t->CBRefoulement);
         const double N = static_cast<double>(G.PDCRaccordement);
         if (Pa - N >= R) {
             t->Pdc = std::nearbyint(Pa);

@@ -94,7 +94,7 @@ bool TControleurPageColonne::ProposeSouche(TypeSouche type, const QStringList &l
     const TEnvironnementPageColonne env = Environnement();
     if (!env.Liaison.Colonne || !env.Calcul || !env.Calcul->Grilles)
         return false;
-    const int Q = static_cast<int>(PointDeFonctionnement(*env.Calcul).DebitColonne);
+    const int Q = PointDeFonctionnement(*env.Calcul).DebitSouche();
     return DimensionnerSoucheGrille(*env.Liaison.Colonne, *env.Calcul->Grilles, type, Q, largeursKT, hauteursKT,
                                     profondeursKT, proposition, vitesse);
 }
@@ -105,8 +105,7 @@ TValidationSouche TControleurPageColonne::ValideSouche(const TDimensionsSouche &
     if (!env.Liaison.Colonne || !env.Calcul || !env.Calcul->Grilles)
         return {};
     const TPointDeFonctionnement p = PointDeFonctionnement(*env.Calcul);
-    return ValiderSouche(*env.Liaison.Colonne, *env.Calcul->Grilles, dimensions, static_cast<int>(p.DebitColonne),
-                         static_cast<int>(p.PdcReseauVertical));
+    return ValiderSouche(*env.Liaison.Colonne, *env.Calcul->Grilles, dimensions, p.DebitSouche(), p.PdcReseauSouche());
 }
 
 QString RefusReseauTourelle(const TEtage &tourelle, uint8_t mode)

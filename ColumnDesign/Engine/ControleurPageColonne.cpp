@@ -238,7 +238,31 @@ TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(Pag
     return ::RechercheVentilateurs(*env.Calcul);
 }
 
-TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
+void TControleurPageColonne::OuvreOptionsConduit(TOptionsInitCol &dialogue, int ongletActif)
+{
+    dialogue.CopieEtatDe(*m_saisies);
+    PrepareOptionsConduit(dialogue, ongletActif);
+    TEnvironnementPageColonne env = Environnement();
+    env.Liaison.InitCol = &dialogue;
+    env.Liaison.AffichageEnCours = AffichageEnCours;
+    SetDonneesEtage(env.Liaison, kEtageDefauts);
+    // The ceiling height and duct sizes are the conduit's own, which
+    // validating writes back into it; its defaults row may lag behind them
+    // (the page's column update changes the conduit alone).
+    if (const TColonne *colonne = env.Liaison.Colonne) {
+        dialogue.DefinitTexte(IC::ed_haut, QString::number(colonne->HauteurSousPlafond));
+        dialogue.DefinitTexte(IC::ed_l, QString::number(colonne->LargeurConduit));
+        dialogue.DefinitTexte(IC::ed_h, QString::number(colonne->ProfondeurConduit));
+    }
+    // The page's flow and velocity are the dialog's while it is shown (its
+    // fields drive them): the defaults' flow and velocity.
+    if (env.Liaison.Page) {
+        env.Liaison.Page->DefinitTexte(C::ed_debit_onglet, dialogue.Texte(IC::ed_deb_volet));
+        env.Liaison.Page->DefinitValeur(C::ed_vitesse_onglet, dialogue.Valeur(IC::ed_vit_volet));
+    }
+}
+
+TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide, const TOptionsInitCol *ouverture)
 {
     TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Liaison.Colonne;
@@ -249,7 +273,7 @@ TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide)
         if (e->Nature != NatureDefaut) {
             if (env.Liaison.DefEtage)
                 env.Liaison.DefEtage->cbDevoiement = e->Devoiement;
-            GetDonneesEtageSpecial(env.Liaison, static_cast<uint8_t>(e->NumEtage));
+            GetDonneesEtageSpecial(env.Liaison, static_cast<uint8_t>(e->NumEtage), ouverture);
         }
     const TOptionsInitCol &o = *env.Liaison.InitCol;
     const auto taille = [&o](IC id) { return static_cast<uint32_t>(std::max(0, StrToIntSansErreur(o.Texte(id)))); };

@@ -128,17 +128,24 @@ public:
     // The fan search of the fan row with that page shown.
     TResultatRechercheVentilateurs RechercheVentilateurs(PageVentilateur page);
 
-    // "Options du conduit" closed. Cancelled: the conduit, its floors and
-    // its fan stay as they are; nothing is read back from the dialog,
-    // nothing recalculated, the fan not checked again (a fan re-checked on
-    // unchanged data may still be dropped or see its pressure rewritten).
+    // "Options du conduit" opened: the dialog's inputs `dialogue` start from
+    // the page's, show the pages of the conduit's options (ongletActif: the
+    // product page shown, TOngletProduit), its defaults row, and its own
+    // ceiling height and duct sizes.
+    void OuvreOptionsConduit(TOptionsInitCol &dialogue, int ongletActif);
+    // "Options du conduit" closed, the page's inputs holding the dialog's
+    // when validated; `ouverture`: the dialog as it was shown. Cancelled: the
+    // conduit, its floors and its fan stay as they are; nothing is read back
+    // from the dialog, nothing recalculated, the fan not checked again (a
+    // fan re-checked on unchanged data may still be dropped or see its
+    // pressure rewritten).
     // Validated: each floor keeps what it has of its own apart from the
     // conduit's defaults (its offset shown on the floor dialog's box while
     // it is read), the conduit takes the dialog's ceiling height and duct
     // sizes, every floor the dialog's defaults, and a facade floor without
     // a product the opening chosen; the page then places again or selects
     // the floors returned and recalculates.
-    TSuiteOptionsConduit OptionsConduitFermees(bool valide);
+    TSuiteOptionsConduit OptionsConduitFermees(bool valide, const TOptionsInitCol *ouverture = nullptr);
 
     // Work that reads the fan row's settings ("Débit au volet", "Détails des
     // calculs", leaving the page): the fan row is selected first and its fan

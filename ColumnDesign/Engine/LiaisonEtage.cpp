@@ -169,12 +169,6 @@ void Propage(TEtage &e, const TEtage &d, const char *champ, int64_t valeur)
         EcritChampEntier(e, N(champ), valeur);
 }
 
-void PropageLiens(const TOptionsInitCol &o, TEtage &e, const TEtage &d, std::initializer_list<TLien> liens)
-{
-    for (const TLien &lien : liens)
-        Propage(e, d, lien.champ, ValeurInitCol(o, lien.controle));
-}
-
 // The code of the first radio button selected, in the order given; -1 when
 // none is.
 struct TCodeBouton {
@@ -925,7 +919,7 @@ void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TCont
     }
 }
 
-void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage)
+void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage, const TOptionsInitCol *ouverture)
 {
     if (!l.Colonne)
         return;
@@ -941,53 +935,73 @@ void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage)
         TEtage &e = *etage;
         if (e.NumEtage != numero || e.Nature == NatureTourelle)
             continue;
+        // A value reaches the floor where it differs from the defaults row's
+        // and, the dialog shown, where the user changed it there: a value
+        // the dialog could not show as the defaults row holds it (a sleeve
+        // its mounting bounds, a choice that is not on the dialog) is not a
+        // choice of the user.
+        const auto propage = [&](const char *champ, int64_t valeur, int64_t valeurOuverture) {
+            if (!ouverture || valeur != valeurOuverture)
+                Propage(e, *d, champ, valeur);
+        };
+        const auto controle = [&](const char *champ, C id) {
+            propage(champ, ValeurInitCol(o, id), ouverture ? ValeurInitCol(*ouverture, id) : 0);
+        };
+        const auto debitVitesse = [&] {
+            propage("Debit", debit, ouverture ? std::max(0, ouverture->Entier(C::ed_deb_volet)) : 0);
+            propage("Vitesse", vitesse, ouverture ? std::max(0, ouverture->Valeur(C::ed_vit_volet)) : 0);
+        };
+        const auto liens = [&](std::initializer_list<TLien> liste) {
+            for (const TLien &lien : liste)
+                controle(lien.champ, lien.controle);
+        };
+        // The flow, velocity and conduit values of a shutter, tunnel or
+        // ceiling floor.
+        const auto conduit = [&] {
+            e.Devoiement = l.DefEtage->cbDevoiement;
+            debitVitesse();
+            controle("HauteurSousPlafond", C::ed_haut);
+            controle("LargeurConduit", C::ed_l);
+            controle("ProfondeurConduit", C::ed_h);
+            controle("EpaisseurConduit", C::Edit4);
+        };
         if (EstVolet(e)) {
-            e.Devoiement = l.DefEtage->cbDevoiement;
+            conduit();
             e.EpaisseurVolet = Positif(l.Expert->EpaisseurVolet());
-            Propage(e, *d, "Debit", debit);
-            Propage(e, *d, "Vitesse", vitesse);
-            Propage(e, *d, "HauteurSousPlafond", o.Entier(C::ed_haut));
-            Propage(e, *d, "LargeurConduit", o.Entier(C::ed_l));
-            Propage(e, *d, "ProfondeurConduit", o.Entier(C::ed_h));
-            Propage(e, *d, "EpaisseurConduit", o.Entier(C::Edit4));
-            Propage(e, *d, "ELV", o.Entier(C::edELV));
-            Propage(e, *d, "Decalage", o.Entier(C::edDecalageV));
-            Propage(e, *d, "JointVisse", o.Valeur(C::cbJointVisse));
+            controle("ELV", C::edELV);
+            controle("Decalage", C::edDecalageV);
+            controle("JointVisse", C::cbJointVisse);
             if (const int montage = CodeMontage(o); montage >= 0)
-                Propage(e, *d, "TypeMontage", montage);
-            Propage(e, *d, "EpaisseurManchon", o.Valeur(C::seManchon));
-            Propage(e, *d, "Longeur", o.Entier(C::ed_long));
-            Propage(e, *d, "NombreDeCoude", o.Entier(C::ed_coud));
-            Propage(e, *d, "ContreCadre", o.Valeur(C::rb_cc));
-            Propage(e, *d, "Grille", GrilleDujamir(o.Valeur(C::rb_grille)));
-            Propage(e, *d, "DegreCoupeFeu", o.Valeur(C::rb_cf));
-            Propage(e, *d, "Mecanisme", o.Valeur(C::rb_meca));
-            Propage(e, *d, "Motorisation", o.Valeur(C::rb_mot));
-            PropageLiens(o, e, *d, kOptionsVolet);
+                propage("TypeMontage", montage, ouverture ? CodeMontage(*ouverture) : 0);
+            controle("EpaisseurManchon", C::seManchon);
+            controle("Longeur", C::ed_long);
+            controle("NombreDeCoude", C::ed_coud);
+            controle("ContreCadre", C::rb_cc);
+            propage("Grille", GrilleDujamir(o.Valeur(C::rb_grille)),
+                    ouverture ? GrilleDujamir(ouverture->Valeur(C::rb_grille)) : 0);
+            controle("DegreCoupeFeu", C::rb_cf);
+            controle("Mecanisme", C::rb_meca);
+            controle("Motorisation", C::rb_mot);
+            liens(kOptionsVolet);
         } else if (EstZobu(e)) {
-            e.Devoiement = l.DefEtage->cbDevoiement;
-            Propage(e, *d, "Debit", debit);
-            Propage(e, *d, "Vitesse", vitesse);
-            Propage(e, *d, "HauteurSousPlafond", o.Entier(C::ed_haut));
-            Propage(e, *d, "LargeurConduit", o.Entier(C::ed_l));
-            Propage(e, *d, "ProfondeurConduit", o.Entier(C::ed_h));
-            Propage(e, *d, "EpaisseurConduit", o.Entier(C::Edit4));
-            Propage(e, *d, "JointVisse", o.Valeur(C::cb_stop_zobu));
-            Propage(e, *d, "DegreCoupeFeu", o.Valeur(C::rb_cf_zobu));
-            Propage(e, *d, "HauteurFauxPlafond", o.Entier(C::ed_faux_plaf));
-            Propage(e, *d, "LargeurSansContrainte", o.Valeur(C::cbContrainteL));
-            PropageLiens(o, e, *d, kOptionsZobu);
+            conduit();
+            controle("JointVisse", C::cb_stop_zobu);
+            controle("DegreCoupeFeu", C::rb_cf_zobu);
+            controle("HauteurFauxPlafond", C::ed_faux_plaf);
+            controle("LargeurSansContrainte", C::cbContrainteL);
+            liens(kOptionsZobu);
         } else if (e.Nature == NatureOuvrant) {
-            Propage(e, *d, "Debit", debit);
-            Propage(e, *d, "Vitesse", vitesse);
-            Propage(e, *d, "Decalage", o.Entier(C::edDecalageO));
-            Propage(e, *d, "ContreCadre", o.Valeur(C::AdvOfficeRadioGroup1));
+            debitVitesse();
+            controle("Decalage", C::edDecalageO);
+            controle("ContreCadre", C::AdvOfficeRadioGroup1);
             const int interieure = o.Valeur(C::AdvOfficeRadioGroup2);
-            Propage(e, *d, "Grille", CodeGrilleOuvrant(interieure));
-            Propage(e, *d, "GrilleExterieure", CodeGrilleExterieure(o.Valeur(C::AdvOfficeRadioGroup3)));
+            const int interieureOuverture = ouverture ? ouverture->Valeur(C::AdvOfficeRadioGroup2) : 0;
+            propage("Grille", CodeGrilleOuvrant(interieure), CodeGrilleOuvrant(interieureOuverture));
+            propage("GrilleExterieure", CodeGrilleExterieure(o.Valeur(C::AdvOfficeRadioGroup3)),
+                    CodeGrilleExterieure(ouverture ? ouverture->Valeur(C::AdvOfficeRadioGroup3) : 0));
             if (e.FormatVentil == 13)
-                Propage(e, *d, "Grille", interieure != 0 ? 2 : 0);
-            PropageLiens(o, e, *d, kOptionsOuvrant);
+                propage("Grille", interieure != 0 ? 2 : 0, interieureOuverture != 0 ? 2 : 0);
+            liens(kOptionsOuvrant);
         }
     }
 }

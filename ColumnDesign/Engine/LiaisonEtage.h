@@ -40,8 +40,10 @@ struct TLiaisonEtage {
 TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies);
 
 void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
-// For a conduit without a defaults row nothing is propagated.
-void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+// For a conduit without a defaults row nothing is propagated. `ouverture`:
+// the conduit options dialog as it was shown; a value the user left as the
+// dialog showed it is then not propagated either.
+void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage, const TOptionsInitCol *ouverture = nullptr);
 void SetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
 
 // Only the given page controls (an option changed and those its rules

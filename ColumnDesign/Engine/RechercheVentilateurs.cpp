@@ -199,6 +199,21 @@ void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, 
     }
 }
 
+void CalculPdcReseauxTourelle(const TContexteColonne &c, const TEtage &t, TEnr_Vent_Selec &v, bool refoulement)
+{
+    const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, t);
+    CalculPdcRaccordementCaisson(v, refoulement, t, c.Resume->DebitColonneMaxi(), c.TransfoPlenum(), c.TypeColonne(),
+                                 DiametresMafru(t, v, ligne ? *ligne : v));
+}
+
+bool EstVentilateurDeLaTourelle(const TContexteColonne &c, const TEtage &t, const QString &abrege)
+{
+    if (!t.ComposantPose || !EstCaissonAvecReseaux(t.FormatVentil))
+        return false;
+    const TEnr_Vent_Selec *ligne = LigneTableTourelle(c, t);
+    return ligne && ligne->FAbrege == abrege;
+}
+
 void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
 {
     for (TEnr_Vent_Selec &ligne : *c.Selection)
@@ -231,16 +246,24 @@ void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage)
             // Each fan on the connection it would be stored with: judged on
             // the connection of the fan the floor holds, a fan could be
             // listed, chosen, then miss its own duty and leave the list.
-            // A fan this page cannot store keeps the networks as they stand.
+            // The fan the floor holds is stored with its networks as they
+            // stand, which the check and the real flows size: reconnected
+            // from the page's options, it would be listed on networks it
+            // does not have. A fan this page cannot store keeps the networks
+            // as they stand.
+            const bool tenu = EstVentilateurDeLaTourelle(c, pEtage, v.Abrege);
             const TRaccordementCandidat candidat{FormatVentilateurPourPage(c.Reglages, c.TypeColonne(), v),
                                                  &c.Reglages};
             for (int ligne : *it) {
                 TEnr_Vent_Selec &rangee = c.TableVentilateurs->at(ligne);
-                CalculPdcRaccordementCaisson(rangee, h.isRefoulementRaccorde, pEtage, debitColonneMaxi,
-                                             c.TransfoPlenum(), c.TypeColonne(),
-                                             candidat.Format >= 0 ? TDiametresRaccordement{}
-                                                                  : DiametresMafru(pEtage, rangee, rangee),
-                                             candidat.Format >= 0 ? &candidat : nullptr);
+                if (tenu)
+                    CalculPdcReseauxTourelle(c, pEtage, rangee, h.isRefoulementRaccorde);
+                else
+                    CalculPdcRaccordementCaisson(rangee, h.isRefoulementRaccorde, pEtage, debitColonneMaxi,
+                                                 c.TransfoPlenum(), c.TypeColonne(),
+                                                 candidat.Format >= 0 ? TDiametresRaccordement{}
+                                                                      : DiametresMafru(pEtage, rangee, rangee),
+                                                 candidat.Format >= 0 ? &candidat : nullptr);
             }
             // The fan's own networks count once, whatever rows share its name.
             const TEnr_Vent_Selec &ligne = c.TableVentilateurs->at(it->front());
@@ -391,6 +414,10 @@ TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c)
     p.PdcReseauVertical = p.PdcTotale - E;
     return p;
 }
+
+int TPointDeFonctionnement::DebitSouche() const { return static_cast<int>(std::nearbyint(DebitColonne)); }
+
+int TPointDeFonctionnement::PdcReseauSouche() const { return static_cast<int>(std::nearbyint(PdcReseauVertical)); }
 
 TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
 {

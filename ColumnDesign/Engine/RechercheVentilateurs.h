@@ -81,11 +81,24 @@ void CalculPdcRaccordementCaisson(TEnr_Vent_Selec &pVentilo, bool pRefoulement, 
                                   const TDiametresRaccordement &diametres = {},
                                   const TRaccordementCandidat *candidat = nullptr);
 
+// Network pressure drops into v (a fan-table row of the fan the fan row t
+// holds) on the networks the row holds, as they stand, at the conduit's
+// largest flow: the fan's inlet, and its outlet at the discharge's start (a
+// Mafru through its suction plenum, DiametresMafru). The search, for that
+// fan, the check after a recalculation and so the real flows all use it,
+// so that none of them depends on which ran last.
+void CalculPdcReseauxTourelle(const TContexteColonne &c, const TEtage &t, TEnr_Vent_Selec &v, bool refoulement);
+
+// Whether the fan of short name `abrege` is the one the fan row t holds at
+// the end of its networks (a fitted box fan of a network format).
+bool EstVentilateurDeLaTourelle(const TContexteColonne &c, const TEtage &t, const QString &abrege);
+
 // The catalogue search for the duty in the context's Hypotheses: fills the
 // result list (copies sorted by increasing price) and the selection rows (at
 // most 100), the fan's network pressure drop counted once per fan, each fan
-// judged on the connection it would be stored with, so that a fan listed
-// and chosen is listed again and kept by the check after a recalculation. The four
+// judged on the connection it would be stored with (the fan the row holds on
+// its networks as they stand), so that a fan listed and chosen is listed
+// again and kept by the check after a recalculation. The four
 // duty pressures are put back at the end.
 void RechercheVentilateur(TContexteColonne &c, const TEtage &pEtage);
 
@@ -135,5 +148,12 @@ struct TPointDeFonctionnement {
     double DebitColonne = 0.0;        // the outlet page's flow: the largest flow at the fan
     double PdcTotale = 0.0;           // "Pdc Total(Pa):"
     double PdcReseauVertical = 0.0;   // "Pdc réseau vertical (Pa) :": without the fan's extra pressure drop
+
+    // The outlet page's flow and network pressure drop as its fields show
+    // them, whole numbers rounded: an outlet is proposed, stored and checked
+    // after every recalculation with these, so that its stored pressure
+    // drop is the one the next check finds again.
+    int DebitSouche() const;
+    int PdcReseauSouche() const;
 };
 TPointDeFonctionnement PointDeFonctionnement(const TContexteColonne &c);

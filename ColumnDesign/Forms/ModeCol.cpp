@@ -1427,14 +1427,14 @@ void TFrm_mode_col::AdvGlowButton1Click()
     const bool panneau = m_pnDimensions->isVisible();
     const int ligneGrille = m_grille->currentRow();
     const int n = m_etat.NumEtageEnCours;
-    // A copy of the page's inputs, the conduit's defaults shown on it.
+    // A copy of the page's inputs, the conduit's defaults shown on it; what
+    // the dialog showed tells, once validated, what the user changed.
     TOptionsInitCol &saisies = m_controleur.Saisies();
     TOptionsInitCol &o = dialogue->Options();
-    o.CopieEtatDe(saisies);
-    const int pageAvant = o.PageActive();
-    PrepareOptionsConduit(o, OngletActif());
-    SetDonneesEtage(LiaisonEtageEnCours(m_affichage, &o), 255);
-    const bool valide = dialogue->ExecuteOptionsConduit() == QDialog::Accepted;
+    const int pageAvant = saisies.PageActive();
+    m_controleur.OuvreOptionsConduit(o, OngletActif());
+    TOptionsInitCol affiche;
+    const bool valide = dialogue->ExecuteOptionsConduit(&affiche) == QDialog::Accepted;
     TSuiteOptionsConduit suite;
     {
         const auto fin = qScopeGuard([&] {
@@ -1451,7 +1451,7 @@ void TFrm_mode_col::AdvGlowButton1Click()
         // Cancelled, the controller changes nothing and the page only shows
         // again the floor it showed: nothing is recalculated, so a fan that
         // a re-check would drop or rewrite stays as the user left it.
-        suite = m_controleur.OptionsConduitFermees(valide);
+        suite = m_controleur.OptionsConduitFermees(valide, &affiche);
         if (suite.Recalcul)
             m_pnDimensions->hide();
         for (const TEtageApresOptions &e : suite.Etages) {
@@ -2007,8 +2007,8 @@ void TFrm_mode_col::souche(bool proposer)
     if (!tourelle)
         return;
     TControlesColonne &page = ControlesColonne();
-    const int Q = static_cast<int>(p.DebitColonne);
-    const int N = static_cast<int>(p.PdcReseauVertical);
+    const int Q = p.DebitSouche();
+    const int N = p.PdcReseauSouche();
     if (proposer) {
         // The smallest outlet of the kind chosen within 5 m/s, while the
         // fan row holds no product.

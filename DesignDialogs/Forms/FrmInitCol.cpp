@@ -563,10 +563,12 @@ bool Tfrm_init_col::event(QEvent *event)
     return traite;
 }
 
-int Tfrm_init_col::Execute(uint8_t nature)
+int Tfrm_init_col::Execute(uint8_t nature, TOptionsInitCol *affiche)
 {
     m_assistant.Nature = nature;
     AppliqueMode();
+    if (affiche)
+        affiche->CopieEtatDe(m_options);
     // The store follows each step's visibility while the dialog is shown.
     auto lien = connect(&m_options, &TOptionsInitCol::change, this, [this](int id) {
         const C c = static_cast<C>(id);
@@ -598,7 +600,7 @@ int Tfrm_init_col::ExecuteAssistant()
     return Execute(NatureAssistant);
 }
 
-int Tfrm_init_col::ExecuteOptionsConduit()
+int Tfrm_init_col::ExecuteOptionsConduit(TOptionsInitCol *affiche)
 {
     m_assistant.PrepareOptionsConduit(BatimentEnCours);
     // Not validated, the dialog gives back the sizes it was opened with: the
@@ -608,7 +610,7 @@ int Tfrm_init_col::ExecuteOptionsConduit()
     QStringList avant;
     for (C id : tailles)
         avant << m_options.Texte(id);
-    const int resultat = Execute(NatureOptionsConduit);
+    const int resultat = Execute(NatureOptionsConduit, affiche);
     if (resultat != ResultatValide)
         for (int i = 0; i < 3; ++i)
             m_options.DefinitTexte(tailles[i], avant.at(i));

@@ -35,7 +35,9 @@ public:
     int ExecuteAssistant();
     // The column page's "Options du conduit" (mode 3) and "Options du volet
     // pour cet étage" (mode 4): the column page has filled the store first.
-    int ExecuteOptionsConduit();
+    // `affiche`, when given, receives the store as the dialog shows it, laid
+    // out for its mode, before the user acts.
+    int ExecuteOptionsConduit(TOptionsInitCol *affiche = nullptr);
     int ExecuteOptionsEtage();
 
     // The dialog's widget of that designed name.
@@ -67,7 +69,7 @@ private:
     void Enregistrer();
     void OptionsParDefautClick();
     void OuvreDocument(const QString &chemin);
-    int Execute(uint8_t nature);
+    int Execute(uint8_t nature, TOptionsInitCol *affiche = nullptr);
 
     TOptionsInitCol &m_options;
     TAssistantInitCol &m_assistant;

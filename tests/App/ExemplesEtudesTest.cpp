@@ -7,6 +7,11 @@
 // the shipped data (DonneesLivrees.EtudesExemples).
 #include <gtest/gtest.h>
 
+#include "ColumnDesign/Engine/CaracTourelles.h"
+#include "ColumnDesign/Engine/ChampsParNom.h"
+#include "ColumnDesign/Engine/ControlesColonne.h"
+#include "ColumnDesign/Engine/ReglagesPage.h"
+#include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "FanSelection/Engine/ChargementCatalogueVentilateurs.h"
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
@@ -14,6 +19,7 @@
 #include "Platform/VersionInfo.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Etude/ValeursEtudeXml.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
@@ -156,6 +162,10 @@ TEST(ExemplesEtudes, EnregistresTelsQueLeProgrammeLesEcrit)
         TResultatLectureEtude lu = LitFichierEtude(chemin(nom), version());
         ASSERT_TRUE(lu.Reussi()) << nom << ": " << lu.message.toStdString();
         EXPECT_FALSE(lu.repare) << nom;
+        // A quote folder names a place on the machine that saved the study:
+        // a sample keeps none, so that the quote is written where the user
+        // chooses.
+        EXPECT_TRUE(lu.etude->RepSauvegardeDevis.isEmpty()) << nom;
         ASSERT_TRUE(lu.optionKrabelsUniquement.has_value()) << nom;
         const QByteArray ecrit = EcritEtude(*lu.etude, version(), *lu.optionKrabelsUniquement);
         if (qEnvironmentVariableIsSet("TMX_REECRIRE_EXEMPLES")) {
@@ -378,4 +388,104 @@ TEST(ExemplesEtudes, CentreAffairesToutesLesGammes)
     // box fans of formats 8 and 9 are never stored on a supply conduit,
     // which takes 14 to 17 only.
     EXPECT_EQ(formats, (std::set<int>{0, 1, 4, 14, 15, 16, 17}));
+}
+
+// Every list choice kept with its text holds a state the program itself
+// stores: on a fan row, the text is the item of the page's list for that fan
+// at the stored index (the roof fan's electrical lists are its catalogue
+// row's), as the file keeps it, and a chosen option whose box is ticked
+// keeps its text; on an opening floor, the trigger and finish texts are the
+// set-up dialog's items at their indexes. The order uses the text: a row
+// whose text and index disagree orders what its screen does not show.
+TEST(ExemplesEtudes, OptionsDesVentilateursCommeLaPageLesEnregistre)
+{
+    using IC = TControleInitCol;
+    struct Paire {
+        int32_t TEtage::*indice;
+        QString TEtage::*texte;
+        IC liste;
+        const char *nom;
+    };
+    const Paire paires[] = {
+        {&TEtage::IIFenlurkPanneauDeclencheur, &TEtage::SFenlurkPanneauDeclencheur, IC::ComboFenlurkPDeclencheur,
+         "IIFenlurkPanneauDeclencheur"},
+        {&TEtage::IIFenlurkPanneauFinition, &TEtage::SFenlurkPanneauFinition, IC::ComboFenlurkPFinition,
+         "IIFenlurkPanneauFinition"},
+        {&TEtage::IISeplukDeclencheur, &TEtage::SSeplukDeclencheur, IC::comboDeclencheurSepluk, "IISeplukDeclencheur"},
+    };
+    TCaracTourelles carac;
+    QString erreur;
+    ASSERT_TRUE(carac.Charge(TestSupport::sourcePath(QStringLiteral("Donnees/")) + kFichierCaracTourelles, erreur))
+        << erreur.toStdString();
+    const auto groupe = [](uint8_t format) {
+        switch (format) {
+        case 0: return TControleColonne::gbOptionsGurbix;
+        case 4: return TControleColonne::gbOptionsZumerak;
+        case 8: return TControleColonne::gbOptionsZUD;
+        case 9: return TControleColonne::GBOptionsNorbaxi;
+        case 11: return TControleColonne::gbOptionsMafru;
+        case 12: return TControleColonne::gbOptionsMafruT;
+        case 14:
+        case 15: return TControleColonne::gbOptionsWistorelagCaisson;
+        case 17: return TControleColonne::gbOptionsMorbuli;
+        default: return TControleColonne::Nombre_;
+        }
+    };
+    int textes = 0;
+    for (const char *nom : kExemples) {
+        const auto etude = ouvre(nom);
+        ASSERT_TRUE(etude);
+        for (const TColonne *c : *etude)
+            for (const TEtage *e : *c) {
+                for (const Paire &p : paires) {
+                    const QString &texte = e->*p.texte;
+                    if (texte.isEmpty())
+                        continue;
+                    ++textes;
+                    const QStringList &items = VocabulaireInitCol().Etat(p.liste).items;
+                    const int64_t indice = e->*p.indice;
+                    EXPECT_TRUE(indice >= 0 && indice < items.size() && items.at(static_cast<int>(indice)) == texte)
+                        << nom << " " << c->NomColonne.toStdString() << " floor " << int(e->NumEtage) << " " << p.nom
+                        << " = " << indice << " \"" << texte.toStdString() << "\"";
+                }
+                if (e->Nature != NatureTourelle || !e->ComposantPose || groupe(e->FormatVentil) == TControleColonne::Nombre_)
+                    continue;
+                TControlesColonne page;
+                if (e->FormatVentil == 0)
+                    ChargerOptionsElectriquesTourelle(page, carac.ParCodeArticle(e->CodeArticle));
+                const std::vector<TControleColonne> controles = ControlesDuCadre(groupe(e->FormatVentil));
+                // The box of a list's option ("IIPressostat": "CBPressostat"), ticked.
+                const auto cochee = [&](const QString &champ) {
+                    for (TControleColonne id : controles) {
+                        const TDescripteurControleColonne &b = DescripteurColonne(id);
+                        if (b.genre == TGenreControleColonne::Case && b.champ.mid(2) == champ.mid(2)
+                            && b.champ.startsWith(QLatin1String("CB"), Qt::CaseInsensitive))
+                            return LitChampEntier(*e, b.champ) != 0;
+                    }
+                    return false;
+                };
+                for (TControleColonne id : controles) {
+                    const TDescripteurControleColonne &d = DescripteurColonne(id);
+                    if (d.genre != TGenreControleColonne::Liste || d.champ.isEmpty() || d.champTexte.isEmpty()
+                        || !page.Visible(id))
+                        continue;
+                    const int64_t indice = LitChampEntier(*e, d.champ);
+                    const QString texte = LitChampTexte(*e, d.champTexte);
+                    const std::string ou = std::string(nom) + " " + c->NomColonne.toStdString() + " "
+                                           + d.champ.toStdString() + " = " + std::to_string(indice) + " \""
+                                           + texte.toStdString() + "\"";
+                    if (texte.isEmpty()) {
+                        EXPECT_FALSE(indice >= 0 && cochee(d.champ)) << ou << ": a ticked option without its text";
+                        continue;
+                    }
+                    ++textes;
+                    const QStringList &items = page.Etat(id).items;
+                    if (indice < 0 || indice >= items.size())
+                        ADD_FAILURE() << ou << ": no such item in a list of " << items.size();
+                    else
+                        EXPECT_EQ(texte, TexteCommeRelu(items.at(static_cast<int>(indice)))) << ou;
+                }
+            }
+    }
+    EXPECT_GT(textes, 5);
 }

@@ -6,6 +6,7 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "DifferencesEtude.h"
 #include "ProgrammeColonne.h"
 
 #include "ColumnDesign/Engine/SoucheAmenee.h"
@@ -26,7 +27,6 @@
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
-#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -412,15 +412,8 @@ TEST(PageColonne, EtagesParcourusEtudeEnregistreeALIdentique)
         }
         const QByteArray ecrit = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), krabels);
         if (ecrit != Fichier(chemin)) {
-            // Say which floors moved, for the reader of the failure.
-            TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-            for (TColonne *c : *BatimentEnCours)
-                for (TColonne *o : *origine.etude)
-                    if (o->NomColonne == c->NomColonne)
-                        for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
-                            if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
-                                ADD_FAILURE() << exemple << " " << c->NomColonne.toStdString() << " floor "
-                                              << int(c->GetItem(i)->NumEtage);
+            // Say which values moved, for the reader of the failure.
+            ADD_FAILURE() << exemple << ":\n" << DifferencesEtudes(ecrit, Fichier(chemin)).toStdString();
             QFile f(QDir::current().filePath(QLatin1String(exemple)));
             if (f.open(QIODevice::WriteOnly))
                 f.write(ecrit);
@@ -689,6 +682,68 @@ TEST(PageColonne, OptionsDuConduitAnnuleesEtudeInchangee)
         }
 }
 
+// "Options du conduit" validated as it opened leaves the study as it was,
+// on every conduit of both samples: each floor keeps its own options (a
+// ceiling shutter its fire rating, a shutter its sleeve, every floor its
+// ceiling height), the conduit its own sizes, and every size placed again is
+// the one the floor had. A default changed then reaches its floors only.
+TEST(PageColonne, OptionsDuConduitValideesSansChangementEtudeInchangee)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    const auto valide = [](const std::function<void(QDialog &)> &saisit) {
+        QTimer::singleShot(0, [saisit] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            saisit(*d);
+            QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+            if (d->isVisible())
+                d->reject();
+        });
+    };
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p(true);
+        const std::vector<TColonne *> conduits = p.charge(QLatin1String(exemple));
+        ASSERT_FALSE(conduits.empty()) << exemple;
+        for (TColonne *c : conduits) {
+            p.entre(*c);
+            const std::string nom = std::string(exemple) + " " + c->NomColonne.toStdString();
+            const QByteArray avant = EcritEtude(*BatimentEnCours, version, false);
+            p.messages.clear();
+            valide([](QDialog &) {});
+            p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+            EXPECT_TRUE(p.messages.isEmpty()) << nom << ": " << p.messages.join(QLatin1Char('|')).toStdString();
+            const QByteArray apres = EcritEtude(*BatimentEnCours, version, false);
+            EXPECT_TRUE(apres == avant) << nom << ": " << DifferencesEtudes(apres, avant).toStdString();
+            p.page->Fermer();
+        }
+    }
+
+    // A depth typed on a conduit of ceiling shutters: each takes it and
+    // keeps its own fire rating and product.
+    Programme p(true);
+    TColonne *vh5 = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH5"));
+    ASSERT_NE(vh5, nullptr);
+    std::vector<std::pair<TEtage *, uint8_t>> degres;
+    for (TEtage *e : *vh5)
+        if (e->Nature == NatureHovimat)
+            degres.emplace_back(e, e->DegreCoupeFeu);
+    ASSERT_FALSE(degres.empty());
+    const uint32_t profondeur = vh5->ProfondeurConduit + 50;
+    valide([profondeur](QDialog &d) {
+        auto *champ = d.findChild<QLineEdit *>(QStringLiteral("ed_h"));
+        ASSERT_NE(champ, nullptr);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::number(profondeur));
+    });
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+    EXPECT_EQ(vh5->ProfondeurConduit, profondeur);
+    for (const auto &[e, degre] : degres) {
+        EXPECT_EQ(e->ProfondeurConduit, profondeur) << int(e->NumEtage);
+        EXPECT_EQ(e->DegreCoupeFeu, degre) << int(e->NumEtage);
+        EXPECT_TRUE(e->ComposantPose) << int(e->NumEtage);
+    }
+}
+
 // The conduit print holds every row of the conduit, not the rows the screen
 // shows, over the pages it needs, in a preview readable as it opens.
 TEST(PageColonne, ImpressionDuConduitEntier)
@@ -931,8 +986,9 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
     QApplication::processEvents();
     const auto etiquettesEntieres = [](const QWidget *cadre) {
         for (const QLabel *l : cadre->findChildren<QLabel *>())
-            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
                 EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->text().toStdString();
+            }
     };
 
     TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
@@ -966,14 +1022,16 @@ TEST(PageColonne, RienNestCoupeALaTailleDeLaFenetre)
     QApplication::processEvents();
     Capture(p.principale.get(), QStringLiteral("colonne_options_ventilateur"));
     for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
-        if (defilement->isVisible())
+        if (defilement->isVisible()) {
             EXPECT_FALSE(defilement->horizontalScrollBar()->isVisible());
+        }
     for (const QGroupBox *cadre : p.page->Pager()->currentWidget()->findChildren<QGroupBox *>())
         if (cadre->isVisible()) {
             etiquettesEntieres(cadre);
             for (const QAbstractButton *b : cadre->findChildren<QAbstractButton *>())
-                if (b->isVisible())
+                if (b->isVisible()) {
                     EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+                }
         }
 
     TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));

@@ -159,6 +159,41 @@ TEST(SessionChoix, FiltreDuVentilateurNEstPasUnChoix)
     }
 }
 
+// A supply conduit whose fan row holds a roof outlet: the two-speed boxes of
+// the fan pages ticked and left ticked change neither the outlet nor its
+// pressure drop, on this visit or the next.
+TEST(SessionChoix, DeuxVitessesSurUneSoucheNeSontPasUnChoix)
+{
+    int offerts = 0;
+    for (const QString &exemple : {kTilleuls, kBelvedere}) {
+        TSessionColonne s;
+        ASSERT_TRUE(s.ouvreEtude(exemple));
+        for (TColonne *conduit : *BatimentEnCours) {
+            const TEtage *tourelle = TSessionColonne::etage(*conduit, 0);
+            if (conduit->TypeColonne != 1 || !tourelle || !tourelle->ComposantPose || tourelle->FormatVentil < 1
+                || tourelle->FormatVentil > 3)
+                continue;
+            SCOPED_TRACE((exemple + QLatin1Char(' ') + conduit->NomColonne).toStdString());
+            s.entre(*conduit);
+            s.page->SelectionnerEtage(0);
+            for (const auto &[onglet, boite] : {std::pair{"Tourelle", "cb2Vitesses"}, std::pair{"Caisson", "cb2VitessesCaissons"}}) {
+                Onglet(s, QLatin1String(onglet));
+                auto *b = s.page->findChild<QCheckBox *>(QLatin1String(boite));
+                if (b && b->isVisible() && b->isEnabled() && !b->isChecked()) {
+                    b->click();
+                    ++offerts;
+                }
+            }
+            s.quitte();
+            EXPECT_TRUE(s.etude() == Fichier(exemple)) << s.differences(exemple).toStdString();
+            s.entre(*conduit);
+            s.quitte();
+            EXPECT_TRUE(s.etude() == Fichier(exemple)) << s.differences(exemple).toStdString();
+        }
+    }
+    EXPECT_GT(offerts, 0);
+}
+
 // Changing one accessory of a fan row changes that accessory and what the
 // rules of its group tie to it, on that fan row only: the discharge box of
 // every box fan, and the first accessory box of its options page, each

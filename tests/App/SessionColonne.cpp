@@ -1,4 +1,5 @@
 #include "SessionColonne.h"
+#include "DifferencesEtude.h"
 
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "Demarrage.h"
@@ -14,7 +15,6 @@
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
-#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Menu.h"
@@ -91,23 +91,15 @@ QByteArray TSessionColonne::etude() const
 
 QString TSessionColonne::differences(const QString &exemple) const
 {
-    QStringList d;
     const QString chemin = TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple);
-    TResultatLectureEtude origine = LitFichierEtude(chemin, QString::fromLatin1(Platform::kVersionText));
-    if (!origine.Reussi() || !BatimentEnCours)
+    QFile origine(chemin);
+    if (!origine.open(QIODevice::ReadOnly) || !BatimentEnCours)
         return QStringLiteral("(unreadable)");
-    for (const TColonne *c : *BatimentEnCours)
-        for (const TColonne *o : *origine.etude)
-            if (o->NomColonne == c->NomColonne && o->TypeColonne == c->TypeColonne) {
-                if (c->Count() != o->Count())
-                    d << c->NomColonne + QStringLiteral(" floors ") + QString::number(c->Count());
-                for (int i = 0; i < std::min(c->Count(), o->Count()); ++i)
-                    if (!EtagesIdentiques(*c->GetItem(i), *o->GetItem(i)))
-                        d << c->NomColonne + QStringLiteral(" floor ") + QString::number(c->GetItem(i)->NumEtage);
-            }
+    const QByteArray ecrit = etude();
+    QStringList d{DifferencesEtudes(ecrit, origine.readAll())};
     QFile f(QDir::current().filePath(exemple));
     if (f.open(QIODevice::WriteOnly))
-        f.write(etude());
+        f.write(ecrit);
     d << QStringLiteral("saved as ") + f.fileName();
     return d.join(QStringLiteral(", "));
 }

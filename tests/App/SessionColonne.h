@@ -33,9 +33,9 @@ public:
     void quitte();
     // The study as it would be saved.
     QByteArray etude() const;
-    // For the reader of a failure: the conduits and floors of the study
-    // that differ from the sample's file, and the study saved beside the
-    // test run under the sample's name.
+    // For the reader of a failure: the values of the study that differ
+    // from the sample's file, and the study saved beside the test run under
+    // the sample's name.
     QString differences(const QString &exemple) const;
 
     // Runs `pilote` on the next modal dialog once it shows, then closes it

@@ -122,26 +122,73 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
     }
 }
 
-// Tilleuls VH2 holds a Mafru box fan with its suction plenum: the search
-// that lists it and the check after a recalculation size its connection on
-// the plenum, as its real flows do, so the real flows do not depend on which
-// of the two ran last.
-TEST(ColonneExemples, MafruAPlenumDimensionneCommeSesDebitsReels)
+// A fan's network pressure drop, and the real flows found with it, do not
+// depend on whether the fan search or the check after a recalculation ran
+// last: both size the networks the fan row holds as the real flows do, the
+// fan's inlet and outlet at their ends (a Mafru through its suction plenum
+// when it has one), whatever the stored ends and the page's options would
+// give a fan chosen anew. One row per conduit of the samples with a fan.
+TEST(ColonneExemples, ReseauxDuVentilateurIdentiquesQuelQueSoitLeDernierCalcul)
 {
-    auto banc = BancTilleuls(QStringLiteral("VH2"));
-    ASSERT_EQ(banc->tourelle().FormatVentil, 11);
-    ASSERT_TRUE(banc->tourelle().CBMafruPlenumAspi);
-    ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
-    const double recherche = static_cast<double>(banc->choisi.PDCRaccordement);
-    CalculerDebitsAuxVolets(banc->c);
-    std::vector<uint32_t> apresRecherche;
-    for (const TEtage *e : banc->colonne())
-        apresRecherche.push_back(e->DebitOptimise);
-    EXPECT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
-    EXPECT_NEAR(static_cast<double>(banc->choisi.PDCRaccordement), recherche, 0.01);
-    CalculerDebitsAuxVolets(banc->c);
-    for (int i = 0; i < banc->colonne().Count(); ++i)
-        EXPECT_EQ(banc->colonne().GetItem(i)->DebitOptimise, apresRecherche[static_cast<std::size_t>(i)]) << i;
+    struct Cas {
+        const char *fichier, *conduit;
+        uint8_t format;
+    };
+    const char *const tilleuls = "Residence_Les_Tilleuls.etx", *const belvedere = "Centre_Affaires_Le_Belvedere.etx";
+    const Cas cas[] = {
+        {tilleuls, "VH1", 4},   {tilleuls, "VH2", 11},  {belvedere, "VH1", 0},  {belvedere, "VH2", 4},
+        {belvedere, "VH3", 14}, {belvedere, "VH4", 14}, {belvedere, "VH5", 14}, {belvedere, "VH6", 15},
+        {belvedere, "VH7", 16}, {belvedere, "VB1", 14}, {belvedere, "VB2", 14}, {belvedere, "VB3", 17}};
+    struct Etat {
+        double reseaux, refoulement;
+        double pressionTourelle;
+        std::vector<uint32_t> debits;
+        std::vector<double> fuites;
+    };
+    auto etat = [](TBanc &banc) {
+        CalculerDebitsAuxVolets(banc.c);
+        Etat e{static_cast<double>(banc.choisi.PDCRaccordement), static_cast<double>(banc.choisi.PDCRefoulement),
+               banc.tourelle().pressionExtMax, {}, {}};
+        for (const TEtage *etage : banc.colonne()) {
+            e.debits.push_back(etage->DebitOptimise);
+            e.debits.push_back(etage->DebitOptimisePetiteVitesse);
+            e.fuites.push_back(etage->DebitDeFuite);
+        }
+        return e;
+    };
+    // Every conduit of both samples with a fan (a roof outlet is not one) has its row.
+    std::size_t ventilateurs = 0;
+    for (const char *fichier : {tilleuls, belvedere}) {
+        const auto etude = Exemple(QLatin1String(fichier));
+        for (const TColonne *colonne : *etude) {
+            const TEtage *t = TrouveTourelle(*colonne);
+            ventilateurs += t && t->ComposantPose && (t->FormatVentil < 1 || t->FormatVentil > 3);
+        }
+    }
+    EXPECT_EQ(ventilateurs, std::size(cas));
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(std::string(k.fichier) + " " + k.conduit);
+        auto etude = Exemple(QLatin1String(k.fichier));
+        int indice = 0;
+        while (indice < etude->Count() && etude->GetItem(indice)->NomColonne != QLatin1String(k.conduit))
+            ++indice;
+        ASSERT_LT(indice, etude->Count());
+        auto banc = BancExemple(std::move(etude), indice);
+        ASSERT_EQ(banc->tourelle().FormatVentil, k.format);
+        if (k.format == 11) {
+            ASSERT_TRUE(banc->tourelle().CBMafruPlenumAspi);
+        }
+        ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+        const Etat recherche = etat(*banc);
+        EXPECT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
+        const Etat verification = etat(*banc);
+        EXPECT_NEAR(verification.reseaux, recherche.reseaux, 0.005);
+        EXPECT_NEAR(verification.refoulement, recherche.refoulement, 0.005);
+        EXPECT_NEAR(verification.pressionTourelle, recherche.pressionTourelle, 0.005);
+        EXPECT_EQ(verification.debits, recherche.debits);
+        for (std::size_t i = 0; i < recherche.fuites.size(); ++i)
+            EXPECT_NEAR(verification.fuites[i], recherche.fuites[i], 1e-9) << i;
+    }
 }
 
 TEST(ColonneExemples, SortiesDesConduitsDAmenee)

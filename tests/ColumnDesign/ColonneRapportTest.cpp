@@ -264,8 +264,9 @@ TEST(ColonneRapport, DebitsNonFournisSignales)
             EXPECT_TRUE(texte.contains(QStringLiteral("Débit du composant = <b>%1 m3/h</b>%2, PDC du composant")
                                            .arg(s.XMLComposants.front().Debit, alerte)));
         }
-        if (k.petiteVitesse)
+        if (k.petiteVitesse) {
             EXPECT_TRUE(texte.contains(QStringLiteral("Débit petite vitesse = <b>2100 m3/h</b>") + alerte)) << k.nom;
+        }
     }
 }
 

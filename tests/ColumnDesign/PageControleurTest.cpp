@@ -6,11 +6,14 @@
 // networks open on the fan's sizes.
 #include "ColonneFixtures.h"
 
+#include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
+#include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 #include "common/TestSupport.h"
@@ -39,6 +42,16 @@ std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
 }
 
 int NombreConduits(const QString &fichier) { return Exemple(fichier)->Count(); }
+
+// The list index of the sample's conduit of that name, -1 when none.
+int IndiceConduit(const QString &fichier, const char *nom)
+{
+    const std::unique_ptr<TBatimentTmx> etude = Exemple(fichier);
+    for (int i = 0; i < etude->Count(); ++i)
+        if (etude->GetItem(i)->NomColonne == QLatin1String(nom))
+            return i;
+    return -1;
+}
 
 // A conduit of a sample on the page: its own inputs, dialog and lists.
 struct TBancPage {
@@ -469,6 +482,208 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
         }
     }
     EXPECT_GT(ouvrantsGardes, 0);
+}
+
+namespace {
+
+// Every field of a floor as text, by name, to tell which ones moved.
+std::vector<std::pair<QString, QString>> Champs(const TEtage &e)
+{
+    std::vector<std::pair<QString, QString>> v;
+    for (const TDescripteurChamp &d : DescripteursEtage())
+        v.emplace_back(QString::fromLatin1(d.nom), ValeurChampEnTexte(e, d));
+    v.emplace_back(QStringLiteral("Libelle"), e.Libelle());
+    return v;
+}
+
+// The names of the fields that differ between two snapshots of one floor.
+QStringList Bouges(const std::vector<std::pair<QString, QString>> &avant,
+                   const std::vector<std::pair<QString, QString>> &apres)
+{
+    QStringList noms;
+    for (std::size_t i = 0; i < avant.size() && i < apres.size(); ++i)
+        if (avant[i].second != apres[i].second)
+            noms << avant[i].first;
+    return noms;
+}
+
+// "Options du conduit" opened on the bench's conduit as the page opens it,
+// typed into by `saisit` (the dialog's inputs and the page's flow and
+// velocity, which the dialog's own fields drive), and validated.
+TSuiteOptionsConduit ValideOptionsConduit(TBancPage &b, const std::function<void(TOptionsInitCol &)> &saisit,
+                                          TOptionsInitCol *vue = nullptr)
+{
+    TOptionsInitCol dialogue(&b.expert);
+    b.controleur.OuvreOptionsConduit(dialogue, b.controleur.Plan().OngletActif);
+    TOptionsInitCol ouverture(&b.expert);
+    ouverture.CopieEtatDe(dialogue);
+    if (vue)
+        vue->CopieEtatDe(dialogue);
+    saisit(dialogue);
+    b.options.CopieEtatDe(dialogue);
+    return b.controleur.OptionsConduitFermees(true, &ouverture);
+}
+
+} // namespace
+
+// "Options du conduit" validated as it opened changes no floor and no
+// conduit value, on every conduit of both samples: the dialog shows the
+// conduit's own ceiling height and duct sizes beside its defaults, and a
+// floor takes only a default the user changed, so that neither the tunnel
+// fire rating (not on the dialog), nor the sleeve its mounting rule shows,
+// nor a ceiling height the defaults row holds reaches a floor untouched.
+// The defaults row then holds the conduit's sizes.
+TEST(PageControleur, OptionsDuConduitValideesSansChangementNeChangentRien)
+{
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            TColonne &col = b.banc.colonne();
+            const std::string nom = std::string(fichier) + " " + col.NomColonne.toStdString();
+            b.parcourt();
+            b.selectionne(b.etages().back());
+            std::vector<std::vector<std::pair<QString, QString>>> avant;
+            for (const TEtage *e : col)
+                avant.push_back(Champs(*e));
+            const uint16_t hauteur = col.HauteurSousPlafond;
+            const uint32_t largeur = col.LargeurConduit;
+            const uint32_t profondeur = col.ProfondeurConduit;
+            TOptionsInitCol vue(&b.expert);
+            ValideOptionsConduit(b, [](TOptionsInitCol &) {}, &vue);
+            EXPECT_EQ(vue.Texte(IC::ed_haut), QString::number(hauteur)) << nom;
+            EXPECT_EQ(vue.Texte(IC::ed_l), QString::number(largeur)) << nom;
+            EXPECT_EQ(vue.Texte(IC::ed_h), QString::number(profondeur)) << nom;
+            EXPECT_EQ(col.HauteurSousPlafond, hauteur) << nom;
+            EXPECT_EQ(col.LargeurConduit, largeur) << nom;
+            EXPECT_EQ(col.ProfondeurConduit, profondeur) << nom;
+            int k = 0;
+            for (const TEtage *e : col) {
+                if (e->Nature == NatureDefaut) {
+                    EXPECT_EQ(e->HauteurSousPlafond, hauteur) << nom;
+                    EXPECT_EQ(e->LargeurConduit, largeur) << nom;
+                    EXPECT_EQ(e->ProfondeurConduit, profondeur) << nom;
+                } else {
+                    EXPECT_EQ(Bouges(avant[static_cast<std::size_t>(k)], Champs(*e)).join(QLatin1Char(' ')).toStdString(), "")
+                        << nom << " floor " << int(e->NumEtage);
+                }
+                ++k;
+            }
+        }
+    }
+}
+
+// One default changed in "Options du conduit" reaches exactly the floors
+// that hold that option, whatever each held before, and the defaults row;
+// nothing else of the conduit moves.
+TEST(PageControleur, OptionsDuConduitUnDefautChangeAtteintSesEtages)
+{
+    struct Cas {
+        const char *fichier;
+        const char *conduit;
+        const char *champ;                  // the floor field the default is
+        int64_t valeur;                     // its new value
+        std::vector<uint8_t> natures;       // the floors that take it
+        std::function<void(TBancPage &, TOptionsInitCol &)> saisit;
+    };
+    const char *tilleuls = "Residence_Les_Tilleuls.etx";
+    const char *belvedere = "Centre_Affaires_Le_Belvedere.etx";
+    const Cas cas[] = {
+        {tilleuls, "VH2", "LargeurConduit", 800, {NatureVolet, NatureZobu},
+         [](TBancPage &, TOptionsInitCol &o) { o.DefinitTexte(IC::ed_l, QStringLiteral("800")); }},
+        {tilleuls, "VH2", "Debit", 7000, {NatureVolet, NatureZobu},
+         [](TBancPage &b, TOptionsInitCol &o) {
+             o.DefinitTexte(IC::ed_deb_volet, QStringLiteral("7000"));
+             b.page.DefinitTexte(C::ed_debit_onglet, QStringLiteral("7000"));
+         }},
+        {tilleuls, "VH2", "CBAdaptateur", 1, {NatureVolet},
+         [](TBancPage &, TOptionsInitCol &o) { o.Clique(IC::cb_Adapt1, true); }},
+        {tilleuls, "VH2", "TypeMontage", 2, {NatureVolet},
+         [](TBancPage &, TOptionsInitCol &o) { o.Clique(IC::rbIntermediaire, true); }},
+        {belvedere, "VH5", "ProfondeurConduit", 450, {NatureHovimat},
+         [](TBancPage &, TOptionsInitCol &o) { o.DefinitTexte(IC::ed_h, QStringLiteral("450")); }},
+        {belvedere, "VB4", "Decalage", 200, {NatureOuvrant},
+         [](TBancPage &, TOptionsInitCol &o) { o.DefinitTexte(IC::edDecalageO, QStringLiteral("200")); }},
+    };
+    for (const Cas &c : cas) {
+        const QString fichier = QString::fromLatin1(c.fichier);
+        const int indice = IndiceConduit(fichier, c.conduit);
+        ASSERT_GE(indice, 0) << c.conduit;
+        TBancPage b(fichier, indice);
+        TColonne &col = b.banc.colonne();
+        const std::string nom = std::string(c.conduit) + " " + c.champ;
+        b.parcourt();
+        b.selectionne(b.etages().back());
+        ValideOptionsConduit(b, [](TOptionsInitCol &) {});
+        std::vector<std::vector<std::pair<QString, QString>>> avant;
+        for (const TEtage *e : col)
+            avant.push_back(Champs(*e));
+        const QByteArray etudeAvant = b.etude();
+        const std::vector<uint16_t> conduitAvant = {col.HauteurSousPlafond, static_cast<uint16_t>(col.LargeurConduit),
+                                                    static_cast<uint16_t>(col.ProfondeurConduit)};
+        ValideOptionsConduit(b, [&](TOptionsInitCol &o) { c.saisit(b, o); });
+        int k = 0;
+        int atteints = 0;
+        for (const TEtage *e : col) {
+            const QStringList bouges = Bouges(avant[static_cast<std::size_t>(k++)], Champs(*e));
+            const bool prend = e->Nature == NatureDefaut
+                               || std::find(c.natures.begin(), c.natures.end(), e->Nature) != c.natures.end();
+            if (prend) {
+                ++atteints;
+                EXPECT_EQ(LitChampEntier(*e, QString::fromLatin1(c.champ)), c.valeur) << nom << " floor " << int(e->NumEtage);
+                // The defaults row reads the whole dialog again: a mounting
+                // chosen brings its sleeve along.
+                if (e->Nature != NatureDefaut || std::string(c.champ) != "TypeMontage") {
+                    EXPECT_TRUE(bouges.isEmpty() || bouges == QStringList{QString::fromLatin1(c.champ)})
+                        << nom << " floor " << int(e->NumEtage) << ": " << bouges.join(QLatin1Char(' ')).toStdString();
+                }
+            } else {
+                EXPECT_TRUE(bouges.isEmpty()) << nom << " floor " << int(e->NumEtage) << ": "
+                                              << bouges.join(QLatin1Char(' ')).toStdString();
+            }
+        }
+        EXPECT_GT(atteints, 1) << nom;
+        if (std::string(c.champ) == "LargeurConduit")
+            EXPECT_EQ(col.LargeurConduit, 800u);
+        else if (std::string(c.champ) == "ProfondeurConduit")
+            EXPECT_EQ(col.ProfondeurConduit, 450u);
+        else
+            EXPECT_EQ((std::vector<uint16_t>{col.HauteurSousPlafond, static_cast<uint16_t>(col.LargeurConduit),
+                                             static_cast<uint16_t>(col.ProfondeurConduit)}),
+                      conduitAvant)
+                << nom;
+        EXPECT_FALSE(b.etude() == etudeAvant) << nom;
+    }
+}
+
+// The outlet stored by "Valider la sélection" keeps its pressure drop
+// through the check that follows every recalculation (the next visit runs
+// it): both compute the outlet at the outlet page's flow and network
+// pressure drop as its fields show them, whole numbers rounded.
+TEST(PageControleur, SortieValideeGardeSaPdcApresLaVerification)
+{
+    struct Cas {
+        const char *fichier;
+        const char *conduit;
+        TDimensionsSouche sortie;
+    };
+    const Cas cas[] = {
+        {"Centre_Affaires_Le_Belvedere.etx", "VB5", {TypeSouche::KT514, 300, 400, 300}},
+        {"Residence_Les_Tilleuls.etx", "VB2", {TypeSouche::DeuxKH514, 1000, 300, 0}},
+    };
+    for (const Cas &c : cas) {
+        const QString fichier = QString::fromLatin1(c.fichier);
+        const int indice = IndiceConduit(fichier, c.conduit);
+        ASSERT_GE(indice, 0) << c.conduit;
+        TBancPage b(fichier, indice);
+        b.parcourt();
+        b.selectionne(0);
+        ASSERT_TRUE(b.controleur.ValideSouche(c.sortie).Enregistree) << c.conduit;
+        const double pdc = b.banc.tourelle().Pdc;
+        EXPECT_GT(pdc, 0.0) << c.conduit;
+        b.controleur.RechercheVentilateurs(PageVentilateur::Autre);
+        VerifierVentilateurApresCalcul(b.banc.c);
+        EXPECT_EQ(b.banc.tourelle().Pdc, pdc) << c.conduit;
+    }
 }
 
 // "Maj colonne" does nothing while a section field of the page reads "0";

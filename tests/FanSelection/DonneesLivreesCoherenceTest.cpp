@@ -436,7 +436,9 @@ TEST_F(DonneesLivrees, EtudesExemples)
                 if (e->FormatVentil >= 1 && e->FormatVentil <= 3) {
                     const QString designation = e->FormatVentil == 1 ? QStringLiteral("KT 514") : QStringLiteral("KH 514");
                     EXPECT_TRUE(e->Libelle().contains(designation)) << ou;
-                    EXPECT_EQ(e->CodeArticle, codeGrille(*grilles, designation, e->DimensionY, e->DimensionX)) << ou;
+                    // A KT 514 keeps its depth in DimensionY and its height in Hauteur.
+                    const auto hauteur = e->FormatVentil == 1 ? e->Hauteur : e->DimensionY;
+                    EXPECT_EQ(e->CodeArticle, codeGrille(*grilles, designation, hauteur, e->DimensionX)) << ou;
                     EXPECT_TRUE(codeNumerique(e->CodeArticle)) << ou;
                     ++produitsVerifies;
                     continue;

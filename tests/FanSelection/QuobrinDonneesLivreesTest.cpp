@@ -144,8 +144,9 @@ TEST_F(QuobrinDonneesLivrees, ClesDUneTableAUneAutre)
     const auto &prixMoteurs = tb.PrixQuobrins.listePrixParMoteurs();
     for (std::size_t i = 1; i < prixMoteurs.size(); ++i) {
         const TPrixParMoteur &a = prixMoteurs[i - 1], &b = prixMoteurs[i];
-        if (a.typeAD == b.typeAD && a.vitesse == b.vitesse && a.moteur < b.moteur)
+        if (a.typeAD == b.typeAD && a.vitesse == b.vitesse && a.moteur < b.moteur) {
             EXPECT_LT(a.prix, b.prix) << qPrintable(b.typeAD) << ' ' << qPrintable(b.vitesse) << ' ' << b.moteur << " kW";
+        }
     }
     // Limits and restrictions name listed powers and catalogue diameters; each
     // casing range of a diameter has its long and short casing at every motor

@@ -294,8 +294,9 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
     Platform::definirDossierEnregistrement({});
     EXPECT_EQ(propose, attendu);
     EXPECT_EQ(document, QStringLiteral("VH1 (le 14-03-2026)"));
-    if (pdf)
+    if (pdf) {
         EXPECT_EQ(sortie, attendu);
+    }
     EXPECT_FALSE(QFile::exists(attendu));
 }
 

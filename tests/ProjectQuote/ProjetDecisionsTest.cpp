@@ -181,17 +181,19 @@ TEST(ProjetDecisions, TableDesCommandes)
         const QString liste = QStringLiteral("Présence de Zobu dans les conduits suivants :\n- VH2 : niveau « VH2-P1 »\n\n"
                                              "Présence de Brodimexa dans les conduits suivants :\n"
                                              "- VB1 : niveaux « VB1-R+1 », « VB1-RDC »");
-        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "QON")
+        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "QON") {
             EXPECT_EQ(b.demandeur.journal.first(),
                       "QON:" + liste
                           + "\n\nCes produits ne sont plus proposés : le projet ne peut pas être enregistré tant qu'il "
                             "les contient.\n\nVoulez-vous tout de même fermer ce projet sans sauvegarder ?");
-        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "W")
+        }
+        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "W") {
             EXPECT_EQ(b.demandeur.journal.first(),
                       "W:L'étude « Base » n'a pas été enregistrée : elle contient des produits qui ne sont plus "
                       "proposés.\n\n" + liste
                           + "\n\nPour l'enregistrer, remplacez ces produits : ouvrez chaque conduit cité (double-clic "
                             "sur sa ligne) et choisissez pour les niveaux cités un produit encore proposé.");
+        }
     }
 }
 

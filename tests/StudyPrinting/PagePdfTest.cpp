@@ -197,8 +197,9 @@ TEST(PagePdf, StudyNameOnOneLineOfTheFoot)
         EXPECT_GE(pdf.Police().taille, 6.0);
         EXPECT_EQ(texte == c.nom, c.entier) << texte.toStdString();
         EXPECT_EQ(pdf.Police().taille < 8.0, c.reduit) << c.nom.toStdString();
-        if (!c.entier)
+        if (!c.entier) {
             EXPECT_TRUE(texte.endsWith(QStringLiteral("…")) && c.nom.startsWith(texte.chopped(1))) << texte.toStdString();
+        }
 
         // On the page: the name's letters lie within its line, nothing under it.
         int page = 1;
