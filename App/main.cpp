@@ -29,6 +29,7 @@
 #include "DesignDialogs/Forms/PBTourelle.h"
 #include "Platform/Core/InstanceUnique.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Core/Tas.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/Prechargement.h"
 #include "Platform/Ui/TraductionsQt.h"
@@ -219,6 +220,9 @@ private:
 
 int TMX_POINT_ENTREE(int argc, char *argv[])
 {
+    // Start-up frees large temporaries one after the other: the heap keeps
+    // them for the next ones.
+    Platform::gardeTasLibere();
     // A second start while an instance runs ends here, silently.
     Platform::InstanceUnique instance(QStringLiteral("Tromalyxe"));
     if (!instance.estPremiere())

@@ -22,8 +22,8 @@
 // The time column is the loader's alone; the CPU column is Google
 // Benchmark's for the whole iteration (the load, freeing what it built and
 // the plain read), so the two are not to be compared.
-// What a loader builds is freed after its time is taken: the program keeps
-// its catalogues for the whole run.
+// What a loader builds is freed after its time is taken (process-wide tables
+// before the next load): the program keeps its catalogues for the whole run.
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "FanSelection/Engine/Catalogues/ClumberaNew.h"
@@ -167,7 +167,6 @@ Resultat caracsValeurs(const Donnees &d)
 Resultat ventilateurs(const Donnees &d)
 {
     auto catalogue = std::make_shared<TBaseZelbor>();
-    libererDonneesElectriques(); // loaded once per run: again for each sample
     ChargeCatalogueVentilateurs(*catalogue, d.ressource, d.ressource + QStringLiteral("CourbesExternes/"), false, 1,
                                 d.ressource + QStringLiteral("EfficaciteExterneEN131417/"));
     return catalogue;
@@ -219,6 +218,16 @@ Resultat tous(const Donnees &d)
                               Chargeur(voletsGrilles)})
         resultats->push_back(c(d));
     return resultats;
+}
+
+// The process-wide tables a load fills (the axial smoke-fan tables, the
+// motor electrical data, loaded once per run) are freed before the next
+// load, outside its time: the program builds them once and never frees them
+// during its run.
+void libereTablesDuProcessus()
+{
+    libererTablesQuobrins();
+    libererDonneesElectriques();
 }
 
 // The plain reference: each file read whole with the C++ library, then cut
@@ -273,6 +282,7 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
     qsizetype ouvertures = 0;
     qint64 octets = 0;
     {
+        libereTablesDuProcessus();
         TJournalLectures journal;
         chargeur(donnees);
         std::set<QString> vus;
@@ -289,6 +299,7 @@ void mesure(benchmark::State &state, const Chargeur &chargeur, const Donnees &do
     double tempsReference = 0;
     std::vector<double> rapports;
     for (auto _ : state) {
+        libereTablesDuProcessus();
         const double processeur = secondesProcesseur();
         auto debut = std::chrono::steady_clock::now();
         Resultat resultat = chargeur(donnees);

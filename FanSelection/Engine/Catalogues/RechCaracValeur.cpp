@@ -5,19 +5,21 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 const QString kFichierCaracsValeurs = QStringLiteral("Tmx.CaracsValeurs.csv");
 
 // Takes the text before the next ';' and removes it with its ';'; when there
 // is no ';' the field is empty and nothing is removed.
-QString prendChamp(QString &reste)
+QString prendChamp(QStringView &reste)
 {
     const qsizetype p = reste.indexOf(QLatin1Char(';'));
     if (p < 0)
         return QString();
-    const QString champ = reste.left(p);
-    reste.remove(0, p + 1);
+    const QString champ = reste.first(p).toString();
+    reste = reste.sliced(p + 1);
     return champ;
 }
 
@@ -28,14 +30,14 @@ TRechCaracValeur::TRechCaracValeur(const QString &dossierDonnees)
     LoadFromCsv(dossierDonnees);
 }
 
-TCaracValeur TRechCaracValeur::DecoupeLigne(const QString &ligne)
+TCaracValeur TRechCaracValeur::DecoupeLigne(QStringView ligne)
 {
     TCaracValeur cv;
-    QString reste = ligne;
+    QStringView reste = ligne;
     cv.CARAC = prendChamp(reste);
     cv.DesigCARAC = prendChamp(reste);
     cv.DesigVALEUR = prendChamp(reste);
-    cv.VALEUR = reste;
+    cv.VALEUR = reste.toString();
     return cv;
 }
 
@@ -44,12 +46,19 @@ bool TRechCaracValeur::LoadFromCsv(const QString &dossierDonnees)
     QString chemin;
     if (!CheminDansDossier(dossierDonnees, kFichierCaracsValeurs, chemin))
         return false;
-    QStringList lignes;
-    if (!LitLignesFichier(chemin, lignes))
+    // One pass over the decoded text, each line cut in place: only the four
+    // texts kept are copied.
+    QByteArray octets;
+    const EtatLecture etat = LitOctetsFichier(chemin, octets, false);
+    if (etat != EtatLecture::Lu && etat != EtatLecture::Vide)
         return false;
-    for (qsizetype i = 1; i < lignes.size(); ++i) // line 0 is the header
-        if (!lignes.at(i).isEmpty())
-            m_lignes.push_back(DecoupeLigne(lignes.at(i)));
+    const QString texte = DecodeTexteFichier(octets);
+    octets = QByteArray();
+    bool entete = true; // the first line is the header
+    ParcourtLignes(texte, [&](QStringView ligne) {
+        if (!std::exchange(entete, false) && !ligne.isEmpty())
+            m_lignes.push_back(DecoupeLigne(ligne));
+    });
     return true;
 }
 

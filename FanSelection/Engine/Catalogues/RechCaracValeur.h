@@ -42,7 +42,7 @@ public:
     bool SetItem(int indice, const TCaracValeur &ligne);
 
     // One line of the file cut at ';' from the left.
-    static TCaracValeur DecoupeLigne(const QString &ligne);
+    static TCaracValeur DecoupeLigne(QStringView ligne);
 
 private:
     const TCaracValeur *trouve(const QString &desigCarac, const QString &desigValeur) const;

@@ -1,9 +1,9 @@
 #include "StudyModel/Engine/Etude/TableAk.h"
 
+#include "StudyModel/Engine/LectureFichierTexte.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
-#include <QStringList>
 
 std::vector<TKt514> TableAk;
 
@@ -13,20 +13,22 @@ void ChargeTableAk(const QString &dossierDonnees)
     const QString fichier = dossierDonnees + kFichierTableAk;
     if (!FichierExiste(fichier))
         return;
-    QStringList lignes;
-    if (!chargeFichierAvecAttente(fichier, lignes))
-        return;
-    for (qsizetype i = 1; i < lignes.size(); ++i) {
-        const QStringList champs = DecoupeLigneCsvHtml(lignes.at(i));
-        if (champs.size() < 4)
-            continue;
-        TKt514 ligne;
-        ligne.H = evalueEntier(champs.at(0));
-        ligne.L = evalueEntier(champs.at(1));
-        ligne.P = evalueEntier(champs.at(2));
-        ligne.Ak = evalueNombre(champs.at(3));
-        TableAk.push_back(ligne);
-    }
+    // One pass over the decoded text: each line cut into views, its four
+    // numbers read in place (the file waited for while another program
+    // holds it).
+    ParcourtFichierCsv(
+        fichier, 1, true,
+        [](const TLigneCsv &champs) {
+            if (champs.taille() < 4)
+                return;
+            TKt514 ligne;
+            ligne.H = evalueEntier(champs.vue(0));
+            ligne.L = evalueEntier(champs.vue(1));
+            ligne.P = evalueEntier(champs.vue(2));
+            ligne.Ak = evalueNombre(champs.vue(3));
+            TableAk.push_back(ligne);
+        },
+        TLigneCsv::Decodage::Html);
 }
 
 void ChargeTableAk() { ChargeTableAk(GetRepertoireDonnees()); }
