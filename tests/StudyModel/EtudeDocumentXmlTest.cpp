@@ -132,6 +132,9 @@ TEST(EtudeDocumentXml, DocumentsRefuses)
         {"<R>\x01</R>", "contrôle"},
         {"<R a=1/>", "guillemets"},
         {"<R a=\"<\"/>", "attribut"},
+        // Attributes are looked at whenever an "=" follows the declaration.
+        {"<?xml version=\"1.0\"?><R a=\"<\"/>", "attribut"},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R><A>?></A><B c='x<y'/></R>", "attribut"},
         {"<1R/>", "nom d'élément"},
         {"<R><!-- sans fin</R>", "commentaire"},
         {"<R><![CDATA[x</R>", "CDATA"},

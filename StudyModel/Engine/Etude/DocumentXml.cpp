@@ -195,14 +195,15 @@ TElementXml TEnfantsXml::Cherche(Correspond correspond)
     // With a repeated name the first one must win: search from the start.
     // Otherwise the children are in the reader's order, and the next one is
     // usually the one asked for.
+    // From the cursor to the end, then from the start up to the cursor.
     const std::size_t depart = FNomsUniques ? FCurseur : 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (depart + k) % n;
-        if (correspond(FEnfants[i])) {
-            FCurseur = (i + 1) % n;
-            return TElementXml(FEnfants[i].noeud);
-        }
-    }
+    const TEnfant *const premier = FEnfants.data();
+    for (const auto &[debut, fin] : {std::pair{depart, n}, std::pair{std::size_t{0}, depart}})
+        for (std::size_t i = debut; i < fin; ++i)
+            if (correspond(premier[i])) {
+                FCurseur = i + 1 < n ? i + 1 : 0;
+                return TElementXml(premier[i].noeud);
+            }
     return {};
 }
 

@@ -87,7 +87,9 @@ QString RaisonDuParseur(const pugi::xml_parse_result &resultat, const char *text
 
 class TLecteurXml {
 public:
-    explicit TLecteurXml(char *texte) : FTexte(texte) {}
+    // attributsPossibles: false when the text holds no attribute at all,
+    // so that no element's attributes need looking at.
+    TLecteurXml(char *texte, bool attributsPossibles) : FTexte(texte), FAttributsPossibles(attributsPossibles) {}
 
     // Checks the tree and decodes its texts; the root element on success.
     bool Verifie(pugi::xml_document &arbre, qsizetype taille, pugi::xml_node &racine);
@@ -114,6 +116,7 @@ private:
     bool DecodeReference(char *&r, char *&w);
 
     char *FTexte;   // the buffer parsed: every name and text points into it
+    bool FAttributsPossibles;
     TErreurXml FErreur;
 };
 
@@ -283,7 +286,7 @@ bool TLecteurXml::Verifie(pugi::xml_document &arbre, qsizetype taille, pugi::xml
     auto entre = [&](const pugi::xml_node &element) {
         if (pile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
             return Echec(Debut(element), "éléments imbriqués trop profondément");
-        if (!VerifieAttributs(element))
+        if (FAttributsPossibles && !VerifieAttributs(element))
             return false;
         // pugixml keeps the first text of an element as its value.
         char *valeur = const_cast<char *>(element.value());
@@ -380,6 +383,13 @@ bool TDocumentXml::ChargeTexte(char *texte, qsizetype n, TErreurXml *erreur)
     if (const void *nul = std::memchr(texte + debut, '\0', static_cast<std::size_t>(n - debut)))
         return echec(static_cast<const char *>(nul) - texte, QStringLiteral("caractère nul interdit dans un document XML"));
 
+    // An attribute is written with "=": a text without any past its
+    // declaration has none (study files have none), and the check of every
+    // element's attributes is then spared.
+    const QByteArrayView corps(texte + debut, n - debut);
+    const qsizetype finDeclaration = corps.startsWith("<?xml") ? corps.indexOf("?>") : -1;
+    const bool attributsPossibles = corps.sliced(finDeclaration < 0 ? 0 : finDeclaration + 2).contains('=');
+
     // Large documents take the tree's pages from large blocks.
     const TMemoireGrandDocument memoire(n >= kGrandDocument);
     FArbre = std::make_unique<pugi::xml_document>();
@@ -390,7 +400,7 @@ bool TDocumentXml::ChargeTexte(char *texte, qsizetype n, TErreurXml *erreur)
     // that no character of the text goes unread.
     const pugi::xml_parse_result resultat = FArbre->load_buffer_inplace(texte + debut, static_cast<std::size_t>(n - debut + 1),
                                                                         options, pugi::encoding_utf8);
-    TLecteurXml lecteur(texte);
+    TLecteurXml lecteur(texte, attributsPossibles);
     pugi::xml_node racine;
     const bool verifie = lecteur.Verifie(*FArbre, n, racine);
     if (!resultat) {
