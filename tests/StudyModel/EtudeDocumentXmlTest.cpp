@@ -88,6 +88,17 @@ TEST(EtudeDocumentXml, FormesAcceptees)
     EXPECT_EQ(r.Enfant("C").Texte(), "undeux");
     EXPECT_FALSE(r.Enfant("D").EstNul());
     EXPECT_TRUE(r.Texte().isEmpty());   // whitespace between elements is dropped
+
+    // Pieces of nested elements' texts, each joined to its own element in order.
+    TDocumentXml imbrique;
+    ASSERT_TRUE(imbrique.Charge("<R>a<S>b<!--x-->c<U>u1<?pi?>u2</U>d</S>e<T>f<![CDATA[&g]]></T>h&amp;</R>", &erreur))
+        << erreur.toStdString();
+    const TElementXml ri = imbrique.Racine();
+    EXPECT_EQ(ri.Texte(), "aeh&");
+    EXPECT_EQ(ri.Enfant("S").Texte(), "bcd");
+    EXPECT_EQ(ri.Enfant("S").Enfant("U").Texte(), "u1u2");
+    EXPECT_EQ(ri.Enfant("T").Texte(), "f&g");
+    EXPECT_EQ(ri.NombreEnfants(), 2);
 }
 
 // Lookups made in a reader's order give the first child of each name,

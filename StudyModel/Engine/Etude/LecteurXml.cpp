@@ -273,60 +273,68 @@ bool TLecteurXml::Verifie(pugi::xml_document &arbre, qsizetype taille, pugi::xml
     if (!racine)
         return Echec(FTexte + taille, "élément racine absent");
 
-    // Walk without recursion: each frame holds the next child to check. The
-    // pieces of an element's text after the first are gathered in its frame
-    // and joined once the element is done.
-    struct TCadre {
+    // Every node under the root in document order, by the tree's own walk
+    // (without recursion). The pieces of an element's text after the first
+    // are decoded as they come and joined to its text once the walk is done:
+    // they are leaves, so taking them out afterwards changes nothing of it.
+    struct TMorceau {
         pugi::xml_node element;
-        pugi::xml_node prochain;
-        bool morceaux = false;
-        std::string texte;
+        pugi::xml_node noeud;
+        std::size_t longueur;
     };
-    std::vector<TCadre> pile;
-    auto entre = [&](const pugi::xml_node &element) {
-        if (pile.size() >= static_cast<std::size_t>(TDocumentXml::kProfondeurMaximale))
-            return Echec(Debut(element), "éléments imbriqués trop profondément");
-        if (FAttributsPossibles && !VerifieAttributs(element))
-            return false;
-        // pugixml keeps the first text of an element as its value.
-        char *valeur = const_cast<char *>(element.value());
-        std::size_t longueur = 0;
-        if (*valeur != '\0' && !DecodeTexte(valeur, longueur))
-            return false;
-        pile.push_back({element, element.first_child(), false, {}});
-        return true;
-    };
-    if (!entre(racine))
-        return false;
-    while (!pile.empty()) {
-        TCadre &cadre = pile.back();
-        const pugi::xml_node n = cadre.prochain;
-        if (!n) {
-            if (cadre.morceaux)
-                cadre.element.text().set(cadre.texte.data(), cadre.texte.size());
-            pile.pop_back();
-            continue;
-        }
-        cadre.prochain = n.next_sibling();
-        const pugi::xml_node_type type = n.type();
-        if (type == pugi::node_element) {
-            if (!entre(n))
+    class TParcours : public pugi::xml_tree_walker {
+    public:
+        explicit TParcours(TLecteurXml &lecteur) : FLecteur(lecteur) {}
+        // An element at that depth (the root's is 0).
+        bool Entre(const pugi::xml_node &element, int profondeur)
+        {
+            if (profondeur >= TDocumentXml::kProfondeurMaximale)
+                return FLecteur.Echec(FLecteur.Debut(element), "éléments imbriqués trop profondément");
+            if (FLecteur.FAttributsPossibles && !FLecteur.VerifieAttributs(element))
                 return false;
-            continue;
+            // pugixml keeps the first text of an element as its value.
+            char *valeur = const_cast<char *>(element.value());
+            std::size_t longueur = 0;
+            return *valeur == '\0' || FLecteur.DecodeTexte(valeur, longueur);
         }
-        if (type != pugi::node_pcdata && type != pugi::node_cdata)
-            continue;
-        // A further piece of the element's text.
-        char *texte = const_cast<char *>(n.value());
-        std::size_t longueur = 0;
-        if (*texte != '\0' && !(type == pugi::node_pcdata ? DecodeTexte(texte, longueur) : DecodeCData(texte, longueur)))
-            return false;
-        if (!cadre.morceaux) {
-            cadre.morceaux = true;
-            cadre.texte = cadre.element.value();
+        bool for_each(pugi::xml_node &n) override
+        {
+            const pugi::xml_node_type type = n.type();
+            if (type == pugi::node_element)
+                return Entre(n, depth() + 1);
+            if (type != pugi::node_pcdata && type != pugi::node_cdata)
+                return true;
+            // A further piece of its parent's text.
+            char *texte = const_cast<char *>(n.value());
+            std::size_t longueur = 0;
+            if (*texte != '\0' && !(type == pugi::node_pcdata ? FLecteur.DecodeTexte(texte, longueur) : FLecteur.DecodeCData(texte, longueur)))
+                return false;
+            morceaux.push_back({n.parent(), n, longueur});
+            return true;
         }
-        cadre.texte.append(texte, longueur);
-        cadre.element.remove_child(n);
+        std::vector<TMorceau> morceaux;
+
+    private:
+        TLecteurXml &FLecteur;
+    };
+    TParcours parcours(*this);
+    if (!parcours.Entre(racine, 0) || !racine.traverse(parcours))
+        return false;
+    if (parcours.morceaux.empty())
+        return true;
+    // Each element's pieces together, in their order.
+    std::vector<TMorceau> &morceaux = parcours.morceaux;
+    std::stable_sort(morceaux.begin(), morceaux.end(), [](const TMorceau &a, const TMorceau &b) {
+        return a.element.internal_object() < b.element.internal_object();
+    });
+    for (std::size_t i = 0; i < morceaux.size();) {
+        pugi::xml_node element = morceaux[i].element;
+        std::string texte = element.value();
+        for (; i < morceaux.size() && morceaux[i].element == element; ++i) {
+            texte.append(morceaux[i].noeud.value(), morceaux[i].longueur);
+            element.remove_child(morceaux[i].noeud);
+        }
+        element.text().set(texte.data(), texte.size());
     }
     return true;
 }
