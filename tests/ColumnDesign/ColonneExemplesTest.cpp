@@ -33,15 +33,6 @@ using namespace ColonneFixtures;
 
 namespace {
 
-std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
-{
-    TResultatLectureEtude lecture =
-        LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), QStringLiteral("9.9.9.9"));
-    if (!lecture.Reussi())
-        throw std::runtime_error(lecture.message.toStdString());
-    return std::move(lecture.etude);
-}
-
 // A bench on conduit `indice` of a sample, its settings taken from its fan
 // row as the column page binds them.
 std::unique_ptr<TBanc> BancExemple(std::unique_ptr<TBatimentTmx> etude, int indice)
@@ -59,7 +50,7 @@ std::unique_ptr<TBanc> BancExemple(std::unique_ptr<TBatimentTmx> etude, int indi
 
 std::unique_ptr<TBanc> BancTilleuls(const QString &nom)
 {
-    auto etude = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
+    auto etude = ExempleLivre(QStringLiteral("Residence_Les_Tilleuls.etx"));
     for (int i = 0; i < etude->Count(); ++i)
         if (etude->GetItem(i)->NomColonne == nom)
             return BancExemple(std::move(etude), i);
@@ -159,7 +150,7 @@ TEST(ColonneExemples, ReseauxDuVentilateurIdentiquesQuelQueSoitLeDernierCalcul)
     // Every conduit of both samples with a fan (a roof outlet is not one) has its row.
     std::size_t ventilateurs = 0;
     for (const char *fichier : {tilleuls, belvedere}) {
-        const auto etude = Exemple(QLatin1String(fichier));
+        const auto etude = ExempleLivre(QLatin1String(fichier));
         for (const TColonne *colonne : *etude) {
             const TEtage *t = TrouveTourelle(*colonne);
             ventilateurs += t && t->ComposantPose && (t->FormatVentil < 1 || t->FormatVentil > 3);
@@ -168,7 +159,7 @@ TEST(ColonneExemples, ReseauxDuVentilateurIdentiquesQuelQueSoitLeDernierCalcul)
     EXPECT_EQ(ventilateurs, std::size(cas));
     for (const Cas &k : cas) {
         SCOPED_TRACE(std::string(k.fichier) + " " + k.conduit);
-        auto etude = Exemple(QLatin1String(k.fichier));
+        auto etude = ExempleLivre(QLatin1String(k.fichier));
         int indice = 0;
         while (indice < etude->Count() && etude->GetItem(indice)->NomColonne != QLatin1String(k.conduit))
             ++indice;
@@ -236,7 +227,7 @@ TEST(ColonneExemples, SortiesDesConduitsDAmenee)
 TEST(ColonneExemples, ConduitsDAmeneeAuMoinsAussiGrandsQueLeursVolets)
 {
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
-        auto etude = Exemple(QLatin1String(fichier));
+        auto etude = ExempleLivre(QLatin1String(fichier));
         int souches = 0;
         for (TColonne *c : *etude) {
             const TEtage *tourelle = TrouveTourelle(*c);
@@ -255,9 +246,9 @@ TEST(ColonneExemples, ConduitsDAmeneeAuMoinsAussiGrandsQueLeursVolets)
 TEST(ColonneExemples, ToutConduitDesExemplesSeCalcule)
 {
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
-        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        const int nombre = ExempleLivre(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i) {
-            auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+            auto banc = BancExemple(ExempleLivre(QLatin1String(fichier)), i);
             SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
             const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc->c);
             EXPECT_TRUE(r.Effectuee);
@@ -286,9 +277,9 @@ TEST(ColonneExemples, PointsDuRapportSurLaCourbeDesDebitsReels)
 {
     int points = 0, signales = 0, conduits = 0;
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
-        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        const int nombre = ExempleLivre(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i) {
-            auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+            auto banc = BancExemple(ExempleLivre(QLatin1String(fichier)), i);
             SCOPED_TRACE(std::string(fichier) + " " + banc->colonne().NomColonne.toStdString());
             RechercheVentilateurs(banc->c);
             VerifierVentilateurApresCalcul(banc->c);
@@ -319,7 +310,7 @@ TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)
     // still be one the catalogue holds.
     for (const auto &[fichier, attendus] : {std::pair{"Residence_Les_Tilleuls.etx", 26},
                                             std::pair{"Centre_Affaires_Le_Belvedere.etx", 44}}) {
-        const auto etude = Exemple(QLatin1String(fichier));
+        const auto etude = ExempleLivre(QLatin1String(fichier));
         int volets = 0;
         for (const TColonne *colonne : *etude)
             for (const TEtage *e : *colonne) {
@@ -348,10 +339,10 @@ namespace {
 void PourChaqueRechercheDesExemples(const std::function<void(TBanc &, const TResultatRechercheVentilateurs &)> &verifie)
 {
     for (const char *fichier : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
-        const int nombre = Exemple(QLatin1String(fichier))->Count();
+        const int nombre = ExempleLivre(QLatin1String(fichier))->Count();
         for (int i = 0; i < nombre; ++i)
             for (const PageVentilateur page : {PageVentilateur::Tourelle, PageVentilateur::Caisson}) {
-                auto banc = BancExemple(Exemple(QLatin1String(fichier)), i);
+                auto banc = BancExemple(ExempleLivre(QLatin1String(fichier)), i);
                 if (banc->colonne().TypeColonne == 1 && page == PageVentilateur::Tourelle)
                     continue;
                 banc->c.Reglages.Page = page;

@@ -33,20 +33,12 @@ namespace {
 
 const QString kVersion = QStringLiteral("9.9.9.9");
 
-std::unique_ptr<TBatimentTmx> Exemple(const QString &fichier)
-{
-    TResultatLectureEtude lu = LitFichierEtude(TestSupport::sourcePath(QStringLiteral("Exemples/") + fichier), kVersion);
-    if (!lu.Reussi())
-        throw std::runtime_error(lu.message.toStdString());
-    return std::move(lu.etude);
-}
-
-int NombreConduits(const QString &fichier) { return Exemple(fichier)->Count(); }
+int NombreConduits(const QString &fichier) { return ExempleLivre(fichier)->Count(); }
 
 // The list index of the sample's conduit of that name, -1 when none.
 int IndiceConduit(const QString &fichier, const char *nom)
 {
-    const std::unique_ptr<TBatimentTmx> etude = Exemple(fichier);
+    const std::unique_ptr<TBatimentTmx> etude = ExempleLivre(fichier);
     for (int i = 0; i < etude->Count(); ++i)
         if (etude->GetItem(i)->NomColonne == QLatin1String(nom))
             return i;
@@ -55,7 +47,7 @@ int IndiceConduit(const QString &fichier, const char *nom)
 
 // A conduit of a sample on the page: its own inputs, dialog and lists.
 struct TBancPage {
-    TBancPage(const QString &fichier, int indice) : banc(Exemple(fichier), indice, true), options(&expert)
+    TBancPage(const QString &fichier, int indice) : banc(ExempleLivre(fichier), indice, true), options(&expert)
     {
         const TColonne &col = banc.colonne();
         page.DefinitTexte(C::ed_dimX, QString::number(col.LargeurConduit));
