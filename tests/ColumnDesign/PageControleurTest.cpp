@@ -13,6 +13,7 @@
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
+#include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "StudyModel/Engine/Etude/DescripteursEtage.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
@@ -46,8 +47,11 @@ int IndiceConduit(const QString &fichier, const char *nom)
 }
 
 // A conduit of a sample on the page: its own inputs, dialog and lists.
+// Without `optionsDonnees` the environment gives no set-up options, as the
+// program's does: the controller then works on its own (Saisies()).
 struct TBancPage {
-    TBancPage(const QString &fichier, int indice) : banc(ExempleLivre(fichier), indice, true), options(&expert)
+    TBancPage(const QString &fichier, int indice, bool optionsDonnees = true)
+        : banc(ExempleLivre(fichier), indice, true), options(&expert), avecOptions(optionsDonnees)
     {
         const TColonne &col = banc.colonne();
         page.DefinitTexte(C::ed_dimX, QString::number(col.LargeurConduit));
@@ -57,12 +61,12 @@ struct TBancPage {
     {
         TEnvironnementPageColonne e;
         e.Liaison.Colonne = &banc.colonne();
-        e.Liaison.InitCol = &options;
+        e.Liaison.InitCol = avecOptions ? &options : nullptr;
         e.Liaison.Page = &page;
         e.Liaison.Expert = &expert;
         e.Liaison.DefEtage = &definition;
         e.Recherche.Colonne = &banc.colonne();
-        e.Recherche.InitCol = &options;
+        e.Recherche.InitCol = avecOptions ? &options : nullptr;
         e.Recherche.Expert = &expert;
         e.Recherche.Volets = &banc.volets;
         e.Recherche.Grilles = &banc.grilles;
@@ -99,6 +103,7 @@ struct TBancPage {
     TBanc banc;
     TParametresExpert expert;
     TOptionsInitCol options;
+    bool avecOptions = true;
     TControlesColonne page;
     TDefinitionEtage definition;
     TListesResultatsVolets listes;
@@ -474,6 +479,39 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
         }
     }
     EXPECT_GT(ouvrantsGardes, 0);
+}
+
+// Every conduit of both samples opened as the program opens it, with no
+// set-up options of the caller's: the controller's own inputs take the
+// conduit's type, and so does "Options du conduit" opened into a fresh
+// dialog, whose offsets then allow what the conduit's type leaves for a
+// shutter: up to 1800 mm of cornice in extraction, 1000 mm of plinth in
+// supply air.
+TEST(PageControleur, OptionsDuConduitOuvertesAuTypeDuConduit)
+{
+    int parType[2] = {0, 0};
+    for (const char *fichier : kExemples) {
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i, false);
+            const TColonne &col = b.banc.colonne();
+            const std::string nom = std::string(fichier) + " " + col.NomColonne.toStdString();
+            b.controleur.Ouvre(col);
+            EXPECT_EQ(b.controleur.Saisies().TypeColonne(), col.TypeColonne) << nom;
+            b.selectionne(b.etages().back());
+            TOptionsInitCol dialogue(&b.expert);
+            b.controleur.OuvreOptionsConduit(dialogue, b.controleur.Plan().OngletActif);
+            EXPECT_EQ(dialogue.TypeColonne(), col.TypeColonne) << nom;
+            const int maxi = col.TypeColonne == 1 ? 1000 : 1800;
+            for (IC id : {IC::edDecalageV, IC::edDecalageKrabel, IC::edDecalageO}) {
+                const TPlageSaisie plage = PlageInitCol(id, dialogue);
+                EXPECT_EQ(AvisSaisie(plage, QString::number(maxi)).Etat, TEtatSaisie::Acceptee) << nom;
+                EXPECT_EQ(AvisSaisie(plage, QString::number(maxi + 1)).Etat, TEtatSaisie::Refusee) << nom;
+            }
+            ++parType[col.TypeColonne == 1 ? 1 : 0];
+        }
+    }
+    EXPECT_GT(parType[0], 0);
+    EXPECT_GT(parType[1], 0);
 }
 
 namespace {
