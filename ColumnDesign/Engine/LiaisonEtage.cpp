@@ -871,6 +871,32 @@ void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage)
     }
 }
 
+void GetDonneesEtageNouveauConduit(TLiaisonEtage l, uint8_t pIndiceEtage)
+{
+    if (!l.Colonne || !l.InitCol)
+        return;
+    TControlesColonne page;
+    ValeursDeDepartPagesVentilateur(page, l.TypeColonne(), l.Expert ? l.Expert->VitesseMaxi() : 20);
+    page.DefinitTexte(P::ed_debit_onglet, l.InitCol->Texte(C::ed_deb_volet));
+    page.DefinitValeur(P::ed_vitesse_onglet, l.InitCol->Valeur(C::ed_vit_volet));
+    l.Page = &page;
+    l.AffichageEnCours = false;
+    GetDonneesEtage(l, pIndiceEtage);
+}
+
+void ValeursDeDepartPagesVentilateur(TControlesColonne &page, uint8_t typeColonne, int vitesseMaxi)
+{
+    const bool amenee = typeColonne == 1;
+    page.DefinitValeur(P::seDebitDeFuiteTolerableT, 20);
+    page.DefinitTexte(P::ed_P_tourelle, QStringLiteral("80"));
+    page.DefinitCoche(P::cbRefoulement, false);
+    page.DefinitTexte(P::edRefoulement, QStringLiteral("0"));
+    page.DefinitTexte(P::edPDCSuppCaisson, amenee ? QStringLiteral("0") : QStringLiteral("80"));
+    if (!amenee)
+        page.DefinitValeur(P::seDebitDeFuiteTolerableC, 20);
+    page.DefinitBornes(P::ed_vitesse_onglet, 1, amenee ? 5 : std::max(1, vitesseMaxi));
+}
+
 void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TControleColonne> &controles)
 {
     if (!l.Colonne || !l.Page)

@@ -40,6 +40,13 @@ struct TLiaisonEtage {
 TLiaisonEtage LiaisonEtageEnCours(bool affichageEnCours, TOptionsInitCol *saisies);
 
 void GetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
+// A floor of a conduit the set-up wizard creates (255: its defaults row),
+// from the wizard's inputs l.InitCol alone: in place of l.Page, the page's
+// inputs as a new conduit of its type starts them (their designed state,
+// the fan pages' start values, the wizard's flow and velocity). l.Page,
+// which may still hold the conduit shown before, is neither read nor
+// changed.
+void GetDonneesEtageNouveauConduit(TLiaisonEtage l, uint8_t pIndiceEtage);
 // For a conduit without a defaults row nothing is propagated. `ouverture`:
 // the conduit options dialog as it was shown; a value the user left as the
 // dialog showed it is then not propagated either.
@@ -57,6 +64,13 @@ void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TCont
 // catalogue's list lacks it, as the order uses the stored text), a label the
 // article code it keeps.
 void AfficheOptionsTourelle(TControlesColonne &page, const TEtage &tourelle, TControleColonne cadre);
+
+// The fan pages' start values on a conduit of that type: a tolerable leak
+// of 20 %, an extra pressure drop of 80 Pa (0 on the box-fan page of a
+// supply conduit), no discharge; the page's velocity within 1 m/s and the
+// type's maximum (`vitesseMaxi`, the expert maximum, in extraction; 5 m/s in
+// supply air).
+void ValeursDeDepartPagesVentilateur(TControlesColonne &page, uint8_t typeColonne, int vitesseMaxi);
 
 // The fan row's inputs ("Tourelles 2 vitesses" and the pole wiring of the
 // fan): the second pressure switches enabled with two speeds, the single

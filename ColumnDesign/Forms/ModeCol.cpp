@@ -866,16 +866,8 @@ void TFrm_mode_col::Afficher()
     m_controleur.DimensionsConduitModifiees = false;
     m_affichage = true;
 
-    // Fan pages' defaults.
-    page.DefinitValeur(C::seDebitDeFuiteTolerableT, 20);
-    page.DefinitTexte(C::ed_P_tourelle, QStringLiteral("80"));
-    page.DefinitCoche(C::cbRefoulement, false);
-    page.DefinitTexte(C::edRefoulement, QStringLiteral("0"));
+    ValeursDeDepartPagesVentilateur(page, col->TypeColonne, ParametresExpert().VitesseMaxi());
     const bool amenee = col->TypeColonne == 1;
-    page.DefinitTexte(C::edPDCSuppCaisson, amenee ? QStringLiteral("0") : QStringLiteral("80"));
-    if (!amenee)
-        page.DefinitValeur(C::seDebitDeFuiteTolerableC, 20);
-    page.DefinitBornes(C::ed_vitesse_onglet, 1, amenee ? 5 : std::max(1, ParametresExpert().VitesseMaxi()));
     m_principale.setWindowTitle(TitrePageColonne(amenee, col->NomColonne));
     for (QPushButton *b : m_filtres)
         b->setVisible(!amenee);
@@ -2403,6 +2395,11 @@ void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisi
     ::GetDonneesEtage(LiaisonEtageEnCours(m_affichage, &saisies), pIndiceEtage);
 }
 
+void TFrm_mode_col::GetDonneesEtageNouveauConduit(uint8_t pIndiceEtage, TOptionsInitCol &saisies)
+{
+    ::GetDonneesEtageNouveauConduit(LiaisonEtageEnCours(false, &saisies), pIndiceEtage);
+}
+
 void TFrm_mode_col::GetDonneesEtage(uint8_t pIndiceEtage)
 {
     GetDonneesEtage(pIndiceEtage, m_controleur.Saisies());
@@ -2444,10 +2441,6 @@ void TFrm_mode_col::Button3Click()
 void TFrm_mode_col::DefinitDebitOnglet(const QString &texte) { ControlesColonne().DefinitTexte(C::ed_debit_onglet, texte); }
 void TFrm_mode_col::DefinitVitesseOnglet(int valeur) { ControlesColonne().DefinitValeur(C::ed_vitesse_onglet, valeur); }
 void TFrm_mode_col::DefinitVitesseMaxiOnglet(int maximum) { ControlesColonne().DefinitBornes(C::ed_vitesse_onglet, 1, maximum); }
-void TFrm_mode_col::DefinitFuiteTolerableTourelle(int p) { ControlesColonne().DefinitValeur(C::seDebitDeFuiteTolerableT, p); }
-void TFrm_mode_col::DefinitFuiteTolerableCaisson(int p) { ControlesColonne().DefinitValeur(C::seDebitDeFuiteTolerableC, p); }
-void TFrm_mode_col::DefinitPdcSuppTourelle(const QString &t) { ControlesColonne().DefinitTexte(C::ed_P_tourelle, t); }
-void TFrm_mode_col::DefinitPdcSuppCaisson(const QString &t) { ControlesColonne().DefinitTexte(C::edPDCSuppCaisson, t); }
 bool TFrm_mode_col::ResultatsAffiches() const { return m_pnDimensions->isVisible(); }
 
 void TFrm_mode_col::ViderGrillesResultats()

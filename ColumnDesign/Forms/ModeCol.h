@@ -111,16 +111,13 @@ public:
 
     // TPartColonneInitCol
     void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) override;
+    void GetDonneesEtageNouveauConduit(uint8_t pIndiceEtage, TOptionsInitCol &saisies) override;
     // The page's own inputs into the floor(s) of that number.
     void GetDonneesEtage(uint8_t pIndiceEtage);
     void LecturePreferenceUtilisateur() override;
     void DefinitDebitOnglet(const QString &texte) override;
     void DefinitVitesseOnglet(int valeur) override;
     void DefinitVitesseMaxiOnglet(int maximum) override;
-    void DefinitFuiteTolerableTourelle(int pourcent) override;
-    void DefinitFuiteTolerableCaisson(int pourcent) override;
-    void DefinitPdcSuppTourelle(const QString &texte) override;
-    void DefinitPdcSuppCaisson(const QString &texte) override;
     bool ResultatsAffiches() const override;
     void ViderGrillesResultats() override;
 

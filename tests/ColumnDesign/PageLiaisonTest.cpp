@@ -236,6 +236,51 @@ TEST(PageLiaison, TourelleDevoirsEtAccessoires)
     EXPECT_EQ(a.colonne->DebitDeFuiteTolerable, 20);
 }
 
+// The floors a set-up wizard creates take its flow and velocity and the fan
+// pages' start values (a tolerable leak of 20 %, 80 Pa of extra pressure
+// drop in extraction, 0 Pa in supply air, one speed, no discharge, the fan
+// flow field's "0"), whatever the page still shows of another conduit;
+// what it shows is left as it was.
+TEST(PageLiaison, NouveauConduitSansLesSaisiesDeLaPage)
+{
+    for (uint8_t type : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(type == 0 ? "extraction" : "supply");
+        TBancLiaison b(Colonne(2, 3000, type));
+        b.page.DefinitTexte(P::ed_debit_onglet, QStringLiteral("5500"));
+        b.page.DefinitValeur(P::ed_vitesse_onglet, 5);
+        b.page.DefinitTexte(P::ed_deb_tourelle, QStringLiteral("5830"));
+        b.page.DefinitTexte(P::ed_P_tourelle, QStringLiteral("15"));
+        b.page.DefinitTexte(P::edPDCSuppCaisson, QStringLiteral("15"));
+        b.page.DefinitValeur(P::seDebitDeFuiteTolerableT, 25);
+        b.page.DefinitCoche(P::cb2Vitesses, true);
+        b.page.DefinitCoche(P::cbRefoulement, true);
+        const int vitesse = type == 0 ? 8 : 4;
+        b.options.DefinitTexte(C::ed_deb_volet, QStringLiteral("4200"));
+        b.options.DefinitValeur(C::ed_vit_volet, vitesse);
+        for (uint8_t n : {uint8_t{0}, uint8_t{1}, uint8_t{2}, kEtageDefauts})
+            GetDonneesEtageNouveauConduit(b.l, n);
+        for (const TEtage *e : {&b.etage(1), &b.etage(2), &b.defauts()}) {
+            EXPECT_EQ(e->Debit, 4200u) << int(e->NumEtage);
+            EXPECT_EQ(e->Vitesse, static_cast<uint32_t>(vitesse)) << int(e->NumEtage);
+        }
+        const TEtage &t = b.etage(0);
+        EXPECT_EQ(t.Debit, 0u);
+        EXPECT_EQ(t.PDCSup, type == 0 ? 80u : 0u);
+        EXPECT_FALSE(t.CBVentilo2Vitesses);
+        EXPECT_FALSE(t.CBRefoulement);
+        if (type == 0) {
+            EXPECT_EQ(b.colonne->DebitDeFuiteTolerable, 20);
+        }
+        EXPECT_EQ(b.page.Texte(P::ed_debit_onglet), QStringLiteral("5500"));
+        EXPECT_EQ(b.page.Valeur(P::ed_vitesse_onglet), 5);
+        EXPECT_EQ(b.page.Texte(P::ed_deb_tourelle), QStringLiteral("5830"));
+        EXPECT_EQ(b.page.Texte(P::ed_P_tourelle), QStringLiteral("15"));
+        EXPECT_EQ(b.page.Valeur(P::seDebitDeFuiteTolerableT), 25);
+        EXPECT_TRUE(b.page.Coche(P::cb2Vitesses));
+        EXPECT_TRUE(b.page.Coche(P::cbRefoulement));
+    }
+}
+
 TEST(PageLiaison, DeuxVitessesEtPolesWistorelag)
 {
     TControlesColonne p;

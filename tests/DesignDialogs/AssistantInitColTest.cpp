@@ -98,11 +98,10 @@ TEST_F(AssistantInitCol, TroisNiveauxDonnentCinqLignesDansLOrdre)
             else
                 EXPECT_EQ(colonne->GetItem(i)->FamilleVolet, c.famille);
         }
-        EXPECT_EQ(page.etagesCopies, (std::vector<int>{0, 1, 2, 3, 255}));
+        // Each floor from the wizard's inputs, none through the page's own.
+        EXPECT_EQ(page.etagesNouveauConduit, (std::vector<int>{0, 1, 2, 3, 255}));
+        EXPECT_TRUE(page.etagesCopies.empty());
         EXPECT_EQ(page.lecturesPreferences, 1);
-        EXPECT_EQ(page.fuiteTourelle, 20);
-        EXPECT_EQ(page.pdcTourelle, QStringLiteral("80"));
-        EXPECT_EQ(page.pdcCaisson, c.type == 0 ? QStringLiteral("80") : QStringLiteral("0"));
         EXPECT_EQ(colonne->NomColonne, QStringLiteral("VH Nord"));
         EXPECT_EQ(colonne->NombreEtage, 3);
         EXPECT_EQ(colonne->LargeurConduit, 600u);

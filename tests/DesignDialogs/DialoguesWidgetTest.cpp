@@ -222,7 +222,7 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
     EXPECT_EQ(colonne->NomColonne, QStringLiteral("VH Sud"));
     EXPECT_EQ(colonne->LargeurConduit, 700u);
     EXPECT_EQ(colonne->ProfondeurConduit, 500u);
-    EXPECT_EQ(page.etagesCopies, (std::vector<int>{0, 1, 2, 3, 255}));
+    EXPECT_EQ(page.etagesNouveauConduit, (std::vector<int>{0, 1, 2, 3, 255}));
     EXPECT_EQ(messages.textes.size(), 1);
 
     // The next wizard proposes 3 levels and 2700 mm again; abandoned, it

@@ -13,24 +13,23 @@ public:
     TFauxPageColonne() { EnregistrePartColonne(this); }
     ~TFauxPageColonne() override { EnregistrePartColonne(nullptr); }
 
-    std::vector<int> etagesCopies;   // GetDonneesEtage, in call order
+    std::vector<int> etagesCopies;          // GetDonneesEtage, in call order
+    std::vector<int> etagesNouveauConduit;  // GetDonneesEtageNouveauConduit, in call order
     int lecturesPreferences = 0;
     QString debit;
     int vitesse = -1, vitesseMaxi = -1;
-    int fuiteTourelle = -1, fuiteCaisson = -1;
-    QString pdcTourelle, pdcCaisson;
     bool resultatsAffiches = false;
     int grillesVidees = 0;
 
     void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &) override { etagesCopies.push_back(pIndiceEtage); }
+    void GetDonneesEtageNouveauConduit(uint8_t pIndiceEtage, TOptionsInitCol &) override
+    {
+        etagesNouveauConduit.push_back(pIndiceEtage);
+    }
     void LecturePreferenceUtilisateur() override { ++lecturesPreferences; }
     void DefinitDebitOnglet(const QString &texte) override { debit = texte; }
     void DefinitVitesseOnglet(int valeur) override { vitesse = valeur; }
     void DefinitVitesseMaxiOnglet(int maximum) override { vitesseMaxi = maximum; }
-    void DefinitFuiteTolerableTourelle(int pourcent) override { fuiteTourelle = pourcent; }
-    void DefinitFuiteTolerableCaisson(int pourcent) override { fuiteCaisson = pourcent; }
-    void DefinitPdcSuppTourelle(const QString &texte) override { pdcTourelle = texte; }
-    void DefinitPdcSuppCaisson(const QString &texte) override { pdcCaisson = texte; }
     bool ResultatsAffiches() const override { return resultatsAffiches; }
     void ViderGrillesResultats() override { ++grillesVidees; }
 };

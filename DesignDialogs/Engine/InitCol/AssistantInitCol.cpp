@@ -265,16 +265,6 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
                 c->NombreEtage = static_cast<uint8_t>(FSauveNombreDEtage);
         }
         etude->GetItem(indice)->NomColonne = m_options.Edit1();
-        if (colonnePage) {
-            colonnePage->DefinitFuiteTolerableTourelle(20);
-            colonnePage->DefinitPdcSuppTourelle(QStringLiteral("80"));
-            if (TypeColonneEnCours == 0) {
-                colonnePage->DefinitPdcSuppCaisson(QStringLiteral("80"));
-                colonnePage->DefinitFuiteTolerableCaisson(20);
-            } else {
-                colonnePage->DefinitPdcSuppCaisson(QStringLiteral("0"));
-            }
-        }
         DefinitionEtage().cbDevoiement = false;
         CreeEtages(*etude, indice);
         TColonne *colonne = etude->GetItem(indice);
@@ -312,8 +302,9 @@ TResultatValidation TAssistantInitCol::Valider(TBatimentTmx *etude)
 }
 
 // Floors 0 (fan row) to n (shutters or openings) in increasing order, then
-// the conduit's default row -1; the column page copies its inputs and the
-// dialog's into each one as it is added.
+// the conduit's default row -1; each one takes the wizard's inputs as it is
+// added, with the column page's as a new conduit starts them: never what
+// the page still holds of the conduit shown before.
 void TAssistantInitCol::CreeEtages(TBatimentTmx &etude, uint8_t indice)
 {
     TColonne *colonne = etude.GetItem(indice);
@@ -333,11 +324,11 @@ void TAssistantInitCol::CreeEtages(TBatimentTmx &etude, uint8_t indice)
         }
         colonne->Add(std::move(etage));
         if (colonnePage)
-            colonnePage->GetDonneesEtage(static_cast<uint8_t>(numero), m_options);
+            colonnePage->GetDonneesEtageNouveauConduit(static_cast<uint8_t>(numero), m_options);
     }
     colonne->Add(std::make_unique<TEtage>(static_cast<int8_t>(-1), NatureDefaut, TypeColonneEnCours));
     if (colonnePage)
-        colonnePage->GetDonneesEtage(255, m_options);
+        colonnePage->GetDonneesEtageNouveauConduit(255, m_options);
 }
 
 TAssistantInitCol &AssistantInitCol()

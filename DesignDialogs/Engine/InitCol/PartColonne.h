@@ -19,6 +19,13 @@ public:
     // `saisies` (the dialog asking) into every floor of the current conduit
     // with that number; 255 designates the conduit's default row.
     virtual void GetDonneesEtage(uint8_t pIndiceEtage, TOptionsInitCol &saisies) = 0;
+    // The same for a floor of a new conduit, from the wizard's inputs
+    // `saisies` alone: the column page's inputs are taken as a new conduit
+    // of its type starts them (their designed state, the fan pages' start
+    // values, the flow and velocity of `saisies`). The page's own inputs,
+    // which may still hold the conduit shown before, are neither read nor
+    // changed.
+    virtual void GetDonneesEtageNouveauConduit(uint8_t pIndiceEtage, TOptionsInitCol &saisies) = 0;
     // Loads the saved fan-accessory options into the current conduit's fan row.
     virtual void LecturePreferenceUtilisateur() = 0;
 
@@ -26,12 +33,6 @@ public:
     virtual void DefinitDebitOnglet(const QString &texte) = 0;
     virtual void DefinitVitesseOnglet(int valeur) = 0;
     virtual void DefinitVitesseMaxiOnglet(int maximum) = 0;
-    // seDebitDeFuiteTolerableT / seDebitDeFuiteTolerableC (percent) and
-    // ed_P_tourelle / edPDCSuppCaisson (Pa, as text).
-    virtual void DefinitFuiteTolerableTourelle(int pourcent) = 0;
-    virtual void DefinitFuiteTolerableCaisson(int pourcent) = 0;
-    virtual void DefinitPdcSuppTourelle(const QString &texte) = 0;
-    virtual void DefinitPdcSuppCaisson(const QString &texte) = 0;
 
     // True while the result pager "adv_liste_dim_1V_2V" is shown.
     virtual bool ResultatsAffiches() const = 0;
