@@ -391,9 +391,28 @@ int TControleurGestionProjet::NouveauConduit(uint8_t type)
     const int numero = NumeroSuivant(type, QStringLiteral("un nouveau conduit ne peut pas y être ajouté."));
     if (numero == 0)
         return 0;
-    BatimentEnCours->Add(std::make_unique<TColonne>(static_cast<int8_t>(numero), type, BatimentEnCours));
+    const uint8_t numeroAvant = NumColonneEnCours;
+    const uint8_t typeAvant = TypeColonneEnCours;
+    auto nouveau = std::make_unique<TColonne>(static_cast<int8_t>(numero), type, BatimentEnCours);
+    TColonne *conduit = nouveau.get();
+    BatimentEnCours->Add(std::move(nouveau));
     SelectionneConduit(type, numero);
     OuvreConduit(type, numero);
+    // Its set-up cancelled, the conduit would be stored without floors, fan
+    // row or sizes, which no calculation can walk: it goes again, and the
+    // study, the hand-over pair and the changed state are those before the
+    // command. It is the last conduit of the study and of its type, so no
+    // other conduit's number or index moves.
+    if (conduit->Count() == 0 && Commandes().InitialiserConduit()) {
+        for (int i = BatimentEnCours->Count() - 1; i >= 0; --i)
+            if (BatimentEnCours->GetItem(i) == conduit) {
+                BatimentEnCours->Delete(i);
+                break;
+            }
+        NumColonneEnCours = numeroAvant;
+        TypeColonneEnCours = typeAvant;
+        return 0;
+    }
     m_projetModifie = true;
     return numero;
 }

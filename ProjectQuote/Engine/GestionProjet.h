@@ -132,7 +132,8 @@ public:
     // A click or right click on a row: the hand-over pair.
     void SelectionneConduit(uint8_t type, int numero);
     // "Nouveau Conduit": number n + 1, then opened as a double click does.
-    // The number, 0 when refused (127 conduits already).
+    // The number; 0 when refused (127 conduits already) or when its set-up
+    // dialog was cancelled (the conduit then goes again).
     int NouveauConduit(uint8_t type);
     // "Supprimer Conduit", after the confirmation. True when deleted.
     bool SupprimeConduit(uint8_t type, int numero);

@@ -13,7 +13,7 @@ namespace {
 // A new study in its lists, with a fake set-up dialog and column page.
 struct Banc : BancControleur {
     QStringList appels; // "init VH1 0", "prepare VH1 0", "ouvre VH1 0"
-    bool initialisationValidee = false;
+    bool initialisationValidee = true;
 
     explicit Banc(bool avecPages = true)
     {
@@ -41,31 +41,49 @@ struct Banc : BancControleur {
 TEST(ProjetConduits, NouveauEtOuverture)
 {
     Banc b;
-    // A new conduit without floors goes through the set-up dialog; cancelled,
-    // it stays in the list, and the next double click asks again.
-    EXPECT_EQ(b.controleur->NouveauConduit(0), 1);
-    EXPECT_TRUE(b.controleur->ProjetModifie());
+    // A new conduit goes through the set-up dialog; cancelled, it goes
+    // again: the study, the hand-over pair and the changed state are those
+    // before the command, and the next new conduit takes the same number.
+    b.controleur->SelectionneConduit(1, 4);
+    b.initialisationValidee = false;
+    EXPECT_EQ(b.controleur->NouveauConduit(0), 0);
     EXPECT_EQ(b.appels, QStringList{"init VH1 0 1"});
-    EXPECT_EQ(b.controleur->NombreConduits(0), 1);
-    // Cancelled again on an unchanged study, it leaves the study unchanged.
-    b.controleur->DefinitProjetModifie(false);
-    EXPECT_FALSE(b.controleur->OuvreConduit(0, 1));
+    EXPECT_EQ(b.controleur->NombreConduits(0), 0);
+    EXPECT_EQ(BatimentEnCours->Count(), 0);
     EXPECT_FALSE(b.controleur->ProjetModifie());
+    EXPECT_EQ(NumColonneEnCours, 4);
+    EXPECT_EQ(TypeColonneEnCours, 1);
+    // Validated, it is opened on the column page.
     b.appels.clear();
     b.initialisationValidee = true;
-    EXPECT_TRUE(b.controleur->OuvreConduit(0, 1));
+    EXPECT_EQ(b.controleur->NouveauConduit(0), 1);
+    EXPECT_TRUE(b.controleur->ProjetModifie());
     EXPECT_EQ(b.appels, (QStringList{"init VH1 0 1", "ouvre VH1 0 1"}));
+    EXPECT_EQ(BatimentEnCours->GetItem(0)->IndexConduit, 1);
     // A conduit with floors opens straight on the column page.
     b.appels.clear();
     EXPECT_TRUE(b.controleur->OuvreConduit(0, 1));
     EXPECT_EQ(b.appels, (QStringList{"prepare VH1 0 1", "ouvre VH1 0 1"}));
+    // A conduit without floors that the study already holds: set-up
+    // cancelled, it stays as it is and nothing is marked changed; the next
+    // double click asks again.
+    AjouteConduit(*BatimentEnCours, 0);
+    b.controleur->DefinitProjetModifie(false);
+    b.appels.clear();
+    b.initialisationValidee = false;
+    EXPECT_FALSE(b.controleur->OuvreConduit(0, 2));
+    EXPECT_FALSE(b.controleur->ProjetModifie());
+    EXPECT_EQ(b.controleur->NombreConduits(0), 2);
+    b.initialisationValidee = true;
+    EXPECT_TRUE(b.controleur->OuvreConduit(0, 2));
+    EXPECT_EQ(b.appels, (QStringList{"init VH2 0 2", "init VH2 0 2", "ouvre VH2 0 2"}));
     // The next number, and the other list's own numbering.
-    EXPECT_EQ(b.controleur->NouveauConduit(0), 2);
+    EXPECT_EQ(b.controleur->NouveauConduit(0), 3);
     EXPECT_EQ(b.controleur->NouveauConduit(1), 1);
-    EXPECT_EQ(Conduits(BatimentEnCours), (QStringList{"VH1(0:1)", "VH2(0:2)", "VB1(1:1)"}));
+    EXPECT_EQ(Conduits(BatimentEnCours), (QStringList{"VH1(0:1)", "VH2(0:2)", "VH3(0:3)", "VB1(1:1)"}));
     EXPECT_EQ(NumColonneEnCours, 1);
     EXPECT_EQ(TypeColonneEnCours, 1);
-    EXPECT_EQ(BatimentEnCours->GetItem(2)->IndexConduit, 3);
+    EXPECT_EQ(BatimentEnCours->GetItem(3)->IndexConduit, 4);
     // No such conduit: nothing.
     b.appels.clear();
     EXPECT_FALSE(b.controleur->OuvreConduit(1, 5));
@@ -111,6 +129,7 @@ TEST(ProjetConduits, SupprimerCopierColler)
 
     // The mark names the conduit, not its row: VH4 is now number 3.
     b.controleur->DefinitProjetModifie(false);
+    b.appels.clear();
     const int colle = b.controleur->ColleConduit(0);
     EXPECT_EQ(colle, 4);
     EXPECT_TRUE(b.controleur->ProjetModifie());
