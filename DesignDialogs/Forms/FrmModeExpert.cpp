@@ -81,6 +81,13 @@ void TFrmModeExpert::showEvent(QShowEvent *event)
         move(parentWidget()->window()->geometry().center() - rect().center());
 }
 
+void TFrmModeExpert::done(int resultat)
+{
+    if (resultat != 1)
+        m_parametres.Abandonne(ed_taux_fuite->text(), Edit3->text(), edVitesseMaxi->text(), BatimentEnCours);
+    QDialog::done(resultat);
+}
+
 void TFrmModeExpert::btValider2Click()
 {
     // A field left with a text that is not a value: its note, and the dialog

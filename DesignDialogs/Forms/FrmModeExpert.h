@@ -16,6 +16,10 @@ public:
     int Execute() { return exec(); }
     void btValider2Click();
 
+    // Closed other than by "Valider" ("Abandon", Escape, the window's
+    // close): the typed values the settings keep (TParametresExpert::Abandonne).
+    void done(int resultat) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

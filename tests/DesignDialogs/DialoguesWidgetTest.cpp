@@ -394,6 +394,47 @@ TEST_F(Dialogues, ParametresExpert)
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
 }
 
+// "Abandon", and Escape alike, leave the typed shutter thickness and
+// velocity maximum as the settings, without limiting any velocity spin, and
+// leave the study and its leak rate as they were; the next showing shows
+// what was kept.
+TEST_F(Dialogues, ParametresExpertAbandonnes)
+{
+    TOptionsInitCol &options = OptionsInitCol();
+    TFrmModeExpert frm(ParametresExpert());
+    BatimentEnCours->TauxDeFuite = 5;
+    const int maxiAvant = options.Etat(C::seVitesseKrabel).maxi;
+    const struct {
+        const char *cas, *epaisseur, *vitesse;
+        std::function<void()> ferme;
+    } cas[] = {
+        {"Abandon", "150", "15", [&frm] { Clic(frm, QStringLiteral("btAbandon2")); }},
+        {"Echap", "120", "12", [&frm] { QTest::keyClick(&frm, Qt::Key_Escape); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        Execute(frm, [&] { return frm.Execute(); }, [&] {
+            Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("9"));
+            Tape(frm, QStringLiteral("Edit3"), QString::fromLatin1(c.epaisseur));
+            Tape(frm, QStringLiteral("edVitesseMaxi"), QString::fromLatin1(c.vitesse));
+            c.ferme();
+        });
+        EXPECT_FALSE(frm.isVisible());
+        EXPECT_EQ(ParametresExpert().TexteEpaisseurVolet(), QString::fromLatin1(c.epaisseur));
+        EXPECT_EQ(ParametresExpert().TexteVitesseMaxi(), QString::fromLatin1(c.vitesse));
+        EXPECT_EQ(ParametresExpert().TauxDeFuite(), 5);
+        EXPECT_EQ(BatimentEnCours->TauxDeFuite, 5);
+        EXPECT_EQ(options.Etat(C::seVitesseKrabel).maxi, maxiAvant);
+    }
+    Execute(frm, [&] { return frm.Execute(); }, [&] {
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("Edit3"))->text(), QStringLiteral("120"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edVitesseMaxi"))->text(), QStringLiteral("12"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_taux_fuite"))->text(), QStringLiteral("5"));
+        frm.done(2);
+    });
+    ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
+}
+
 // Every number field of the set-up dialog (in its conduit options, with the
 // wizard's and the floor options' fields among them) and of the floor
 // definition, typed key by key with the cases of the table: refused with a

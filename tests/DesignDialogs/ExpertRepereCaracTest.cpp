@@ -82,6 +82,47 @@ TEST(ParametresExpert, LesValeursInutilisablesSontRefuseesEnNommantLeChamp)
     EXPECT_EQ(expert.TexteEpaisseurVolet(), QStringLiteral("1500"));
 }
 
+// "Abandon" keeps what was typed: the fields are the settings. A text that
+// is not a value of its range is not taken (both sides of each bound), the
+// velocity maximum reaches no spin until a "Valider", and the study is not
+// changed. While a study is open its leak rate stays the study's: the
+// column page computes that study's real flows with it, and only "Valider"
+// writes it into the study.
+TEST(ParametresExpert, AbandonGardeLesValeursSaisies)
+{
+    struct Cas {
+        const char *taux, *epaisseur, *vitesse;
+        bool avecEtude;
+        const char *tauxGarde, *epaisseurGardee, *vitesseGardee;
+    };
+    const Cas cas[] = {
+        {"8", "150", "15", false, "8", "150", "15"},
+        {"8", "150", "15", true, "5", "150", "15"},
+        {"100", "1500", "20", false, "100", "1500", "20"},
+        {"101", "1501", "21", false, "5", "110", "20"},
+        {"0", "1", "1", false, "0", "1", "1"},
+        {"", "0", "0", false, "5", "110", "20"},
+        {"2.5", "abc", " 15", false, "5", "110", "20"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.taux << " / " << c.epaisseur << " / " << c.vitesse
+                                          << (c.avecEtude ? " with a study" : ""));
+        TParametresExpert expert;
+        TFauxPageColonne page;
+        TBatimentTmx etude(1);
+        int appliquee = -1;
+        QObject::connect(&expert, &TParametresExpert::vitesseMaxiAppliquee, [&](int v) { appliquee = v; });
+        expert.Abandonne(QString::fromLatin1(c.taux), QString::fromLatin1(c.epaisseur), QString::fromLatin1(c.vitesse),
+                         c.avecEtude ? &etude : nullptr);
+        EXPECT_EQ(expert.TexteTauxFuite(), QString::fromLatin1(c.tauxGarde));
+        EXPECT_EQ(expert.TexteEpaisseurVolet(), QString::fromLatin1(c.epaisseurGardee));
+        EXPECT_EQ(expert.TexteVitesseMaxi(), QString::fromLatin1(c.vitesseGardee));
+        EXPECT_EQ(etude.TauxDeFuite, 5);
+        EXPECT_EQ(appliquee, -1);
+        EXPECT_EQ(page.vitesseMaxi, -1);
+    }
+}
+
 TEST(RepereVolet, LeRepereSuitLaDenomination)
 {
     struct Cas {

@@ -71,6 +71,20 @@ QString TParametresExpert::Valide(const QString &tauxFuite, const QString &epais
     return QString();
 }
 
+void TParametresExpert::Abandonne(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi,
+                                  const TBatimentTmx *etude)
+{
+    const auto valeur = [](const char *nom, const QString &texte) {
+        return AvisSaisie(PlageModeExpert(QString::fromLatin1(nom)), texte).Etat == TEtatSaisie::Acceptee;
+    };
+    if (!etude && valeur("ed_taux_fuite", tauxFuite))
+        DefinitTauxFuite(tauxFuite);
+    if (valeur("Edit3", epaisseurVolet))
+        DefinitEpaisseurVolet(epaisseurVolet);
+    if (valeur("edVitesseMaxi", vitesseMaxi))
+        DefinitVitesseMaxi(vitesseMaxi);
+}
+
 TParametresExpert &ParametresExpert()
 {
     static TParametresExpert instance;

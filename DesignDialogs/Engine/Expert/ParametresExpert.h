@@ -47,6 +47,16 @@ public:
     QString Valide(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi,
                    TBatimentTmx *etude);
 
+    // "Abandon", or the dialog closed: the texts typed stay the settings,
+    // as the dialog's fields that they are, each only when it is a value of
+    // its range (PlageModeExpert); nothing is applied (no velocity spin is
+    // limited until the next "Valider") and the study is not changed. While
+    // a study is open its leak rate stays the study's: the column page
+    // computes that study's real flows and leaks with it, and only
+    // "Valider" writes it into the study.
+    void Abandonne(const QString &tauxFuite, const QString &epaisseurVolet, const QString &vitesseMaxi,
+                   const TBatimentTmx *etude);
+
 signals:
     void change();
     void vitesseMaxiAppliquee(int maximum);
