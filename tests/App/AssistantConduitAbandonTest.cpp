@@ -12,6 +12,7 @@
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/VersionInfo.h"
+#include "SaisieDialogue.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
@@ -35,23 +36,8 @@
 
 namespace {
 
-void Tape(QWidget &w, const char *nom, const QString &texte)
-{
-    auto *e = w.findChild<QLineEdit *>(QLatin1String(nom));
-    ASSERT_NE(e, nullptr) << nom;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texte);
-}
-
-void Clic(QWidget &w, const char *nom)
-{
-    auto *b = w.findChild<QPushButton *>(QLatin1String(nom));
-    ASSERT_NE(b, nullptr) << nom;
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using SaisieDialogue::Clic;
+using SaisieDialogue::Tape;
 
 // Every cell of both conduit lists as shown: text, colours, picture.
 QStringList Lignes(const QWidget &page)

@@ -3,6 +3,7 @@
 // column page shows them, whatever the conduit seen before left on the page.
 #include <gtest/gtest.h>
 
+#include "SaisieDialogue.h"
 #include "SessionColonne.h"
 
 #include "ProjectQuote/Forms/GestionProjet.h"
@@ -20,35 +21,8 @@
 
 namespace {
 
-void Tape(QWidget &parent, const char *nom, const QString &texte)
-{
-    auto *e = parent.findChild<QLineEdit *>(QLatin1String(nom));
-    ASSERT_NE(e, nullptr) << nom;
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texte);
-}
-
-// A velocity spin brought to `valeur` with the arrow keys, as its text
-// takes no typing.
-void Regle(QWidget &parent, const char *nom, int valeur)
-{
-    auto *s = parent.findChild<QSpinBox *>(QLatin1String(nom));
-    ASSERT_NE(s, nullptr) << nom;
-    s->setFocus();
-    for (int i = 0; i < 40 && s->value() != valeur; ++i)
-        QTest::keyClick(s, s->value() < valeur ? Qt::Key_Up : Qt::Key_Down);
-    ASSERT_EQ(s->value(), valeur) << nom;
-}
-
-void Clic(QWidget &parent, const char *nom)
-{
-    auto *b = parent.findChild<QPushButton *>(QLatin1String(nom));
-    ASSERT_NE(b, nullptr) << nom;
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nom;
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using SaisieDialogue::Clic;
+using SaisieDialogue::Tape;
 
 const TColonne *Conduit(const QString &nom)
 {
@@ -84,7 +58,7 @@ TEST(AssistantConduitSaisies, NouveauConduitApresUnConduitDAmenee)
         Clic(d, "btSuivant");
         // 3600 m3/h and 8 m/s are the start values: left as they show.
         EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("edDebitKrabel"))->text(), QStringLiteral("3600"));
-        Regle(d, "seVitesseKrabel", 8);
+        EXPECT_EQ(d.findChild<QSpinBox *>(QStringLiteral("seVitesseKrabel"))->value(), 8);
         Clic(d, "btSuivant");
         Clic(d, "bt_valid_col");
     }));
