@@ -490,9 +490,10 @@ bool TControleurGestionProjet::OuvreConduit(uint8_t type, int numero)
     SelectionneConduit(type, numero);
     const TCommandesGestionProjet &commandes = Commandes();
     if (conduit->Count() == 0) {
-        // A conduit without floors is set up first; cancelled, it stays in
-        // the list without floors, the study is as it was (not even marked
-        // changed) and the next double click asks again.
+        // A conduit without floors is set up first; cancelled, the study is
+        // as it was (not even marked changed): a conduit the study holds
+        // stays in the list and the next double click asks again, a new one
+        // goes again (NouveauConduit).
         if (!commandes.InitialiserConduit() || !commandes.InitialiserConduit()(*conduit, type))
             return false;
         m_projetModifie = true;
