@@ -302,6 +302,9 @@ void TfrmDocs::AjouterTuileDoc(const TDoc &doc, int numero)
     auto *tuile = new QWidget(m_pnListeDocs);
     tuile->setObjectName(QStringLiteral("pnFondDoc%1").arg(numero));
     tuile->setFixedSize(245, 100);
+    // The name may be cut in the tile: hovering any part of the tile shows
+    // it whole.
+    tuile->setToolTip(doc.Nom);
     marque(tuile, numero);
     auto *disposition = new QVBoxLayout(tuile);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -355,7 +358,6 @@ void TfrmDocs::AjouterTuileDoc(const TDoc &doc, int numero)
     libelle(QStringLiteral("lbTitreNomDoc%1"), QStringLiteral("Nom du document :"), 0.8, "rgb(128, 128, 128)");
     auto *nom = libelle(QStringLiteral("lbNomDoc%1"), QString(), 1.05, "rgb(30, 30, 30)");
     nom->setText(coupeAuMot(doc.Nom, nom->fontMetrics(), 245 - 10 - 50 - 5 - 8));
-    nom->setToolTip(doc.Nom);
     auto *description = libelle(QStringLiteral("lbDescDoc%1"), doc.Description, 0.8, "rgb(128, 128, 128)");
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

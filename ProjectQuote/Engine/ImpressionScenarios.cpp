@@ -10,6 +10,7 @@
 #include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "Platform/Core/Shell.h"
+#include "ProjectQuote/Engine/LignesConduits.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/ControleConduit.h"
@@ -90,13 +91,11 @@ QString RaisonConduitSansScenarios(const TColonne &colonne)
     const TEtage *tourelle = TrouveTourelle(colonne);
     if (!tourelle || !tourelle->ComposantPose)
         return debut + QStringLiteral("aucun ventilateur n'y est posé.");
-    // A natural supply conduit ends in a roof outlet: no fan drives its
-    // flows, so its shutters never get a real flow.
-    if (colonne.TypeColonne == 1 && tourelle->FormatVentil >= 1 && tourelle->FormatVentil <= 3)
-        return debut + QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture « %1 », sans "
-                                      "ventilateur ; ses volets n'ont donc ni débit réel ni scénario d'incendie à "
-                                      "rapporter.")
-                           .arg(tourelle->Libelle());
+    // No fan drives a natural supply conduit's flows, so its shutters never
+    // get a real flow.
+    if (const QString naturelle = MotifAmeneeNaturelle(colonne); !naturelle.isEmpty())
+        return debut + naturelle
+            + QStringLiteral(" ; ses volets n'ont donc ni débit réel ni scénario d'incendie à rapporter.");
     for (const TEtage *e : colonne)
         if (EstVolet(*e) && e->ComposantPose && e->DebitOptimise == 0)
             return debut + QStringLiteral("le volet de l'étage n° %1 n'a pas de débit réel ; calculez les débits aux "

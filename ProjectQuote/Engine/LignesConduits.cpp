@@ -1,5 +1,6 @@
 #include "ProjectQuote/Engine/LignesConduits.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
 #include <algorithm>
@@ -80,4 +81,14 @@ TLigneConduit LigneConduit(const TColonne &colonne)
         }
     }
     return ligne;
+}
+
+QString MotifAmeneeNaturelle(const TColonne &colonne)
+{
+    const TEtage *tourelle = TrouveTourelle(colonne);
+    if (colonne.TypeColonne != 1 || !tourelle || !tourelle->ComposantPose || tourelle->FormatVentil < 1
+        || tourelle->FormatVentil > 3)
+        return {};
+    return QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture « %1 », sans ventilateur")
+        .arg(tourelle->Libelle());
 }

@@ -165,6 +165,13 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
             r.laisses << QStringLiteral("Le conduit « %1 » n'a pas de ventilateur posé.").arg(colonne->NomColonne);
             continue;
         }
+        // A roof outlet is no fan: its conduit is named for what it is,
+        // validated or not.
+        if (const QString naturelle = MotifAmeneeNaturelle(*colonne); !naturelle.isEmpty()) {
+            r.laisses << QStringLiteral("Le conduit « %1 » n'est pas imprimé : ").arg(colonne->NomColonne) + naturelle
+                    + QLatin1Char('.');
+            continue;
+        }
         if (!etatValide(*colonne)) {
             r.laisses << QStringLiteral("Le conduit « %1 » n'est pas imprimé : ses débits aux volets ne sont pas "
                                         "validés ; validez-le sur la page de la colonne.")

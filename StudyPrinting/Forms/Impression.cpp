@@ -19,8 +19,6 @@
 namespace {
 TfrmImpression *g_impression = nullptr;
 
-const QString kTitreFiches = QStringLiteral("Impression détaillée");
-
 // Empties the hand-over list when the print is over, also when it failed.
 struct VideListe {
     ~VideListe() { ListeEtagesStock.clear(); }
@@ -84,10 +82,11 @@ int TfrmImpression::imprimeListe(const TBatimentTmx *etude, int indiceColonne)
     ListeEtagesStock = EtagesPourFiches(*etude, indiceColonne);
     if (ListeEtagesStock.empty())
         return 0;
-    return ApercuListe(*etude);
+    const TColonne *colonne = indiceColonne >= 0 ? etude->GetItem(indiceColonne) : nullptr;
+    return ApercuListe(*etude, colonne ? colonne->NomColonne : QString());
 }
 
-int TfrmImpression::ApercuListe(const TBatimentTmx &etude)
+int TfrmImpression::ApercuListe(const TBatimentTmx &etude, const QString &nomConduit)
 {
     vModeEnCours = ModeFicheListe;
     // The entries are read when the pages are drawn (the preview draws them
@@ -96,7 +95,7 @@ int TfrmImpression::ApercuListe(const TBatimentTmx &etude)
     const TParametresFiche parametres = ParametresFicheProgramme(ModeFicheListe);
     const TOptionsInitCol &options = VocabulaireInitCol();
     SortieImpressions()(
-        m_parent, kTitreFiches,
+        m_parent, TitreFichesDetaillees(etude.NomEtude, nomConduit),
         [liste, parametres, &etude, &options](QPagedPaintDevice &device) {
             std::size_t position = 0;
             ImprimeFeuilles(device, [&](TFeuilleImpression &feuille) {
@@ -142,7 +141,7 @@ void TfrmImpression::ApercuFiche(const TFicheVoletModeVolet &fiche)
     const TTextesFiche textes = TextesFicheModeVolet(fiche);
     const std::shared_ptr<const TEtage> etage = fiche.etage;
     SortieImpressions()(
-        m_parent, kTitreFiches,
+        m_parent, TitreFichesDetaillees(fiche.vChantier, fiche.vRefClient),
         [etage, textes, parametres](QPagedPaintDevice &device) {
             bool faite = false;
             ImprimeFeuilles(device, [&](TFeuilleImpression &feuille) {

@@ -11,6 +11,7 @@
 #include "DesignDialogs/Engine/ModeVolet/ImpressionModeVolet.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 
@@ -28,9 +29,9 @@ public:
     int ImprimeFichesEtude(const TBatimentTmx *etude);
     int ImprimeFichesColonne(const TBatimentTmx *etude, int indiceColonne);
 
-    // Mode 1: previews the sheets of ListeEtagesStock of that study; the
-    // number of entries.
-    int ApercuListe(const TBatimentTmx &etude);
+    // Mode 1: previews the sheets of ListeEtagesStock of that study (of the
+    // conduit named, when one is printed); the number of entries.
+    int ApercuListe(const TBatimentTmx &etude, const QString &nomConduit = QString());
 
     // Shutter mode.
     bool OptionsImpressionFiche(bool &passageLibreGrille) override;

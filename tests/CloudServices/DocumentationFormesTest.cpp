@@ -27,11 +27,13 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -412,4 +414,60 @@ TEST(DocumentationFormes, DepuisLaPageDAccueil)
     PreferencesMaj().PreferenceParDefaut();
     CommandesGestionProjet().definit(CommandeGestionProjet::Documentation, {});
     CommandesGestionProjet().definit(CommandeGestionProjet::Contact, {});
+}
+
+// The shipped documents of every kind, the main window at its own size and at
+// 1600 x 1000: a name too long for its tile is cut at a word end with "...",
+// and hovering any part of the tile shows it whole; each description shows
+// whole in its tile.
+TEST(DocumentationFormes, NomEntierAuSurvolDeTouteLaTuile)
+{
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        const std::string taille = std::to_string(fenetre.width()) + "x" + std::to_string(fenetre.height());
+        QWidget principale;
+        principale.resize(fenetre);
+        principale.show();
+        TfrmDocs f(GetRepertoireDonnees(), GetRepertoireExe() + kDossierDocumentations, &principale);
+        f.show();
+        QTest::qWait(20);
+        int vues = 0, coupees = 0;
+        for (const int picto : {0, 1, 2, 3, 4}) {
+            f.SelectionPictoClick(picto);
+            QApplication::processEvents();
+            Capture(f, QStringLiteral("frmDocs_%1_%2").arg(picto).arg(QString::fromStdString(taille)));
+            for (std::size_t i = 0; i < f.FDocs->ListeDocs.size(); ++i) {
+                const TDoc &doc = *f.FDocs->ListeDocs[i];
+                const QString n = QString::number(i);
+                if (!f.findChild<QWidget *>("pnFondDoc" + n))
+                    continue;
+                ++vues;
+                const std::string ou = taille + " " + doc.Nom.toStdString();
+                const auto *nom = f.findChild<QLabel *>("lbNomDoc" + n);
+                ASSERT_NE(nom, nullptr) << ou;
+                EXPECT_LE(nom->fontMetrics().horizontalAdvance(nom->text()), nom->contentsRect().width()) << ou;
+                if (nom->text() != doc.Nom) {
+                    ++coupees;
+                    const QString debut = nom->text().chopped(3);
+                    EXPECT_TRUE(nom->text().endsWith("...")) << ou;
+                    EXPECT_TRUE(doc.Nom.startsWith(debut + QLatin1Char(' '))) << ou;
+                }
+                const auto *description = f.findChild<QLabel *>("lbDescDoc" + n);
+                ASSERT_NE(description, nullptr) << ou;
+                EXPECT_LE(description->heightForWidth(description->width()), description->height()) << ou;
+                for (const QString &partie :
+                     {"pnShapeDoc", "imgTypeDoc", "pnTextDoc", "lbTitreNomDoc", "lbNomDoc", "lbDescDoc"}) {
+                    QWidget *w = f.findChild<QWidget *>(partie + n);
+                    ASSERT_NE(w, nullptr) << ou << " " << partie.toStdString();
+                    // A text no tile gives, so that a part without a hint shows.
+                    QToolTip::showText(w->mapToGlobal(QPoint(4, 4)), QStringLiteral("(aucune bulle)"));
+                    QHelpEvent survol(QEvent::ToolTip, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+                    QApplication::sendEvent(w, &survol);
+                    EXPECT_EQ(QToolTip::text(), doc.Nom) << ou << " " << partie.toStdString();
+                }
+            }
+        }
+        EXPECT_GE(vues, 10) << taille;
+        EXPECT_GE(coupees, 1) << taille;
+        QToolTip::hideText();
+    }
 }

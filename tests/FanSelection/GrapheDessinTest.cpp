@@ -1,5 +1,6 @@
 // Chart drawing: layout in pixels, paint order, faint curves, label boxes kept
-// in the plot, the mask mode of labels and legend, and other paint devices.
+// in the plot and drawn over the curves, graduation labels with room between
+// them, and other paint devices.
 #include "FanSelection/Engine/Graphe/GrapheVcl.h"
 #include "FanSelection/Engine/Graphe/PoliceGraphe.h"
 
@@ -164,7 +165,7 @@ TEST(GrapheDessin, LabelsAboveBelowAndKeptInsideThePlot)
     EXPECT_FALSE(point.emplacement.active);
 }
 
-TEST(GrapheDessin, PaintOrderFaintCurvesAndMaskMode)
+TEST(GrapheDessin, PaintOrderFaintCurvesAndOpaqueBoxes)
 {
     // A filled blue zone under everything, a red and a green line crossing,
     // a faint black envelope; one chart with a labelled mark, one without.
@@ -208,15 +209,14 @@ TEST(GrapheDessin, PaintOrderFaintCurvesAndMaskMode)
         EXPECT_GT(argent, 30);
         EXPECT_GT(bleus, 5);
 
-        // Inside the legend box: with a labelled mark drawn before it, the
-        // box is combined with the blue zone beneath (silver AND blue);
-        // without, it covers it.
+        // The legend box and a label box cover the blue zone beneath them,
+        // whether a labelled mark was drawn before the legend or not.
         const TGrapheBound &l = g.Legende.bound;
         const QRgb dansLegende = image.pixelColor(Pixel(l.Left + 2, l.Bottom - 2)).rgb() & 0xFFFFFF;
-        EXPECT_EQ(dansLegende, avecEtiquette ? 0x0000C0u : 0xC0C0C0u);
+        EXPECT_EQ(dansLegende, 0xC0C0C0u);
         if (avecEtiquette) {
             const TGrapheMarkBound &b = g.Marks[0]->emplacement.boundEtiquetteOnly;
-            EXPECT_EQ(image.pixelColor(Pixel(b.Xmax - 2, b.Ymax - 2)).rgb() & 0xFFFFFF, 0x000052u); // #FFDB52 AND blue
+            EXPECT_EQ(image.pixelColor(Pixel(b.Xmax - 2, b.Ymax - 2)).rgb() & 0xFFFFFF, 0xFFDB52u);
         }
     }
 }
@@ -285,7 +285,7 @@ TEST(GrapheDessin, EmptyChartAndOtherPaintDevices)
     EXPECT_EQ(image.size(), QSize(300, 200));
     EXPECT_EQ(vide.Draw(0, -5, 1).size(), QSize(1, 1));
 
-    // The same drawing on a PDF page, where boxes cannot be combined by AND.
+    // The same drawing on a PDF page.
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     const QString chemin = dossier.filePath(QStringLiteral("courbe.pdf"));
@@ -328,4 +328,141 @@ TEST(GrapheDessin, CrowdedLabelGivesWayToTheLastOne)
     EXPECT_GT(encre(x10 - 3, x10 + 3), 0);
     EXPECT_EQ(encre(x12 - pas / 2 + 1, x12 - 2), 0);
     EXPECT_GT(encre(x13 - 3, x13 + 3), 0);
+}
+
+namespace {
+
+// The sizes a fan curve is drawn at on screen, with their preview modes: the
+// column page's picture and its enlarged curve, with the main window at its
+// own size (1008 x 729) and at 1600 x 1000.
+struct TailleEcran {
+    int largeur, hauteur, mode;
+};
+const TailleEcran kTaillesEcran[] = {{358, 220, 3}, {704, 320, 3}, {928, 560, 1}, {1520, 830, 1}};
+
+// A pixel inside a label box: the box's yellow, or the black of its text
+// smoothed onto that yellow. A curve's colour, or a curve combined with the
+// yellow, is neither.
+bool PixelDEtiquette(QRgb c)
+{
+    const double t = qRed(c) / 255.0;
+    return std::abs(qGreen(c) - t * 0xDB) <= 16 && std::abs(qBlue(c) - t * 0x52) <= 16;
+}
+
+} // namespace
+
+// Value labels are drawn over the curves: no curve runs through a digit,
+// whatever its colour, at every size the curve has on screen.
+TEST(GrapheDessin, LabelsAreDrawnOverTheCurves)
+{
+    for (const TailleEcran &t : kTaillesEcran) {
+        SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur);
+        TGrapheVcl g;
+        g.EchelleDroite.Visible = false;
+        // Level curves every 10 Pa in the three curve colours, two pixels
+        // wide: any label box lies across several of them.
+        const QColor couleurs[] = {Qt::red, Qt::blue, QColor(0x008000)};
+        for (int p = 0; p <= 400; p += 10)
+            AjouteSerie(g, QString(), couleurs[(p / 10) % 3], {{0, double(p)}, {10000, double(p)}});
+        AjouteMarque(g, 5000, 250, TGrapheMark::kEtiquetteDessus);
+        AjouteMarque(g, 5000, 150, TGrapheMark::kEtiquetteDessous);
+        EchellesSurDonnees(g);
+        const QImage image = g.Draw(t.largeur, t.hauteur, t.mode);
+        for (const auto &m : g.Marks) {
+            ASSERT_TRUE(m->emplacement.active);
+            const TGrapheMarkBound &b = m->emplacement.boundEtiquetteOnly;
+            int autres = 0;
+            for (int x = int(std::ceil(b.Xmin)) + 2; x <= int(b.Xmax) - 2; ++x)
+                for (int y = int(std::ceil(b.Ymin)) + 2; y <= int(b.Ymax) - 2; ++y)
+                    autres += !PixelDEtiquette(image.pixel(x, y));
+            EXPECT_EQ(autres, 0) << "label of " << m->Y << " Pa";
+        }
+    }
+}
+
+// Graduation labels stand every second step from 0, the scale's top is
+// labelled, no label comes one step before it (24000 beside 26000, 600
+// beside 650) and no label runs into its neighbour.
+TEST(GrapheDessin, GraduationLabelsKeepTheirRoom)
+{
+    const auto verifie = [](const TGrapheEchelle &echelle, double pas, bool verticale) {
+        const std::vector<TEtiquetteGraduation> &e = echelle.EtiquettesEcrites;
+        ASSERT_GE(e.size(), 2u);
+        EXPECT_EQ(e.front().valeur, 0.0);
+        EXPECT_EQ(e.back().valeur, echelle.Max);
+        for (std::size_t k = 1; k < e.size(); ++k) {
+            EXPECT_GE(e[k].valeur - e[k - 1].valeur, 2 * pas - 1e-6) << e[k - 1].valeur << " and " << e[k].valeur;
+            const double ecart = verticale ? e[k - 1].bound.Top - e[k].bound.Bottom
+                                           : e[k].bound.Left - e[k - 1].bound.Right;
+            EXPECT_GE(ecart, 0.0) << e[k - 1].valeur << " and " << e[k].valeur;
+        }
+    };
+    const struct {
+        double q, p;               // the largest flow and pressure of the curve
+        double maxQ, pasQ;         // the flow scale they give
+        double maxP, pasP;         // the pressure scale
+    } cas[] = {{23500, 610, 26000, 2000, 650, 50}, {29500, 610, 33000, 3000, 650, 50}, {12000, 370, 13000, 1000, 400, 25}};
+    for (const TailleEcran &t : kTaillesEcran)
+        for (const auto &c : cas) {
+            SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur << " up to " << c.q << " m3/h");
+            TGrapheVcl g;
+            g.EchelleDroite.Visible = false;
+            AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, c.p}, {c.q, 100}});
+            EchellesSurDonnees(g);
+            ASSERT_EQ(g.EchelleBas.Max, c.maxQ);
+            ASSERT_EQ(g.EchelleGauche.Max, c.maxP);
+            g.Draw(t.largeur, t.hauteur, t.mode);
+            verifie(g.EchelleBas, c.pasQ, false);
+            verifie(g.EchelleGauche, c.pasP, true);
+        }
+}
+
+// Two marks side by side, both labelled above: the second label finds the
+// first one in its way and moves, at every size.
+TEST(GrapheDessin, NeighbouringLabelsDoNotOverlap)
+{
+    for (const auto &[largeur, hauteur, mode] : {std::tuple{900, 600, 0}, std::tuple{700, 460, 1}, std::tuple{420, 300, 3}}) {
+        SCOPED_TRACE(::testing::Message() << largeur << "x" << hauteur);
+        TGrapheVcl g;
+        AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, 800}, {12000, 100}});
+        TGrapheMark &a = AjouteMarque(g, 6000, 500, TGrapheMark::kEtiquetteDessus);
+        TGrapheMark &b = AjouteMarque(g, 6300, 500, TGrapheMark::kEtiquetteDessus);
+        EchellesSurDonnees(g);
+        g.Draw(largeur, hauteur, mode);
+        ASSERT_TRUE(a.emplacement.active && b.emplacement.active);
+        const TGrapheMarkBound &x = a.emplacement.boundEtiquetteOnly, &y = b.emplacement.boundEtiquetteOnly;
+        EXPECT_FALSE(x.Xmin < y.Xmax && y.Xmin < x.Xmax && x.Ymin < y.Ymax && y.Ymin < x.Ymax);
+    }
+}
+
+// A point near the top of the plot: its label, kept inside the plot, comes
+// down towards it; the leader then ends on the box's edge nearest the point
+// and never runs across the text.
+TEST(GrapheDessin, LeaderOfALabelPushedDownStaysOutOfIt)
+{
+    int rabattues = 0;
+    for (int pression = 300; pression <= 400; ++pression) {
+        SCOPED_TRACE(::testing::Message() << pression << " Pa");
+        TGrapheVcl g;
+        g.EchelleDroite.Visible = false;
+        AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, 370}, {10000, 100}});
+        TGrapheMark &m = AjouteMarque(g, 5000, pression, TGrapheMark::kEtiquetteDessus);
+        g.EchelleBas.SetMinMax(0, 10000, true);
+        g.EchelleGauche.SetMinMax(0, 370, true); // 0 .. 400 Pa
+        const QImage image = g.Draw(704, 320, 3);
+        const TGrapheMarkEmplacement &e = m.emplacement;
+        const TGrapheMarkBound &b = e.boundEtiquetteOnly;
+        ASSERT_TRUE(e.active);
+        rabattues += b.Ymax > m.py - 0.03 * 704 / 2 + 1e-9;
+        // On the box's edge, not inside it.
+        EXPECT_TRUE(PointDansMarkBound(e.PointDattache, b));
+        EXPECT_FALSE(e.PointDattache.px > b.Xmin && e.PointDattache.px < b.Xmax && e.PointDattache.py > b.Ymin
+                     && e.PointDattache.py < b.Ymax);
+        int autres = 0;
+        for (int x = int(std::ceil(b.Xmin)) + 2; x <= int(b.Xmax) - 2; ++x)
+            for (int y = int(std::ceil(b.Ymin)) + 2; y <= int(b.Ymax) - 2; ++y)
+                autres += !PixelDEtiquette(image.pixel(x, y));
+        EXPECT_EQ(autres, 0);
+    }
+    EXPECT_GT(rabattues, 0); // some labels were pushed down past their attach point
 }

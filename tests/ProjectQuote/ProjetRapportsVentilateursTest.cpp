@@ -355,3 +355,36 @@ TEST_F(RapportsVentilateurs, PointDeFonctionnementSurSaCourbeDansLesExemples)
     }
     EXPECT_EQ(rangees, 12);
 }
+
+// A conduit without a fan gets no report whatever the state of its flows,
+// and is named for what it is: a natural supply through its roof outlet, or
+// a conduit whose fan row holds nothing. Validating it changes nothing.
+TEST_F(RapportsVentilateurs, ConduitsSansVentilateurNommesPourCeQuIlsSontDansLesExemples)
+{
+    const struct {
+        const char *fichier, *conduit, *raison;
+    } cas[] = {
+        {"Centre_Affaires_Le_Belvedere.etx", "VB5",
+         "Le conduit « VB5 » n'est pas imprimé : c'est une amenée d'air naturelle, par la sortie en toiture "
+         "« KT 514 (300x300x400) », sans ventilateur."},
+        {"Centre_Affaires_Le_Belvedere.etx", "VB4", "Le conduit « VB4 » n'a pas de ventilateur posé."},
+        {"Residence_Les_Tilleuls.etx", "VB2",
+         "Le conduit « VB2 » n'est pas imprimé : c'est une amenée d'air naturelle, par la sortie en toiture "
+         "« 2 * KH 514(1000x300) », sans ventilateur."},
+        {"Residence_Les_Tilleuls.etx", "VB1", "Le conduit « VB1 » n'a pas de ventilateur posé."},
+    };
+    for (const auto &c : cas) {
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/") + QLatin1String(c.fichier)), QStringLiteral("9.9.9.9"));
+        ASSERT_TRUE(lu.Reussi()) << lu.message.toStdString();
+        const QString nom = QString::fromUtf8(c.conduit);
+        for (const int etat : {0, 1, 2}) {
+            SCOPED_TRACE(::testing::Message() << c.fichier << " " << c.conduit << " state " << etat);
+            p.etatColonne = [etat](const TColonne &) { return etat; };
+            const auto r = ImprimeRapportsVentilateursProjet(*lu.etude, FiltreRapportsVentilateurs::Tous, p);
+            const QStringList siens = r.laisses.filter(QStringLiteral("« %1 »").arg(nom));
+            EXPECT_EQ(siens, QStringList{QString::fromUtf8(c.raison)}) << r.laisses.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(r.colonnesAValider.contains(nom));
+        }
+    }
+}

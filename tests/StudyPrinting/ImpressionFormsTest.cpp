@@ -17,6 +17,7 @@
 #include "StudyPrinting/Forms/OptionsImpression.h"
 #include "StudyPrinting/Forms/SortieImpression.h"
 #include "StudyModel/Engine/Utilitaires.h"
+#include "Platform/Core/Dossiers.h"
 #include "common/TestSupport.h"
 
 #include <QAction>
@@ -330,4 +331,47 @@ TEST_F(FormesImpression, ApercuOffreLEnregistrementEnPdf)
     Repond([](TfrmOptionsImpression &) {}, "btValider");
     EXPECT_GT(fiches->ImprimeFichesColonne(etude.get(), 0), 0);
     EXPECT_TRUE(vu);
+}
+
+// The sheets of a study are offered under a name of their own (the study,
+// the conduit when one is printed, the day), so that the sheets of a second
+// study saved in the same folder do not replace those of the first.
+TEST_F(FormesImpression, FichesNommeesDApresLEtudeEtLeConduit)
+{
+    const QString jour = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    auto tilleuls = Exemple(QStringLiteral("Residence_Les_Tilleuls.etx"));
+    auto belvedere = Exemple(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"));
+    const auto imprime = [this](const std::function<int()> &impression) {
+        Repond([](TfrmOptionsImpression &) {}, "btValider");
+        const int avant = static_cast<int>(titres.size());
+        EXPECT_GT(impression(), 0);
+        return avant < titres.size() ? Platform::nomFichierDepuisTitre(titres.back()) + QStringLiteral(".pdf")
+                                     : QString();
+    };
+    EXPECT_EQ(imprime([&] { return fiches->ImprimeFichesEtude(tilleuls.get()); }),
+              QStringLiteral("Impression détaillée - Résidence Les Tilleuls - Bâtiment A (le %1).pdf").arg(jour));
+    EXPECT_EQ(imprime([&] { return fiches->ImprimeFichesEtude(belvedere.get()); }),
+              QStringLiteral("Impression détaillée - Centre d'affaires Le Belvédère (le %1).pdf").arg(jour));
+    EXPECT_EQ(imprime([&] { return fiches->ImprimeFichesColonne(belvedere.get(), 0); }),
+              QStringLiteral("Impression détaillée - Centre d'affaires Le Belvédère - VH1 (le %1).pdf").arg(jour));
+    belvedere->NomEtude = QStringLiteral("  ");
+    EXPECT_EQ(imprime([&] { return fiches->ImprimeFichesColonne(belvedere.get(), 1); }),
+              QStringLiteral("Impression détaillée - Nouvelle étude - VH2 (le %1).pdf").arg(jour));
+
+    // The shutter mode's sheet: its site and its reference.
+    TFicheVoletModeVolet fiche;
+    auto etage = std::make_shared<TEtage>(0, NatureVolet, 0);
+    const TEtageStock premiere = EtagesPourFiches(*tilleuls).front();
+    CopieEtage(*tilleuls->GetItem(premiere.FColonne)->GetItem(premiere.FEtage), *etage);
+    fiche.etage = etage;
+    fiche.vChantier = QStringLiteral("Lycée Jean Zay");
+    fiche.vRefClient = QStringLiteral("VD 12");
+    fiches->ApercuFiche(fiche);
+    EXPECT_EQ(Platform::nomFichierDepuisTitre(titres.back()) + QStringLiteral(".pdf"),
+              QStringLiteral("Impression détaillée - Lycée Jean Zay - VD 12 (le %1).pdf").arg(jour));
+    fiche.vChantier.clear();
+    fiche.vRefClient.clear();
+    fiches->ApercuFiche(fiche);
+    EXPECT_EQ(Platform::nomFichierDepuisTitre(titres.back()) + QStringLiteral(".pdf"),
+              QStringLiteral("Impression détaillée - Nouvelle étude (le %1).pdf").arg(jour));
 }

@@ -1,7 +1,6 @@
 #include "FanSelection/Engine/Graphe/CanvasGraphe.h"
 
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
@@ -21,9 +20,6 @@ QPolygon PolygonePixels(const std::vector<QPointF> &points)
         polygone.append(PointPixel(p));
     return polygone;
 }
-
-// Share of the fill kept when a painter cannot combine it with the picture.
-constexpr double kOpaciteSansMasque = 0.55;
 
 } // namespace
 
@@ -78,10 +74,7 @@ void TCanvasGraphe::Polygone(const std::vector<QPointF> &points)
     if (points.empty())
         return;
     AppliqueCrayon(false);
-    QColor fond = couleurFond;
-    if (m_masque && !m_masqueParOperation)
-        fond.setAlphaF(kOpaciteSansMasque);
-    m_peintre.setBrush(fondPlein ? QBrush(fond) : QBrush(Qt::NoBrush));
+    m_peintre.setBrush(fondPlein ? QBrush(couleurFond) : QBrush(Qt::NoBrush));
     m_peintre.drawPolygon(PolygonePixels(points));
     m_peintre.setBrush(Qt::NoBrush);
 }
@@ -90,7 +83,7 @@ void TCanvasGraphe::Ellipse(double x, double y, double largeur, double hauteur)
 {
     // Whole-pixel box, as for every primitive.
     const int gauche = Pixel(x), haut = Pixel(y);
-    AppliqueCrayon(!m_masqueParOperation);
+    AppliqueCrayon(true);
     m_peintre.setBrush(fondPlein ? QBrush(couleurFond) : QBrush(Qt::NoBrush));
     m_peintre.drawEllipse(QRect(gauche, haut, Pixel(x + largeur) - gauche, Pixel(y + hauteur) - haut));
     m_peintre.setBrush(Qt::NoBrush);
@@ -109,7 +102,6 @@ void TCanvasGraphe::TexteDansBoite(double gauche, double haut, double droite, do
         return;
     m_peintre.save();
     m_peintre.setClipRect(boite, Qt::IntersectClip);
-    EcritureNormale();
     m_peintre.setFont(police);
     m_peintre.setPen(couleurPolice);
     m_peintre.drawText(QPointF(Pixel(x), Pixel(y) + metriques().ascent()), texte);
@@ -123,28 +115,8 @@ void TCanvasGraphe::TexteTourne(const QString &texte, double x, double y, int an
     m_peintre.save();
     m_peintre.translate(Pixel(x), Pixel(y));
     m_peintre.rotate(angleDegres);
-    EcritureNormale();
     m_peintre.setFont(police);
     m_peintre.setPen(couleurPolice);
     m_peintre.drawText(QPointF(0.0, metriques().ascent()), texte);
     m_peintre.restore();
-}
-
-void TCanvasGraphe::EcritureNormale()
-{
-    // Texts are opaque glyphs over a light box: combining them by AND would
-    // give the same dark pixels but lose their smoothing, so they are always
-    // written normally.
-    m_peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-void TCanvasGraphe::ActiveModeMasque()
-{
-    if (m_masque)
-        return;
-    m_masque = true;
-    const QPaintEngine *moteur = m_peintre.paintEngine();
-    m_masqueParOperation = moteur && moteur->hasFeature(QPaintEngine::RasterOpModes);
-    if (m_masqueParOperation)
-        m_peintre.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
 }

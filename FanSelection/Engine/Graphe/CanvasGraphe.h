@@ -51,16 +51,7 @@ public:
     // Writes the text from (x, y) turned clockwise by angleDegres.
     void TexteTourne(const QString &texte, double x, double y, int angleDegres);
 
-    // Mask mode: what is drawn is combined with the picture beneath by a
-    // bitwise AND, so that curves stay visible through a filled box. Painters
-    // that cannot combine (printers, PDF) get a half-transparent fill instead.
-    void ActiveModeMasque();
-    bool modeMasque() const { return m_masque; }
-
 private:
     void AppliqueCrayon(bool lisse);
-    void EcritureNormale();
     QPainter &m_peintre;
-    bool m_masque = false;
-    bool m_masqueParOperation = false;
 };

@@ -21,6 +21,13 @@ public:
     int EpaisseurLigne = 2; // axis and ticks; the grid uses half of it
 };
 
+// A graduation label as the drawing wrote it: its value and its box in
+// pixels.
+struct TEtiquetteGraduation {
+    double valeur = 0.0;
+    TGrapheBound bound;
+};
+
 class TGrapheEchelle {
 public:
     static constexpr int kLineaire = 1;
@@ -37,6 +44,8 @@ public:
     int TypeGraduation = kLineaire;
     // Marks of a logarithmic scale, increasing (empty on a linear scale).
     std::vector<double> GraduationsLog;
+    // The graduation labels the last drawing wrote, from Min to Max.
+    std::vector<TEtiquetteGraduation> EtiquettesEcrites;
 
     // Chooses Min, Max and the graduation count so that the series range fits
     // under a whole number of round steps counted from 0. Min is 0 when

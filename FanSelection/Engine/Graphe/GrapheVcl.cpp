@@ -56,6 +56,15 @@ void DansLeTrace(TGrapheMarkBound &b, const TGrapheMarkBound &trace)
         DeplaceMarkBound(b, 0.0, trace.Ymax - b.Ymax);
 }
 
+// The leader goes from the point to the box's edge nearest to it.
+void AttacheAuBord(TGrapheMarkEmplacement &e, double px, double py)
+{
+    const TGrapheMarkBound &b = e.boundEtiquetteOnly;
+    e.PointDattache = {std::clamp(px, b.Xmin, b.Xmax), std::clamp(py, b.Ymin, b.Ymax)};
+    e.boundEtiquetteWithTrait = {std::min(b.Xmin, px), std::min(b.Ymin, py), std::max(b.Xmax, px),
+                                 std::max(b.Ymax, py)};
+}
+
 } // namespace
 
 void TGrapheVcl::SetCustomPolice(int pModeAppercu)
@@ -218,26 +227,34 @@ std::vector<TGrapheVcl::Graduation> TGrapheVcl::GraduationsDessinees(TCanvasGrap
         graduations.push_back(g);
     }
 
-    // On a small picture neighbouring labels may run into each other: a label
-    // that would touch the one written before it is left out. The first and
-    // the last labels are kept; the last one displaces its neighbour.
+    // Labels stand every second step; when the count of graduations is even
+    // the last one (the scale's top, always labelled) comes one step after
+    // an odd-numbered one, whose label would crowd it: that label is left
+    // out, its tick and grid line stay. On a small picture neighbouring
+    // labels may still run into each other: a label that would touch the one
+    // written before it is left out. The first and the last labels are kept;
+    // the last one displaces its neighbour.
+    if (graduations.size() < 2)
+        return graduations;
+    for (Graduation &g : graduations)
+        g.etiquette = false;
+    const std::size_t fin = graduations.size() - 1;
+    const bool voisineDeLaDerniere = nombre % 2 == 0 && nombre > 2;
     const auto etendue = [verticale](const Graduation &g) { return (verticale ? g.hauteur : g.largeur) / 2.0; };
     const auto seTouchent = [&](const Graduation &a, const Graduation &b) {
         return std::abs(a.pixel - b.pixel) < etendue(a) + etendue(b);
     };
-    if (graduations.size() < 2)
-        return graduations;
     std::vector<std::size_t> ecrites{0};
-    const std::size_t fin = graduations.size() - 1;
-    for (std::size_t k = 1; k < fin; ++k)
+    for (std::size_t k = 1; k < fin; ++k) {
+        if (voisineDeLaDerniere && k + 1 == fin)
+            continue;
         if (!seTouchent(graduations[ecrites.back()], graduations[k]))
             ecrites.push_back(k);
+    }
     while (ecrites.size() > 1 && seTouchent(graduations[ecrites.back()], graduations[fin]))
         ecrites.pop_back();
     if (!seTouchent(graduations[ecrites.back()], graduations[fin]))
         ecrites.push_back(fin);
-    for (Graduation &g : graduations)
-        g.etiquette = false;
     for (std::size_t k : ecrites)
         graduations[k].etiquette = true;
     return graduations;
@@ -264,8 +281,9 @@ void TGrapheVcl::DrawTitreEchelleVerticale(TCanvasGraphe &pCanvas, const TGraphe
     pCanvas.Ligne(x, debut, x, debut + sens * zone.Width() / 3.0);
 }
 
-void TGrapheVcl::DrawEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche)
+void TGrapheVcl::DrawEchelleVerticale(TCanvasGraphe &pCanvas, TGrapheEchelle &echelle, bool aGauche)
 {
+    echelle.EtiquettesEcrites.clear();
     // The axis is the zone's edge on the plot side; ticks and labels go
     // outwards from it.
     const TGrapheBound &zone = echelle.bound;
@@ -293,6 +311,7 @@ void TGrapheVcl::DrawEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchel
         const double gauche = aGauche ? bord - g.largeur : bord;
         const double haut = y - g.hauteur / 2.0;
         pCanvas.TexteDansBoite(gauche, haut, gauche + g.largeur, y + g.hauteur / 2.0, gauche, haut, g.texte);
+        echelle.EtiquettesEcrites.push_back({g.valeur, {haut, y + g.hauteur / 2.0, gauche, gauche + g.largeur}});
     }
     DrawTitreEchelleVerticale(pCanvas, echelle, aGauche);
 }
@@ -305,6 +324,7 @@ void TGrapheVcl::DrawEchelleBas(TCanvasGraphe &pCanvas)
 {
     const TGrapheBound &zone = EchelleBas.bound;
     const int epaisseur = EchelleBas.Trait.EpaisseurLigne;
+    EchelleBas.EtiquettesEcrites.clear();
     SetLigneStyleToCanvas(pCanvas, 0, epaisseur, Qt::black);
     pCanvas.Ligne(zone.Left, zone.Top, zone.Right, zone.Top);
     if (!EchelleBas.Visible)
@@ -322,6 +342,7 @@ void TGrapheVcl::DrawEchelleBas(TCanvasGraphe &pCanvas)
         const double haut = zone.Top + wTiret + wMarge;
         const double gauche = x - g.largeur / 2.0;
         pCanvas.TexteDansBoite(gauche, haut, x + g.largeur / 2.0, haut + g.hauteur, gauche, haut, g.texte);
+        EchelleBas.EtiquettesEcrites.push_back({g.valeur, {haut, haut + g.hauteur, gauche, x + g.largeur / 2.0}});
     }
 
     const QString &titre = EchelleBas.titre.Texte;
@@ -420,12 +441,23 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
         e.active = true;
     }
 
-    // Labels kept inside the plot; the attach point stays where it was.
+    // Labels kept inside the plot; the attach point stays where it was
+    // unless the box came over it.
     const TGrapheMarkBound trace{EchelleBas.bound.Left, EchelleGauche.bound.Top, EchelleBas.bound.Right,
                                  EchelleGauche.bound.Bottom};
-    for (const auto &mark : Marks)
-        if (mark->emplacement.active)
-            DansLeTrace(mark->emplacement.boundEtiquetteOnly, trace);
+    for (const auto &mark : Marks) {
+        TGrapheMarkEmplacement &e = mark->emplacement;
+        if (!e.active)
+            continue;
+        DansLeTrace(e.boundEtiquetteOnly, trace);
+        // A box pushed back over its attach point (a point near the plot's
+        // edge) takes the leader at its edge nearest the point: the leader
+        // would otherwise run across the label's text.
+        const TGrapheMarkBound &b = e.boundEtiquetteOnly;
+        if (e.PointDattache.py > b.Ymin && e.PointDattache.py < b.Ymax && e.PointDattache.px > b.Xmin
+            && e.PointDattache.px < b.Xmax)
+            AttacheAuBord(e, mark->px, mark->py);
+    }
 
     const double r = 0.008 * wTotale; // the dots' radius
     SepareEtiquettes(trace, s, r);
@@ -450,8 +482,8 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
         const TGrapheMarkEmplacement &e = mark->emplacement;
         if (!e.active)
             continue;
-        // From here on, boxes let the curves beneath them show through.
-        pCanvas.ActiveModeMasque();
+        // The box covers the curves beneath it: a curve running through the
+        // value would make a digit unreadable.
         const TGrapheMarkBound &b = e.boundEtiquetteOnly;
         DrawRectangle(pCanvas, b.Xmin, b.Ymin, b.Xmax, b.Ymax, kFondEtiquette, kGris, 1);
         SetLigneStyleToCanvas(pCanvas, 0, 1, kGris);
@@ -514,10 +546,7 @@ void TGrapheVcl::SepareEtiquettes(const TGrapheMarkBound &trace, double ecart, d
                         break;
                 }
             b = meilleure;
-            // The leader goes from the point to the box's nearest edge.
-            e.PointDattache = {std::clamp(px, b.Xmin, b.Xmax), std::clamp(py, b.Ymin, b.Ymax)};
-            e.boundEtiquetteWithTrait = {std::min(b.Xmin, px), std::min(b.Ymin, py), std::max(b.Xmax, px),
-                                         std::max(b.Ymax, py)};
+            AttacheAuBord(e, px, py);
         }
         placees.push_back(&b);
     }

@@ -63,7 +63,7 @@ private:
     // Min (at pixelMin) to Max (at pixelMax).
     std::vector<Graduation> GraduationsDessinees(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle,
                                                  double pixelMin, double pixelMax, bool verticale);
-    void DrawEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche);
+    void DrawEchelleVerticale(TCanvasGraphe &pCanvas, TGrapheEchelle &echelle, bool aGauche);
     void DrawTitreEchelleVerticale(TCanvasGraphe &pCanvas, const TGrapheEchelle &echelle, bool aGauche);
     void DrawAxes(TCanvasGraphe &pCanvas);
     // Labels lying over another label or over a point moved beside their

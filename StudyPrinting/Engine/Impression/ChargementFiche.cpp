@@ -20,6 +20,15 @@ int PointsEnPixels(double points) { return static_cast<int>(std::lround(points *
 
 // Text fields ------------------------------------------------------------------
 
+QString TitreFichesDetaillees(const QString &nomEtude, const QString &nomConduit, const QDate &date)
+{
+    const QString etude = nomEtude.trimmed().isEmpty() ? QStringLiteral("Nouvelle étude") : nomEtude.trimmed();
+    QString titre = QStringLiteral("Impression détaillée - ") + etude;
+    if (!nomConduit.trimmed().isEmpty())
+        titre += QStringLiteral(" - ") + nomConduit.trimmed();
+    return titre + QStringLiteral(" (le ") + date.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(')');
+}
+
 TTextesFiche TextesFicheEtage(const TBatimentTmx &etude, const TColonne &colonne, const TEtage &e,
                               const TOptionsInitCol &o)
 {

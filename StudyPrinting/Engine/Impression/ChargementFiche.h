@@ -55,6 +55,14 @@ struct TParametresFiche {
     QDate date = QDate::currentDate();   // the print date
 };
 
+// The title of a detailed print, which also names the PDF it is saved to:
+// "Impression détaillée - <study>[ - <conduit>] (le dd/MM/yyyy)", the study
+// "Nouvelle étude" when it has no name (as the sheets' title says), the
+// conduit left out when empty. The shutter mode passes its site and its
+// reference.
+QString TitreFichesDetaillees(const QString &nomEtude, const QString &nomConduit,
+                              const QDate &date = QDate::currentDate());
+
 // The text fields of a floor of a study, as the column page and the project
 // page hand them to the sheet: the shutter's mark (else the conduit name and
 // its level), the study's and conduit's names, and the device texts of the
