@@ -436,6 +436,49 @@ TEST_F(ModeVolet, ChoixAutomatiqueEnPiedDeColonne)
     EXPECT_FALSE(mode.s.impressionActive);
 }
 
+// What is printed is the row chosen on the page shown: the tunnel page's own
+// choice is made on the tunnel page only, and a page change leaves no row
+// of the page left chosen (and nothing to print) until one is chosen.
+TEST_F(ModeVolet, ImpressionDuChoixDeLaPageMontree)
+{
+    auto choisie = [this] {
+        for (int onglet = 0; onglet < kNombreOngletsResultat; ++onglet)
+            if (Grille(onglet).ligneChoisie > 0)
+                return onglet;
+        return -1;
+    };
+    for (int autre : {PageMvDujamir, PageMvKrabel, PageMvOuvrant}) {
+        SCOPED_TRACE(autre);
+        mode.ChangePage(PageMvZobu);
+        mode.Recherche();
+        ASSERT_TRUE(mode.s.impressionActive);
+        ASSERT_EQ(choisie(), OngletHovimat);
+        mode.ChangePage(autre);
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+        // The other page's search leaves the tunnel lists shown nowhere
+        // unchosen.
+        mode.Recherche();
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+        EXPECT_EQ(Grille(OngletHovimat).ligneChoisie, -1);
+        // Back on the tunnel page: nothing chosen until its search or a click.
+        mode.ChangePage(PageMvZobu);
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+    }
+    // A Dujamir row chosen after the tunnel's: its own sheet.
+    mode.ChangePage(PageMvZobu);
+    mode.Recherche();
+    mode.ChangePage(PageMvDujamir);
+    mode.Recherche();
+    ASSERT_TRUE(mode.Choisit(Onglet1V, 1));
+    const TFicheVoletModeVolet f = mode.FicheImpression();
+    EXPECT_EQ(f.etage->Nature, NatureVolet);
+    EXPECT_EQ(f.etage->FamilleVolet, 0);
+    EXPECT_EQ(f.etage->DegreCoupeFeu, 0); // "CF 1H"
+}
+
 TEST_F(ModeVolet, ReseauxDeTrainasseSurCopie)
 {
     mode.ChangePage(PageMvZobu);

@@ -346,6 +346,40 @@ TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
     });
 }
 
+// The tunnel page's search chooses its ceiling shutter by itself; the
+// Dujamir page's search that follows chooses nothing, so nothing prints
+// until one of its rows is clicked, and then its own sheet.
+TEST_F(ModeVoletEcran, ImprimeLeChoixDeLaPageMontree)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvZobu);
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        ASSERT_TRUE(imprimer->isEnabled());
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Dujamir : Ancienne gamme NON CE")));
+        EXPECT_FALSE(imprimer->isEnabled());
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        ASSERT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        EXPECT_FALSE(imprimer->isEnabled());
+        for (const char *grille : {"adv_liste_dim_1V", "adv_liste_dim_2v", "sgHovimat", "advst_list_zobu"})
+            EXPECT_TRUE(Controle<Platform::Grille>(f, QLatin1String(grille))->selectedItems().isEmpty()) << grille;
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        EXPECT_TRUE(impression.fiches.empty());
+
+        ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
+        ASSERT_TRUE(imprimer->isEnabled());
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        ASSERT_EQ(impression.fiches.size(), 1u);
+        const TEtage &e = *impression.fiches.front().etage;
+        EXPECT_EQ(e.Nature, NatureVolet);
+        EXPECT_EQ(e.FamilleVolet, 0);
+        const QString x = Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"))->item(0, 0)->text();
+        EXPECT_EQ(QString::number(e.DimensionX), x);
+    });
+}
+
 TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)
 {
     DefinitImpressionFicheVolet(nullptr);
