@@ -365,6 +365,65 @@ TEST_F(ModeVolet, ChoixDUneLigneEtImpression)
     EXPECT_FALSE(mode.Choisit(OngletBrodimexa, 1));
 }
 
+// "Pas de résultats" says why, as the column page does: no product for the
+// choices, a flow the largest free area passes only too fast, sizes that fit
+// neither the duct nor the room of an opening.
+TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
+{
+    struct Cas {
+        int page;
+        const char *champ; // the input changed from the defaults
+        const char *valeur;
+        int onglet;
+        const char *message;
+    };
+    const Cas cas[] = {
+        // Krabel 1V EI90 "+Grille": its largest size, 800 x 800, passes 53,79 dm².
+        {PageMvKrabel, "edDebitKrabel", "70000", Onglet1V,
+         "Pas de résultats : aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (800 x 800 mm) "
+         "demanderait 36,1 m/s"},
+        {PageMvKrabel, "ed_l", "250", Onglet1V,
+         "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "250 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        // Hovimat EI120: 1000 x 500 passes 32,93 dm².
+        {PageMvZobu, "ed_deb_zobu", "70000", OngletHovimat,
+         "Pas de résultats : aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "demanderait 59,0 m/s"},
+        // 32,93 dm² at 8 m/s pass 9483,8 m3/h: 9484 is too fast, 9483 passes
+        // but the size is wider than the duct.
+        {PageMvZobu, "ed_deb_zobu", "9484", OngletHovimat,
+         "Pas de résultats : aucune taille ne laisse passer 9484 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "demanderait 8,0 m/s"},
+        {PageMvZobu, "ed_deb_zobu", "9483", OngletHovimat,
+         "Pas de résultats : aucune taille qui laisse passer 9483 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        {PageMvZobu, "ed_deb_zobu", "70000", OngletZobu,
+         "Pas de résultats : aucune taille qui laisse passer 70000 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        {PageMvOuvrant, "edLargeurOuvrant", "450", OngletFenlurk,
+         "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 5 m/s au plus ne tient dans la place "
+         "disponible (450 x 1200 mm) avec les options choisies"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.message);
+        mode.FormShow();
+        mode.ChangePage(c.page);
+        const QString champ = QLatin1String(c.champ);
+        if (champ == QLatin1String("edDebitKrabel"))
+            mode.s.edDebitKrabel = QLatin1String(c.valeur);
+        else if (champ == QLatin1String("ed_l"))
+            mode.s.ed_l = QLatin1String(c.valeur);
+        else if (champ == QLatin1String("ed_deb_zobu"))
+            mode.s.ed_deb_zobu = QLatin1String(c.valeur);
+        else
+            mode.Options().DefinitTexte(C::edLargeurOuvrant, QLatin1String(c.valeur));
+        mode.Modifie();
+        EXPECT_TRUE(mode.Recherche().isEmpty());
+        EXPECT_FALSE(Grille(c.onglet).AResultats());
+        EXPECT_EQ(Grille(c.onglet).message.toStdString(), c.message);
+    }
+}
+
 // The sheet printed from the mode gives the velocity of the grid's chosen
 // line, with and without grille, for natural smoke extraction too.
 TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
