@@ -377,37 +377,37 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
         const char *champ; // the input changed from the defaults
         const char *valeur;
         int onglet;
-        const char *message;
+        const char *motif; // after "Pas de résultats : "
     };
     const Cas cas[] = {
         // Krabel 1V EI90 "+Grille": its largest size, 800 x 800, passes 53,79 dm².
         {PageMvKrabel, "edDebitKrabel", "70000", Onglet1V,
-         "Pas de résultats : aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (800 x 800 mm) "
+         "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (800 x 800 mm) "
          "demanderait 36,1 m/s"},
         {PageMvKrabel, "ed_l", "250", Onglet1V,
-         "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "250 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
         // Hovimat EI120: 1000 x 500 passes 32,93 dm².
         {PageMvZobu, "ed_deb_zobu", "70000", OngletHovimat,
-         "Pas de résultats : aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
          "demanderait 59,0 m/s"},
         // 32,93 dm² at 8 m/s pass 9483,8 m3/h: 9484 is too fast, 9483 passes
         // but the size is wider than the duct.
         {PageMvZobu, "ed_deb_zobu", "9484", OngletHovimat,
-         "Pas de résultats : aucune taille ne laisse passer 9484 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "aucune taille ne laisse passer 9484 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
          "demanderait 8,0 m/s"},
         {PageMvZobu, "ed_deb_zobu", "9483", OngletHovimat,
-         "Pas de résultats : aucune taille qui laisse passer 9483 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "aucune taille qui laisse passer 9483 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
         {PageMvZobu, "ed_deb_zobu", "70000", OngletZobu,
-         "Pas de résultats : aucune taille qui laisse passer 70000 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "aucune taille qui laisse passer 70000 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
         {PageMvOuvrant, "edLargeurOuvrant", "450", OngletFenlurk,
-         "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 5 m/s au plus ne tient dans la place "
+         "aucune taille qui laisse passer 3600 m3/h à 5 m/s au plus ne tient dans la place "
          "disponible (450 x 1200 mm) avec les options choisies"},
     };
     for (const Cas &c : cas) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.motif);
         mode.FormShow();
         mode.ChangePage(c.page);
         const QString champ = QLatin1String(c.champ);
@@ -422,7 +422,7 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
         mode.Modifie();
         EXPECT_TRUE(mode.Recherche().isEmpty());
         EXPECT_FALSE(Grille(c.onglet).AResultats());
-        EXPECT_EQ(Grille(c.onglet).message.toStdString(), c.message);
+        EXPECT_EQ(Grille(c.onglet).message, QStringLiteral("Pas de résultats : ") + QString::fromUtf8(c.motif));
     }
 }
 
