@@ -1,9 +1,7 @@
 #pragma once
 // Why a shutter search of the column page offered no size, for the
-// "Pas de résultats" line of its grid: no product for the choices, a flow or
-// velocity of 0, a flow that even the largest free area of the product
-// passes only faster than the velocity limit, or sizes that pass the flow
-// but fit neither the conduit nor the room the options leave.
+// "Pas de résultats" line of its grid (MotifRechercheSansTaille on the
+// page's inputs and the selected floor's conduit).
 #include "ColumnDesign/Engine/GrillesColonne.h"
 #include "ColumnDesign/Engine/RecherchesColonne.h"
 

@@ -31,9 +31,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSize>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using C = TControleInitCol;
 
@@ -46,6 +49,8 @@ const char *const kNomsGrilles[kNombreOngletsResultat] = {"adv_liste_dim_1V", "a
                                                           "sgFenlurkPanneau", "sgSepluk"};
 const char *const kTitresGrilles[kNombreOngletsResultat] = {"1V",          "2V",      "Hovimat",         "Zobu",
                                                             "Brodimexa",   "Fenlurk", "Fenlurk Panneau", "Sepluk"};
+// The size the form opens at: the main window's own, which it is shown over.
+const QSize kTailleOuverture(1008, 729);
 const QString kSansImpression =
     QStringLiteral("L'impression des fiches de volet n'est pas encore disponible dans cette version de Tromalyxe.");
 const QString kChoisirDabord = QStringLiteral("Choisissez d'abord une dimension dans les résultats de la recherche.");
@@ -133,6 +138,24 @@ QStringList EntetesAvecUnites(QStringList entetes)
     return entetes;
 }
 
+// The "Pas de résultats" line of a grid spans its five columns: the row is
+// made as high as its reason needs, wrapped in the grid's width; any other
+// first row has the grid's usual height.
+void HauteurLigneMessage(Platform::Grille *g)
+{
+    if (g->rowCount() == 0)
+        return;
+    const int normale = g->verticalHeader()->defaultSectionSize();
+    if (g->columnSpan(0, 0) <= 1) {
+        g->setRowHeight(0, normale);
+        return;
+    }
+    const int largeur = g->visualRect(g->model()->index(0, 0)).width();
+    const QRect besoin = g->fontMetrics().boundingRect(QRect(0, 0, std::max(1, largeur - 8), 10000),
+                                                       Qt::TextWordWrap, g->cellule(0, 0));
+    g->setRowHeight(0, std::max(normale, besoin.height() + 10));
+}
+
 void Image(QLabel *l, const QString &fichier)
 {
     // A picture that cannot be read leaves the frame empty; the rules run.
@@ -181,6 +204,13 @@ TfrmModeVolet::TfrmModeVolet(TModeVolet *modeVolet, QWidget *parent) : QDialog(p
         defilement->setObjectName(QLatin1String(nomsPages[i]));
         defilement->setWidgetResizable(true);
         defilement->setFrameShape(QFrame::NoFrame);
+        // The scroll area gives its page the height the page needs at the
+        // width it has (its notes wrap) only when the page says it depends
+        // on its width; a tab pager does not by itself, and its page was
+        // squeezed below its content at the main window's size.
+        QSizePolicy politique = pages[i].second->sizePolicy();
+        politique.setHeightForWidth(true);
+        pages[i].second->setSizePolicy(politique);
         defilement->setWidget(pages[i].second);
         m_pager->addTab(defilement, QString::fromUtf8(pages[i].first));
     }
@@ -197,7 +227,7 @@ TfrmModeVolet::TfrmModeVolet(TModeVolet *modeVolet, QWidget *parent) : QDialog(p
         m_mode->AppliqueVitesseMaxi(maximum);
         Actualise();
     });
-    resize(1240, 900);
+    resize(kTailleOuverture);
     g_frm = this;
     if (Tfrm_menu *menu = frm_menu())
         menu->definitCommande(CommandeMenu::ModeVolet, [this] { Affiche(); });
@@ -211,9 +241,9 @@ TfrmModeVolet::~TfrmModeVolet()
 
 int TfrmModeVolet::Affiche()
 {
-    // Its designed size, within the screen's room: the bottom buttons stay
-    // on a 900-pixel-high screen.
-    Platform::placerDansEcran(*this, QSize(1240, 900));
+    // The main window's size, within the screen's room: the bottom buttons
+    // stay on a small screen.
+    Platform::placerDansEcran(*this, kTailleOuverture);
     return exec();
 }
 
@@ -537,6 +567,9 @@ QWidget *TfrmModeVolet::CreeColonneGauche()
         grille->setMouseTracking(true);
         m_grilles[static_cast<std::size_t>(i)] = grille;
         connect(grille, &QTableWidget::cellClicked, this, [this, i](int ligne, int) { ClicGrille(i, ligne + 1); });
+        grille->setWordWrap(true);
+        connect(grille->horizontalHeader(), &QHeaderView::sectionResized, grille,
+                [grille] { HauteurLigneMessage(grille); });
         QWidget *onglet = grille;
         if (i == OngletZobu) {
             // The tunnel shutter was replaced by the ceiling shutter: its grid
@@ -1144,7 +1177,9 @@ void TfrmModeVolet::AfficheGrille(int onglet)
                 g->setSpan(0, 0, 1, 5);
                 g->setCellule(0, 0, m.message);
             }
+            HauteurLigneMessage(g);
         } else {
+            HauteurLigneMessage(g);
             for (int ligne = 0; ligne < static_cast<int>(m.lignes.size()); ++ligne) {
                 const TLigneGrilleVolet &l = m.lignes[static_cast<std::size_t>(ligne)];
                 const QString bulle = m_mode->TexteBulle(onglet, ligne + 1);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using C = TControleInitCol;
 
 namespace {
@@ -365,8 +367,68 @@ TEST_F(ModeVolet, ChoixDUneLigneEtImpression)
     EXPECT_FALSE(mode.Choisit(OngletBrodimexa, 1));
 }
 
-// The sheet printed from the mode gives the velocity of the grid's chosen
-// line, with and without grille, for natural smoke extraction too.
+// "Pas de résultats" says why, as the column page does: no product for the
+// choices, a flow the largest free area passes only too fast, sizes that fit
+// neither the duct nor the room of an opening.
+TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
+{
+    struct Cas {
+        int page;
+        const char *champ; // the input changed from the defaults
+        const char *valeur;
+        int onglet;
+        const char *motif; // after "Pas de résultats : "
+    };
+    const Cas cas[] = {
+        // Krabel 1V EI90 "+Grille": its largest size, 800 x 800, passes 53,79 dm².
+        {PageMvKrabel, "edDebitKrabel", "70000", Onglet1V,
+         "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (800 x 800 mm) "
+         "demanderait 36,1 m/s"},
+        {PageMvKrabel, "ed_l", "250", Onglet1V,
+         "aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "250 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        // Hovimat EI120: 1000 x 500 passes 32,93 dm².
+        {PageMvZobu, "ed_deb_zobu", "70000", OngletHovimat,
+         "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "demanderait 59,0 m/s"},
+        // 32,93 dm² at 8 m/s pass 9483,8 m3/h: 9484 is too fast, 9483 passes
+        // but the size is wider than the duct.
+        {PageMvZobu, "ed_deb_zobu", "9484", OngletHovimat,
+         "aucune taille ne laisse passer 9484 m3/h à 8 m/s au plus : la plus grande (1000 x 500 mm) "
+         "demanderait 8,0 m/s"},
+        {PageMvZobu, "ed_deb_zobu", "9483", OngletHovimat,
+         "aucune taille qui laisse passer 9483 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        {PageMvZobu, "ed_deb_zobu", "70000", OngletZobu,
+         "aucune taille qui laisse passer 70000 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        {PageMvOuvrant, "edLargeurOuvrant", "450", OngletFenlurk,
+         "aucune taille qui laisse passer 3600 m3/h à 5 m/s au plus ne tient dans la place "
+         "disponible (450 x 1200 mm) avec les options choisies"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.motif);
+        mode.FormShow();
+        mode.ChangePage(c.page);
+        const QString champ = QLatin1String(c.champ);
+        if (champ == QLatin1String("edDebitKrabel"))
+            mode.s.edDebitKrabel = QLatin1String(c.valeur);
+        else if (champ == QLatin1String("ed_l"))
+            mode.s.ed_l = QLatin1String(c.valeur);
+        else if (champ == QLatin1String("ed_deb_zobu"))
+            mode.s.ed_deb_zobu = QLatin1String(c.valeur);
+        else
+            mode.Options().DefinitTexte(C::edLargeurOuvrant, QLatin1String(c.valeur));
+        mode.Modifie();
+        EXPECT_TRUE(mode.Recherche().isEmpty());
+        EXPECT_FALSE(Grille(c.onglet).AResultats());
+        EXPECT_EQ(Grille(c.onglet).message, QStringLiteral("Pas de résultats : ") + QString::fromUtf8(c.motif));
+    }
+}
+
+// The sheet printed from the mode gives the velocity and the free area of the
+// grid's chosen line, with and without grille, for natural smoke extraction
+// too.
 TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
 {
     const struct {
@@ -390,6 +452,18 @@ TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
         EXPECT_EQ(feuille.TexteImprime(QStringLiteral("QRlbType2")),
                   QStringLiteral("Vitesse = %1 m/s").arg(g.lignes[0].textes[4]))
             << c.grille << " " << c.type;
+        // The shutter's free area as its cell writes it; behind a QWA 007
+        // as the cell's hint does.
+        const std::vector<QString> lignes = feuille.TextesFamille(QStringLiteral("QRlbSelection"));
+        EXPECT_NE(std::find(lignes.begin(), lignes.end(), QStringLiteral("PL du volet = %1 dm²").arg(g.lignes[0].textes[2])),
+                  lignes.end())
+            << c.grille << " " << c.type;
+        const QString bulle = mode.TexteBulle(Onglet1V, 1);
+        if (c.grille == GrilleKrabelQWA && c.type == 0)
+            EXPECT_NE(std::find(lignes.begin(), lignes.end(),
+                                QString(bulle).replace(QStringLiteral("Section avec grille"), QStringLiteral("PL avec grille"))),
+                      lignes.end())
+                << bulle.toStdString();
     }
 }
 
@@ -434,6 +508,49 @@ TEST_F(ModeVolet, ChoixAutomatiqueEnPiedDeColonne)
     EXPECT_EQ(Grille(OngletHovimat).ligneChoisie, -1);
     EXPECT_EQ(Grille(OngletZobu).ligneChoisie, -1);
     EXPECT_FALSE(mode.s.impressionActive);
+}
+
+// What is printed is the row chosen on the page shown: the tunnel page's own
+// choice is made on the tunnel page only, and a page change leaves no row
+// of the page left chosen (and nothing to print) until one is chosen.
+TEST_F(ModeVolet, ImpressionDuChoixDeLaPageMontree)
+{
+    auto choisie = [this] {
+        for (int onglet = 0; onglet < kNombreOngletsResultat; ++onglet)
+            if (Grille(onglet).ligneChoisie > 0)
+                return onglet;
+        return -1;
+    };
+    for (int autre : {PageMvDujamir, PageMvKrabel, PageMvOuvrant}) {
+        SCOPED_TRACE(autre);
+        mode.ChangePage(PageMvZobu);
+        mode.Recherche();
+        ASSERT_TRUE(mode.s.impressionActive);
+        ASSERT_EQ(choisie(), OngletHovimat);
+        mode.ChangePage(autre);
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+        // The other page's search leaves the tunnel lists shown nowhere
+        // unchosen.
+        mode.Recherche();
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+        EXPECT_EQ(Grille(OngletHovimat).ligneChoisie, -1);
+        // Back on the tunnel page: nothing chosen until its search or a click.
+        mode.ChangePage(PageMvZobu);
+        EXPECT_FALSE(mode.s.impressionActive);
+        EXPECT_EQ(choisie(), -1);
+    }
+    // A Dujamir row chosen after the tunnel's: its own sheet.
+    mode.ChangePage(PageMvZobu);
+    mode.Recherche();
+    mode.ChangePage(PageMvDujamir);
+    mode.Recherche();
+    ASSERT_TRUE(mode.Choisit(Onglet1V, 1));
+    const TFicheVoletModeVolet f = mode.FicheImpression();
+    EXPECT_EQ(f.etage->Nature, NatureVolet);
+    EXPECT_EQ(f.etage->FamilleVolet, 0);
+    EXPECT_EQ(f.etage->DegreCoupeFeu, 0); // "CF 1H"
 }
 
 TEST_F(ModeVolet, ReseauxDeTrainasseSurCopie)

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
@@ -343,6 +345,152 @@ TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
         EXPECT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
         EXPECT_EQ(f.Mode().MonEtage()->LargeurConduit, 600u);
         Capture(f, QStringLiteral("mode_volet_rouvert"));
+    });
+}
+
+// The tunnel page's search chooses its ceiling shutter by itself; the
+// Dujamir page's search that follows chooses nothing, so nothing prints
+// until one of its rows is clicked, and then its own sheet.
+TEST_F(ModeVoletEcran, ImprimeLeChoixDeLaPageMontree)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvZobu);
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        ASSERT_TRUE(imprimer->isEnabled());
+        Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvDujamir);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Dujamir : Ancienne gamme NON CE")));
+        EXPECT_FALSE(imprimer->isEnabled());
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        ASSERT_GT(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        EXPECT_FALSE(imprimer->isEnabled());
+        for (const char *grille : {"adv_liste_dim_1V", "adv_liste_dim_2v", "sgHovimat", "advst_list_zobu"})
+            EXPECT_TRUE(Controle<Platform::Grille>(f, QLatin1String(grille))->selectedItems().isEmpty()) << grille;
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        EXPECT_TRUE(impression.fiches.empty());
+
+        ClicLigne(f, QStringLiteral("adv_liste_dim_1V"), 0);
+        ASSERT_TRUE(imprimer->isEnabled());
+        Clic(f, QStringLiteral("AdvGlowButton2"));
+        ASSERT_EQ(impression.fiches.size(), 1u);
+        const TEtage &e = *impression.fiches.front().etage;
+        EXPECT_EQ(e.Nature, NatureVolet);
+        EXPECT_EQ(e.FamilleVolet, 0);
+        const QString x = Controle<Platform::Grille>(f, QStringLiteral("adv_liste_dim_1V"))->item(0, 0)->text();
+        EXPECT_EQ(QString::number(e.DimensionX), x);
+    });
+}
+
+// The controls a user reads or works: texts, pictures, buttons, fields,
+// lists and grids (not the parts of another control).
+bool ControleVu(const QWidget *w)
+{
+    const auto controle = [](const QWidget *x) {
+        return qobject_cast<const QLabel *>(x) || qobject_cast<const QAbstractButton *>(x)
+            || qobject_cast<const QLineEdit *>(x) || qobject_cast<const QAbstractSpinBox *>(x)
+            || qobject_cast<const QComboBox *>(x) || qobject_cast<const QAbstractItemView *>(x)
+            || qobject_cast<const QTabBar *>(x);
+    };
+    if (!controle(w) || !w->isVisible() || w->objectName() == QLatin1String("noteSaisie"))
+        return false;
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && l->text().isEmpty() && l->pixmap().isNull())
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (controle(p))
+            return false;
+    return true;
+}
+
+// Each text of the form whole and no control over another: buttons, fields
+// and labels at least as wide as their text needs (a wrapped label as high),
+// nothing to scroll sideways, a grid's "Pas de résultats" line whole.
+void VerifieMiseEnPage(QWidget &f, const std::string &quoi)
+{
+    QTest::qWait(50);
+    std::vector<std::pair<const QWidget *, QRect>> vus;
+    for (const QWidget *w : f.findChildren<QWidget *>()) {
+        if (!ControleVu(w))
+            continue;
+        const std::string ou = quoi + " " + w->objectName().toStdString() + " « "
+            + (qobject_cast<const QLabel *>(w)             ? static_cast<const QLabel *>(w)->text().toStdString()
+                   : qobject_cast<const QAbstractButton *>(w) ? static_cast<const QAbstractButton *>(w)->text().toStdString()
+                                                               : std::string())
+            + " »";
+        const auto *l = qobject_cast<const QLabel *>(w);
+        if (l && l->wordWrap()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << ou;
+        } else if (!qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QTabBar *>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << ou;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << ou;
+        }
+        const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+        for (const auto &[autre, ra] : vus)
+            EXPECT_FALSE(r.intersects(ra)) << ou << " over " << autre->objectName().toStdString();
+        vus.emplace_back(w, r);
+    }
+    for (const QScrollArea *a : f.findChildren<QScrollArea *>())
+        if (a->isVisible())
+            EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << quoi << " " << a->objectName().toStdString();
+    for (const Platform::Grille *g : f.findChildren<Platform::Grille *>())
+        if (g->isVisible() && g->rowCount() > 0 && g->columnSpan(0, 0) > 1) {
+            const QString texte = g->cellule(0, 0);
+            const QRect cellule = g->visualRect(g->model()->index(0, 0));
+            const QRect besoin = g->fontMetrics().boundingRect(QRect(0, 0, cellule.width() - 8, 10000),
+                                                               Qt::TextWordWrap, texte);
+            EXPECT_LE(besoin.height(), cellule.height()) << quoi << " " << texte.toStdString();
+            EXPECT_TRUE(g->viewport()->rect().contains(cellule)) << quoi << " " << texte.toStdString();
+        }
+}
+
+// The form opens within the main window's size; at that size (1008 x 729)
+// and at a large one (1600 x 1000), on every page and its options, with
+// results and with a "Pas de résultats" reason, each text is whole and no
+// control lies over another.
+TEST_F(ModeVoletEcran, TextesEntiersALaTailleDeLaFenetre)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        EXPECT_LE(f.width(), principale->width());
+        EXPECT_LE(f.height(), principale->height());
+        for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+            f.resize(taille);
+            const std::string t = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+            const QString suffixe = QStringLiteral("_%1x%2").arg(taille.width()).arg(taille.height());
+            for (int page : {PageMvKrabel, PageMvZobu, PageMvOuvrant, PageMvDujamir}) {
+                Onglet(f, QStringLiteral("AdvOfficePager1"), page);
+                const QString pager = page == PageMvKrabel ? QStringLiteral("PagerKrabel")
+                    : page == PageMvZobu                   ? QStringLiteral("PagerZobu")
+                    : page == PageMvOuvrant                ? QStringLiteral("PagerOuvrant")
+                                                           : QStringLiteral("PagerDujamir");
+                Onglet(f, pager, 0);
+                Clic(f, QStringLiteral("AdvGlowButton1"));
+                VerifieMiseEnPage(f, t + " page " + std::to_string(page));
+                Capture(f, QStringLiteral("mise_en_page_%1").arg(page) + suffixe);
+                Onglet(f, pager, 1);
+                VerifieMiseEnPage(f, t + " page " + std::to_string(page) + " options");
+                Capture(f, QStringLiteral("mise_en_page_%1_options").arg(page) + suffixe);
+                Onglet(f, pager, 0);
+            }
+            // A search without result says why, whole.
+            Onglet(f, QStringLiteral("AdvOfficePager1"), PageMvKrabel);
+            Tape(f, QStringLiteral("edDebitKrabel"), QStringLiteral("70000"));
+            Clic(f, QStringLiteral("AdvGlowButton1"));
+            ASSERT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+            VerifieMiseEnPage(f, t + " no result");
+            Capture(f, QStringLiteral("mise_en_page_sans_resultat") + suffixe);
+            Tape(f, QStringLiteral("edDebitKrabel"), QStringLiteral("3600"));
+            // Supply air out of the corridors with a QWE grille: every note of
+            // the Krabel page and the plinth height shown.
+            Clic(f, QStringLiteral("rbAmeneeKrabel"));
+            Clic(f, QStringLiteral("checkHorsCouloirs"));
+            Clic(f, QStringLiteral("rbGrilleKrabelQWE"));
+            ASSERT_TRUE(Controle<QLabel>(f, QStringLiteral("lbQWEAmeneeDAir"))->isVisible());
+            VerifieMiseEnPage(f, t + " notes");
+            Capture(f, QStringLiteral("mise_en_page_notes") + suffixe);
+            Clic(f, QStringLiteral("rbExtractionKrabel"));
+            Clic(f, QStringLiteral("rbGrilleKrabelFusion"));
+        }
     });
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -106,6 +107,9 @@ const std::map<QString, TPlaces> &Dessins()
     return dessins;
 }
 
+// Room left between a label's letters and the drawing area's frame lines.
+constexpr int kMargeCadre = 6;
+
 // What the pictures draw (lines, products, texts), as against their white
 // ground and light fills.
 bool Fonce(QRgb c) { return qGray(c) < 160; }
@@ -160,8 +164,9 @@ void VerifiePlacesDessinees(const QString &fichier, const TPlaces &places)
 }
 
 // The value stands on its place: above a horizontal line and within its
-// length, beside a vertical one at a height within it, or inside its cell.
-bool SurSaPlace(const QRectF &r, const TPlace &p, const QPointF &o)
+// length, beside a vertical one at a height within it, or with its letters
+// in the middle of its cell (a pixel and a half either way).
+bool SurSaPlace(const QRectF &r, const QRectF &encre, const TPlace &p, const QPointF &o)
 {
     switch (p.genre) {
     case TPlace::LigneH: {
@@ -174,8 +179,11 @@ bool SurSaPlace(const QRectF &r, const TPlace &p, const QPointF &o)
         const bool cote = (x - r.right() >= 2 && x - r.right() <= 12) || (r.left() - x >= 2 && r.left() - x <= 12);
         return cote && milieu >= o.y() + p.a && milieu <= o.y() + p.b;
     }
-    case TPlace::Case:
-        return QRectF(p.cellule).translated(o).contains(r);
+    case TPlace::Case: {
+        const QRectF cellule = QRectF(p.cellule).translated(o);
+        return cellule.contains(r) && std::abs(encre.center().y() - cellule.center().y()) <= 1.5
+            && std::abs(encre.center().x() - cellule.center().x()) <= 1.5;
+    }
     }
     return false;
 }
@@ -222,9 +230,10 @@ int VerifieFeuille(const TFeuilleImpression &f, const QString &quoi)
     }
 
     const bool tunnel = images.size() == 1 && f.Element(QStringLiteral("QRImage4"))->imprimable;
-    // The drawing area, and the bars and line that divide it on a wall
+    // The drawing area inside its frame lines (x 424 and 1155), with a
+    // margin of its own, and the bars and line that divide it on a wall
     // shutter's or an opening's sheet.
-    const QRectF zone(426, 0, 728, 768);
+    const QRectF zone(424 + kMargeCadre, 0, 731 - 2 * kMargeCadre, 768);
     std::vector<QRectF> separations;
     for (const char *forme : {"QRShape11", "QRShape13", "QRShape14", "QRlbTitre6", "QRlbTitre7", "QRlbTitre8"}) {
         const TElementFeuille *el = f.Element(QString::fromLatin1(forme));
@@ -238,7 +247,7 @@ int VerifieFeuille(const TFeuilleImpression &f, const QString &quoi)
     for (const TElementFeuille *l : libelles) {
         const QRectF encre = EncreLibelle(*l);
         const std::string nom = quoi.toStdString() + " « " + l->texte.toStdString() + " »";
-        EXPECT_TRUE(zone.contains(encre)) << nom << " leaves the drawing area";
+        EXPECT_TRUE(zone.contains(encre)) << nom << " leaves the drawing area or touches its frame";
         for (const QRectF &s : separations)
             EXPECT_FALSE(encre.intersects(s)) << nom << " runs over a bar or a title";
         for (const QRectF &autre : encres)
@@ -257,7 +266,7 @@ int VerifieFeuille(const TFeuilleImpression &f, const QString &quoi)
             continue; // a note
         // The k-th value on the k-th place.
         if (valeurs < static_cast<int>(attendues.size())) {
-            EXPECT_TRUE(SurSaPlace(EmpriseLibelle(*l), attendues[valeurs], origines[valeurs]))
+            EXPECT_TRUE(SurSaPlace(EmpriseLibelle(*l), encre, attendues[valeurs], origines[valeurs]))
                 << nom << " is not on its line (value " << valeurs + 1 << ")";
         }
         ++valeurs;

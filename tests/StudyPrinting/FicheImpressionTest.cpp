@@ -51,7 +51,8 @@ TEST(FicheImpression, KrabelDuConduitVH1)
     EXPECT_EQ(krabel->IndiceVolet, 36);
     const TFeuilleImpression f = Feuille(*krabel, TextesFicheEtage(*etude, *vh1, *krabel, TOptionsInitCol()));
     const QStringList textes = Textes(f);
-    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,80 dm²", "Passage libre (minimum) = 21,80 dm²",
+    // 23,86 dm² behind a QWA 007: 21,79 dm².
+    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,79 dm²", "Passage libre (minimum) = 21,79 dm²",
                                 "Largeur hors tout = 530 mm, Hauteur hors tout = 820 mm"})
         EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
     const QStringList cotes = Cotes(f);
@@ -88,6 +89,42 @@ TEST(FicheImpression, DujamirAvecEtSansContreCadre)
     e.IndiceVolet = 9999;
     e.Section = 0;
     EXPECT_FALSE(Textes(Feuille(e)).isEmpty());
+}
+
+// The free areas are printed with the two decimals the result grids give
+// them: the product's, and behind a wall shutter's grille (0,9134 of it).
+TEST(FicheImpression, SurfacesADeuxDecimales)
+{
+    struct Cas {
+        uint8_t nature;
+        int famille;
+        uint8_t grille;
+        double section;
+        std::vector<const char *> lignes;
+    };
+    const Cas cas[] = {
+        {NatureVolet, 1, 0, 17.21,
+         {"Passage libre (minimum) = 15,72 dm²", "PL du volet = 17,21 dm²", "PL avec grille = 15,72 dm²"}},
+        {NatureVolet, 0, 255, 17.21, {"Passage libre (minimum) = 17,21 dm²", "PL du volet = 17,21 dm²"}},
+        {NatureVolet, 0, 1, 10.06,
+         {"Passage libre (minimum) = 9,19 dm²", "PL du volet = 10,06 dm²", "PL avec grille = 9,19 dm²"}},
+        {NatureHovimat, -1, 0, 19.49, {"Passage libre (minimum) = 19,49 dm²", "Surface réelle = 19,49 dm²"}},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.lignes.back());
+        TEtage e(1, c.nature, 0);
+        e.ComposantPose = true;
+        e.FamilleVolet = c.famille;
+        e.Grille = c.grille;
+        e.Section = c.section;
+        e.Debit = 3600;
+        TParametresFiche parametres = Parametres(ModeFicheModeVolet);
+        parametres.options.ImprimerPassageLibreGrille = true;
+        const QStringList textes = Textes(Feuille(e, {}, parametres));
+        for (const char *ligne : c.lignes)
+            EXPECT_TRUE(textes.contains(QString::fromUtf8(ligne))) << ligne << " in " << textes.join('|').toStdString();
+        EXPECT_EQ(textes.filter(QStringLiteral("PL avec grille")).size(), c.grille == 255 || c.nature != NatureVolet ? 0 : 1);
+    }
 }
 
 // An order line whose article has no code says it is still to be defined:

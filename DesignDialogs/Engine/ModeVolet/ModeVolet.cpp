@@ -193,13 +193,15 @@ void TModeVolet::AfficherResultats()
 
 // At the column foot of a duct on the 50 mm grid, the largest size is the
 // one: the grid chooses its last row by itself (the ceiling shutter, chosen
-// second, stays in the floor).
+// second, stays in the floor). Only the tunnel page's search chooses: the
+// tunnel lists outlive a visit of the page, and another page's search must
+// not print what that page does not show.
 void TModeVolet::ChoixAutomatiqueZobu(int onglet)
 {
     const int W = StrToIntSansErreur(s.ed_l);
     const int D = StrToIntSansErreur(s.ed_h);
     const TModeleGrilleVolet &g = m_grilles[static_cast<std::size_t>(onglet)];
-    if (s.montageZobu == 0 && W % 50 == 0 && D % 50 == 0 && g.AResultats())
+    if (s.page == PageMvZobu && s.montageZobu == 0 && W % 50 == 0 && D % 50 == 0 && g.AResultats())
         Choisit(onglet, static_cast<int>(g.lignes.size()));
 }
 
@@ -266,6 +268,10 @@ bool TModeVolet::ChangePage(int page)
     if (page < 0 || page >= kNombrePagesModeVolet)
         return false;
     s.msgAvertissementDujamir = false;
+    // The page shown brings its own result tab: as any change of the result
+    // tab, no row stays chosen and nothing is printable until a row of this
+    // page is chosen.
+    OublieChoix();
     TOptionsInitCol &o = *m_options;
     const bool amenee = s.amenee[static_cast<std::size_t>(page)];
     s.ongletsVisibles.fill(false);
@@ -544,9 +550,7 @@ void TModeVolet::ChangeOngletResultat(int onglet)
         return;
     TOptionsInitCol &o = *m_options;
     const int grilleInterieure = o.Indice(C::AdvOfficeRadioGroup2);
-    for (TModeleGrilleVolet &g : m_grilles)
-        g.ligneChoisie = -1;
-    s.impressionActive = false;
+    OublieChoix();
     s.ongletActif = onglet;
     switch (onglet) {
     case OngletBrodimexa:
@@ -574,6 +578,13 @@ void TModeVolet::ChangeOngletResultat(int onglet)
     }
     const int n = static_cast<int>(o.Etat(C::AdvOfficeRadioGroup2).items.size());
     o.DefinitValeur(C::AdvOfficeRadioGroup2, grilleInterieure >= 0 && grilleInterieure < n ? grilleInterieure : 0);
+}
+
+void TModeVolet::OublieChoix()
+{
+    for (TModeleGrilleVolet &g : m_grilles)
+        g.ligneChoisie = -1;
+    s.impressionActive = false;
 }
 
 // Tunnel networks ---------------------------------------------------------------

@@ -131,6 +131,8 @@ private:
     void RechercherZobu(bool plafond);
     void RechercherOuvrant(int ouvrant);
     void ChoixAutomatiqueZobu(int onglet);
+    // No row of any grid shown chosen; printing disabled.
+    void OublieChoix();
     double CoefficientBulle(int onglet) const;
     QString MotifSansResultat(int onglet) const;
 

@@ -8,6 +8,7 @@
 #include "FanSelection/Engine/Catalogues/ChargementVolets.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
+#include "PressureDrop/Engine/MotifSansTaille.h"
 #include "PressureDrop/Engine/RecherchesVolets.h"
 #include "PressureDrop/Engine/RecherchesVoletsFacade.h"
 #include "PressureDrop/Engine/RecherchesVoletsZobu.h"
@@ -311,56 +312,44 @@ void TModeVolet::RechercherOuvrant(int ouvrant)
 }
 
 // Why a grid of the active page has no candidate, for its "Pas de résultats"
-// row: no product in the catalogue for the choices, or a zero input named;
-// empty when the inputs are complete and no size fits.
+// row: the reasons the column page gives, from the page's inputs, the duct
+// and the ceiling height (the room of an opening); empty for the grids the
+// page does not search.
 QString TModeVolet::MotifSansResultat(int onglet) const
 {
+    TRechercheSansTaille r;
     int ligne = -1;
-    QString debit, largeur, hauteur;
-    QString nomLargeur = QStringLiteral("la largeur de la veine d'air"), nomHauteur = QStringLiteral("la profondeur de la veine d'air");
-    int vitesse = 0;
     const TOptionsInitCol &o = *m_options;
     const bool unVantail = onglet == Onglet1V;
     if ((onglet == Onglet1V || onglet == Onglet2V) && s.page == PageMvDujamir) {
         ligne = unVantail ? indices.Ind_Volet_1V : indices.Ind_Volet_2V;
-        debit = s.ed_deb_volet;
-        vitesse = s.ed_vit_volet.valeur;
-        largeur = s.ed_l;
-        hauteur = s.ed_h;
+        r.debit = Lit(s.ed_deb_volet);
+        r.vitesse = s.ed_vit_volet.valeur;
     } else if ((onglet == Onglet1V || onglet == Onglet2V) && s.page == PageMvKrabel) {
         ligne = unVantail ? indices.IndKrabel1V : indices.IndKrabel2V;
-        debit = s.edDebitKrabel;
-        vitesse = s.seVitesseKrabel.valeur;
-        largeur = s.ed_l;
-        hauteur = s.ed_h;
+        r.debit = Lit(s.edDebitKrabel);
+        r.vitesse = s.seVitesseKrabel.valeur;
     } else if ((onglet == OngletZobu || onglet == OngletHovimat) && s.page == PageMvZobu) {
         ligne = onglet == OngletZobu ? indices.Ind_Zobu : indices.Ind_HOVIMAT;
-        debit = s.ed_deb_zobu;
-        vitesse = s.ed_vit_zobu.valeur;
-        largeur = s.ed_l;
-        hauteur = s.ed_h;
+        r.debit = Lit(s.ed_deb_zobu);
+        r.vitesse = s.ed_vit_zobu.valeur;
+        r.sansSections = onglet == OngletZobu;
     } else if ((onglet == OngletFenlurk || onglet == OngletFenlurkPanneau || onglet == OngletSepluk)
                && s.page == PageMvOuvrant) {
         ligne = onglet == OngletFenlurk ? indices.IndFenlurk
                                         : (onglet == OngletFenlurkPanneau ? indices.IndFenlurkPanneau : indices.IndSepluk);
-        debit = s.edDebitOuvrant;
-        vitesse = s.seVitesseOuvrant.valeur;
-        largeur = o.Texte(C::edLargeurOuvrant);
-        hauteur = o.Texte(C::edHauteurOuvrant);
-        nomLargeur = QStringLiteral("la largeur disponible");
-        nomHauteur = QStringLiteral("la hauteur disponible");
+        r.debit = Lit(s.edDebitOuvrant);
+        r.vitesse = s.seVitesseOuvrant.valeur;
+        r.ouvrant = true;
+        r.largeurDisponible = o.Texte(C::edLargeurOuvrant);
+        r.hauteurDisponible = o.Texte(C::edHauteurOuvrant);
     } else {
         return {};
     }
-    if (ligne < 0)
-        return QStringLiteral("le catalogue n'a aucun produit pour ces choix");
-    if (Lit(debit) <= 0)
-        return QStringLiteral("le débit est nul");
-    if (vitesse <= 0)
-        return QStringLiteral("la vitesse est nulle");
-    if (Lit(largeur) <= 0)
-        return nomLargeur + QStringLiteral(" est nulle");
-    if (Lit(hauteur) <= 0)
-        return nomHauteur + QStringLiteral(" est nulle");
-    return {};
+    r.volet = Ligne(*m_volets, ligne);
+    r.conduitConnu = true;
+    r.largeurConduit = Lit(s.ed_l);
+    r.profondeurConduit = Lit(s.ed_h);
+    r.hauteurSousPlafond = Lit(s.ed_haut);
+    return MotifRechercheSansTaille(r);
 }

@@ -2,6 +2,7 @@
 // lines, and the values are written on labels moved over them.
 #include "PressureDrop/Engine/ExigencesVolets.h"
 #include "StudyModel/Engine/FormatNombre.h"
+#include "StudyPrinting/Engine/Impression/DessinImpression.h"
 #include "StudyPrinting/Engine/Impression/RemplissageFiche.h"
 
 #include <algorithm>
@@ -13,6 +14,19 @@ const QString kCouloir = QStringLiteral("(Ne doit pas être utilisé pour le dé
 const QString kNota = QStringLiteral("Nota : Schéma simplifié au niveau des réseaux amont et aval du volet tunnel.");
 constexpr int kHauteurCote = 16;
 constexpr int kTailleCote = 12;
+// Left edge of the notes under a tunnel or ceiling shutter's drawing: as far
+// from the drawing area's frame line (x 424) as the longest note's end is
+// from the right one.
+constexpr int kGaucheNotes = 432;
+
+// Cell (row, column) of the size table that the tunnel and ceiling
+// shutters' trailing drawings carry, in picture pixels: "X (mm)" then
+// "Y (mm)", rows of 28 pixels from the header's foot.
+QRect CaseTableau(int ligne, int colonne)
+{
+    const int haut = 480 + 28 * ligne;
+    return colonne == 0 ? QRect(QPoint(436, haut), QPoint(500, haut + 28)) : QRect(QPoint(500, haut), QPoint(560, haut + 28));
+}
 
 // Overhang of the ceiling shutter's blade below the slab, by height (mm).
 double DepassementLame(qint64 hauteur)
@@ -109,6 +123,20 @@ void TRemplissageFiche::CoteACote(const QString &cadre, int x, int y1, int y2, B
         CoteADroite(SurImage(cadre, x - 6, milieu), texte);
     else
         Cote(SurImage(cadre, x + 6, milieu), texte);
+}
+
+void TRemplissageFiche::CoteDansCase(const QString &cadre, const QRect &cellule, const QString &texte)
+{
+    const QRect c = cellule.translated(SurImage(cadre, 0, 0));
+    TElementFeuille *l = Cote(c.left(), c.top(), texte);
+    if (!l)
+        return;
+    l->rect.setWidth(c.width());
+    l->alignement = AlignementFeuille::Centre;
+    // The label is drawn from its top: moved down until its letters (not
+    // the font's line box) sit in the middle of the cell.
+    const QRectF encre = EncreLibelle(*l);
+    l->rect.translate(0, qRound(QRectF(c).center().y() - encre.center().y()));
 }
 
 void TRemplissageFiche::NotePositionnement(const QString &texte)
@@ -577,12 +605,12 @@ void TRemplissageFiche::Tunnel()
         const qint64 depassement = (Y - 500) / 2;
         CoteACote(image, 290, 340, 396, Bord::Droite,
                   Y <= 500 ? QStringLiteral("280 mm *") : QStringLiteral("%1 mm *").arg(depassement + 280));
-        Cote(427, 558,
+        Cote(kGaucheNotes, 558,
              QStringLiteral("*: Possibilité de réduire de 5cm en encastrant le mécanisme dans la réservation à majorer "
                             "de 5cm sur le X réservation."),
              StyleCote::NoteItalique);
         if (Y > 500)
-            Cote(438, 572,
+            Cote(kGaucheNotes, 572,
                  QStringLiteral("(%1 mm = comprend + %2 mm de dépassement de lame)").arg(depassement + 280).arg(depassement),
                  StyleCote::NoteItalique);
     } else if (e.TypeMontage == 3) {
@@ -592,8 +620,8 @@ void TRemplissageFiche::Tunnel()
         const qint64 lignes[4][2] = {{X, Y}, {X + 65, Y + 65}, {X + 2 * ep + 65, Y + 2 * ep + 65},
                                      {X + 2 * ep + 105, Y + 2 * ep + 105}};
         for (int i = 0; i < 4; ++i) {
-            Cote(873, 508 + 28 * i, QString::number(lignes[i][0]));
-            Cote(937, 508 + 28 * i, QString::number(lignes[i][1]));
+            CoteDansCase(image, CaseTableau(i, 0), QString::number(lignes[i][0]));
+            CoteDansCase(image, CaseTableau(i, 1), QString::number(lignes[i][1]));
         }
         CoteACote(image, 540, 200, 230, Bord::Droite, QStringLiteral("Epaisseur = %1 mm").arg(ep));
     }
@@ -617,7 +645,7 @@ void TRemplissageFiche::Plafond()
             const double depassement = DepassementLame(Y);
             const QString total = FormatNombre().fixe(1, 300.0 + depassement);
             CoteACote(image, 430, 300, 360, Bord::Droite, QStringLiteral("%1 mm *").arg(total));
-            Cote(438, 572,
+            Cote(kGaucheNotes, 572,
                  QStringLiteral("* %1 mm = comprend 300 mm + %2 mm de dépassement de lame.")
                      .arg(total, FormatNombre().fixe(1, depassement)),
                  StyleCote::NoteItalique);
@@ -625,10 +653,10 @@ void TRemplissageFiche::Plafond()
     } else if (e.TypeMontage == 3) {
         MontreImage(image, QStringLiteral("Hovimat_Trainasse.jpg"));
         const qint64 epaisseurs = std::max<qint64>(2 * ep, 100);
-        Cote(873, 508, QString::number(X - 2));
-        Cote(937, 508, QString::number(Y - 2));
-        Cote(873, 536, QString::number(X + epaisseurs));
-        Cote(937, 536, QString::number(Y + epaisseurs));
+        CoteDansCase(image, CaseTableau(0, 0), QString::number(X - 2));
+        CoteDansCase(image, CaseTableau(0, 1), QString::number(Y - 2));
+        CoteDansCase(image, CaseTableau(1, 0), QString::number(X + epaisseurs));
+        CoteDansCase(image, CaseTableau(1, 1), QString::number(Y + epaisseurs));
     }
     Cote(507, 656, kNota, StyleCote::Note);
 }

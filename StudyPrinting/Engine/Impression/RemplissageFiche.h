@@ -6,6 +6,7 @@
 #include "StudyModel/Engine/Etude/Etage.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 class TRemplissageFiche {
@@ -73,6 +74,9 @@ private:
     void CoteAuDessus(const QString &cadre, int x1, int x2, int y, const QString &texte);
     enum class Bord { Gauche, Droite };
     void CoteACote(const QString &cadre, int x, int y1, int y2, Bord bord, const QString &texte);
+    // A value in a cell of a size table of the picture in that frame
+    // (picture pixels), its letters in the middle of the cell.
+    void CoteDansCase(const QString &cadre, const QRect &cellule, const QString &texte);
     // A point of a picture, in band pixels: the picture fills its frame.
     QPoint SurImage(const QString &cadre, int x, int y);
     // The notes of the positioning drawing, under its floor line.
