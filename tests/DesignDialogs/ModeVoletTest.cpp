@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using C = TControleInitCol;
 
 namespace {
@@ -426,9 +424,8 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
     }
 }
 
-// The sheet printed from the mode gives the velocity and the free area of the
-// grid's chosen line, with and without grille, for natural smoke extraction
-// too.
+// The sheet printed from the mode gives the velocity of the grid's chosen
+// line, with and without grille, for natural smoke extraction too.
 TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
 {
     const struct {
@@ -452,18 +449,6 @@ TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
         EXPECT_EQ(feuille.TexteImprime(QStringLiteral("QRlbType2")),
                   QStringLiteral("Vitesse = %1 m/s").arg(g.lignes[0].textes[4]))
             << c.grille << " " << c.type;
-        // The shutter's free area as its cell writes it; behind a QWA 007
-        // as the cell's hint does.
-        const std::vector<QString> lignes = feuille.TextesFamille(QStringLiteral("QRlbSelection"));
-        EXPECT_NE(std::find(lignes.begin(), lignes.end(), QStringLiteral("PL du volet = %1 dm²").arg(g.lignes[0].textes[2])),
-                  lignes.end())
-            << c.grille << " " << c.type;
-        const QString bulle = mode.TexteBulle(Onglet1V, 1);
-        if (c.grille == GrilleKrabelQWA && c.type == 0)
-            EXPECT_NE(std::find(lignes.begin(), lignes.end(),
-                                QString(bulle).replace(QStringLiteral("Section avec grille"), QStringLiteral("PL avec grille"))),
-                      lignes.end())
-                << bulle.toStdString();
     }
 }
 

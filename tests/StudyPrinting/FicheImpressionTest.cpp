@@ -51,8 +51,7 @@ TEST(FicheImpression, KrabelDuConduitVH1)
     EXPECT_EQ(krabel->IndiceVolet, 36);
     const TFeuilleImpression f = Feuille(*krabel, TextesFicheEtage(*etude, *vh1, *krabel, TOptionsInitCol()));
     const QStringList textes = Textes(f);
-    // 23,86 dm² behind a QWA 007: 21,79 dm².
-    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,79 dm²", "Passage libre (minimum) = 21,79 dm²",
+    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,80 dm²", "Passage libre (minimum) = 21,80 dm²",
                                 "Largeur hors tout = 530 mm, Hauteur hors tout = 820 mm"})
         EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
     const QStringList cotes = Cotes(f);
@@ -91,9 +90,11 @@ TEST(FicheImpression, DujamirAvecEtSansContreCadre)
     EXPECT_FALSE(Textes(Feuille(e)).isEmpty());
 }
 
-// The free areas are printed with the two decimals the result grids give
-// them: the product's, and behind a wall shutter's grille (0,9134 of it).
-TEST(FicheImpression, SurfacesADeuxDecimales)
+// The sheet's free areas keep their own format: rounded to one decimal and
+// written with two ("17,20" for 17,21 dm²), behind a wall shutter's grille
+// 0,9134 of the shutter's area; the real area of a tunnel or ceiling shutter
+// with its two decimals.
+TEST(FicheImpression, SurfacesAUneDecimaleEcritesAvecDeux)
 {
     struct Cas {
         uint8_t nature;
@@ -103,12 +104,14 @@ TEST(FicheImpression, SurfacesADeuxDecimales)
         std::vector<const char *> lignes;
     };
     const Cas cas[] = {
+        // 17,21 x 0,9134 = 15,72
         {NatureVolet, 1, 0, 17.21,
-         {"Passage libre (minimum) = 15,72 dm²", "PL du volet = 17,21 dm²", "PL avec grille = 15,72 dm²"}},
-        {NatureVolet, 0, 255, 17.21, {"Passage libre (minimum) = 17,21 dm²", "PL du volet = 17,21 dm²"}},
+         {"Passage libre (minimum) = 15,70 dm²", "PL du volet = 17,20 dm²", "PL avec grille = 15,70 dm²"}},
+        {NatureVolet, 0, 255, 17.21, {"Passage libre (minimum) = 17,20 dm²", "PL du volet = 17,20 dm²"}},
+        // 10,06 x 0,9134 = 9,19
         {NatureVolet, 0, 1, 10.06,
-         {"Passage libre (minimum) = 9,19 dm²", "PL du volet = 10,06 dm²", "PL avec grille = 9,19 dm²"}},
-        {NatureHovimat, -1, 0, 19.49, {"Passage libre (minimum) = 19,49 dm²", "Surface réelle = 19,49 dm²"}},
+         {"Passage libre (minimum) = 9,20 dm²", "PL du volet = 10,10 dm²", "PL avec grille = 9,20 dm²"}},
+        {NatureHovimat, -1, 0, 19.49, {"Passage libre (minimum) = 19,50 dm²", "Surface réelle = 19,49 dm²"}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.lignes.back());

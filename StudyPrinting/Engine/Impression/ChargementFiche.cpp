@@ -247,7 +247,8 @@ void TRemplissageFiche::DonneesTechniques()
         Montre(QStringLiteral("QRlbType2"), QStringLiteral("Vitesse = %1 m/s").arg(Nombre(1, vitesse)));
     else
         Montre(QStringLiteral("QRlbType2"), QStringLiteral("Erreur lors de l'affichage de la vitesse"));
-    Montre(QStringLiteral("QRlbType3"), QStringLiteral("Passage libre (minimum) = %1 dm²").arg(Nombre(2, section)));
+    Montre(QStringLiteral("QRlbType3"), QStringLiteral("Passage libre (minimum) = %1 dm²")
+                                            .arg(FormatNombre().fixe(2, Arrondir(1, section))));
 }
 
 void TRemplissageFiche::Contraintes()

@@ -2,6 +2,7 @@
 // lines with their article codes, the product's options and the grille's.
 #include "PressureDrop/Engine/ArticlesCommandeVolets.h"
 #include "PressureDrop/Engine/ExigencesVolets.h"
+#include "StudyModel/Engine/FormatNombre.h"
 #include "StudyPrinting/Engine/Impression/RemplissageFiche.h"
 
 #include <QStringList>
@@ -190,11 +191,9 @@ void TRemplissageFiche::ProduitSelectionne()
             }
             ligne(QStringLiteral("L = %1 mm, H = %2 mm").arg(e.DimensionX).arg(e.DimensionY));
         }
-        // Free areas with the two decimals the result grids show them with
-        // (the shutter's, and behind its grille as their hint gives it).
-        ligne(QStringLiteral("PL du volet = %1 dm²").arg(Nombre(2, e.Section)));
+        ligne(QStringLiteral("PL du volet = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, e.Section))));
         if (GrilleReduitPassage() && p.options.ImprimerPassageLibreGrille)
-            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(Nombre(2, SectionLibreMinimale())));
+            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, SectionLibreMinimale()))));
         ligne(pdc);
         if (!krabel) {
             switch (e.Mecanisme) {
