@@ -143,9 +143,13 @@ int32_t PdcScenarioAuDebit(const TContexteColonne &c, const TEtagesParNumero &et
     long double P = 0.0L;
     double W = Q;
     LstXMLSousComposant brouillon; // the detail lines are not kept here
+    // The leaks of the closed shutters below the fire floor join it there.
+    // Only a fitted shutter leaks: a floor whose shutter was taken away may
+    // still hold the trial leak of a run when it had one (in memory only,
+    // its file record does not keep it), which is not a leak of this design.
     double fuitesDessous = 0.0;
     for (const TEtage *e : colonne)
-        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
+        if (EstVoletPose(*e) && e->NumEtage > numFeu)
             fuitesDessous += FuiteEssai(*e, pv);
 
     for (int f = numFeu; f >= 1; --f) {
