@@ -6,6 +6,7 @@
 #include "ColumnDesign/Engine/EssaisParDebit.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
+#include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/CalculReseau.h"
@@ -432,14 +433,9 @@ TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
     if (!c.Colonne)
         return resultat;
     TColonne &colonne = *c.Colonne;
-    for (TEtage *e : colonne) {
-        if (!EstVoletPose(*e))
-            continue;
-        e->DebitDeFuite = e->DebitDeFuitePetiteVitesse = 0.0;
-        e->DebitDeFuiteTemp = e->DebitDeFuitePetiteVitesseTemp = 0.0;
-        e->DebitOptimise = e->DebitOptimisePetiteVitesse = 0;
-        e->ErreurDebitOptimise = e->ErreurDebitOptimisePetiteVitesse = 0;
-    }
+    for (TEtage *e : colonne)
+        if (EstVoletPose(*e))
+            EffaceResultatsDebitsReels(*e);
     for (TEtage *e : colonne) {
         if (e->Nature != NatureTourelle)
             continue;
