@@ -1417,6 +1417,11 @@ void TFrm_mode_col::AdvToolButton1Click()
             m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(TOngletProduit::Hovimat)]);
         SelectionnerEtage(n);
     }
+    // The options may have taken the floor's shutter away, which no size
+    // choice follows: the scenarios, the duty and the fan are brought up to
+    // the design as it now stands, so that the fan row never keeps the duty
+    // of a shutter that is gone.
+    recalcul();
 }
 
 void TFrm_mode_col::AdvGlowButton1Click()
