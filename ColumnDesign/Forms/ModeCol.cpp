@@ -1453,11 +1453,10 @@ void TFrm_mode_col::AdvGlowButton1Click()
             attente.emplace();
             m_rafraichissement = true;
         }
-        // Cancelled, the controller changes nothing and the page only shows
-        // again the floor it showed: nothing is recalculated, so a fan that
-        // a re-check would drop or rewrite stays as the user left it.
+        // Cancelled, the controller changes nothing and the page shows again
+        // the floor it showed; either way the conduit is computed again.
         suite = m_controleur.OptionsConduitFermees(valide, &affiche);
-        if (suite.Recalcul)
+        if (valide && suite.Recalcul)
             m_pnDimensions->hide();
         for (const TEtageApresOptions &e : suite.Etages) {
             SelectionnerEtage(e.Etage->NumEtage);
@@ -1506,13 +1505,12 @@ void TFrm_mode_col::miOptionEtageClick()
         }
         dessineLigne(n);
     }
+    // Whatever the dialog's result: the row clicked again, and the conduit
+    // computed again as its design stands.
     m_grille->setFocus();
     m_grille->setCurrentCell(n, 2);
     SelectionnerEtage(n);
-    // Abandoned, the dialog changed nothing: nothing to compute again (a
-    // re-check on unchanged data could still drop or rewrite the fan).
-    if (valide)
-        recalcul();
+    recalcul();
 }
 
 // Selection --------------------------------------------------------------------------
