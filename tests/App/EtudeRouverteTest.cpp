@@ -135,6 +135,20 @@ TEST(EtudeRouverte, VoletRetireParLesOptionsNeCompteplus)
         nullptr);
 }
 
+// Floor 11 reset (« Réinitialiser l'étage en cours »): without its shutter
+// it adds no leak to the fires above it, whatever trial leak its record kept.
+TEST(EtudeRouverte, EtageReinitialiseNeFuitPlus)
+{
+    CommeRouverte(
+        [](TSessionColonne &s, TColonne &vh2) {
+            RemplaceVoletTunnel(s);
+            s.page->SelectionnerEtage(11);
+            s.page->miReinitEtageClick();
+            EXPECT_FALSE(TSessionColonne::etage(vh2, 11)->ComposantPose);
+        },
+        nullptr);
+}
+
 // The tunnel floor, replaced first, put back on the tunnel page with another
 // velocity (8 -> 9 m/s): the fan row at once holds the duty of the design as
 // it now stands (the largest flow of a fitted shutter raised by the
