@@ -71,7 +71,8 @@ void RemplaceVoletTunnel(TSessionColonne &s)
 
 using Etapes = std::function<void(TSessionColonne &, TColonne &)>;
 
-// `avant` run on VH2 of the sample, the page left and the study saved (A).
+// On VH2 of the sample, its tunnel shutter replaced and then `avant` run
+// (when given), the page left and the study saved (A).
 // Without `suite`, a new program opens A, visits VH2 and saves: the same as
 // A. With `suite`, both the first program and a new program on A run it on
 // VH2 and leave: the same studies.
@@ -86,7 +87,9 @@ void CommeRouverte(const Etapes &avant, const Etapes &suite)
         TColonne *vh2 = Conduit(QStringLiteral("VH2"));
         ASSERT_NE(vh2, nullptr);
         s.entre(*vh2);
-        avant(s, *vh2);
+        RemplaceVoletTunnel(s);
+        if (avant)
+            avant(s, *vh2);
         s.quitte();
         a = s.etude();
         QFile f(chemin);
@@ -122,7 +125,6 @@ TEST(EtudeRouverte, VoletRetireParLesOptionsNeCompteplus)
 {
     CommeRouverte(
         [](TSessionColonne &s, TColonne &vh2) {
-            RemplaceVoletTunnel(s);
             OptionsDuVolet(s, 11, kKrabel, [](QDialog &d) {
                 auto *cf2h = d.findChild<QAbstractButton *>(QStringLiteral("rbDegreKrabel2h"));
                 ASSERT_NE(cf2h, nullptr);
@@ -141,7 +143,6 @@ TEST(EtudeRouverte, EtageReinitialiseNeFuitPlus)
 {
     CommeRouverte(
         [](TSessionColonne &s, TColonne &vh2) {
-            RemplaceVoletTunnel(s);
             s.page->SelectionnerEtage(11);
             s.page->miReinitEtageClick();
             EXPECT_FALSE(TSessionColonne::etage(vh2, 11)->ComposantPose);
@@ -157,7 +158,6 @@ TEST(EtudeRouverte, OptionsDuVoletRecalculeLeVentilateur)
 {
     CommeRouverte(
         [](TSessionColonne &s, TColonne &vh2) {
-            RemplaceVoletTunnel(s);
             OptionsDuVolet(s, 12, kTunnel, [](QDialog &d) {
                 auto *vitesse = d.findChild<QSpinBox *>(QStringLiteral("ed_vit_zobu"));
                 ASSERT_NE(vitesse, nullptr);
@@ -181,30 +181,28 @@ TEST(EtudeRouverte, OptionsDuVoletRecalculeLeVentilateur)
 // of the shutter it had before).
 TEST(EtudeRouverte, AncienVoletTunnelReposeSansSesReseaux)
 {
-    CommeRouverte([](TSessionColonne &s, TColonne &) { RemplaceVoletTunnel(s); },
-                  [](TSessionColonne &s, TColonne &vh2) {
-                      OptionsDuVolet(s, 12, kTunnel, [](QDialog &d) {
-                          auto *debit = d.findChild<QLineEdit *>(QStringLiteral("ed_deb_zobu"));
-                          ASSERT_NE(debit, nullptr);
-                          debit->selectAll();
-                          QTest::keyClicks(debit, QStringLiteral("5000"));
-                      });
-                      s.page->ChoisitTaille(TGrilleColonne::Hovimat, 1);
-                      const TEtage *douze = TSessionColonne::etage(vh2, 12);
-                      EXPECT_EQ(douze->Nature, NatureHovimat);
-                      EXPECT_TRUE(douze->ComposantPose);
-                  });
+    CommeRouverte(nullptr, [](TSessionColonne &s, TColonne &vh2) {
+        OptionsDuVolet(s, 12, kTunnel, [](QDialog &d) {
+            auto *debit = d.findChild<QLineEdit *>(QStringLiteral("ed_deb_zobu"));
+            ASSERT_NE(debit, nullptr);
+            debit->selectAll();
+            QTest::keyClicks(debit, QStringLiteral("5000"));
+        });
+        s.page->ChoisitTaille(TGrilleColonne::Hovimat, 1);
+        const TEtage *douze = TSessionColonne::etage(vh2, 12);
+        EXPECT_EQ(douze->Nature, NatureHovimat);
+        EXPECT_TRUE(douze->ComposantPose);
+    });
 }
 
 // The former tunnel floor put back on the tunnel page, left without a size:
 // it holds nothing of the tunnel shutter it had (no run, no flow, no leak).
 TEST(EtudeRouverte, AncienVoletTunnelSansProduitNeGardeRien)
 {
-    CommeRouverte([](TSessionColonne &s, TColonne &) { RemplaceVoletTunnel(s); },
-                  [](TSessionColonne &s, TColonne &vh2) {
-                      OptionsDuVolet(s, 12, kTunnel);
-                      const TEtage *douze = TSessionColonne::etage(vh2, 12);
-                      EXPECT_EQ(douze->Nature, NatureHovimat);
-                      EXPECT_FALSE(douze->ComposantPose);
-                  });
+    CommeRouverte(nullptr, [](TSessionColonne &s, TColonne &vh2) {
+        OptionsDuVolet(s, 12, kTunnel);
+        const TEtage *douze = TSessionColonne::etage(vh2, 12);
+        EXPECT_EQ(douze->Nature, NatureHovimat);
+        EXPECT_FALSE(douze->ComposantPose);
+    });
 }

@@ -210,6 +210,13 @@ QString Liste(const Programme &p, const char *liste)
     return p.page->findChild<QComboBox *>(QLatin1String(liste))->currentText();
 }
 
+// Tilleuls VB2 opened: its fan row, which holds a roof outlet.
+const TEtage *TourelleVB2(Programme &p)
+{
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    return vb2 ? Etage(*vb2, 0) : nullptr;
+}
+
 } // namespace
 
 // Looking at other outlets is not choosing one: every size of each of the
@@ -218,9 +225,8 @@ QString Liste(const Programme &p, const char *liste)
 TEST(PageColonneCommandes, ListesDeLaSoucheSansValiderEtudeInchangee)
 {
     Programme p(true);
-    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
-    ASSERT_NE(vb2, nullptr);
-    const TEtage *tourelle = Etage(*vb2, 0);
+    const TEtage *tourelle = TourelleVB2(p);
+    ASSERT_NE(tourelle, nullptr);
     ASSERT_TRUE(tourelle->ComposantPose);
     const QByteArray avant = Etude();
     PageSouche(p);
@@ -249,9 +255,8 @@ TEST(PageColonneCommandes, ListesDeLaSoucheSansValiderEtudeInchangee)
 TEST(PageColonneCommandes, SoucheNonValideeHorsDeLaVerification)
 {
     Programme p(true);
-    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
-    ASSERT_NE(vb2, nullptr);
-    const TEtage *tourelle = Etage(*vb2, 0);
+    const TEtage *tourelle = TourelleVB2(p);
+    ASSERT_NE(tourelle, nullptr);
     ASSERT_TRUE(tourelle->ComposantPose);
     ASSERT_GE(tourelle->FormatVentil, 1);
     ASSERT_LE(tourelle->FormatVentil, 3);
