@@ -266,8 +266,15 @@ TSuiteOptionsConduit TControleurPageColonne::OptionsConduitFermees(bool valide, 
 {
     TEnvironnementPageColonne env = Environnement();
     TColonne *colonne = env.Liaison.Colonne;
-    if (!valide || !colonne || !env.Liaison.InitCol)
+    if (!colonne)
         return {};
+    // Abandoned, nothing comes back from the dialog; the page still computes
+    // the conduit again, as the design stands.
+    if (!valide || !env.Liaison.InitCol) {
+        TSuiteOptionsConduit suite;
+        suite.Recalcul = true;
+        return suite;
+    }
     env.Liaison.AffichageEnCours = AffichageEnCours;
     for (TEtage *e : *colonne)
         if (e->Nature != NatureDefaut) {

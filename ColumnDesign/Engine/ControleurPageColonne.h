@@ -134,11 +134,11 @@ public:
     // ceiling height and duct sizes.
     void OuvreOptionsConduit(TOptionsInitCol &dialogue, int ongletActif);
     // "Options du conduit" closed, the page's inputs holding the dialog's
-    // when validated; `ouverture`: the dialog as it was shown. Cancelled: the
-    // conduit, its floors and its fan stay as they are; nothing is read back
-    // from the dialog, nothing recalculated, the fan not checked again (a
-    // fan re-checked on unchanged data may still be dropped or see its
-    // pressure rewritten).
+    // when validated; `ouverture`: the dialog as it was shown. Whatever way
+    // it ends, the page recalculates (scenarios, worst scenario, fan
+    // re-check). Cancelled: nothing is read back from the dialog, the
+    // conduit and its floors stay as they are, and computed again from
+    // their stored design they keep the values they hold.
     // Validated: each floor keeps what it has of its own apart from the
     // conduit's defaults (its offset shown on the floor dialog's box while
     // it is read), the conduit takes the dialog's ceiling height and duct

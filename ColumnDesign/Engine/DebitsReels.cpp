@@ -6,6 +6,7 @@
 #include "ColumnDesign/Engine/EssaisParDebit.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
+#include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/CalculReseau.h"
@@ -143,9 +144,13 @@ int32_t PdcScenarioAuDebit(const TContexteColonne &c, const TEtagesParNumero &et
     long double P = 0.0L;
     double W = Q;
     LstXMLSousComposant brouillon; // the detail lines are not kept here
+    // The leaks of the closed shutters below the fire floor join it there.
+    // Only a fitted shutter leaks: a floor whose shutter was taken away may
+    // still hold the trial leak of a run when it had one (in memory only,
+    // its file record does not keep it), which is not a leak of this design.
     double fuitesDessous = 0.0;
     for (const TEtage *e : colonne)
-        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
+        if (EstVoletPose(*e) && e->NumEtage > numFeu)
             fuitesDessous += FuiteEssai(*e, pv);
 
     for (int f = numFeu; f >= 1; --f) {
@@ -428,14 +433,9 @@ TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
     if (!c.Colonne)
         return resultat;
     TColonne &colonne = *c.Colonne;
-    for (TEtage *e : colonne) {
-        if (!EstVoletPose(*e))
-            continue;
-        e->DebitDeFuite = e->DebitDeFuitePetiteVitesse = 0.0;
-        e->DebitDeFuiteTemp = e->DebitDeFuitePetiteVitesseTemp = 0.0;
-        e->DebitOptimise = e->DebitOptimisePetiteVitesse = 0;
-        e->ErreurDebitOptimise = e->ErreurDebitOptimisePetiteVitesse = 0;
-    }
+    for (TEtage *e : colonne)
+        if (EstVoletPose(*e))
+            EffaceResultatsDebitsReels(*e);
     for (TEtage *e : colonne) {
         if (e->Nature != NatureTourelle)
             continue;

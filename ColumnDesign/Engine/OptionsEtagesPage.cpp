@@ -1,10 +1,12 @@
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 
 #include "ColumnDesign/Engine/RenduEtage.h"
+#include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ElementsEtage.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 
 using C = TControleInitCol;
@@ -87,9 +89,16 @@ void ValideOptionsVolet(TEtage &etage, const TOptionsInitCol &o, uint8_t typeCol
                         int ouvrantAvant, TEtatSelection &etat)
 {
     const int page = o.PageActive();
+    // A product taken away by a change of range or opening takes with it
+    // what was computed for it: a floor without a product has no real flow
+    // nor leak, whatever the range it is given.
+    const auto retire = [&etage] {
+        etage.ComposantPose = false;
+        EffaceResultatsDebitsReels(etage);
+    };
     if (typeColonne == 0) {
         if (page != pageAvant)
-            etage.ComposantPose = false;
+            retire();
         etage.FamilleVolet = -1;
         if (page == PageDujamir) {
             etage.FamilleVolet = 0;
@@ -101,8 +110,11 @@ void ValideOptionsVolet(TEtage &etage, const TOptionsInitCol &o, uint8_t typeCol
             etat.TypeVoletEnCours = 5;
         }
     } else if (page == PageOuvrant && o.Indice(C::cbOuvrants) != ouvrantAvant) {
-        etage.ComposantPose = false;
+        retire();
     }
+    // The dialog gave the floor the nature of the range chosen: a former
+    // tunnel shutter on a wall-shutter page keeps no tunnel runs.
+    OublieReseauxNonEnregistres(etage);
 }
 
 void PrepareOptionsConduit(TOptionsInitCol &o, int ongletActif)

@@ -1,5 +1,6 @@
 #include "ColumnDesign/Engine/RenduEtage.h"
 
+#include "ColumnDesign/Engine/StockageEtage.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -231,14 +232,7 @@ void EffaceDebitsSouche(TColonne &colonne)
         if (!e->ComposantPose
             || (e->Nature != NatureVolet && e->Nature != NatureZobu && e->Nature != NatureHovimat))
             continue;
-        e->DebitDeFuite = 0.0;
-        e->DebitDeFuitePetiteVitesse = 0.0;
-        e->DebitDeFuiteTemp = 0.0;
-        e->DebitDeFuitePetiteVitesseTemp = 0.0;
-        e->DebitOptimise = 0;
-        e->DebitOptimisePetiteVitesse = 0;
-        e->ErreurDebitOptimise = 0;
-        e->ErreurDebitOptimisePetiteVitesse = 0;
+        EffaceResultatsDebitsReels(*e);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ElementsEtage.h"
 
 #include <utility>
 
@@ -53,6 +54,7 @@ bool StockDonneesVolet(TColonne &colonne, const TLstVolets &volets, uint8_t pNat
         if (e.NumEtage != pIndiceEtage)
             continue;
         e.Nature = pNature;
+        OublieReseauxNonEnregistres(e);
         e.AutoChange = 0;
         if (!volet)
             continue;
@@ -114,6 +116,14 @@ void EffaceDebitsReels(TColonne &colonne)
         e->DebitDeFuite = 0.0;
         e->DebitDeFuitePetiteVitesse = 0.0;
     }
+}
+
+void EffaceResultatsDebitsReels(TEtage &e)
+{
+    e.DebitDeFuite = e.DebitDeFuitePetiteVitesse = 0.0;
+    e.DebitDeFuiteTemp = e.DebitDeFuitePetiteVitesseTemp = 0.0;
+    e.DebitOptimise = e.DebitOptimisePetiteVitesse = 0;
+    e.ErreurDebitOptimise = e.ErreurDebitOptimisePetiteVitesse = 0;
 }
 
 TEtage *StockDonneesTourelle(TColonne &colonne, int8_t pIndiceEtage, const QString &pCodeArticle,

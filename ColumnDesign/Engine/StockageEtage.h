@@ -27,6 +27,10 @@ bool StockDonneesVolet(TColonne &colonne, const TLstVolets &volets, uint8_t pNat
 // leak flows: they belong to a fan or outlet no longer there.
 void EffaceDebitsReels(TColonne &colonne);
 
+// Everything the real-flow pass computed for one floor, cleared: its real
+// flows, kept and trial leaks and error flags, at both speeds.
+void EffaceResultatsDebitsReels(TEtage &etage);
+
 // Stores a fan or a roof outlet into the fan row numbered pIndiceEtage: the
 // last floor written, null when none.
 TEtage *StockDonneesTourelle(TColonne &colonne, int8_t pIndiceEtage, const QString &pCodeArticle,

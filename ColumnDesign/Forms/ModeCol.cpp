@@ -1409,6 +1409,11 @@ void TFrm_mode_col::AdvToolButton1Click()
             m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(TOngletProduit::Hovimat)]);
         SelectionnerEtage(n);
     }
+    // The options may have taken the floor's shutter away, which no size
+    // choice follows: the scenarios, the duty and the fan are brought up to
+    // the design as it now stands, so that the fan row never keeps the duty
+    // of a shutter that is gone.
+    recalcul();
 }
 
 void TFrm_mode_col::AdvGlowButton1Click()
@@ -1440,11 +1445,10 @@ void TFrm_mode_col::AdvGlowButton1Click()
             attente.emplace();
             m_rafraichissement = true;
         }
-        // Cancelled, the controller changes nothing and the page only shows
-        // again the floor it showed: nothing is recalculated, so a fan that
-        // a re-check would drop or rewrite stays as the user left it.
+        // Cancelled, the controller changes nothing and the page shows again
+        // the floor it showed; either way the conduit is computed again.
         suite = m_controleur.OptionsConduitFermees(valide, &affiche);
-        if (suite.Recalcul)
+        if (valide && suite.Recalcul)
             m_pnDimensions->hide();
         for (const TEtageApresOptions &e : suite.Etages) {
             SelectionnerEtage(e.Etage->NumEtage);
@@ -1493,13 +1497,12 @@ void TFrm_mode_col::miOptionEtageClick()
         }
         dessineLigne(n);
     }
+    // Whatever the dialog's result: the row clicked again, and the conduit
+    // computed again as its design stands.
     m_grille->setFocus();
     m_grille->setCurrentCell(n, 2);
     SelectionnerEtage(n);
-    // Abandoned, the dialog changed nothing: nothing to compute again (a
-    // re-check on unchanged data could still drop or rewrite the fan).
-    if (valide)
-        recalcul();
+    recalcul();
 }
 
 // Selection --------------------------------------------------------------------------

@@ -279,9 +279,11 @@ int32_t CalculerPdcScenarioAuDebit(const TContexteColonne &c, int numFeu, bool p
     long double P = 0.0L;
     double W = Q;
     LstXMLSousComposant brouillon; // the detail lines are not kept here
+    // Only fitted shutters leak (the rule the pass follows today, so that
+    // both still give the same results).
     double fuitesDessous = 0.0;
     for (const TEtage *e : colonne)
-        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->NumEtage > numFeu)
+        if (EstVoletPose(*e) && e->NumEtage > numFeu)
             fuitesDessous += FuiteEssai(*e, pv);
 
     for (int f = numFeu; f >= 1; --f) {

@@ -210,6 +210,13 @@ QString Liste(const Programme &p, const char *liste)
     return p.page->findChild<QComboBox *>(QLatin1String(liste))->currentText();
 }
 
+// Tilleuls VB2 opened: its fan row, which holds a roof outlet.
+const TEtage *TourelleVB2(Programme &p)
+{
+    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
+    return vb2 ? Etage(*vb2, 0) : nullptr;
+}
+
 } // namespace
 
 // Looking at other outlets is not choosing one: every size of each of the
@@ -218,9 +225,8 @@ QString Liste(const Programme &p, const char *liste)
 TEST(PageColonneCommandes, ListesDeLaSoucheSansValiderEtudeInchangee)
 {
     Programme p(true);
-    TColonne *vb2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2"));
-    ASSERT_NE(vb2, nullptr);
-    const TEtage *tourelle = Etage(*vb2, 0);
+    const TEtage *tourelle = TourelleVB2(p);
+    ASSERT_NE(tourelle, nullptr);
     ASSERT_TRUE(tourelle->ComposantPose);
     const QByteArray avant = Etude();
     PageSouche(p);
@@ -238,6 +244,43 @@ TEST(PageColonneCommandes, ListesDeLaSoucheSansValiderEtudeInchangee)
         EXPECT_TRUE(Etude() == avant) << "kind " << i;
     }
     p.page->Fermer();
+    EXPECT_TRUE(Etude() == avant);
+}
+
+// The outlet stored in the fan row is what the check after a recalculation
+// computes, not the size the outlet page's lists show: another size looked
+// at (its total pressure drop shown beside it) and not validated, a floor
+// selected and its « Option de l'étage » abandoned (the conduit computed
+// again, the lists still holding that size) leaves the study as it was.
+TEST(PageColonneCommandes, SoucheNonValideeHorsDeLaVerification)
+{
+    Programme p(true);
+    const TEtage *tourelle = TourelleVB2(p);
+    ASSERT_NE(tourelle, nullptr);
+    ASSERT_TRUE(tourelle->ComposantPose);
+    ASSERT_GE(tourelle->FormatVentil, 1);
+    ASSERT_LE(tourelle->FormatVentil, 3);
+    const QByteArray avant = Etude();
+    const long long pdc = static_cast<long long>(tourelle->Pdc);
+    PageSouche(p);
+    const char *liste = tourelle->FormatVentil == 1 ? "cbLargeurSP" : "cbLargeurSG";
+    auto *largeurs = p.page->findChild<QComboBox *>(QLatin1String(liste));
+    ASSERT_NE(largeurs, nullptr);
+    ASSERT_GT(largeurs->count(), 1);
+    const int autre = largeurs->itemText(0) == QString::number(tourelle->DimensionX) ? largeurs->count() - 1 : 0;
+    Choisit(p, liste, autre);
+    const QString montree = Liste(p, liste);
+    const auto *total = p.page->findChild<QLabel *>(QStringLiteral("lbPDCTotalSouche"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(total->text(), QString::number(pdc)) << "the size shown gives another drop";
+    p.page->SelectionnerEtage(2);
+    p.page->GrilleEtages()->setCurrentCell(2, 2);
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    p.page->miOptionEtageClick();
+    ASSERT_EQ(Liste(p, liste), montree);
     EXPECT_TRUE(Etude() == avant);
 }
 

@@ -16,6 +16,7 @@
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
@@ -53,6 +54,8 @@
 #include <QPrintPreviewWidget>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -1090,6 +1093,65 @@ TEST(PageColonne, DialoguesAbandonnesEtudeInchangee)
         }
     }
     EXPECT_GT(abandons, 100);
+}
+
+// « Options du conduit » and « Option de l'étage » abandoned still bring the
+// page up to the stored design: the scenarios are computed (one summary line
+// per floor), the most unfavourable one gives the duty point (the largest
+// flow of a fitted shutter raised by the tolerable leak) and the chosen fan is
+// checked on it (the fan row takes that flow). The summary, the duty point
+// and the fan row's flow are emptied first to see them come back; the study
+// is then the one opened, byte for byte.
+TEST(PageColonne, DialoguesAbandonnesRecalculent)
+{
+    const QString version = QString::fromLatin1(Platform::kVersionText);
+    const struct {
+        const char *dialogue;
+        std::function<void(Programme &)> ouvre;
+    } cas[] = {
+        {"Options du conduit",
+         [](Programme &p) { p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click(); }},
+        {"Option de l'étage", [](Programme &p) { p.page->miOptionEtageClick(); }},
+    };
+    for (const auto &c : cas) {
+        Programme p(true);
+        TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+        ASSERT_NE(vh1, nullptr);
+        const QByteArray ouverte = EcritEtude(*BatimentEnCours, version, false);
+        int etages = 0;
+        uint32_t plusGrand = 0;
+        for (const TEtage *e : *vh1)
+            if (e->Nature != NatureTourelle && e->Nature != NatureDefaut) {
+                ++etages;
+                if (e->ComposantPose && e->Nature != NatureOuvrant)
+                    plusGrand = std::max(plusGrand, e->Debit);
+            }
+        const double duty = plusGrand * (1.0 + vh1->DebitDeFuiteTolerable / 100.0);
+        p.page->SelectionnerEtage(2);
+        p.page->GrilleEtages()->setCurrentCell(2, 2);
+        TResumeScenarios &resume = ResumeScenarios();
+        resume.EffaceRecapScenarios();
+        resume.EffacePointDeFonctionnement();
+        TEtage *tourelle = Etage(*vh1, 0);
+        ASSERT_TRUE(tourelle->ComposantPose);
+        tourelle->Debit = 0;
+        QTimer::singleShot(0, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        c.ouvre(p);
+        ASSERT_EQ(resume.NombreLignes(), etages) << c.dialogue;
+        for (int i = 1; i <= etages; ++i)
+            EXPECT_TRUE(resume.Ligne(i).AUnePdc()) << c.dialogue << " line " << i;
+        EXPECT_DOUBLE_EQ(resume.DebitDefavorable(), duty) << c.dialogue;
+        EXPECT_GT(resume.PdcDefavorable(), 0.0) << c.dialogue;
+        EXPECT_TRUE(tourelle->ComposantPose) << c.dialogue;
+        EXPECT_EQ(tourelle->Debit, static_cast<uint32_t>(std::nearbyint(duty))) << c.dialogue;
+        EXPECT_EQ(p.page->NumEtageSelectionne(), 2) << c.dialogue;
+        const QByteArray apres = EcritEtude(*BatimentEnCours, version, false);
+        EXPECT_TRUE(apres == ouverte) << c.dialogue << ": " << DifferencesEtudes(apres, ouverte).toStdString();
+        p.page->Fermer();
+    }
 }
 
 // The column update chooses every shutter's size again when a conduit

@@ -62,7 +62,12 @@ TSessionColonne::~TSessionColonne()
 
 bool TSessionColonne::ouvreEtude(const QString &exemple)
 {
-    if (!gestion->controleur().OuvreProjet(TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple)))
+    return ouvreFichier(TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple));
+}
+
+bool TSessionColonne::ouvreFichier(const QString &chemin)
+{
+    if (!gestion->controleur().OuvreProjet(chemin))
         return false;
     principale->FPage = TfrmPrincipale::kPageGestion;
     principale->ActualiseFrame();

@@ -26,6 +26,8 @@ public:
 
     // The sample made the current study through the project page.
     bool ouvreEtude(const QString &exemple);
+    // The same for a study file given by its path.
+    bool ouvreFichier(const QString &chemin);
     // A conduit opened by a double click on its row of the project page
     // (its wizard first when it has no floor yet).
     void entre(const TColonne &conduit);

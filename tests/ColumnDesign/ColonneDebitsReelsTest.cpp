@@ -506,3 +506,39 @@ TEST(ColonneDebitsReels, EtagesTrouvesParLeurNumero)
         EXPECT_DOUBLE_EQ(deplace->resume.LigneDeEtage(n)->Pdc, ordonne->resume.LigneDeEtage(n)->Pdc) << n;
     }
 }
+
+// A floor whose shutter was taken away has no closed shutter to leak
+// through: whatever trial leak it kept from a run when it had one (a floor
+// record keeps it in memory, its file record does not), the real flows of
+// the fires above it are those of a floor that never had a shutter, on
+// either speed.
+TEST(ColonneDebitsReels, EtageSansVoletNeFuitPas)
+{
+    for (const bool petiteVitesse : {false, true}) {
+        const auto banc = [petiteVitesse](double fuiteGardee) {
+            auto b = BancAvecVentilateur(3, 5000, 2000, -0.05);
+            b->tourelle().CBVentilo2Vitesses = petiteVitesse;
+            b->choisi.b0 = 1200;
+            b->choisi.b1 = -0.05;
+            TEtage &sansVolet = b->etage(3);
+            sansVolet.ComposantPose = false;
+            (petiteVitesse ? sansVolet.DebitDeFuitePetiteVitesseTemp : sansVolet.DebitDeFuiteTemp) = fuiteGardee;
+            CalculScenarios(b->c);
+            CalculerDebitsAuxVolets(b->c);
+            return b;
+        };
+        const auto neuf = banc(0.0);
+        const auto garde = banc(800.0);
+        for (int n = 1; n <= 2; ++n) {
+            const TEtage &attendu = neuf->etage(n);
+            const TEtage &e = garde->etage(n);
+            ASSERT_GT(attendu.DebitOptimise, 0u) << n;
+            EXPECT_EQ(e.DebitOptimise, attendu.DebitOptimise) << n << " low speed " << petiteVitesse;
+            EXPECT_EQ(e.DebitOptimisePetiteVitesse, attendu.DebitOptimisePetiteVitesse) << n << " low speed " << petiteVitesse;
+            EXPECT_DOUBLE_EQ(e.DebitDeFuite, attendu.DebitDeFuite) << n << " low speed " << petiteVitesse;
+        }
+        if (petiteVitesse) {
+            EXPECT_GT(neuf->etage(1).DebitOptimisePetiteVitesse, 0u);
+        }
+    }
+}

@@ -137,3 +137,36 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(t.AutoChange, 0);
     EXPECT_EQ(StockDonneesTourelle(*colonne, 1, QStringLiteral("C"), QStringLiteral("x"), 1, 90), nullptr);
 }
+
+// A tunnel shutter's runs belong to a tunnel or ceiling shutter: a floor
+// that takes another nature (a wall shutter or an opening stored, or the
+// nature alone for a floor of no range) holds none afterwards, as the study
+// file gives it back; a ceiling shutter stored in its place keeps them.
+TEST(ColonneStockage, VoletTunnelRemplaceSansSesReseaux)
+{
+    const TLstVolets volets = Catalogue();
+    const TReseau vide;
+    struct Cas {
+        const char *nom;
+        uint8_t nature;
+        int32_t indice, famille;
+        bool gardes;
+    };
+    for (const Cas &cas : {Cas{"Krabel", NatureVolet, 1, 1, false}, Cas{"sans gamme", NatureVolet, 0, 0, false},
+                           Cas{"ouvrant", NatureOuvrant, 0, -1, false}, Cas{"Hovimat", NatureHovimat, 2, -1, true}}) {
+        auto colonne = Colonne(1, 1000);
+        TEtage &e = *TrouveEtage(*colonne, 1);
+        ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
+        e.ReseauConduitZobu.AjouteComposant(0, -1, QStringLiteral("1500"));
+        e.ReseauZobuGrille.AjouteComposant(1, 0, QStringLiteral("00"));
+        e.FamilleVolet = std::string(cas.nom) == "Krabel" ? 1 : -1;
+        StockDonneesVolet(*colonne, volets, cas.nature, 1, cas.indice, 1, 600, 400, 40.0, 12.0, cas.famille, false);
+        ASSERT_EQ(e.Nature, cas.nature) << cas.nom;
+        for (const TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille}) {
+            EXPECT_EQ(r->Liste.Count() > 0, cas.gardes) << cas.nom;
+            if (!cas.gardes) {
+                EXPECT_TRUE(ReseauxIdentiques(*r, vide)) << cas.nom;
+            }
+        }
+    }
+}

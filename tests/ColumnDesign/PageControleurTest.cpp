@@ -400,10 +400,11 @@ TEST(PageControleur, DebitDeLaPageAtteintLesRecherches)
         EXPECT_EQ(b.options.Valeur(id), 5) << DescripteurControle(id).nom.toStdString();
 }
 
-// "Options du conduit" cancelled changes nothing, whatever the dialog holds;
-// validated, the conduit and every floor take the sizes typed, a facade
-// floor without a product takes the opening chosen, and the page is told
-// which floors to place again and to recalculate.
+// "Options du conduit" cancelled changes nothing, whatever the dialog holds,
+// and the page is told to recalculate; validated, the conduit and every
+// floor take the sizes typed, a facade floor without a product takes the
+// opening chosen, and the page is told which floors to place again and to
+// recalculate.
 TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
 {
     int ouvrantsGardes = 0;
@@ -423,7 +424,7 @@ TEST(PageControleur, OptionsDuConduitAnnuleesOuValidees)
             b.options.DefinitValeur(IC::cbOuvrants, 2);
             b.definition.cbDevoiement = true;
             const TSuiteOptionsConduit annule = b.controleur.OptionsConduitFermees(false);
-            EXPECT_FALSE(annule.Recalcul) << nom;
+            EXPECT_TRUE(annule.Recalcul) << nom;
             EXPECT_TRUE(annule.Etages.empty()) << nom;
             EXPECT_TRUE(b.etude() == avant) << nom;
 

@@ -127,3 +127,51 @@ TEST(PageOptionsEtages, OptionsDuVoletSelonLaPageDuProduit)
     EXPECT_FALSE(f.ComposantPose);
     EXPECT_EQ(FormatOuvrantDesOptions(o), 10);
 }
+
+// A tunnel floor the dialog gave another range (the Krabel or Dujamir page:
+// a wall shutter without a product now) keeps nothing of the shutter taken
+// away: no tunnel run, as a reopened study would hold it, and no real flow
+// or leak computed for it. One left on the tunnel page keeps its shutter,
+// its runs and its results.
+TEST(PageOptionsEtages, VoletTunnelChangeDeGammeSansSesReseauxNiSesDebits)
+{
+    struct Cas {
+        int page;
+        uint8_t natureDuDialogue; // the nature the dialog gives the floor
+        bool gardes;
+    };
+    for (const Cas &cas : {Cas{PageKrabel, NatureVolet, false}, Cas{PageDujamir, NatureVolet, false},
+                           Cas{PageTunnel, NatureHovimat, true}}) {
+        TParametresExpert expert;
+        TOptionsInitCol o(&expert);
+        auto colonne = Colonne(1, 2000);
+        TEtage &e = Etage(*colonne, 1);
+        e.Nature = NatureZobu;
+        e.ReseauConduitZobu.Depart.Largeur = 700;
+        e.ReseauConduitZobu.AjouteComposant(0, -1, QStringLiteral("1500"));
+        e.ReseauZobuGrille.AjouteComposant(1, 0, QStringLiteral("00"));
+        e.DebitOptimise = 9000;
+        e.DebitOptimisePetiteVitesse = 4000;
+        e.DebitDeFuite = e.DebitDeFuitePetiteVitesse = 240.5;
+        e.DebitDeFuiteTemp = e.DebitDeFuitePetiteVitesseTemp = 200.25;
+        e.ErreurDebitOptimise = e.ErreurDebitOptimisePetiteVitesse = -1;
+        PrepareOptionsVolet(o, static_cast<int>(TOngletProduit::Zobu), 0);
+        const int avant = o.PageActive();
+        o.ChangePage(cas.page);
+        e.Nature = cas.natureDuDialogue;
+        TEtatSelection etat;
+        ValideOptionsVolet(e, o, 0, avant, o.Indice(C::cbOuvrants), etat);
+        EXPECT_EQ(e.ComposantPose, cas.page == PageTunnel) << cas.page;
+        EXPECT_EQ(e.ReseauConduitZobu.Liste.Count() > 0, cas.gardes) << cas.page;
+        EXPECT_EQ(e.ReseauZobuGrille.Liste.Count() > 0, cas.gardes) << cas.page;
+        EXPECT_EQ(e.ReseauConduitZobu.Depart.Largeur, cas.gardes ? 700u : 0u) << cas.page;
+        EXPECT_EQ(e.DebitOptimise, cas.gardes ? 9000u : 0u) << cas.page;
+        EXPECT_EQ(e.DebitOptimisePetiteVitesse, cas.gardes ? 4000u : 0u) << cas.page;
+        for (double v : {e.DebitDeFuite, e.DebitDeFuitePetiteVitesse})
+            EXPECT_EQ(v, cas.gardes ? 240.5 : 0.0) << cas.page;
+        for (double v : {e.DebitDeFuiteTemp, e.DebitDeFuitePetiteVitesseTemp})
+            EXPECT_EQ(v, cas.gardes ? 200.25 : 0.0) << cas.page;
+        for (int8_t v : {e.ErreurDebitOptimise, e.ErreurDebitOptimisePetiteVitesse})
+            EXPECT_EQ(v, cas.gardes ? -1 : 0) << cas.page;
+    }
+}

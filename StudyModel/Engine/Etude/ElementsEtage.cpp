@@ -27,6 +27,15 @@ const TElementEtage *ElementDeNature(uint8_t nature)
     return nullptr;
 }
 
+void OublieReseauxNonEnregistres(TEtage &etage)
+{
+    const TElementEtage *element = ElementDeNature(etage.Nature);
+    const TReseau vide;
+    for (TReseau TEtage::*reseau : {&TEtage::ReseauConduitZobu, &TEtage::ReseauZobuGrille})
+        if (!element || (element->reseau1 != reseau && element->reseau2 != reseau))
+            (etage.*reseau).Assign(&vide);
+}
+
 const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml colonne)
 {
     static const auto tables = [] {

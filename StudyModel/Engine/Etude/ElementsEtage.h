@@ -26,6 +26,13 @@ struct TElementEtage {
 const std::vector<TElementEtage> &ElementsEtage();
 // The element of a nature; nullptr for a nature outside 0 to 5.
 const TElementEtage *ElementDeNature(uint8_t nature);
+// Empties the tunnel and ceiling shutters' runs (ReseauConduitZobu,
+// ReseauZobuGrille) of a floor whose nature's element does not keep them:
+// once saved and opened again such a floor holds none, so a floor that stops
+// being a tunnel or ceiling shutter drops them at once, and what is computed
+// with it later (should it become one again) is what a reopened study
+// computes.
+void OublieReseauxNonEnregistres(TEtage &etage);
 // The fields stored in one element, in their order of writing (fields that
 // are only read come last).
 const std::vector<const TDescripteurChamp *> &ChampsElement(TElementEtageXml colonne);
