@@ -1926,7 +1926,6 @@ void TFrm_mode_col::majBoutonsDebit()
     const TColonne *col = colonne();
     const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
     const bool ventilateur = PorteVentilateur(tourelle);
-    majBoutonsPreferences(tourelle && tourelle->ComposantPose);
     m_btDetailsCalculs->setEnabled(ventilateur);
     m_btDebitOptimise->setEnabled(ventilateur);
     // The fan pages' own "Débit au volet" as well.
