@@ -33,14 +33,6 @@ namespace {
 const QString kBelvedere = QStringLiteral("Centre_Affaires_Le_Belvedere.etx");
 const QString kTilleuls = QStringLiteral("Residence_Les_Tilleuls.etx");
 
-TColonne *Conduit(const QString &nom)
-{
-    for (TColonne *c : *BatimentEnCours)
-        if (c->NomColonne == nom)
-            return c;
-    return nullptr;
-}
-
 // The accessory group of each fan-row format that carries a fan.
 QString GroupeDuFormat(uint8_t format)
 {
@@ -108,19 +100,6 @@ void CasesCommeStockees(TSessionColonne &s, const TEtage &t, const QString &grou
     EXPECT_GT(vues, 0) << ou;
 }
 
-// The fan row's fields the fan pages are bound to, by name.
-std::map<QString, QString> ChampsTourelle(const TEtage &t)
-{
-    std::map<QString, QString> champs;
-    for (const TDescripteurControleColonne &d : DescripteursColonne()) {
-        if (!d.champ.isEmpty())
-            champs[d.champ] = LitChampTexte(t, d.champ);
-        if (!d.champTexte.isEmpty())
-            champs[d.champTexte] = LitChampTexte(t, d.champTexte);
-    }
-    return champs;
-}
-
 } // namespace
 
 // Every fan row of both samples, visited one after the other: its « Options »
@@ -160,26 +139,27 @@ TEST(PageVentilateur, ChoixDuVentilateurEcritCeQuIlNomme)
 {
     const struct {
         const char *conduit;
+        uint8_t type;
         TOngletProduit page;
         const char *designation;
         uint8_t format;
     } cas[] = {
-        {"VH2", TOngletProduit::Caisson, "^Wistorelag R \\d", 14},
-        {"VB3", TOngletProduit::Caisson, "^Wistorelag R \\d", 14},
-        {"VH2", TOngletProduit::Tourelle, "^Gurbix 450 1V$", 0},
-        {"VH1", TOngletProduit::Tourelle, "^Gurbix 400 1V$", 0},
+        {"VH2", 0, TOngletProduit::Caisson, "^Wistorelag R \\d", 14},
+        {"VB3", 1, TOngletProduit::Caisson, "^Wistorelag R \\d", 14},
+        {"VH2", 0, TOngletProduit::Tourelle, "^Gurbix 450 1V$", 0},
+        {"VH1", 0, TOngletProduit::Tourelle, "^Gurbix 400 1V$", 0},
     };
     for (const auto &k : cas) {
         const std::string ou = std::string(k.conduit) + " " + k.designation;
         TSessionColonne s;
         ASSERT_TRUE(s.ouvreEtude(kBelvedere));
-        TColonne *c = Conduit(QLatin1String(k.conduit));
+        TColonne *c = TSessionColonne::conduit(QLatin1String(k.conduit), k.type);
         ASSERT_NE(c, nullptr) << ou;
         s.entre(*c);
         s.page->SelectionnerEtage(0);
         s.page->Pager()->setCurrentIndex(static_cast<int>(k.page));
         TEtage *t = TSessionColonne::etage(*c, 0);
-        const std::map<QString, QString> avant = ChampsTourelle(*t);
+        const std::map<QString, QString> avant = TSessionColonne::champsTourelle(*t);
         Platform::Grille *grille = s.page->GrilleVentilateurs();
         const QRegularExpression motif(QString::fromLatin1(k.designation));
         int ligne = 0;
@@ -192,7 +172,7 @@ TEST(PageVentilateur, ChoixDuVentilateurEcritCeQuIlNomme)
         ASSERT_TRUE(t->ComposantPose) << ou;
         ASSERT_EQ(t->FormatVentil, k.format) << ou;
 
-        const std::map<QString, QString> apres = ChampsTourelle(*t);
+        const std::map<QString, QString> apres = TSessionColonne::champsTourelle(*t);
         for (const TDescripteurControleColonne &d : DescripteursColonne()) {
             // A roof fan chosen refills its own lists and article labels.
             const bool listeGurbix = k.format == 0 && d.cadre == QLatin1String("gbOptionsGurbix")
@@ -238,14 +218,14 @@ TEST(PageVentilateur, PagesDuVentilateurOuvertesSurSelection)
             EXPECT_EQ(t->currentIndex(), 0) << ou;
     };
     for (const char *nom : {"VH1", "VH3"}) {
-        s.entre(*Conduit(QLatin1String(nom)));
+        s.entre(*TSessionColonne::conduit(QLatin1String(nom)));
         s.page->SelectionnerEtage(0);
         surSelection(nom);
         boutons(true, nom);
         ASSERT_TRUE(VersOptions(s)) << nom;
         s.quitte();
     }
-    TColonne *vh5 = Conduit(QStringLiteral("VH5"));
+    TColonne *vh5 = TSessionColonne::conduit(QStringLiteral("VH5"));
     s.entre(*vh5);
     s.page->SelectionnerEtage(0);
     surSelection("VH5");
@@ -297,7 +277,7 @@ TEST(PageVentilateur, PerteDeChargeDuRefoulementSansEffet)
 {
     TSessionColonne s;
     ASSERT_TRUE(s.ouvreEtude(kBelvedere));
-    TColonne *vh2 = Conduit(QStringLiteral("VH2"));
+    TColonne *vh2 = TSessionColonne::conduit(QStringLiteral("VH2"));
     s.entre(*vh2);
     s.page->SelectionnerEtage(0);
     ASSERT_EQ(s.page->OngletActif(), static_cast<int>(TOngletProduit::Caisson));
