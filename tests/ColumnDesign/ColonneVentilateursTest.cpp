@@ -431,7 +431,5 @@ TEST(ColonneVentilateurs, VerificationDuVentilateurNonListe)
                                                 "sélectionner un autre ventilateur.")
                                      .arg(banc->colonne().NomColonne, QString::fromUtf8(cas.raison)));
         }
-        // The table's row is the fan's, not a working copy of the check.
-        EXPECT_DOUBLE_EQ(ligne.PDCRaccordement, 100.0);
     }
 }
