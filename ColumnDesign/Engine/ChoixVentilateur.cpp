@@ -105,15 +105,28 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
             CalculerSouche(*c.Colonne, DimensionsSoucheDeTourelle(*t), p.DebitSouche(), p.PdcReseauSouche()).PdcTotale);
         return resultat;
     }
-    TEnr_Vent_Selec &G = *c.VentilateurSelectionne;
+    // The fan checked is the one the fan row holds: the grid line that found
+    // it again, or, when the new duty no longer lists it, its own row of the
+    // fan table. Its curve, range and networks are then those of the state
+    // as it stands, never a reset line's zeros. The chosen fan itself stays
+    // as the search left it (the real flows use a fan found again only).
+    TEnr_Vent_Selec &choisi = *c.VentilateurSelectionne;
+    const auto vide = [](const TEnr_Vent_Selec &v) {
+        return v.FAbrege.isEmpty() && v.FDesignation.isEmpty() && v.deb_max == 0;
+    };
+    const TEnr_Vent_Selec *ligneTable = vide(choisi) ? LigneTableTourelle(c, *t) : nullptr;
+    TEnr_Vent_Selec horsListe = ligneTable ? *ligneTable : TEnr_Vent_Selec{};
+    TEnr_Vent_Selec &G = ligneTable ? horsListe : choisi;
+    const bool connu = !vide(G);
     const double Q = c.Resume->DebitDefavorable();
     const double R = t->CBPasDeTestSurPDC ? 0.0 : c.Resume->PdcAffichee();
     bool garde = false;
-    QString raison = QStringLiteral("son débit de sélection, %1 m3/h, sort de sa courbe, de %2 à %3 m3/h")
-                         .arg(Nombre(Q))
-                         .arg(G.deb_min)
-                         .arg(G.deb_max);
-    if (Q >= G.deb_min && Q <= G.deb_max) {
+    QString raison = connu ? QStringLiteral("son débit de sélection, %1 m3/h, sort de sa courbe, de %2 à %3 m3/h")
+                                 .arg(Nombre(Q))
+                                 .arg(G.deb_min)
+                                 .arg(G.deb_max)
+                           : QStringLiteral("il ne figure pas dans la table des ventilateurs du logiciel");
+    if (connu && Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
         if (EstCaissonAvecReseaux(t->FormatVentil))
             CalculPdcReseauxTourelle(c, *t, G, t->CBRefoulement);
@@ -139,6 +152,6 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
     t->ComposantPose = false;
     t->AutoChange = 0;
     t->Debit = Entier(Q);
-    InitVentilateurSelectionne(G);
+    InitVentilateurSelectionne(choisi);
     return resultat;
 }

@@ -15,6 +15,11 @@ void ReglagesDepuisTourelle(const TEtage &t, TReglagesColonne &r)
     r.DeuxVitesses = t.CBVentilo2Vitesses;
     r.PasDeTestSurPDC = t.CBPasDeTestSurPDC;
     r.Refoulement = t.CBRefoulement;
+    RaccordementsDepuisTourelle(t, r);
+}
+
+void RaccordementsDepuisTourelle(const TEtage &t, TReglagesColonne &r)
+{
     r.TransfoRectCircAspi = t.CbWistorelagRTRANSFORECTCIRCASPI;
     r.Aspiration = t.CbWistorelagTRaccordementAspi;
     r.IndiceAspiration = t.IIWistorelagTRaccordementAspi;

@@ -39,7 +39,9 @@ struct TReglagesColonne {
     bool Refoulement = false;          // box-fan page "Refoulement": the discharge is ducted
     // Box-fan filter buttons; the first pressed in this order counts.
     bool FiltreR = false, FiltreEL = false, FiltreTA = false, FiltreTR = false;
-    // Connection options applied when a box fan is chosen.
+    // Connection options a box fan is searched and stored with: those the
+    // fan row keeps (RaccordementsDepuisTourelle), never a page's boxes of
+    // another range.
     bool TransfoRectCircAspi = true;   // "TRANSFO RECT.CIRC ASPI" (Wistorelag R, R EL)
     bool Aspiration = true;            // "ASPIRATION" (Wistorelag TA/TR) ...
     int IndiceAspiration = 0;          // ... and its connection choice
@@ -51,6 +53,8 @@ struct TReglagesColonne {
 // The settings a fan row carries (its record is bound to the fan pages):
 // extra pressure drop, the three boxes and the connection options.
 void ReglagesDepuisTourelle(const TEtage &tourelle, TReglagesColonne &reglages);
+// Only its connection options.
+void RaccordementsDepuisTourelle(const TEtage &tourelle, TReglagesColonne &reglages);
 
 struct TContexteColonne {
     TColonne *Colonne = nullptr;                 // the conduit (none: every road stops at once)

@@ -227,6 +227,11 @@ void TControleurPageColonne::PrepareReglages(PageVentilateur page)
         return;
     const int taux = env.Liaison.Expert ? env.Liaison.Expert->TauxDeFuite() : 5;
     ReglagesDepuisPage(*env.Liaison.Page, taux, page, Filtres, env.Calcul->Reglages);
+    // The connection a box fan is listed and stored with is the one the fan
+    // row's options give: the page's boxes of a range the row does not hold
+    // show nothing of the row.
+    if (const TEtage *tourelle = env.Liaison.Colonne ? TrouveTourelle(*env.Liaison.Colonne) : nullptr)
+        RaccordementsDepuisTourelle(*tourelle, env.Calcul->Reglages);
 }
 
 TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(PageVentilateur page)

@@ -945,6 +945,31 @@ void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TCont
     }
 }
 
+void GetDonneesChoixTourelle(const TLiaisonEtage &l)
+{
+    if (!l.Colonne || !l.Page)
+        return;
+    TControlesColonne &p = *l.Page;
+    std::vector<P> controles{P::ed_P_tourelle, P::edPDCSuppCaisson, P::seDebitDeFuiteTolerableT,
+                             P::cbRefoulement, P::cbAucunTestPDC,  P::cb2Vitesses};
+    const TEtage *tourelle = nullptr;
+    for (const TEtage *e : *l.Colonne)
+        if (e->NumEtage == 0 && e->Nature == NatureTourelle)
+            tourelle = e;
+    // A list the roof fan does not offer holds no entry of it: not read.
+    if (tourelle && tourelle->FormatVentil == 0)
+        for (P id : ControlesDuCadre(P::gbOptionsGurbix))
+            if (DescripteurColonne(id).genre != TGenreControleColonne::Liste || p.Visible(id))
+                controles.push_back(id);
+    GetDonneesControlesTourelle(l, controles);
+    for (TEtage *e : *l.Colonne) {
+        if (e->NumEtage != 0 || e->Nature != NatureTourelle)
+            continue;
+        e->Debit = Positif(p.Entier(P::ed_deb_tourelle));
+        AppliqueDeuxVitesses(p, e->CBVentilo2Vitesses, e->Pole2V);
+    }
+}
+
 void GetDonneesEtageSpecial(const TLiaisonEtage &l, uint8_t pIndiceEtage, const TOptionsInitCol *ouverture)
 {
     if (!l.Colonne)

@@ -59,6 +59,14 @@ void SetDonneesEtage(const TLiaisonEtage &l, uint8_t pIndiceEtage);
 // out, so that a stale or foreign value on the page never reaches the row.
 void GetDonneesControlesTourelle(const TLiaisonEtage &l, const std::vector<TControleColonne> &controles);
 
+// A fan just stored in the fan row (its format set): the row takes the
+// settings the fan was searched with (duty flow, extra pressure drop,
+// tolerable leak, discharge, two speeds) and, for a roof fan, the roof-fan
+// accessories as its fan offers them (a box it does not offer unticked,
+// each list it offers on the entry shown); the accessories of every other
+// range, which the page shows from the row or not at all, are not read.
+void GetDonneesChoixTourelle(const TLiaisonEtage &l);
+
 // One accessory group of the fan row shown on the page as the row stores
 // it: a list shows the item text the row keeps (added to its items when the
 // catalogue's list lacks it, as the order uses the stored text), a label the

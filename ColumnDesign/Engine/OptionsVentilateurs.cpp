@@ -10,6 +10,16 @@
 
 using P = TControleColonne;
 
+void MontreGroupesOptions(TControlesColonne &page, const std::array<bool, kNombreGroupesOptions> &groupes)
+{
+    static const P cadres[kNombreGroupesOptions] = {
+        P::gbOptionsGurbix,  P::gbOptionsMafruT,  P::gbOptionsZumerak,           P::gbOptionsMafru,
+        P::GBOptionsNorbaxi, P::gbOptionsZUD,     P::gbOptionsMorbuli,           P::gbOptionsWistorelagCaisson,
+        P::gbOptionsWistorelagT};
+    for (int i = 0; i < kNombreGroupesOptions; ++i)
+        page.DefinitVisible(cadres[i], groupes[static_cast<std::size_t>(i)]);
+}
+
 namespace {
 
 // RemplirOptionsVentilateur ----------------------------------------------------

@@ -6,6 +6,7 @@
 // and the user's default options kept in the preferences file (one section
 // per fan range of "PreferenceUtilisateur.dat").
 #include "ColumnDesign/Engine/ControlesColonne.h"
+#include "ColumnDesign/Engine/SelectionEtage.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ class TEtage;
 // from the fan row: the choices that exclude each other are emptied to their
 // blank item and the fan row's value forced to match. Other formats: nothing.
 void RemplirOptionsVentilateur(TControlesColonne &page, TEtage &tourelle);
+
+// The accessory groups shown, in the order of TGroupeOptions; the others hidden.
+void MontreGroupesOptions(TControlesColonne &page, const std::array<bool, kNombreGroupesOptions> &groupes);
 
 // Roof-fan options (Gurbix group): a switch or pressure switch ticked
 // unticks the all-in-one box, the all-in-one ticked unticks the other three.

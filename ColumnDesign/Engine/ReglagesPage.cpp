@@ -27,12 +27,6 @@ void ReglagesDepuisPage(const TControlesColonne &page, int tauxFuite, PageVentil
     r.FiltreEL = filtres.EL;
     r.FiltreTA = filtres.TA;
     r.FiltreTR = filtres.TR;
-    r.TransfoRectCircAspi = page.Coche(C::CbWistorelagRTRANSFORECTCIRCASPI);
-    r.Aspiration = page.Coche(C::cbWistorelagTRaccordAspi);
-    r.IndiceAspiration = page.Valeur(C::comboWistorelagTRaccordAspi);
-    r.PlenumAspiration = page.Coche(C::cbMafruPlenumAspi);
-    r.Raccordement = page.Coche(C::cbMorbuliRaccord);
-    r.IndiceRaccordement = page.Valeur(C::comboMorbuliRaccord);
 }
 
 std::vector<QStringList> LignesGrilleVentilateurs(const TContexteColonne &c)

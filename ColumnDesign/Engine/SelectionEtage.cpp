@@ -1,5 +1,6 @@
 #include "ColumnDesign/Engine/SelectionEtage.h"
 
+#include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 
 using O = TOngletProduit;
@@ -13,7 +14,6 @@ void Active(TPlanSelection &p, O onglet)
     Montre(p, onglet);
     p.OngletActif = static_cast<int>(onglet);
 }
-void Groupe(TPlanSelection &p, G groupe, bool visible) { p.Groupes[static_cast<std::size_t>(groupe)] = visible; }
 
 void MontreBattants(TPlanSelection &p, bool dujamir, bool krabel)
 {
@@ -127,6 +127,7 @@ void PlanTourelle(TColonne &colonne, TPlanSelection &p)
 {
     const bool extraction = colonne.TypeColonne == 0;
     p.PanneauSurTourelle = true;
+    p.PagesSelectionVentilateur = true;
     p.SaisiesExtraction = extraction;
     p.PdcSuppCaisson = extraction;
     if (!extraction)
@@ -134,7 +135,6 @@ void PlanTourelle(TColonne &colonne, TPlanSelection &p)
     else
         Montre(p, O::Tourelle);
     Montre(p, O::Caisson);
-    Groupe(p, G::WistorelagCaisson, true);
 
     TEtage *t = nullptr;
     for (TEtage *e : colonne)
@@ -144,65 +144,33 @@ void PlanTourelle(TColonne &colonne, TPlanSelection &p)
         }
     const bool pose = t && t->ComposantPose;
     const uint8_t format = t ? t->FormatVentil : 0;
+    p.Groupes = GroupesOptionsTourelle(t, colonne.TypeColonne);
     if (!extraction) {
-        Groupe(p, G::Zud, false);
-        Groupe(p, G::Norbaxi, true);
         if (pose && format >= 1 && format <= 3) {
             Active(p, O::Souche);
         } else if (pose) {
             Active(p, O::Caisson);
-            if (format == 8) {
-                Groupe(p, G::Zud, true);
-                Groupe(p, G::Norbaxi, false);
-            } else if (format == 14 || format == 15 || format == 17) {
-                Groupe(p, G::Norbaxi, false);
-            }
         } else {
             Active(p, O::Souche);
             p.DimensionneSouche = true;
         }
+    } else if (!pose) {
+        Active(p, O::Tourelle);
     } else {
-        Groupe(p, G::Gurbix, true);
-        const auto seul = [&p](G groupe) {
-            p.Groupes.fill(false);
-            Groupe(p, groupe, true);
-        };
-        if (!pose) {
-            Active(p, O::Tourelle);
-        } else {
-            switch (format) {
-            case 0: Active(p, O::Tourelle); break;
-            case 12:
-                Active(p, O::Tourelle);
-                Groupe(p, G::Gurbix, false);
-                Groupe(p, G::MafruT, true);
-                break;
-            case 4:
-                Active(p, O::Caisson);
-                seul(G::Zumerak);
-                break;
-            case 11:
-                Active(p, O::Caisson);
-                seul(G::Mafru);
-                break;
-            case 14:
-            case 15:
-                Active(p, O::Caisson);
-                p.RemplitIsolation = true;
-                p.IsolationLaineMinerale = format == 15;
-                if (format == 15 && t->IIWistorelagRIsol > 0)
-                    t->IIWistorelagRIsol = 0;
-                break;
-            case 16:
-                Active(p, O::Caisson);
-                seul(G::WistorelagT);
-                break;
-            case 17:
-                Active(p, O::Caisson);
-                Groupe(p, G::Morbuli, true);
-                break;
-            default: Active(p, O::Tourelle); break;
-            }
+        switch (format) {
+        case 4:
+        case 11:
+        case 16:
+        case 17: Active(p, O::Caisson); break;
+        case 14:
+        case 15:
+            Active(p, O::Caisson);
+            p.RemplitIsolation = true;
+            p.IsolationLaineMinerale = format == 15;
+            if (format == 15 && t->IIWistorelagRIsol > 0)
+                t->IIWistorelagRIsol = 0;
+            break;
+        default: Active(p, O::Tourelle); break;
         }
     }
     p.BoutonsPreferences = pose;
@@ -217,6 +185,45 @@ QString LegendeOngletProduit(TOngletProduit onglet)
                                            "Hovimat", "Brodimexa", "Fenlurk",       "Fenlurk Panneau", "Sepluk",
                                            "Tourelle", "Caisson", "Souche"};
     return QString::fromUtf8(legendes[static_cast<int>(onglet)]);
+}
+
+std::array<bool, kNombreGroupesOptions> GroupesOptionsTourelle(const TEtage *t, uint8_t typeColonne)
+{
+    std::array<bool, kNombreGroupesOptions> g{};
+    const auto montre = [&g](G groupe) { g[static_cast<std::size_t>(groupe)] = true; };
+    if (!t || !t->ComposantPose) {
+        montre(G::WistorelagCaisson);
+        montre(typeColonne == 0 ? G::Gurbix : G::Norbaxi);
+        return g;
+    }
+    switch (t->FormatVentil) {
+    case 0: montre(G::Gurbix); break;
+    case 4: montre(G::Zumerak); break;
+    case 8: montre(G::Zud); break;
+    case 9: montre(G::Norbaxi); break;
+    case 11: montre(G::Mafru); break;
+    case 12: montre(G::MafruT); break;
+    case 14:
+    case 15: montre(G::WistorelagCaisson); break;
+    case 16: montre(G::WistorelagT); break;
+    case 17: montre(G::Morbuli); break;
+    default: break;
+    }
+    return g;
+}
+
+std::array<bool, kNombreGroupesOptions> GroupesOptionsLigne(OptionsVentilateur options)
+{
+    std::array<bool, kNombreGroupesOptions> g{};
+    const auto montre = [&g](G groupe) { g[static_cast<std::size_t>(groupe)] = true; };
+    switch (options) {
+    case OptionsVentilateur::Gurbix: montre(G::Gurbix); break;
+    case OptionsVentilateur::WistorelagCaisson: montre(G::WistorelagCaisson); break;
+    case OptionsVentilateur::WistorelagT: montre(G::WistorelagT); break;
+    case OptionsVentilateur::Morbuli: montre(G::Morbuli); break;
+    case OptionsVentilateur::Aucune: break;
+    }
+    return g;
 }
 
 bool EstConduitFacade(const TColonne &colonne)
@@ -237,6 +244,7 @@ TPlanSelection SelectionnerEtage(TColonne &colonne, int n, bool descriptionPrese
     bool pose = true;
     TEtage *etage = EtatDeLEtage(colonne, n, etat, pose);
     p.Facade = EstConduitFacade(colonne);
+    p.DeuxVitessesCaissons = DeuxDebitsDistincts(colonne);
     p.LegendeValider = p.Facade ? QStringLiteral("Valider la façade") : QStringLiteral("Valider le conduit");
 
     if (n > 0) {

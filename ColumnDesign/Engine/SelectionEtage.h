@@ -12,6 +12,7 @@
 
 class TColonne;
 class TEtage;
+enum class OptionsVentilateur : uint8_t;
 
 // Pages of the product pager, in pager order.
 enum class TOngletProduit : uint8_t {
@@ -53,7 +54,9 @@ struct TPlanSelection {
     bool SaisiesExtraction = false;   // the extra pressure drop and the tolerable-leak inputs
     bool PdcSuppCaisson = false;      // the box-fan page's extra pressure drop
     std::array<bool, kNombreGroupesOptions> Groupes{};
+    bool PagesSelectionVentilateur = false; // both fan pages back on their "Sélection" page
     bool BoutonsPreferences = false;  // "Enregistrer" and "Options par défaut"
+    bool DeuxVitessesCaissons = false; // "Caissons 2 vitesses" offered
     // The Wistorelag R insulation list refilled for the fan's format (empty: as it is).
     bool RemplitIsolation = false;
     bool IsolationLaineMinerale = false;
@@ -73,3 +76,13 @@ TPlanSelection SelectionnerEtage(TColonne &colonne, int n, bool descriptionPrese
 
 // A conduit with facade openings.
 bool EstConduitFacade(const TColonne &colonne);
+
+// The accessory groups the fan pages show for the conduit's fan row: with a
+// product placed, the one group of its format (none for a roof outlet or a
+// facade conduit's row), so that the options seen are those of the fan the
+// row holds; without, the roof-fan and Wistorelag groups (extraction) or
+// the Norbaxi and Wistorelag groups (supply air), until a fan of the list
+// is clicked.
+std::array<bool, kNombreGroupesOptions> GroupesOptionsTourelle(const TEtage *tourelle, uint8_t typeColonne);
+// The group of a fan clicked in the fan list of a row without a fan.
+std::array<bool, kNombreGroupesOptions> GroupesOptionsLigne(OptionsVentilateur options);

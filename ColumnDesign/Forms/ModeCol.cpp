@@ -600,11 +600,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         } else if (caisson && tourelle) {
             PrepareOptionsCaisson(ControlesColonne(), *tourelle);
         }
-        // Saving preferences needs a fan on the fan row.
-        const bool avecVentilateur = tourelle && tourelle->ComposantPose;
-        for (const char *nom : {"Button2", "Button3"})
-            if (auto *b = pager->widget(1)->findChild<QPushButton *>(QLatin1String(nom)))
-                b->setEnabled(avecVentilateur);
+        // Saving preferences needs a product on the fan row.
+        majBoutonsPreferences(tourelle && tourelle->ComposantPose);
     });
     return page;
 }
@@ -820,6 +817,8 @@ void TFrm_mode_col::Afficher()
     m_saisieTourelle.clear();
     for (QPushButton *b : m_filtres)
         b->setChecked(false);
+    for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
+        pager->setCurrentIndex(0);
     m_rafraichissement = true;
     Platform::CurseurAttente attente;
     const auto fin = qScopeGuard([this] {
@@ -1513,6 +1512,11 @@ void TFrm_mode_col::SelectionnerEtage(int n)
         return;
     m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
     appliquePlan(m_plan);
+    // The fan row selected opens its fan pages on their list, whatever page
+    // an earlier fan row was left on.
+    if (m_plan.PagesSelectionVentilateur)
+        for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
+            pager->setCurrentIndex(0);
     dessineLigne(m_etat.NumEtageEnCours);
     if (m_plan.LigneGrille != m_grille->currentRow()) {
         QSignalBlocker b(m_grille);
@@ -1575,11 +1579,10 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
     for (C id : {C::ed_P_tourelle, C::seDebitDeFuiteTolerableT, C::seDebitDeFuiteTolerableC})
         page.DefinitVisible(id, plan.SaisiesExtraction);
     page.DefinitVisible(C::edPDCSuppCaisson, plan.PdcSuppCaisson);
-    const C groupes[] = {C::gbOptionsGurbix, C::gbOptionsMafruT, C::gbOptionsZumerak, C::gbOptionsMafru,
-                         C::GBOptionsNorbaxi, C::gbOptionsZUD, C::gbOptionsMorbuli, C::gbOptionsWistorelagCaisson,
-                         C::gbOptionsWistorelagT};
-    for (int i = 0; i < kNombreGroupesOptions; ++i)
-        page.DefinitVisible(groupes[i], plan.Groupes[static_cast<std::size_t>(i)]);
+    MontreGroupesOptions(page, plan.Groupes);
+    page.DefinitActif(C::cb2VitessesCaissons, plan.DeuxVitessesCaissons);
+    if (plan.PanneauSurTourelle)
+        majBoutonsPreferences(plan.BoutonsPreferences);
     m_panneauSurTourelle = plan.PanneauSurTourelle;
     // Tunnel mounting in the set-up dialog: a trailing run above another
     // floor, the column foot on the lowest one.
@@ -1823,19 +1826,17 @@ void TFrm_mode_col::ClicVentilateur(int ligne)
     const TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
     if (PorteVentilateur(tourelle)) {
         // The options page describes the fan the row holds, as the row
-        // stores it, whichever line of the list is looked at: its groups
-        // are those of its format (the floor's selection set them).
+        // stores it, whichever line of the list is looked at: the group of
+        // its format.
         if (tourelle->FormatVentil == 0) {
             ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation(tourelle->Libelle()));
             AfficheOptionsTourelle(page, *tourelle, C::gbOptionsGurbix);
         }
+        MontreGroupesOptions(page, GroupesOptionsTourelle(tourelle, col->TypeColonne));
     } else {
         if (pageActive() == PageVentilateur::Tourelle && c.Selection && TVentilateursSelectionnes::Valide(ligne))
             ChargerOptionsElectriquesTourelle(page, g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation));
-        page.DefinitVisible(C::gbOptionsGurbix, options == OptionsVentilateur::Gurbix);
-        page.DefinitVisible(C::gbOptionsWistorelagCaisson, options == OptionsVentilateur::WistorelagCaisson);
-        page.DefinitVisible(C::gbOptionsWistorelagT, options == OptionsVentilateur::WistorelagT);
-        page.DefinitVisible(C::gbOptionsMorbuli, options == OptionsVentilateur::Morbuli);
+        MontreGroupesOptions(page, GroupesOptionsLigne(options));
     }
     afficheCourbe();
 }
@@ -1880,22 +1881,16 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
             Platform::afficherInformation(motif);
         return;
     }
-    // The chosen roof fan's own electrical options, then the fan row takes
-    // the fan pages as they stand (its two-speed box among them).
+    // The chosen roof fan's own electrical options; the fan row takes what
+    // the choice names (the settings it was searched with, a roof fan's
+    // accessories), then is shown as selecting it shows it: the group of
+    // its new fan with the options it stores, its line in the list.
     if (pageActive() == PageVentilateur::Tourelle)
         ChargerOptionsElectriquesTourelle(ControlesColonne(), carac);
-    GetDonneesEtage(0);
+    GetDonneesChoixTourelle(LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies()));
+    SelectionnerEtage(0);
     dessineTout();
-    afficheVentilateurs();
-    if (r.Recherche.LigneChoisie > 0) {
-        QSignalBlocker b(GrilleVentilateurs());
-        GrilleVentilateurs()->selectRow(r.Recherche.LigneChoisie - 1);
-        ClicVentilateur(r.Recherche.LigneChoisie);
-    }
-    affichePointDeFonctionnement();
     majBoutonsDebit();
-    if (TEtage *tourelle = LigneTourelle(*col))
-        RemplirOptionsVentilateur(ControlesColonne(), *tourelle);
     if (r.Debits.Avertissement)
         Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
 }
@@ -1911,6 +1906,14 @@ void TFrm_mode_col::Bt_deb_trappeClick()
     dessineTout();
     if (r.Avertissement)
         Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
+}
+
+void TFrm_mode_col::majBoutonsPreferences(bool actifs)
+{
+    for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
+        for (const char *nom : {"Button2", "Button3"})
+            if (auto *b = pager->widget(1)->findChild<QPushButton *>(QLatin1String(nom)))
+                b->setEnabled(actifs);
 }
 
 void TFrm_mode_col::majBoutonsDebit()

@@ -184,6 +184,8 @@ private:
     void cliqueLigne(int ligne);
     void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
+    // "Enregistrer" and "Options par défaut" of both fan pages.
+    void majBoutonsPreferences(bool actifs);
     void actionControle(TControleColonne id);
     // The option clicked and every page control the rules then changed.
     std::vector<TControleColonne> changesDesRegles(TControleColonne id, const std::function<void()> &regles);

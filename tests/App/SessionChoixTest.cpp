@@ -48,14 +48,6 @@ QByteArray Fichier(const QString &exemple)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TColonne *Conduit(const QString &nom, uint8_t type = 0)
-{
-    for (TColonne *c : *BatimentEnCours)
-        if (c->NomColonne == nom && c->TypeColonne == type)
-            return c;
-    return nullptr;
-}
-
 void Onglet(TSessionColonne &s, const QString &legende)
 {
     QTabWidget *pager = s.page->Pager();
@@ -80,19 +72,6 @@ bool Clique(TSessionColonne &s, const char *nom)
         return false;
     b->click();
     return true;
-}
-
-// The fan row's fields the page's controls are bound to, by name.
-std::map<QString, QString> ChampsTourelle(const TEtage &t)
-{
-    std::map<QString, QString> champs;
-    for (const TDescripteurControleColonne &d : DescripteursColonne()) {
-        if (!d.champ.isEmpty())
-            champs[d.champ] = LitChampTexte(t, d.champ);
-        if (!d.champTexte.isEmpty())
-            champs[d.champTexte] = LitChampTexte(t, d.champTexte);
-    }
-    return champs;
 }
 
 } // namespace
@@ -205,7 +184,7 @@ TEST(SessionChoix, UnAccessoireChangeSeulementSesLiens)
     std::map<const TColonne *, std::map<QString, QString>> avant;
     for (TColonne *c : *BatimentEnCours)
         if (const TEtage *t = TSessionColonne::etage(*c, 0))
-            avant[c] = ChampsTourelle(*t);
+            avant[c] = TSessionColonne::champsTourelle(*t);
     int cliques = 0;
     for (TColonne *c : *BatimentEnCours) {
         TEtage *t = TSessionColonne::etage(*c, 0);
@@ -239,7 +218,7 @@ TEST(SessionChoix, UnAccessoireChangeSeulementSesLiens)
     EXPECT_GT(cliques, 6);
     for (TColonne *c : *BatimentEnCours)
         if (const TEtage *t = TSessionColonne::etage(*c, 0)) {
-            EXPECT_EQ(ChampsTourelle(*t), avant[c]) << c->NomColonne.toStdString();
+            EXPECT_EQ(TSessionColonne::champsTourelle(*t), avant[c]) << c->NomColonne.toStdString();
         }
 }
 
@@ -257,7 +236,7 @@ TEST(SessionChoix, OptionDeLEtageAbandonneeGardeLeVentilateur)
         SCOPED_TRACE((c.exemple + QLatin1Char(' ') + c.conduit).toStdString());
         TSessionColonne s;
         ASSERT_TRUE(s.ouvreEtude(c.exemple));
-        TColonne *conduit = Conduit(c.conduit);
+        TColonne *conduit = TSessionColonne::conduit(c.conduit);
         ASSERT_NE(conduit, nullptr);
         s.entre(*conduit);
         const QByteArray avant = s.etude();
@@ -306,7 +285,7 @@ TEST(SessionEcrans, DebitsReelsEtBoutonsAJour)
 {
     TSessionColonne s;
     ASSERT_TRUE(s.ouvreEtude(kTilleuls));
-    TColonne *vh1 = Conduit(QStringLiteral("VH1"));
+    TColonne *vh1 = TSessionColonne::conduit(QStringLiteral("VH1"));
     ASSERT_NE(vh1, nullptr);
     s.entre(*vh1);
 

@@ -1,6 +1,8 @@
 #include "SessionColonne.h"
 #include "DifferencesEtude.h"
 
+#include "ColumnDesign/Engine/ChampsParNom.h"
+#include "ColumnDesign/Engine/ControlesColonne.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "Demarrage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
@@ -14,6 +16,7 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
+#include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -136,4 +139,26 @@ TEtage *TSessionColonne::etage(const TColonne &c, int numero)
         if (e->NumEtage == numero && e->Nature != NatureDefaut)
             return e;
     return nullptr;
+}
+
+TColonne *TSessionColonne::conduit(const QString &nom, uint8_t type)
+{
+    if (!BatimentEnCours)
+        return nullptr;
+    for (TColonne *c : *BatimentEnCours)
+        if (c->NomColonne == nom && c->TypeColonne == type)
+            return c;
+    return nullptr;
+}
+
+std::map<QString, QString> TSessionColonne::champsTourelle(const TEtage &t)
+{
+    std::map<QString, QString> champs;
+    for (const TDescripteurControleColonne &d : DescripteursColonne()) {
+        if (!d.champ.isEmpty())
+            champs[d.champ] = LitChampTexte(t, d.champ);
+        if (!d.champTexte.isEmpty())
+            champs[d.champTexte] = LitChampTexte(t, d.champTexte);
+    }
+    return champs;
 }

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -47,6 +49,10 @@ public:
 
     // The floor of that number (not the defaults row).
     static TEtage *etage(const TColonne &c, int numero);
+    // The current study's conduit of that name and type (nullptr: none).
+    static TColonne *conduit(const QString &nom, uint8_t type = 0);
+    // The fan row's fields the fan pages are bound to, by name.
+    static std::map<QString, QString> champsTourelle(const TEtage &tourelle);
 
     QStringList messages;
     QTemporaryDir dossier;

@@ -14,12 +14,14 @@
 #include "FanSelection/Engine/Graphe/GrapheVcl.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
+#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "common/PointsSurCourbes.h"
 #include "common/TestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -437,4 +439,42 @@ TEST(ColonneExemples, CourbeSurChaqueGrapheDeVentilateur)
         ++ventilateurs;
     }
     EXPECT_EQ(ventilateurs, listables.size() - (listables.contains(QString()) ? 1 : 0));
+}
+
+// Belvédère VH2, a 45° elbow added to the Zumerak's ducted discharge: the
+// search no longer lists the fan, and the check drops it for the pressure
+// its curve gives at the duty flow less its networks', which the elbow
+// raised below the worst scenario's; never for a curve range of an empty
+// line ("de 0 à 0").
+TEST(ColonneExemples, CoudeAuRefoulementVerifieSurLaCourbeDuVentilateur)
+{
+    auto etude = ExempleLivre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"));
+    int indice = 0;
+    while (indice < etude->Count() && etude->GetItem(indice)->NomColonne != QLatin1String("VH2"))
+        ++indice;
+    ASSERT_LT(indice, etude->Count());
+    auto banc = BancExemple(std::move(etude), indice);
+    TEtage &t = banc->tourelle();
+    ASSERT_EQ(t.FormatVentil, 4);
+    ASSERT_TRUE(t.CBRefoulement);
+    ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+    ASSERT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
+
+    t.ReseauRefoulement.AjouteComposant(1, t.ReseauRefoulement.Depart.Famille, QStringLiteral("1"));
+    VerificationTransformation(t.ReseauRefoulement);
+    EXPECT_EQ(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+    EXPECT_DOUBLE_EQ(banc->resume.DebitDefavorable(), 7560);
+    EXPECT_NEAR(banc->resume.PdcAffichee(), 195.32, 0.005);
+    const TVerificationVentilateur v = VerifierVentilateurApresCalcul(banc->c);
+    EXPECT_TRUE(v.Supprime);
+    EXPECT_FALSE(t.ComposantPose);
+    const QRegularExpression attendu(
+        QStringLiteral("^Le ventilateur « Zumerak F400 280 1V » du conduit « VH2 » va être supprimé car il ne "
+                       "correspond plus aux données de l'étude : à 7560 m3/h il donne ([0-9]+(,[0-9]+)?) Pa, ses "
+                       "réseaux déduits, pour 195,32 Pa demandés\\.\nVeuillez sélectionner un autre ventilateur\\.$"));
+    const QRegularExpressionMatch m = attendu.match(v.Message);
+    ASSERT_TRUE(m.hasMatch()) << v.Message.toStdString();
+    const double donne = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    EXPECT_GT(donne, 100.0);
+    EXPECT_LT(donne, 195.32);
 }

@@ -379,3 +379,57 @@ TEST(ColonneVentilateurs, VerificationAvecRefoulement)
         EXPECT_DOUBLE_EQ(t.Pdc, cas.pdc) << int(cas.format) << " " << cas.refoulement;
     }
 }
+
+// A fan the search no longer lists (a recalculation changed the duty or its
+// networks) is still the fan the row holds: the check reads its own row of
+// the fan table, so that the decision and the reason given are those of its
+// real curve, never of an empty line. A fan row whose fan has no row in the
+// table cannot be checked, and says so.
+TEST(ColonneVentilateurs, VerificationDuVentilateurNonListe)
+{
+    auto banc = std::make_unique<TBanc>(Colonne(1, 1000));
+    TEtage &t = banc->tourelle();
+    TEnr_Vent_Selec &ligne = banc->table->at(7);
+    ligne.FAbrege = QStringLiteral("GX450");
+    ligne.FDesignation = QStringLiteral("Gurbix 450 1V");
+    ligne.deb_min = 1000;
+    ligne.deb_max = 5000;
+    ligne.a0 = 500; // flat curve: 500 Pa at any flow
+    ligne.PDCRaccordement = 100;
+    struct Cas {
+        int indiceTable; // the fan row's row of the fan table (-1 none)
+        double debit, pdc;
+        bool garde;
+        const char *raison;
+    };
+    for (const Cas cas : {Cas{7, 999, 100, false, "son débit de sélection, 999 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
+                          Cas{7, 1000, 100, true, ""}, Cas{7, 5000, 400, true, ""},
+                          Cas{7, 5001, 100, false, "son débit de sélection, 5001 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
+                          Cas{7, 3000, 400.01, false, "à 3000 m3/h il donne 400 Pa, ses réseaux déduits, pour 400,01 Pa demandés"},
+                          Cas{-1, 3000, 100, false, "il ne figure pas dans la table des ventilateurs du logiciel"}}) {
+        SCOPED_TRACE(testing::Message() << cas.indiceTable << " " << cas.debit << " " << cas.pdc);
+        // As a search that did not find the fan again leaves the chosen fan.
+        banc->choisi = TEnr_Vent_Selec{};
+        banc->choisi.FIndiceTableauGeneral = -1;
+        t.ComposantPose = true;
+        t.FormatVentil = 0;
+        t.IndiceTableauGeneral = cas.indiceTable;
+        t.abrege.clear();
+        t.SetLibelle(QStringLiteral("Gurbix 450 1V"));
+        banc->resume.EffaceRecapScenarios();
+        banc->resume.AjouteLigneRecapScenario(1, 1, cas.pdc, cas.debit, cas.debit);
+        banc->resume.DetermineScenarioDefavorise(0, 1);
+        const TVerificationVentilateur v = VerifierVentilateurApresCalcul(banc->c);
+        EXPECT_EQ(v.Supprime, !cas.garde);
+        EXPECT_EQ(t.ComposantPose, cas.garde);
+        if (cas.garde) {
+            EXPECT_DOUBLE_EQ(t.Pdc, 500.0);
+            EXPECT_TRUE(v.Message.isEmpty());
+        } else {
+            EXPECT_EQ(v.Message, QStringLiteral("Le ventilateur « Gurbix 450 1V » du conduit « %1 » va être supprimé "
+                                                "car il ne correspond plus aux données de l'étude : %2.\nVeuillez "
+                                                "sélectionner un autre ventilateur.")
+                                     .arg(banc->colonne().NomColonne, QString::fromUtf8(cas.raison)));
+        }
+    }
+}

@@ -188,6 +188,60 @@ TEST(PageEtages, RangeeDuVentilateur)
     EXPECT_FALSE(p.SaisiesExtraction);
 }
 
+// The fan pages show the accessory group of the fan the fan row holds, and
+// only it, on either kind of conduit; an empty fan row the groups its page
+// starts from; an outlet none. Each selection also says whether
+// « Caissons 2 vitesses » is offered (two distinct design flows among the
+// floors) and sends both fan pages back to their list.
+TEST(PageEtages, GroupesDOptionsDuVentilateurDeLaRangee)
+{
+    using G = TGroupeOptions;
+    const struct {
+        uint8_t type;
+        bool pose;
+        uint8_t format;
+        std::vector<G> groupes;
+    } cas[] = {
+        {0, false, 0, {G::Gurbix, G::WistorelagCaisson}}, {1, false, 0, {G::Norbaxi, G::WistorelagCaisson}},
+        {0, true, 0, {G::Gurbix}},   {0, true, 12, {G::MafruT}}, {0, true, 4, {G::Zumerak}},
+        {0, true, 11, {G::Mafru}},   {1, true, 8, {G::Zud}},     {1, true, 9, {G::Norbaxi}},
+        {0, true, 14, {G::WistorelagCaisson}}, {1, true, 15, {G::WistorelagCaisson}},
+        {0, true, 16, {G::WistorelagT}},       {0, true, 17, {G::Morbuli}},
+        {1, true, 17, {G::Morbuli}},           {1, true, 1, {}},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(testing::Message() << int(k.type) << " " << k.pose << " " << int(k.format));
+        auto c = Colonne(2, 3000, k.type);
+        TEtage *t = Etage(*c, 0);
+        t->ComposantPose = k.pose;
+        t->FormatVentil = k.format;
+        TEtatSelection etat;
+        const TPlanSelection p = SelectionnerEtage(*c, 0, true, etat);
+        std::array<bool, kNombreGroupesOptions> attendus{};
+        for (G g : k.groupes)
+            attendus[static_cast<std::size_t>(g)] = true;
+        EXPECT_EQ(p.Groupes, attendus);
+        EXPECT_TRUE(p.PagesSelectionVentilateur);
+    }
+
+    // « Caissons 2 vitesses »: exactly two distinct non-zero flows, the fan
+    // row's own aside (the defaults row's counts), on any floor selected.
+    auto c = Colonne(3, 3000, 0);
+    for (TEtage *e : *c)
+        if (e->Nature == NatureDefaut)
+            e->Debit = 0;
+    TEtatSelection etat;
+    EXPECT_FALSE(SelectionnerEtage(*c, 0, true, etat).DeuxVitessesCaissons);
+    Etage(*c, 0)->Debit = 5000;
+    EXPECT_FALSE(SelectionnerEtage(*c, 2, true, etat).DeuxVitessesCaissons);
+    Etage(*c, 3)->Debit = 5000;
+    EXPECT_TRUE(SelectionnerEtage(*c, 2, true, etat).DeuxVitessesCaissons);
+    EXPECT_TRUE(SelectionnerEtage(*c, 0, true, etat).DeuxVitessesCaissons);
+    EXPECT_FALSE(SelectionnerEtage(*c, 2, true, etat).PagesSelectionVentilateur);
+    Etage(*c, 2)->Debit = 7000;
+    EXPECT_FALSE(SelectionnerEtage(*c, 0, true, etat).DeuxVitessesCaissons);
+}
+
 TEST(PageEtages, ConduitDeFacade)
 {
     auto c = Colonne(2, 3000, 1);

@@ -281,6 +281,61 @@ TEST(PageLiaison, NouveauConduitSansLesSaisiesDeLaPage)
     }
 }
 
+// A fan just chosen: the row takes the settings it was searched with and,
+// for a roof fan, the roof-fan accessories its fan offers (a list it does
+// not offer, empty on the page, keeps the row's entry); the boxes of other
+// ranges the page shows, whatever they hold, are not read.
+TEST(PageLiaison, ChoixDuVentilateurLitSesReglagesEtSesAccessoires)
+{
+    for (const uint8_t format : {uint8_t(0), uint8_t(14)}) {
+        SCOPED_TRACE(int(format));
+        TBancLiaison b(Colonne(1, 3000, 0));
+        TEtage &t = b.etage(0);
+        t.FormatVentil = format;
+        t.CbWistorelagRTRANSFORECTCIRCASPI = true;
+        t.CbWistorelagRInter = true;
+        t.CBToutEnUnZumerak = true;
+        t.IIToutEnUn = 0;
+        t.IIInterrupteur = 1;
+        t.CBKitVertical = true;
+        b.page.DefinitTexte(P::ed_deb_tourelle, QStringLiteral("6480"));
+        b.page.DefinitTexte(P::ed_P_tourelle, QStringLiteral("60"));
+        b.page.DefinitValeur(P::seDebitDeFuiteTolerableT, 25);
+        b.page.DefinitCoche(P::cbRefoulement, true);
+        b.page.DefinitCoche(P::cb2Vitesses, true);
+        // Another range's boxes as the page last showed them.
+        b.page.DefinitCoche(P::CbWistorelagRTRANSFORECTCIRCASPI, false);
+        b.page.DefinitCoche(P::cbWistorelagRInter, false);
+        b.page.DefinitCoche(P::cbZumeTout, false);
+        // The roof fan's lists: « INTERRUPTEUR » offered on its first entry,
+        // « TOUT EN UN » not offered (hidden, no entry), « Kit vertical » not
+        // offered.
+        b.page.DefinitItems(P::cb_interL, {QStringLiteral("A"), QStringLiteral("B")}, 0);
+        b.page.DefinitVisible(P::cb_toutL, false);
+        b.page.DefinitVisible(P::cb_tout, false);
+        b.page.DefinitCoche(P::cb_kit, true);
+        b.page.DefinitVisible(P::cb_kit, false);
+        GetDonneesChoixTourelle(b.l);
+        EXPECT_EQ(t.Debit, 6480u);
+        EXPECT_EQ(t.PDCSup, 60u);
+        EXPECT_EQ(b.colonne->DebitDeFuiteTolerable, 25);
+        EXPECT_TRUE(t.CBRefoulement);
+        EXPECT_TRUE(t.CBVentilo2Vitesses);
+        EXPECT_TRUE(t.CbWistorelagRTRANSFORECTCIRCASPI);
+        EXPECT_TRUE(t.CbWistorelagRInter);
+        EXPECT_TRUE(t.CBToutEnUnZumerak);
+        EXPECT_EQ(t.IIToutEnUn, 0);
+        if (format == 0) {
+            EXPECT_EQ(t.IIInterrupteur, 0);
+            EXPECT_EQ(t.SInterrupteur, QStringLiteral("A"));
+            EXPECT_FALSE(t.CBKitVertical);
+        } else {
+            EXPECT_EQ(t.IIInterrupteur, 1);
+            EXPECT_TRUE(t.CBKitVertical);
+        }
+    }
+}
+
 TEST(PageLiaison, DeuxVitessesEtPolesWistorelag)
 {
     TControlesColonne p;
