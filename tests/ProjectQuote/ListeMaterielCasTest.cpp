@@ -9,6 +9,7 @@
 #include "ProjectQuote/Engine/ListeMateriel/ListeEnCours.h"
 #include "ProjectQuote/Engine/ListeMateriel/ReglesFamilles.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
 #include <QLocale>
 
@@ -718,3 +719,28 @@ TEST(OptionsDesEcrans, TextesDessinesEtMagasinDuDialogue)
 }
 
 } // namespace
+
+// The list the program makes reads the set-up dialog's texts as designed,
+// not the state its store was left in by the last conduit it showed: a
+// Dujamir shutter's contacts keep their value after the dialog's contact
+// lists were left without a choice (as a floor without one leaves them).
+TEST(ListeDuProgramme, IndependanteDeLEtatDuDialogue)
+{
+    auto etude = std::make_unique<TBatimentTmx>(1);
+    TColonne &c = AjouteColonne(*etude, QStringLiteral("VH1"));
+    AjouteEtage(c, 0, NatureTourelle, false);
+    TEtage &d = Dujamir(c, 1, 600, 500);
+    d.DegreCoupeFeu = 1;
+    d.Motorisation = 0;
+    d.CBDCU = d.CBFCU = true;
+    AjouteEtage(c, -1, NatureDefaut, false);
+    DefinitBatimentEnCours(std::move(etude));
+
+    const QStringList avant = Lignes(LignesMateriel(), CreationListeMateriel());
+    EXPECT_TRUE(avant.filter(QStringLiteral(";DCU LOJ/DUJAMIR;OPTION;")).size() == 1) << avant.join('\n').toStdString();
+    OptionsInitCol().DefinitValeur(TControleInitCol::cb_dcuL, -1);
+    OptionsInitCol().DefinitValeur(TControleInitCol::cb_FcuL, -1);
+    EXPECT_EQ(Lignes(LignesMateriel(), CreationListeMateriel()), avant);
+    OptionsInitCol().Reinitialise();
+    LibereBatiment();
+}
