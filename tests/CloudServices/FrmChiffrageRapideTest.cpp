@@ -106,6 +106,23 @@ protected:
         LibereBatiment();
     }
 
+    // The shipped catalogues and the Belvédère sample as the current study,
+    // quoted by its own material list.
+    void OuvreBelvedere()
+    {
+        const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+        TListesTaillesSorties tailles;
+        QString avertissement;
+        ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
+        ChargeTableCaracsValeurs(donnees);
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+            QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+        DefinitBatimentEnCours(std::move(lu.etude));
+        forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    }
+
     template <class T>
     T *Controle(const char *nom)
     {
@@ -365,17 +382,7 @@ TEST_F(FrmChiffrageRapide, ArretsDitsQuandRienNeSeVerrait)
 // « Non » sends nothing, « Oui » sends the request.
 TEST_F(FrmChiffrageRapide, BelvedereRemarquesMontreesAvantLEnvoi)
 {
-    const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
-    TListesTaillesSorties tailles;
-    QString avertissement;
-    ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
-    ChargeTableCaracsValeurs(donnees);
-    TResultatLectureEtude lu = LitFichierEtude(
-        TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
-        QString::fromLatin1(Platform::kVersionText));
-    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
-    DefinitBatimentEnCours(std::move(lu.etude));
-    forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    ASSERT_NO_FATAL_FAILURE(OuvreBelvedere());
     forme->echanges().FichierExport = [](const QString &) { return QString(); };
     const QString question = QStringLiteral(
         "Rien n'a encore été envoyé : la liste de matériel de l'étude appelle des remarques, sur des lignes qui "
@@ -524,17 +531,7 @@ QStringList LignesArticlesXml(const QString &chemin)
 // articles of the material list made in the same run.
 TEST_F(FrmChiffrageRapide, BelvedereDuDevisAuDevisXml)
 {
-    const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
-    TListesTaillesSorties tailles;
-    QString avertissement;
-    ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
-    ChargeTableCaracsValeurs(donnees);
-    TResultatLectureEtude lu = LitFichierEtude(
-        TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
-        QString::fromLatin1(Platform::kVersionText));
-    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
-    DefinitBatimentEnCours(std::move(lu.etude));
-    forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    ASSERT_NO_FATAL_FAILURE(OuvreBelvedere());
     forme->definitConvertisseur(QStringLiteral(TMX_WESPARDIN));
     QTemporaryDir dossierDevis;
     TfrmCreationDevis dialogue;

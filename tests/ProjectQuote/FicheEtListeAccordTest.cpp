@@ -96,13 +96,7 @@ TEST(FicheEtListeAccord, BrodimexaDeTailleSignaleeChacunSelonSaTable)
 {
     for (uint8_t type : {uint8_t{0}, uint8_t{1}}) {
         const TFicheEtListe r = FicheEtListe(NatureOuvrant, type, [](TEtage &e) {
-            e.FormatVentil = 5;
-            e.SetLibelle(QStringLiteral("Brodimexa"));
-            e.CodeArticle = QStringLiteral("11046201");
-            e.CodeArticleCC = QStringLiteral("11048301");
-            e.CodeArticleQWA = QStringLiteral("11049301");
-            e.DimensionX = 600;
-            e.DimensionY = 620;
+            OuvrantBrodimexa(e, 600, 620);
             e.ContreCadre = 0;
             e.Grille = 0;
             e.GrilleExterieure = 5;
@@ -362,28 +356,24 @@ QStringList EcartsDesRegles(const TEtage &e, const TTextesFiche &textes)
     const bool brodimexa = e.Nature == NatureOuvrant && e.FormatVentil != 6 && e.FormatVentil != 10
                            && e.FormatVentil != 13;
     if (brodimexa) {
-        // The nine signalled sizes and their four sized codes, in the column
-        // order of the maker's table. The list reads them as the QWPP grille,
-        // the QWA Alu grille, the QWA 007 grille and the counter-frame (its
-        // QWPP counter-frame being 11045368); the sheet as the QWA 007 grille,
-        // the QWA Alu grille, the QWPP grille and the QWPP counter-frame (its
-        // counter-frame being 11045368).
+        // A signalled size's three sized codes a, c, d that the two read
+        // otherwise (the QWA Alu one they read alike). The list reads a as the
+        // QWPP grille, c as the QWA 007 grille and d as the counter-frame, its
+        // QWPP counter-frame being 11045368; the sheet reads a as the QWA 007
+        // grille, c as the QWPP grille and d as the QWPP counter-frame, its
+        // counter-frame being 11045368. The variants meet one signalled size,
+        // the samples none; another of the nine would need its codes here.
         static const struct {
             qint64 x, y;
-            const char *a, *b, *c, *d;
-        } signalees[] = {
-            {500, 520, "11045340", "11045505", "11045361", "11045381"},
-            {600, 420, "11045341", "11045506", "11045363", "11045383"},
-            {550, 520, "11045342", "11045507", "11045360", "11045380"},
-            {600, 620, "11045343", "11045508", "11045358", "11045378"},
-            {750, 520, "11045344", "11045509", "11045359", "11045379"},
-            {650, 620, "11045345", "11045510", "11045357", "11045377"},
-            {700, 720, "11045346", "11045511", "11045353", "11045373"},
-            {800, 620, "11045347", "11045512", "11045356", "11045376"},
-            {750, 720, "11045348", "11045513", "11045352", "11045372"},
-        };
+            const char *a, *c, *d;
+        } signalees[] = {{600, 620, "11045343", "11045358", "11045378"}};
         const auto *t = std::find_if(std::begin(signalees), std::end(signalees),
                                      [&](const auto &l) { return l.x == X && l.y == Y; });
+        static const std::pair<qint64, qint64> neufTailles[] = {{500, 520}, {600, 420}, {550, 520}, {600, 620}, {750, 520},
+                                                                {650, 620}, {700, 720}, {800, 620}, {750, 720}};
+        if (t == std::end(signalees)
+            && std::find(std::begin(neufTailles), std::end(neufTailles), std::pair{X, Y}) != std::end(neufTailles))
+            ADD_FAILURE() << "codes of the signalled size " << X << " x " << Y << " to add to the rules' table";
         const uint8_t ext = e.GrilleExterieure;
         if (t != std::end(signalees)) {
             // Each code, where the list orders it (with the opening's size or

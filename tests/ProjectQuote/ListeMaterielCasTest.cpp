@@ -14,6 +14,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <tuple>
 
 using namespace ListeSupport;
 
@@ -388,18 +389,10 @@ TEST(ChaqueListeSesRegles, ArticlesParLigneEtRegroupes)
     };
     const auto brodimexa = [](uint32_t Y, int32_t cc, int32_t grille, uint8_t exterieure) {
         return [=](TEtage &e) {
-            e.FormatVentil = 5;
-            e.SetLibelle(QStringLiteral("Brodimexa"));
-            e.CodeArticle = QStringLiteral("11046201");
-            e.CodeArticleCC = QStringLiteral("11048301");
-            e.CodeArticleQWA = QStringLiteral("11049301");
-            e.DimensionX = 600;
-            e.DimensionY = Y;
+            OuvrantBrodimexa(e, 600, Y);
             e.ContreCadre = cc;
             e.Grille = grille;
             e.GrilleExterieure = exterieure;
-            e.CBDeclencheurBrodimexa = false;
-            e.CBFCUBrodimexa = e.CBDCUBrodimexa = e.CBFCBBrodimexa = e.CBDCBBrodimexa = false;
         };
     };
     const QString K = QStringLiteral("Krabel D 1V EI90|11044701|DIM3=600|DIM4=400");
@@ -599,9 +592,10 @@ TEST(Anomalies, CodeArticleDeDixCaracteresAuPlus)
             EXPECT_TRUE(r.Anomalies.empty()) << r.TexteAnomalies().toStdString();
         } else {
             ASSERT_FALSE(r.Anomalies.empty());
-            EXPECT_EQ(r.Anomalies[0].Designation, QStringLiteral("Krabel D 1V EI90"));
-            EXPECT_EQ(r.Anomalies[0].Motif, QStringLiteral("code article « 11044701000 » trop long"));
-            EXPECT_TRUE(r.Anomalies[0].Bloquante);
+            const TAnomalieListeMateriel &a = r.Anomalies[0];
+            EXPECT_EQ(std::make_tuple(a.Designation, a.Motif, a.Bloquante),
+                      std::make_tuple(QStringLiteral("Krabel D 1V EI90"),
+                                      QStringLiteral("code article « 11044701000 » trop long"), true));
         }
     }
 }
