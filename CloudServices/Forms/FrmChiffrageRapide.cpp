@@ -170,6 +170,17 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
                                                          QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(motDePasse) : std::nullopt;
     };
+    confirmationRemarques = [](const QString &texte) {
+        // A long list of remarks goes into the box's details, so that the
+        // box fits the screen.
+        const QString titre = QStringLiteral("Création du devis");
+        const QStringList paragraphes = texte.split(QStringLiteral("\n\n"));
+        if (texte.count(QLatin1Char('\n')) > 12 && paragraphes.size() >= 3)
+            return Platform::poserQuestionOuiNon(titre, paragraphes.first() + QStringLiteral("\n\n") + paragraphes.last(),
+                                                 paragraphes.mid(1, paragraphes.size() - 2).join(QStringLiteral("\n\n")))
+                   == Platform::Answer::Yes;
+        return Platform::poserQuestionOuiNon(titre, texte) == Platform::Answer::Yes;
+    };
     m_echanges.MarqueModifie = [this] { MarqueModifie(); };
     m_echanges.Connexion = [this] { return Connexion(); };
     m_chaine = std::make_unique<TChaineDevisServeur>(TEchangesChaineDevis{
@@ -358,22 +369,22 @@ bool TFrm_ChiffrageRapide::GenereListe(int option)
 {
     TResultatListeMateriel liste;
     if (option == 0) {
-        if (!m_generateur) {
-            m_echanges.Message(MessageKind::Information,
-                               QStringLiteral("La liste de matériel n'est pas disponible dans cette version : le "
-                                              "devis ne peut pas être demandé."));
+        if (!m_generateur)
             return false;
-        }
         liste = m_generateur();
     } else if (option == 1) {
         liste = CreationListeMaterielOption2();
     }
-    // A list that would order the study wrong is not quoted; its remarks
-    // (designations cut to the row's length...) are no reason to stop.
+    // A list that would order the study wrong is not quoted.
     if (!liste.Chiffrable()) {
         m_echanges.Message(MessageKind::Warning, MessageDevisListeIncomplete(liste));
         return false;
     }
+    // Its remarks (a designation cut to the row's length, a conduit's layout
+    // fault...) are shown before anything is sent or written: the user goes
+    // on or stops.
+    if (const QString question = QuestionDevisAvecRemarques(liste); !question.isEmpty())
+        return !confirmationRemarques || confirmationRemarques(question);
     return true;
 }
 
@@ -403,13 +414,11 @@ void TFrm_ChiffrageRapide::DevisNuage(int option)
 
 void TFrm_ChiffrageRapide::EnvoieProjet(int option, bool adresses, const Envoi &envoi)
 {
-    if (BatimentEnCours == nullptr)
+    // While a request runs, its loading overlay covers the form and says so.
+    if (BatimentEnCours == nullptr || m_chaine->EstEnCours())
         return;
-    if (m_chaine->EstEnCours()) {
-        m_echanges.Message(MessageKind::Information, QStringLiteral("Une demande au serveur de devis est déjà en cours : "
-                                                                    "attendez sa fin avant d'en lancer une autre."));
-        return;
-    }
+    // A request that stops here would otherwise do nothing the user can see:
+    // the reason is said.
     if (BatimentEnCours->Count() == 0) {
         m_echanges.Message(MessageKind::Information,
                            QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer."));
@@ -522,6 +531,7 @@ void TFrm_ChiffrageRapide::BoutonDevisClick(QPushButton *bouton)
         fTypeImpression = bouton->property("tag").toInt();
         fIsExportPourBemtrask = bouton->objectName() == QLatin1String("btBemtrask");
     }
+    // Without this message a click would do nothing the user can see.
     if (!destinatairesOk) {
         m_echanges.Message(MessageKind::Information,
                 QStringLiteral("Indiquez au moins un destinataire dans « Destinataires » pour envoyer le devis "

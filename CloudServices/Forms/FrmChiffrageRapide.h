@@ -45,6 +45,9 @@ public:
     // The password dialog, given its explanation: the password typed, or
     // nothing when cancelled (tests put their answer here).
     std::function<std::optional<QString>(const QString &texte)> saisieMotDePasse;
+    // The question asked before a material list with remarks is sent or
+    // written: true to go on (tests put their answer here).
+    std::function<bool(const QString &texte)> confirmationRemarques;
 
     // The project page's "Devis": the withdrawn-product checks, the study
     // name box, the study's quote folder put in the quote options dialog's
@@ -78,14 +81,15 @@ private:
     void DevisNuage(int option);
     // The material list by that option read as a quote project (with the
     // header's addresses or not), handed with copies of the user's customer
-    // and software records to envoi; nothing goes, after saying why, when a
-    // chain runs, the study has no conduit, the list is incomplete or holds
-    // no article.
+    // and software records to envoi. Nothing goes while a chain runs (its
+    // overlay shows it); nor, after saying why, when the study has no
+    // conduit, the list is incomplete or holds no article; nor when the user
+    // stops at the list's remarks.
     using Envoi = std::function<void(std::unique_ptr<TProjetWsKelvoCloud>, std::unique_ptr<TClient>,
                                      std::unique_ptr<TLogiciel>)>;
     void EnvoieProjet(int option, bool adresses, const Envoi &envoi);
     // The material list by the dialog's option; false, after saying why, when
-    // it cannot be quoted.
+    // it cannot be quoted, or when the user, shown its remarks, stops.
     bool GenereListe(int option);
     void AfficheChargement();
     void MasqueChargement();

@@ -72,4 +72,12 @@ Answer poserQuestionOuiNon(const QString &title, const QString &text)
     return envoyer(MessageKind::QuestionOuiNon, title, text);
 }
 
+Answer poserQuestionOuiNon(const QString &title, const QString &text, const QString &details)
+{
+    const QString precedents = std::exchange(detailsEnCours(), details);
+    const Answer reponse = envoyer(MessageKind::QuestionOuiNon, title, text);
+    detailsEnCours() = precedents;
+    return reponse;
+}
+
 } // namespace Platform

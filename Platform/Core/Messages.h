@@ -39,5 +39,7 @@ QString detailsDuMessage();
 Answer poserQuestion(const QString &title, const QString &text);
 // Yes/No question (No when the box is closed otherwise).
 Answer poserQuestionOuiNon(const QString &title, const QString &text);
+// The same with details (a list too long for the box), shown on request.
+Answer poserQuestionOuiNon(const QString &title, const QString &text, const QString &details);
 
 } // namespace Platform

@@ -152,11 +152,15 @@ TControleurGestionProjet::QuestionRetires TControleurGestionProjet::DemandeAband
 
 bool TControleurGestionProjet::ProduitsRetiresBloquants()
 {
-    const QString message = MessageDevisRefuse(BatimentEnCours);
-    if (message.isEmpty())
-        return false;
-    m_demandeur->Message(MessageKind::Information, message);
-    return true;
+    // The first check that finds lists its conduits; the later ones do not run.
+    for (const TControleRetire controle : kOrdreControlesRetires) {
+        const QStringList conduits = ConduitsProduitsRetires(BatimentEnCours, controle);
+        if (!conduits.isEmpty()) {
+            m_demandeur->Message(MessageKind::Information, MessageProduitsRetires(controle, conduits, false));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TControleurGestionProjet::QuestionSauvegarde()

@@ -71,29 +71,23 @@ QString ListeProduitsRetires(const TBatimentTmx *etude)
 namespace {
 
 // What was not done and why, the list, then how to go on: "Pour <but>,
-// remplacez ces produits : ... encore proposé<ensuite>."
-QString MessageRefus(const TBatimentTmx *etude, const QString &refus, const QString &but, const QString &ensuite)
+// remplacez ces produits : ... encore proposé."
+QString MessageRefus(const TBatimentTmx *etude, const QString &refus, const QString &but)
 {
     const QString liste = ListeProduitsRetires(etude);
     if (liste.isEmpty())
         return QString();
     return QStringLiteral("L'étude « %1 » %2 : elle contient des produits qui ne sont plus proposés.\n\n%3\n\nPour "
                           "%4, remplacez ces produits : ouvrez chaque conduit cité (double-clic sur sa ligne) et "
-                          "choisissez pour les niveaux cités un produit encore proposé%5.")
-        .arg(etude->NomEtude, refus, liste, but, ensuite);
+                          "choisissez pour les niveaux cités un produit encore proposé.")
+        .arg(etude->NomEtude, refus, liste, but);
 }
 
 } // namespace
 
 QString MessageEnregistrementRefuse(const TBatimentTmx *etude)
 {
-    return MessageRefus(etude, QStringLiteral("n'a pas été enregistrée"), QStringLiteral("l'enregistrer"), QString());
-}
-
-QString MessageDevisRefuse(const TBatimentTmx *etude)
-{
-    return MessageRefus(etude, QStringLiteral("n'a pas été chiffrée, aucun devis n'a été demandé"),
-                        QStringLiteral("la chiffrer"), QStringLiteral(", puis demandez le devis à nouveau"));
+    return MessageRefus(etude, QStringLiteral("n'a pas été enregistrée"), QStringLiteral("l'enregistrer"));
 }
 
 QString QuestionProduitsRetires(const TBatimentTmx *etude)

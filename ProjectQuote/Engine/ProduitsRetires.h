@@ -42,10 +42,6 @@ QString ListeProduitsRetires(const TBatimentTmx *etude);
 // replace the products. Empty when nothing stops the save.
 QString MessageEnregistrementRefuse(const TBatimentTmx *etude);
 
-// The quote refused: nothing was quoted, the list above, and how to replace
-// the products before asking again. Empty when nothing stops the quote.
-QString MessageDevisRefuse(const TBatimentTmx *etude);
-
 // The one question asked before the study is dropped unsaved (leaving it,
 // starting a new one or opening another): the list above and "Voulez-vous
 // tout de même fermer ce projet sans sauvegarder ?". Empty when the study

@@ -73,6 +73,11 @@ protected:
             ouverts << u;
             return true;
         };
+        forme->confirmationRemarques = [this](const QString &t) {
+            remarques << t;
+            requetesALaQuestion << banc.Serveur.Requetes.size();
+            return continuerApresRemarques;
+        };
         connexionForme = e.Connexion;
         e.Connexion = [this] { return std::make_unique<TConnexionKelvoCloud>(banc.Reglages(), banc.MotDePasse); };
         forme->definitGenerateurListe([] {
@@ -101,6 +106,23 @@ protected:
         LibereBatiment();
     }
 
+    // The shipped catalogues and the Belvédère sample as the current study,
+    // quoted by its own material list.
+    void OuvreBelvedere()
+    {
+        const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
+        TListesTaillesSorties tailles;
+        QString avertissement;
+        ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
+        ChargeTableCaracsValeurs(donnees);
+        TResultatLectureEtude lu = LitFichierEtude(
+            TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
+            QString::fromLatin1(Platform::kVersionText));
+        ASSERT_TRUE(lu.etude) << lu.message.toStdString();
+        DefinitBatimentEnCours(std::move(lu.etude));
+        forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    }
+
     template <class T>
     T *Controle(const char *nom)
     {
@@ -120,6 +142,11 @@ protected:
     std::function<std::unique_ptr<TConnexionKelvoCloud>()> connexionForme; // the form's own, from its settings
     QStringList messages;
     QList<QUrl> ouverts;
+    // The questions on a list's remarks, the server's requests when each was
+    // asked, and the answer given.
+    QStringList remarques;
+    QList<qsizetype> requetesALaQuestion;
+    bool continuerApresRemarques = true;
 };
 
 } // namespace
@@ -297,7 +324,100 @@ TEST_F(FrmChiffrageRapide, SeuleUneListeQuiOublieUnArticleArreteLeDevis)
     QTest::mouseClick(devis, Qt::LeftButton);
     ASSERT_TRUE(Attend([&] { return ouverts.size() == 1 && !forme->chaine().EstEnCours(); }));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(remarques.size(), 1);
     EXPECT_TRUE(banc.Serveur.Requetes.last().Corps.contains("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F4"));
+}
+
+// A click that would otherwise do nothing the user can see says why it
+// stops: a study without conduit, a list without article, a mailed quote
+// without recipients. A second request while one runs stops silently: the
+// loading overlay shows the first one.
+TEST_F(FrmChiffrageRapide, ArretsDitsQuandRienNeSeVerrait)
+{
+    forme->show();
+    QPushButton *devis = Controle<QPushButton>("PbEditerDevis");
+
+    // One request while another runs: a single chain reaches the server.
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(forme->chaine().EstEnCours());
+    forme->BoutonDevisClick(devis);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ouverts.size(), 1);
+    const qsizetype uneChaine = banc.Serveur.Requetes.size();
+    QTest::mouseClick(devis, Qt::LeftButton);
+    ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); }));
+    EXPECT_EQ(banc.Serveur.Requetes.size(), 2 * uneChaine);
+
+    const qsizetype avant = banc.Serveur.Requetes.size();
+    forme->definitGenerateurListe([] {
+        InitialiseListeMateriel();
+        TEnr_Ligne_Materiel &r = *LignesMateriel().Ligne(1);
+        r.CodeLigne = QStringLiteral("COMM");
+        r.DesignationLigne = QStringLiteral("VH1");
+        TResultatListeMateriel resultat;
+        resultat.Lignes = 1;
+        return resultat;
+    });
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("La liste de matériel de l'étude ne contient aucun article : il "
+                                                   "n'y a rien à chiffrer.")});
+
+    messages.clear();
+    DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("L'étude ne contient aucun conduit : il n'y a rien à chiffrer.")});
+
+    messages.clear();
+    QTest::mouseClick(Controle<QRadioButton>("radioEnvoyerParMail"), Qt::LeftButton);
+    QTest::mouseClick(devis, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Indiquez au moins un destinataire dans « Destinataires » pour "
+                                                   "envoyer le devis par mail, ou choisissez « Editer ».")});
+    EXPECT_EQ(banc.Serveur.Requetes.size(), avant);
+}
+
+// The Belvédère sample as shipped: its material list writes the discharge
+// transformation of VH2's fan cut to the row's 35 characters. « Générer le
+// devis » and the CSV export show that remark before anything is sent;
+// « Non » sends nothing, « Oui » sends the request.
+TEST_F(FrmChiffrageRapide, BelvedereRemarquesMontreesAvantLEnvoi)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreBelvedere());
+    forme->echanges().FichierExport = [](const QString &) { return QString(); };
+    const QString question = QStringLiteral(
+        "Rien n'a encore été envoyé : la liste de matériel de l'étude appelle des remarques, sur des lignes qui "
+        "seraient chiffrées telles qu'elles sont écrites.\n\nRemarques sur les lignes écrites :\n- VH2, Terrasse : "
+        "TRANSFO.SOUPL.REFOUL.280 ZUMERAK F400 (désignation coupée à 35 caractères : « TRANSFO.SOUPL.REFOUL.280 "
+        "ZUMERAK F4 »)\n\nVoulez-vous tout de même demander le devis ? « Oui » le demande avec ces lignes ; « Non » "
+        "n'envoie rien, pour corriger l'étude d'abord.");
+    forme->show();
+
+    continuerApresRemarques = false;
+    for (const char *bouton : {"PbEditerDevis", "btBemtrask"}) {
+        remarques.clear();
+        requetesALaQuestion.clear();
+        QTest::mouseClick(Controle<QPushButton>(bouton), Qt::LeftButton);
+        EXPECT_EQ(remarques, QStringList{question}) << bouton;
+        EXPECT_EQ(requetesALaQuestion, QList<qsizetype>{0}) << bouton;
+        EXPECT_FALSE(forme->chaine().EstEnCours()) << bouton;
+        EXPECT_FALSE(forme->chargementVisible()) << bouton;
+    }
+    EXPECT_TRUE(banc.Serveur.Requetes.isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+
+    continuerApresRemarques = true;
+    for (const char *bouton : {"PbEditerDevis", "btBemtrask"}) {
+        requetesALaQuestion.clear();
+        const qsizetype avant = banc.Serveur.Requetes.size();
+        QTest::mouseClick(Controle<QPushButton>(bouton), Qt::LeftButton);
+        ASSERT_TRUE(Attend([&] { return !forme->chaine().EstEnCours(); })) << bouton;
+        EXPECT_EQ(requetesALaQuestion, QList<qsizetype>{avant}) << bouton;
+        EXPECT_GT(banc.Serveur.Requetes.size(), avant) << bouton;
+        EXPECT_TRUE(banc.Serveur.Requetes.last().Corps.contains("TRANSFO.SOUPL.REFOUL.280 ZUMERAK F4")) << bouton;
+    }
+    EXPECT_EQ(ouverts.size(), 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    FinalisationStructureCatalogue();
 }
 
 // The form's own connection: no server configured is said, with where to set
@@ -411,17 +531,7 @@ QStringList LignesArticlesXml(const QString &chemin)
 // articles of the material list made in the same run.
 TEST_F(FrmChiffrageRapide, BelvedereDuDevisAuDevisXml)
 {
-    const QString donnees = TestSupport::sourcePath(QStringLiteral("Donnees/"));
-    TListesTaillesSorties tailles;
-    QString avertissement;
-    ASSERT_TRUE(ChargeCataloguesVoletsGrilles(donnees, tailles, avertissement)) << avertissement.toStdString();
-    ChargeTableCaracsValeurs(donnees);
-    TResultatLectureEtude lu = LitFichierEtude(
-        TestSupport::sourcePath(QStringLiteral("Exemples/Centre_Affaires_Le_Belvedere.etx")),
-        QString::fromLatin1(Platform::kVersionText));
-    ASSERT_TRUE(lu.etude) << lu.message.toStdString();
-    DefinitBatimentEnCours(std::move(lu.etude));
-    forme->definitGenerateurListe([] { return CreationListeMateriel(); });
+    ASSERT_NO_FATAL_FAILURE(OuvreBelvedere());
     forme->definitConvertisseur(QStringLiteral(TMX_WESPARDIN));
     QTemporaryDir dossierDevis;
     TfrmCreationDevis dialogue;

@@ -272,3 +272,27 @@ TEST(FichierDevis, UnConvertisseurQuiNeFinitPasEstArrete)
     EXPECT_FALSE(etude.DevisCreePourLeProjet);
     LibereBatiment();
 }
+
+// Success is judged by the XML quote beside the binary file: one left there
+// by an earlier conversion is removed before the converter runs, so that a
+// converter that writes nothing fails instead of passing on the old quote.
+TEST(FichierDevis, UnAncienDevisXmlNePassePasPourLeNouveau)
+{
+    QTemporaryDir dossier;
+    TBatimentTmx &etude = EtudeCourante();
+    etude.NomEtude = QStringLiteral("Eole");
+    TTableLignesMateriel table;
+    Ecrit(table, 1, QStringLiteral("11057425"), QStringLiteral("Volet"), QStringLiteral("1"));
+    const QString ancien = dossier.filePath(QStringLiteral("Eole.Dostramekin.xml"));
+    TestSupport::writeFile(ancien, "<TDevis/>");
+    const auto muet = [](const QString &, const QStringList &, int) { return true; };
+    DemandeurDevis demandeur;
+    const TResultatDevisBinaires r = CreerDevisBinaires(etude, table, dossier.path(), QStringLiteral("Wespardin"),
+                                                        demandeur, muet, {});
+    EXPECT_FALSE(r.Succes);
+    EXPECT_EQ(r.Message, QStringLiteral("Erreur lors de la génération du devis."));
+    EXPECT_TRUE(r.FichiersXml.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ancien));
+    EXPECT_FALSE(etude.DevisCreePourLeProjet);
+    LibereBatiment();
+}

@@ -9,8 +9,12 @@
 #include "ProjectQuote/Engine/ListeMateriel/ListeEnCours.h"
 #include "ProjectQuote/Engine/ListeMateriel/ReglesFamilles.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 
 #include <QLocale>
+
+#include <functional>
+#include <tuple>
 
 using namespace ListeSupport;
 
@@ -334,6 +338,114 @@ TEST(ListeRegroupee, ConduitsAuDelaDe127)
     EXPECT_GT(r.Lignes, 1);
 }
 
+// --- Each list by its own rules --------------------------------------------
+
+namespace {
+
+// The article rows of a list, each with the size options that follow it:
+// "designation|code|DIM1=600|DIM2=400".
+QStringList ArticlesEtTailles(const TTableLignesMateriel &table, int n)
+{
+    QStringList articles;
+    for (int i = 1; i <= n; ++i) {
+        const TEnr_Ligne_Materiel &l = *table.Ligne(i);
+        const QString code = l.CodeLigne.Texte();
+        if (code == QLatin1String("COMM"))
+            continue;
+        if (code != QLatin1String("OPTION"))
+            articles << l.DesignationLigne.Texte() + QLatin1Char('|') + code;
+        else if (l.NomCaracLigne.Texte().startsWith(QLatin1String("DIM")) && !articles.isEmpty())
+            articles.last() += QLatin1Char('|') + l.NomCaracLigne.Texte() + QLatin1Char('=') + l.DesignationLigne.Texte();
+    }
+    return articles;
+}
+
+} // namespace
+
+// One placed floor, listed per line and grouped: the articles each list
+// orders, as its own rules give them. The per-line list orders a Krabel
+// shutter's counter-frame whatever the shutter is fitted with, and a
+// Brodimexa opening of a size not signalled the range's aluminium grille
+// 11045330; the grouped list orders the counter-frame only with one, and the
+// opening's own grille code. Both order the exterior grille 6 as a QW grille,
+// a visible-frame QWE grille 15 mm above the shutter's height, and the nine
+// signalled Brodimexa sizes' codes as (1) shutter, (2) QWPP counter-frame,
+// (3) QWPP grille, (4) QWA Alu, (5) QWA 007, (6) counter-frame.
+TEST(ChaqueListeSesRegles, ArticlesParLigneEtRegroupes)
+{
+    const auto krabel = [](int32_t cc, int32_t grille, int32_t qwe) {
+        return [=](TEtage &e) {
+            e.FamilleVolet = 1;
+            e.SetLibelle(QStringLiteral("Krabel D 1V EI90"));
+            e.CodeArticle = QStringLiteral("11044701");
+            e.CodeArticleCC = QStringLiteral("11048210");
+            e.CodeArticleQWA = QStringLiteral("11049210");
+            e.DimensionX = 600;
+            e.DimensionY = 400;
+            e.ContreCadre = cc;
+            e.Grille = grille;
+            e.IIModeleGrilleQweKrabel = qwe;
+        };
+    };
+    const auto brodimexa = [](uint32_t Y, int32_t cc, int32_t grille, uint8_t exterieure) {
+        return [=](TEtage &e) {
+            OuvrantBrodimexa(e, 600, Y);
+            e.ContreCadre = cc;
+            e.Grille = grille;
+            e.GrilleExterieure = exterieure;
+        };
+    };
+    const QString K = QStringLiteral("Krabel D 1V EI90|11044701|DIM3=600|DIM4=400");
+    const QString CC = QStringLiteral("Contre cadre|11048210|DIM3=600|DIM4=400");
+    const struct {
+        const char *cas;
+        std::function<void(TEtage &)> regle;
+        QStringList parLigne, regroupee;
+    } cas[] = {
+        {"Krabel sans contre-cadre", krabel(1, 1, 0), {K, CC}, {K}},
+        {"Krabel avec contre-cadre", krabel(0, 1, 0), {K, CC}, {K, CC}},
+        {"Krabel QWE cadre apparent et F4",
+         krabel(0, 3, 2),
+         {K, CC, "QWE - cadre apparent|11045590|DIM1=680|DIM2=415", "Contre-cadre F4|11003001|DIM3=680|DIM4=415"},
+         {K, CC, "QWE - cadre apparent|11045590|DIM1=680|DIM2=415", "Contre-cadre F4|11003001|DIM3=680|DIM4=415"}},
+        {"Krabel QWE 007 liseré",
+         krabel(0, 4, 5),
+         {K, CC, "QWE 007 - Liseré|11045337|DIM1=710|DIM2=510"},
+         {K, CC, "QWE 007 - Liseré|11045337|DIM1=710|DIM2=510"}},
+        {"Brodimexa non signalée QWA Alu",
+         brodimexa(621, 1, 1, 4),
+         {"Brodimexa|11046201|DIM1=600|DIM2=621", "QWA Alu|11045330|DIM1=600|DIM2=621"},
+         {"Brodimexa|11046201|DIM1=600|DIM2=621", "QWA Alu|11049301|DIM1=600|DIM2=621"}},
+        {"Brodimexa grille extérieure 6",
+         brodimexa(621, 1, 2, 6),
+         {"Brodimexa|11046201|DIM1=600|DIM2=621", "QW BRODIMEXA|11045420|DIM1=600|DIM2=621"},
+         {"Brodimexa|11046201|DIM1=600|DIM2=621", "QW BRODIMEXA|11045420|DIM1=600|DIM2=621"}},
+        {"Brodimexa signalée QWA 007 et QWPP",
+         brodimexa(620, 0, 0, 5),
+         {"Brodimexa|11044010|DIM1=600|DIM2=620", "Contre cadre|11045378|DIM1=600|DIM2=620", "QWA 007|11045358",
+          "QWPP BRODIMEXA|11045343", "CC/QWPP BRODIMEXA|11045368"},
+         {"Brodimexa|11044010|DIM1=600|DIM2=620", "Contre cadre|11045378|DIM1=600|DIM2=620", "QWA 007|11045358",
+          "QWPP BRODIMEXA|11045343", "CC/QWPP BRODIMEXA|11045368"}},
+        {"Brodimexa signalée QWA Alu",
+         brodimexa(620, 1, 1, 4),
+         {"Brodimexa|11044010|DIM1=600|DIM2=620", "QWA Alu|11045508"},
+         {"Brodimexa|11044010|DIM1=600|DIM2=620", "QWA Alu|11045508"}},
+    };
+    for (const auto &c : cas) {
+        TBatimentTmx etude(1);
+        TColonne &colonne = AjouteColonne(etude, QStringLiteral("VB1"), 1);
+        AjouteEtage(colonne, 0, NatureTourelle, false);
+        c.regle(AjouteEtage(colonne, 1, QByteArray(c.cas).startsWith("Krabel") ? NatureVolet : NatureOuvrant));
+        AjouteEtage(colonne, -1, NatureDefaut, false);
+        TTableLignesMateriel table;
+        const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+        EXPECT_EQ(ArticlesEtTailles(table, r.Lignes), c.parLigne) << c.cas;
+        std::vector<TEtageStock> familles;
+        const TResultatListeMateriel g = CreationListeMaterielOption2(etude, SourcesLivrees().sources(), table, familles);
+        EXPECT_EQ(ArticlesEtTailles(table, g.Lignes), c.regroupee) << c.cas;
+    }
+}
+
 // --- Fan labels: sizes as numbers of their own ------------------------------
 
 TEST(TailleDuLibelle, NombresEntiersPasSousChaines)
@@ -457,6 +569,60 @@ TEST(Anomalies, DesignationCoupeeEcriteEtSignalee)
     EXPECT_TRUE(r.TexteAnomalies().startsWith(QStringLiteral("Remarques sur les lignes écrites :\n- VH2, ")));
 }
 
+// The row's code field holds 10 characters: a code of 10 is written as it
+// stands, one of 11 would be quoted cut and is refused, with its options.
+TEST(Anomalies, CodeArticleDeDixCaracteresAuPlus)
+{
+    const struct {
+        const char *code;
+        bool ecrit;
+    } cas[] = {{"1104470100", true}, {"11044701000", false}};
+    for (const auto &c : cas) {
+        TBatimentTmx etude(1);
+        TColonne &colonne = AjouteColonne(etude, QStringLiteral("VH1"));
+        AjouteEtage(colonne, 0, NatureTourelle, false);
+        Krabel(colonne, 1).CodeArticle = QString::fromLatin1(c.code);
+        AjouteEtage(colonne, -1, NatureDefaut, false);
+        TTableLignesMateriel table;
+        const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+        const QString article = QStringLiteral("Krabel D 1V EI90|") + QLatin1String(c.code);
+        EXPECT_EQ(Designations(table, r.Lignes).contains(article), c.ecrit) << c.code;
+        EXPECT_EQ(r.Chiffrable(), c.ecrit) << c.code;
+        if (c.ecrit) {
+            EXPECT_TRUE(r.Anomalies.empty()) << r.TexteAnomalies().toStdString();
+        } else {
+            ASSERT_FALSE(r.Anomalies.empty());
+            const TAnomalieListeMateriel &a = r.Anomalies[0];
+            EXPECT_EQ(std::make_tuple(a.Designation, a.Motif, a.Bloquante),
+                      std::make_tuple(QStringLiteral("Krabel D 1V EI90"),
+                                      QStringLiteral("code article « 11044701000 » trop long"), true));
+        }
+    }
+}
+
+// A conduit whose layout the calculations cannot walk (floor 1 missing under
+// floor 2) still orders what its floors hold: the fault is told as a remark
+// and the list may be quoted.
+TEST(Anomalies, DefautDuConduitRemarqueEtListeChiffrable)
+{
+    TBatimentTmx etude(1);
+    TColonne &colonne = AjouteColonne(etude, QStringLiteral("VH1"));
+    AjouteEtage(colonne, 0, NatureTourelle, false);
+    TEtage &k = Krabel(colonne, 2);
+    k.LargeurConduit = 600;
+    k.ProfondeurConduit = 400;
+    AjouteEtage(colonne, -1, NatureDefaut, false);
+    TTableLignesMateriel table;
+    const TResultatListeMateriel r = CreationListeMateriel(etude, SourcesLivrees().sources(), table);
+    EXPECT_TRUE(Designations(table, r.Lignes).contains(QStringLiteral("Krabel D 1V EI90|11044701")));
+    ASSERT_EQ(r.Anomalies.size(), 1u) << r.TexteAnomalies().toStdString();
+    EXPECT_EQ(r.Anomalies[0].Designation,
+              QStringLiteral("L'étage n° 1 manque entre l'étage n° 2 et le ventilateur du conduit « VH1 »."));
+    EXPECT_FALSE(r.Anomalies[0].Bloquante);
+    EXPECT_TRUE(r.Chiffrable());
+    EXPECT_TRUE(r.TexteBloquant().isEmpty());
+}
+
 TEST(Anomalies, FichierDesTourellesIllisible)
 {
     TSources sources;
@@ -547,3 +713,28 @@ TEST(OptionsDesEcrans, TextesDessinesEtMagasinDuDialogue)
 }
 
 } // namespace
+
+// The list the program makes reads the set-up dialog's texts as designed,
+// not the state its store was left in by the last conduit it showed: a
+// Dujamir shutter's contacts keep their value after the dialog's contact
+// lists were left without a choice (as a floor without one leaves them).
+TEST(ListeDuProgramme, IndependanteDeLEtatDuDialogue)
+{
+    auto etude = std::make_unique<TBatimentTmx>(1);
+    TColonne &c = AjouteColonne(*etude, QStringLiteral("VH1"));
+    AjouteEtage(c, 0, NatureTourelle, false);
+    TEtage &d = Dujamir(c, 1, 600, 500);
+    d.DegreCoupeFeu = 1;
+    d.Motorisation = 0;
+    d.CBDCU = d.CBFCU = true;
+    AjouteEtage(c, -1, NatureDefaut, false);
+    DefinitBatimentEnCours(std::move(etude));
+
+    const QStringList avant = Lignes(LignesMateriel(), CreationListeMateriel());
+    EXPECT_TRUE(avant.filter(QStringLiteral(";DCU LOJ/DUJAMIR;OPTION;")).size() == 1) << avant.join('\n').toStdString();
+    OptionsInitCol().DefinitValeur(TControleInitCol::cb_dcuL, -1);
+    OptionsInitCol().DefinitValeur(TControleInitCol::cb_FcuL, -1);
+    EXPECT_EQ(Lignes(LignesMateriel(), CreationListeMateriel()), avant);
+    OptionsInitCol().Reinitialise();
+    LibereBatiment();
+}

@@ -62,6 +62,19 @@ TEtage &AjouteEtage(TColonne &colonne, int8_t numero, uint8_t nature, bool pose)
     return e;
 }
 
+void OuvrantBrodimexa(TEtage &e, uint32_t X, uint32_t Y)
+{
+    e.FormatVentil = 5;
+    e.SetLibelle(QStringLiteral("Brodimexa"));
+    e.CodeArticle = QStringLiteral("11046201");
+    e.CodeArticleCC = QStringLiteral("11048301");
+    e.CodeArticleQWA = QStringLiteral("11049301");
+    e.DimensionX = X;
+    e.DimensionY = Y;
+    e.CBDeclencheurBrodimexa = false;
+    e.CBFCUBrodimexa = e.CBDCUBrodimexa = e.CBFCBBrodimexa = e.CBDCBBrodimexa = false;
+}
+
 QStringList Designations(const TTableLignesMateriel &table, int n)
 {
     QStringList d;

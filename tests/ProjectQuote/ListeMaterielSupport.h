@@ -44,6 +44,10 @@ const TSources &SourcesLivrees();
 TColonne &AjouteColonne(TBatimentTmx &etude, const QString &nom, uint8_t type = 0);
 TEtage &AjouteEtage(TColonne &colonne, int8_t numero, uint8_t nature, bool pose = true);
 
+// A Brodimexa opening X x Y (mm) under its own codes: opening 11046201,
+// counter-frame 11048301, grille 11049301; no trigger or contact ticked.
+void OuvrantBrodimexa(TEtage &e, uint32_t X, uint32_t Y);
+
 // The rows of a table as (designation, code) pairs for short checks.
 QStringList Designations(const TTableLignesMateriel &table, int n);
 // The texts of the comment rows of rows 1 to n.

@@ -197,8 +197,9 @@ TEST(ProjetDecisions, TableDesCommandes)
     }
 }
 
-// Before quoting, every withdrawn product is named with its conduit and its
-// levels, with what was not done and what to do; the study is not touched.
+// Before quoting, the first check that finds a withdrawn product (Zobu
+// before Brodimexa) lists its conduits, and the quote stops there; the study
+// is not touched.
 TEST(ProjetDecisions, DevisRefuseSurProduitsRetires)
 {
     Banc b;
@@ -208,14 +209,13 @@ TEST(ProjetDecisions, DevisRefuseSurProduitsRetires)
 
     EtudeDeBase(true, true);
     EXPECT_TRUE(b.controleur->ProduitsRetiresBloquants());
-    EXPECT_EQ(b.demandeur.journal,
-              QStringList{"I:L'étude « Base » n'a pas été chiffrée, aucun devis n'a été demandé : elle "
-                          "contient des produits qui ne sont plus proposés.\n\nPrésence de Zobu dans les conduits "
-                          "suivants :\n- VH2 : niveau « VH2-P1 »\n\nPrésence de Brodimexa dans les conduits "
-                          "suivants :\n- VB1 : niveaux « VB1-R+1 », « VB1-RDC »\n\nPour la chiffrer, remplacez ces "
-                          "produits : ouvrez chaque conduit cité (double-clic sur sa ligne) et choisissez pour les "
-                          "niveaux cités un produit encore proposé, puis demandez le devis à nouveau."});
+    EXPECT_EQ(b.demandeur.journal, QStringList{"I:Présence de Zobu dans les conduits suivants :\n\r- VH2"});
     EXPECT_FALSE(b.controleur->ProjetModifie());
+
+    b.demandeur.journal.clear();
+    EtudeDeBase(false, true).GetItem(0)->GetItem(0)->ComposantPose = false;   // no Zobu left
+    EXPECT_TRUE(b.controleur->ProduitsRetiresBloquants());
+    EXPECT_EQ(b.demandeur.journal, QStringList{"I:Présence de Brodimexa dans les conduits suivants :\n\r- VB1"});
 }
 
 TEST(ProjetDecisions, QuestionsEtEchecDEnregistrement)

@@ -133,6 +133,24 @@ TEST(CadreParDimensions, SixCodesOuAucun)
         EXPECT_TRUE(code.isEmpty());
 }
 
+// The same table as the material list reads it, numbered from 1: (1) shutter,
+// (2) QWPP counter-frame, (3) QWPP grille, (4) QWA Alu, (5) QWA 007, (6)
+// counter-frame.
+TEST(CadreParDimensions, LesSixCodesSelonLaListe)
+{
+    const TCodesCadreBrodimexa c = ArticlesCadreParDimensions(600, 620);
+    EXPECT_TRUE(c.Signalee);
+    EXPECT_EQ(QStringList({c(1), c(2), c(3), c(4), c(5), c(6)}),
+              QStringList({"11044010", "11045368", "11045343", "11045508", "11045358", "11045378"}));
+    const TCodesCadreBrodimexa grande = ArticlesCadreParDimensions(750, 720);
+    EXPECT_TRUE(grande.Signalee);
+    EXPECT_EQ(grande(3), QStringLiteral("11045348"));
+    const TCodesCadreBrodimexa inversee = ArticlesCadreParDimensions(520, 500);
+    EXPECT_FALSE(inversee.Signalee);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(inversee(i).isEmpty()) << i;
+}
+
 TEST(GrilleExterieure, CodeParDesignationEtTaille)
 {
     TLstGrilles grilles(3);

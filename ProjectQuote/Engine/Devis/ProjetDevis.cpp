@@ -87,3 +87,15 @@ QString MessageDevisListeIncomplete(const TResultatListeMateriel &liste)
                                 "nouveau.");
     return texte;
 }
+
+QString QuestionDevisAvecRemarques(const TResultatListeMateriel &liste)
+{
+    const QString remarques = liste.TexteRemarques();
+    if (remarques.isEmpty())
+        return QString();
+    return QStringLiteral("Rien n'a encore été envoyé : la liste de matériel de l'étude appelle des remarques, sur des "
+                          "lignes qui seraient chiffrées telles qu'elles sont écrites.\n\n")
+           + remarques
+           + QStringLiteral("\n\nVoulez-vous tout de même demander le devis ? « Oui » le demande avec ces lignes ; "
+                            "« Non » n'envoie rien, pour corriger l'étude d'abord.");
+}

@@ -28,3 +28,8 @@ void RenseigneProjetDepuisEtude(TProjetWsKelvoCloud &projet, const TBatimentTmx 
 // nothing was quoted, what the list left out (or that it was cut short), and
 // what to do. Empty for a list that may be quoted.
 QString MessageDevisListeIncomplete(const TResultatListeMateriel &liste);
+
+// The question asked before a list with remarks is sent or written as a
+// quote: what the remarks are about, the remarks (conduit, floor, row), and
+// what each answer does. Empty for a list without remarks.
+QString QuestionDevisAvecRemarques(const TResultatListeMateriel &liste);

@@ -59,14 +59,18 @@ QString TResultatListeMateriel::TexteBloquant() const
     return lignes.join(QLatin1Char('\n'));
 }
 
+QString TResultatListeMateriel::TexteRemarques() const
+{
+    return Paragraphe(Anomalies, false, QStringLiteral("Remarques sur les lignes écrites :")).join(QLatin1Char('\n'));
+}
+
 QString TResultatListeMateriel::TexteAnomalies() const
 {
     QStringList paragraphes;
     if (const QString bloquant = TexteBloquant(); !bloquant.isEmpty())
         paragraphes << bloquant;
-    if (const QStringList remarques = Paragraphe(Anomalies, false, QStringLiteral("Remarques sur les lignes écrites :"));
-        !remarques.isEmpty())
-        paragraphes << remarques.join(QLatin1Char('\n'));
+    if (const QString remarques = TexteRemarques(); !remarques.isEmpty())
+        paragraphes << remarques;
     return paragraphes.join(QLatin1Char('\n'));
 }
 

@@ -65,6 +65,9 @@ struct TResultatListeMateriel {
     // What keeps the list from being quoted: the truncation, then one line
     // per article or option left out; empty for a list that may be quoted.
     QString TexteBloquant() const;
+    // The remarks on rows written, under their heading, one line each; empty
+    // without any.
+    QString TexteRemarques() const;
     // Everything the material list window shows above the rows: the text
     // above, then the remarks; empty when there is nothing to tell.
     QString TexteAnomalies() const;

@@ -119,13 +119,13 @@ void FenlurkPanneau(TListeEnCours &liste, const TEtage &etage)
 void Brodimexa(TListeEnCours &liste, const TEtage &etage)
 {
     const TOptionsListeMateriel &options = liste.Options();
-    const TArticlesBrodimexa signalee = ArticlesBrodimexaSignales(etage.DimensionX, etage.DimensionY);
-    const auto code = [&signalee](const QString &signale, const QString &sinon) {
-        return signalee.Signalee ? signale : sinon;
+    const TCodesCadreBrodimexa signalee = ArticlesCadreParDimensions(etage.DimensionX, etage.DimensionY);
+    const auto code = [&signalee](int numero, const QString &sinon) {
+        return signalee.Signalee ? signalee(numero) : sinon;
     };
     const auto dimensions = [&] { liste.Dimensions("DIM1", etage.DimensionX, "DIM2", etage.DimensionY); };
 
-    liste.Article(etage.Libelle(), code(signalee.Volet, etage.CodeArticle));
+    liste.Article(etage.Libelle(), code(1, etage.CodeArticle));
     dimensions();
     if (etage.CBDeclencheurBrodimexa) {
         // The grouped list takes the emission trigger for the motorised
@@ -146,34 +146,32 @@ void Brodimexa(TListeEnCours &liste, const TEtage &etage)
             liste.OptionPaire(legende, legende);
         }
     if (etage.ContreCadre == 0) {
-        liste.Article(T("Contre cadre"), code(signalee.ContreCadre, etage.CodeArticleCC));
+        liste.Article(T("Contre cadre"), code(6, etage.CodeArticleCC));
         dimensions();
     }
     if (etage.Grille == 0 || etage.Grille == 1) {
         if (etage.Grille == 1)
-            // Outside the signalled sizes, the grille the catalogue gives the
-            // opening, as the order sheet orders it.
-            liste.Article(T("QWA Alu"), code(signalee.QwaAlu, etage.CodeArticleQWA));
+            // Outside the signalled sizes the per-line list orders the
+            // range's aluminium grille, the grouped list the opening's own.
+            liste.Article(T("QWA Alu"), code(4, liste.Regroupee() ? etage.CodeArticleQWA : T("11045330")));
         else
-            liste.Article(T("QWA 007"), code(signalee.Qwa007, T("11045331")));
+            liste.Article(T("QWA 007"), code(5, T("11045331")));
         if (!signalee.Signalee)
             dimensions();
     }
     const uint8_t exterieure = etage.GrilleExterieure;
     if (exterieure == 4)
         return;
-    // 5 and 6 are the QWPP grille, with and without its counter-frame; 7
-    // and 8 the QW grille, likewise.
-    if (exterieure == 7 || exterieure == 8) {
+    if (exterieure == 6 || exterieure == 7 || exterieure == 8) {
         liste.Article(T("QW BRODIMEXA"), T("11045420"));
         dimensions();
-    } else if (exterieure == 5 || exterieure == 6) {
-        liste.Article(T("QWPP BRODIMEXA"), code(signalee.Qwpp, T("11045385")));
+    } else if (exterieure == 5) {
+        liste.Article(T("QWPP BRODIMEXA"), code(3, T("11045385")));
         if (!signalee.Signalee)
             dimensions();
     }
     if (exterieure == 5) {
-        liste.Article(T("CC/QWPP BRODIMEXA"), code(signalee.ContreCadreQwpp, T("11045369")));
+        liste.Article(T("CC/QWPP BRODIMEXA"), code(2, T("11045369")));
         if (!signalee.Signalee)
             dimensions();
     } else if (exterieure == 7) {

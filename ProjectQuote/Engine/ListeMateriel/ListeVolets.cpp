@@ -76,8 +76,10 @@ void ListeDujamir(TListeEnCours &liste, const TEtage &etage)
     const auto legende = [&options](const char *c) { return options.Legende(QLatin1String(c)); };
     const auto item = [&options](const char *c, int32_t indice) { return options.Item(QLatin1String(c), indice); };
 
-    // A shutter without a bottom-mechanism article is reported, not quoted.
-    liste.Article(etage.Libelle(), CodeCommandeDujamir(etage.CodeArticle, etage.Mecanisme));
+    // A shutter without a bottom-mechanism article takes the code "0", which
+    // is reported, not quoted.
+    const QString code = CodeCommandeDujamir(etage.CodeArticle, etage.Mecanisme);
+    liste.Article(etage.Libelle(), code.isEmpty() ? T("0") : code);
     liste.Dimensions("DIM1", etage.DimensionX, "DIM2", etage.DimensionY);
     liste.OptionPaire(legende("cb_DECL"), item("cb_declL", etage.IIDeclancheur));
     if (etage.Motorisation == 1 || etage.Motorisation == 2) {
@@ -190,9 +192,9 @@ void ListeKrabel(TListeEnCours &liste, const TEtage &etage)
         liste.OptionLitterale(T("CLIP1"), T("CLIP1"));
     if (etage.CBKrabelAntiRetour)
         liste.OptionLitterale(T("ANTI1"), T("ANTI1"));
-    // The counter-frame only for a shutter fitted with one: the order sheet
-    // orders it so, and a shutter without was sized on its sleeve alone.
-    if (etage.ContreCadre == 0) {
+    // The per-line list orders the counter-frame with every shutter; the
+    // grouped list only with a shutter fitted with one.
+    if (!liste.Regroupee() || etage.ContreCadre == 0) {
         liste.Article(T("Contre cadre"), etage.CodeArticleCC);
         liste.Dimensions("DIM3", X, "DIM4", Y);
     }
@@ -216,10 +218,13 @@ void ListeKrabel(TListeEnCours &liste, const TEtage &etage)
             liste.Article(qwe.Qwe007 ? T("QWE 007 - Liseré") : T("QWE - Liseré"), qwe.Code);
         else
             liste.Article(qwe.Qwe007 ? T("QWE 007 - cadre apparent") : T("QWE - cadre apparent"), qwe.Code);
-        liste.Dimensions("DIM1", qwe.Largeur, "DIM2", qwe.Hauteur);
+        // The list orders a visible-frame grille 15 mm higher than the
+        // shutter, its F4 counter-frame likewise.
+        const int64_t hauteur = qwe.Liseree ? qwe.Hauteur : Y + 15;
+        liste.Dimensions("DIM1", qwe.Largeur, "DIM2", hauteur);
         if (!qwe.CodeContreCadre.isEmpty()) {
             liste.Article(T("Contre-cadre F4"), qwe.CodeContreCadre);
-            liste.Dimensions("DIM3", qwe.Largeur, "DIM4", qwe.Hauteur);
+            liste.Dimensions("DIM3", qwe.Largeur, "DIM4", hauteur);
         }
         break;
     }

@@ -204,6 +204,17 @@ TOptionsMafru ArticlesOptionsMafru(const QString &codeVentilateur)
 
 bool DimensionSignaleeBrodimexa(int64_t X, int64_t Y) { return ArticlesBrodimexaSignales(X, Y).Signalee; }
 
+TCodesCadreBrodimexa ArticlesCadreParDimensions(int64_t X, int64_t Y)
+{
+    const TArticlesBrodimexa table = ArticlesBrodimexaSignales(X, Y);
+    TCodesCadreBrodimexa resultat;
+    resultat.Signalee = table.Signalee;
+    if (table.Signalee)
+        resultat.codes = {table.Volet, table.ContreCadre, table.Qwa007, table.QwaAlu, table.Qwpp,
+                          table.ContreCadreQwpp};
+    return resultat;
+}
+
 bool DimensionSignaleeSepluk(int64_t X, int64_t Y)
 {
     static const int64_t cotes[] = {475, 600, 725, 850, 975, 1100, 1225, 1350};

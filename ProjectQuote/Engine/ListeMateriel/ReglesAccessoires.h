@@ -2,8 +2,7 @@
 // The maker's fixed pairings that turn a fan's article code or a shutter's
 // size into accessory articles of the material list: the proximity switch,
 // the all-in-one control box and the relay box of a fan, the option articles
-// of each Mafru size, the signalled Brodimexa sizes (whose articles the order
-// sheet shares, see ArticlesCommandeVolets.h), the
+// of each Mafru size, the signalled Brodimexa sizes and their codes, the
 // code of an exterior grille and the fans that accept the "CONNEXIONS"
 // option. Codes are compared exactly: a code with a blank, or written another
 // way, is in no group. The group tables are tried in order; the first group
@@ -49,6 +48,20 @@ TOptionsMafru ArticlesOptionsMafru(const QString &codeVentilateur);
 
 bool DimensionSignaleeBrodimexa(int64_t X, int64_t Y);
 bool DimensionSignaleeSepluk(int64_t X, int64_t Y);
+
+// The six codes of a signalled Brodimexa size, numbered from 1 as the list's
+// rules read them: (1) shutter, (2) counter-frame of the QWPP grille, (3) QWPP
+// grille, (4) aluminium QWA grille, (5) QWA 007 grille, (6) counter-frame.
+// They are the maker's table of the nine sizes in its own column order; the
+// order sheet reads the same table under other names for some columns
+// (ArticlesCommandeVolets.h), so each keeps its own reading. Every code empty
+// and Signalee false for any other size.
+struct TCodesCadreBrodimexa {
+    bool Signalee = false;
+    std::array<QString, 6> codes;
+    const QString &operator()(int numero) const { return codes[static_cast<std::size_t>(numero - 1)]; }
+};
+TCodesCadreBrodimexa ArticlesCadreParDimensions(int64_t X, int64_t Y);
 
 // The article code of the exterior grille of that designation (exact) and
 // size in the catalogue; the last match in catalogue order wins; empty when

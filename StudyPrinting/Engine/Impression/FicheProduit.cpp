@@ -317,9 +317,9 @@ void TRemplissageFiche::LignesCommande()
         if (e.FamilleVolet != 0 && e.FamilleVolet != 1)
             break;
         Montre(QStringLiteral("QRlbTitre5"), QStringLiteral("Commande volet"));
-        // The special size is ordered as ready-made articles, for both
-        // ranges, as the material list orders it.
-        if (TailleSpeciale()) {
+        // The Dujamir shutter of the special size is ordered as ready-made
+        // articles.
+        if (e.FamilleVolet == 0 && TailleSpeciale()) {
             const bool pf = e.DegreCoupeFeu == 3;
             Commande(QStringLiteral("%1 - Code : %2 - 405 x 695")
                          .arg(pf ? QStringLiteral("Dujamir-H PF 1h") : QStringLiteral("Dujamir-H CF 1h"),
@@ -460,7 +460,7 @@ void TRemplissageFiche::Options()
         }
         break;
     case NatureVolet:
-        if (e.FamilleVolet == 1 && !TailleSpeciale()) {
+        if (e.FamilleVolet == 1) {
             titre = QStringLiteral("Options choisies pour ce volet :");
             o.AjouteAvec(e.CBDeclancheurKrabel, QStringLiteral("Déclencheur %1 - "), t.vDeclencheurKrabel);
             o.Ajoute(e.CBFCU1Krabel, QStringLiteral("FCU1 (fin de course) - "));

@@ -85,8 +85,8 @@ private:
     // The shutter's catalogue row; an empty row when IndiceVolet names none.
     const TVolet &Volet() const;
     bool AvecContreCadre() const { return e.ContreCadre == 0; }
-    // The one special size of the wall shutters, ordered as ready-made
-    // articles whatever the range.
+    // The one special size of the wall shutters (a Dujamir shutter of that
+    // size is ordered as ready-made articles).
     bool TailleSpeciale() const { return e.DimensionX == 275 && e.DimensionY == 575; }
     // A code, or the words saying that it is still to be chosen.
     static QString Code(const QString &code);
