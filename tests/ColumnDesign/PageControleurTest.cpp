@@ -839,6 +839,32 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
     }
 }
 
+// "Réseau de raccordement" is refused to a fan row of format 0 (no box fan)
+// with the designed warning, whether or not a fan is placed; every other
+// format, and "Réseau de refoulement" on any format, opens the editor.
+TEST(PageControleur, RefusDesReseauxDuVentilateur)
+{
+    const QString refus = QStringLiteral("Veuillez sélectionner un caisson pour la saisie d'un réseau de raccordement");
+    struct Cas {
+        uint8_t format, mode;
+        bool pose;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {0, 4, true, true},    {0, 4, false, true},   {0, 5, true, false},  {0, 5, false, false},
+        {1, 4, true, false},   {3, 4, true, false},   {4, 4, true, false},  {4, 5, true, false},
+        {11, 4, true, false},  {12, 4, true, false},  {14, 4, false, false}, {16, 4, true, false},
+        {17, 4, true, false},  {17, 5, true, false},
+    };
+    for (const Cas &c : cas) {
+        TEtage t(0, NatureTourelle, 0);
+        t.FormatVentil = c.format;
+        t.ComposantPose = c.pose;
+        EXPECT_EQ(RefusReseauTourelle(t, c.mode), c.refuse ? refus : QString())
+            << "format " << int(c.format) << " mode " << int(c.mode) << " pose " << c.pose;
+    }
+}
+
 // A fan chosen on a fan page stays in the list: the search run again once it
 // is stored (the fan row selected again) finds it on its own line, and the
 // check after a recalculation keeps it, with the pressure the choice stored,
