@@ -202,10 +202,12 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
         for (TEtage *e : b.banc.colonne())
             if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->ComposantPose)
                 e->Debit = 400000;
-        for (int n : b.etages()) {
-            const TPlanSelection plan = b.controleur.SelectionneEtage(n);
+        for (int clic : b.etages()) {
+            const TPlanSelection plan = b.controleur.SelectionneEtage(clic);
             if (!plan.RechercheVolets)
                 continue;
+            // The floor selected (a facade conduit's fan row selects floor 1).
+            const int n = b.controleur.Etat().NumEtageEnCours;
             struct {
                 bool ComposantPose;
                 QString CodeArticle;
