@@ -1793,6 +1793,8 @@ void TFrm_mode_col::affichePointDeFonctionnement()
                                     .arg(resume.ScenarioDefavorise())
                                     .arg(resume.TextePdcDefavorable(), resume.TexteDebitTotal())
                               : QString());
+    // A supply conduit's outlet at that duty, whatever its fan row holds.
+    afficheSouche();
 }
 
 void TFrm_mode_col::afficheVentilateurs()
@@ -2001,17 +2003,10 @@ void TFrm_mode_col::souche(bool proposer)
     TContexteColonne &c = ContexteColonneEnCours();
     if (!col || !c.Grilles || col->TypeColonne != 1)
         return;
-    recalcul();
-    const TPointDeFonctionnement p = PointDeFonctionnement(c);
-    TEtage *tourelle = LigneTourelle(*col);
-    if (!tourelle)
-        return;
-    TControlesColonne &page = ControlesColonne();
-    const int Q = p.DebitSouche();
-    const int N = p.PdcReseauSouche();
     if (proposer) {
         // The smallest outlet of the kind chosen within 5 m/s, while the
         // fan row holds no product.
+        TControlesColonne &page = ControlesColonne();
         const TListesTaillesSorties *tailles = TaillesSorties();
         TDimensionsSouche proposition;
         double vitesse = 0.0;
@@ -2026,10 +2021,23 @@ void TFrm_mode_col::souche(bool proposer)
                 ChoisitDimensionSouche(page, C::cbProfondeurSP, static_cast<uint32_t>(proposition.Profondeur));
         }
     }
+    // The duty point as the last calculation left it, the outlet of the
+    // lists computed on it: a size or a kind looked at computes no scenario.
+    affichePointDeFonctionnement();
+}
+
+void TFrm_mode_col::afficheSouche()
+{
+    TColonne *col = colonne();
+    TContexteColonne &c = ContexteColonneEnCours();
+    if (!col || col->TypeColonne != 1 || !LigneTourelle(*col))
+        return;
+    const TPointDeFonctionnement p = PointDeFonctionnement(c);
+    TControlesColonne &page = ControlesColonne();
     const bool kt = page.Valeur(C::rgSelectionSouche) == 0;
     page.DefinitVisible(C::gbLT514, kt);
     page.DefinitVisible(C::gbLH514, !kt);
-    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), Q, N);
+    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), p.DebitSouche(), p.PdcReseauSouche());
     const auto entier = [](double v) { return QString::number(static_cast<long long>(Arrondi(0, v))); };
     page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
     page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));

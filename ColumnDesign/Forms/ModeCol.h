@@ -195,7 +195,12 @@ private:
     // one the field had; Escape gives that one back.
     void valideSaisieTourelle(TControleColonne id);
     void annuleSaisieTourelle(TControleColonne id);
+    // The outlet page: the kind's group, the smallest size proposed when
+    // asked, then the duty point shown with the outlet of the lists.
     void souche(bool proposer = false);
+    // The outlet of the page's lists at the duty shown: its figures and the
+    // conduit's requirements.
+    void afficheSouche();
     TDimensionsSouche dimensionsSouchePage() const;
 
     TfrmPrincipale &m_principale;
