@@ -332,6 +332,14 @@ TEST(PageColonneCommandes, SoucheProposeeParSonTypeEtValidee)
         EXPECT_EQ(Liste(p, kt ? "cbHauteurSP" : "cbHauteurSG"), QString::number(attendue.Hauteur));
         if (kt) {
             EXPECT_EQ(Liste(p, "cbProfondeurSP"), QString::number(attendue.Profondeur));
+        } else {
+            // The figures shown are those of the size proposed: a KH 514 of
+            // W x H passes q = Q / 2 (two grilles) or Q through
+            // (W/1000 - 0.04) x (H/1000 - 0.14) m2, for q² x 5.015e-7 / S² Pa.
+            const double S = (attendue.Largeur / 1000.0 - 0.04) * (attendue.Hauteur / 1000.0 - 0.14);
+            const double q = type == TypeSouche::DeuxKH514 ? Q / 2.0 : Q;
+            EXPECT_NEAR(p.page->findChild<QLabel *>(QStringLiteral("lbPDCSouche"))->text().toDouble(),
+                        q * q * 5.015e-7 / (S * S), 0.5);
         }
         EXPECT_FALSE(tourelle->ComposantPose);
     }
