@@ -316,8 +316,8 @@ void TFrm_mode_col::construit()
         menu.exec(m_grille->viewport()->mapToGlobal(position));
     });
 
-    // Product panel over the selected row.
-    // The panels lie over the grid's last column or in the band under it.
+    // Product panel of the selected row: over the grid's last column or in
+    // the band under the rows.
     m_pnDimensions = new QWidget(m_gauche);
     m_pnDimensions->setObjectName(QStringLiteral("pn_dimensions"));
     m_pnDimensions->setAutoFillBackground(true);

@@ -151,9 +151,9 @@ private:
     void appliquePlan(const TPlanSelection &plan);
     void placePanneau();
     void placePanneauUneFois(int ligne);
-    // Where the product panels lie in the floor grid's viewport: their top,
-    // height and left edge, for a selected row and the width they need.
-    // In the coordinates of the floor grid's side of the page.
+    // Where the product panels lie for a selected row and the width they
+    // need: their top, height, left edge and width, in the coordinates of
+    // the floor grid's side of the page (the grid and the band under it).
     struct TZonePanneau {
         int Haut = 0;
         int Hauteur = 0;
