@@ -164,7 +164,12 @@ TReselection ReselectionTaille(G active, const TGrilleResultats &grille, const T
     uint8_t nature = 0, format = 0;
     if (!etage || !CodeDeGrille(active, nature, format))
         return r;
-    const bool duProduit = etage->Nature == nature && etage->NombreVantail == format;
+    // A tunnel or ceiling shutter is told by its leaf count (3, 5), a facade
+    // opening by its format: the opening's record in the study file keeps
+    // its format, not a leaf count, so that a reopened study finds its
+    // opening as the session that placed it did.
+    const uint8_t code = etage->Nature == NatureOuvrant ? etage->FormatVentil : etage->NombreVantail;
+    const bool duProduit = etage->Nature == nature && code == format;
     if (duProduit && etage->ComposantPose) {
         if (const int ligne =
                 LigneDeTaille(grille.modele, QString::number(etage->DimensionX), QString::number(etage->DimensionY))) {

@@ -35,6 +35,10 @@ TResultatScenarios CalculScenarios(TContexteColonne &c)
     c.Elements->Entete.TauxFuiteBranche = 0;
     DebuteCalculScenarios(*c.Scenarios);
     c.Resume->EffaceRecapScenarios();
+    // The summary serves every conduit of the run: a conduit whose scenarios
+    // give no pressure drop has no duty point, never the one of the conduit
+    // computed before (the fan check would store that other conduit's flow
+    // into its fan row).
     c.Resume->EffacePointDeFonctionnement();
 
     int n = 0;

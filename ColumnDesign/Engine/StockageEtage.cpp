@@ -1,10 +1,7 @@
 #include "ColumnDesign/Engine/StockageEtage.h"
 
-#include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/ElementsEtage.h"
-
-#include <utility>
 
 namespace {
 
@@ -24,19 +21,16 @@ void ValeursCommunes(TEtage &e, const TVolet &v, int32_t indiceVolet, uint8_t nb
     e.DimensionY = dimY;
 }
 
-// Both ends of the shutter's two runs take its size, and each run is kept
-// as the network editor lays it out when it opens on it (modes 1 and 2), so
-// that the floor holds the run the editor would show and store.
+// Both ends of the shutter's two runs take its size. The components between
+// them, and the ends' section families, keep what the network editor stored:
+// the calculations lay each run out on a copy of their own.
 void DimensionsReseauxZobu(TEtage &e, uint32_t dimX, uint32_t dimY)
 {
-    const std::pair<TReseau *, uint8_t> reseaux[] = {{&e.ReseauConduitZobu, 1}, {&e.ReseauZobuGrille, 2}};
-    for (const auto &[r, mode] : reseaux) {
+    for (TReseau *r : {&e.ReseauConduitZobu, &e.ReseauZobuGrille})
         for (TComposant *c : {&r->Depart, &r->Arrivee}) {
             c->Largeur = dimX;
             c->Hauteur = dimY;
         }
-        DispositionEditeurReseau(*r, mode);
-    }
 }
 
 } // namespace

@@ -155,6 +155,25 @@ Platform::Grille *NouvelleGrille(QWidget *parent, const QString &nom, const QStr
     return g;
 }
 
+// A result grid's "Pas de résultats" line (its one row spanning the
+// columns) as high as its reason needs, wrapped within the grid's width; a
+// grid of results keeps rows of its default height.
+void AjusteLigneMessage(Platform::Grille *g)
+{
+    if (g->rowCount() < 1)
+        return;
+    const QTableWidgetItem *item = g->item(0, 0);
+    int hauteur = g->verticalHeader()->defaultSectionSize();
+    if (item && g->columnSpan(0, 0) > 1) {
+        const int largeur = std::max(40, g->viewport()->width() - 8);
+        const QRect texte =
+            g->fontMetrics().boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, item->text());
+        hauteur = std::max(hauteur, texte.height() + 8);
+    }
+    if (g->rowHeight(0) != hauteur)
+        g->setRowHeight(0, hauteur);
+}
+
 QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 {
     auto *b = new QPushButton(texte, parent);
@@ -234,7 +253,18 @@ void TFrm_mode_col::construit()
     m_widgets->apresAction = [this](C id) { actionControle(id); };
 
     auto *racine = new QHBoxLayout(this);
-    m_grille = NouvelleGrille(this, QStringLiteral("AdvStringGrid2"), {QString(), QString(), QString(), QString()});
+    // The floor grid, and under it the band the product panel takes when it
+    // cannot lie beside a floor's texts (see zonePanneau).
+    m_gauche = new QWidget(this);
+    auto *gauche = new QVBoxLayout(m_gauche);
+    gauche->setContentsMargins(0, 0, 0, 0);
+    gauche->setSpacing(0);
+    m_grille = NouvelleGrille(m_gauche, QStringLiteral("AdvStringGrid2"), {QString(), QString(), QString(), QString()});
+    m_bande = new QWidget(m_gauche);
+    m_bande->setObjectName(QStringLiteral("bandePanneau"));
+    m_bande->setFixedHeight(0);
+    gauche->addWidget(m_grille, 1);
+    gauche->addWidget(m_bande);
     m_grille->horizontalHeader()->hide();
     m_grille->setItemDelegate(new Platform::DelegueTexteRiche(m_grille));
     m_grille->verticalHeader()->setDefaultSectionSize(kHauteurLigne);
@@ -248,19 +278,17 @@ void TFrm_mode_col::construit()
     m_grille->horizontalHeader()->setMinimumSectionSize(40);
     m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    racine->addWidget(m_grille, 1);
+    racine->addWidget(m_gauche, 1);
     racine->addWidget(construitColonneDroite());
 
     connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) { cliqueEtage(ligne); });
     m_grille->viewport()->installEventFilter(this);
     // A scroll by the user hides the product panel until a row is clicked
     // again; the page's own scrolling keeps it over its row.
-    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
-        m_pnDimensions->hide();
-        m_pnKrabels->hide();
-    });
+    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TFrm_mode_col::cachePanneaux);
     connect(m_grille->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (m_pnDimensions->isVisible())
+        // Shown, or to be shown with the page.
+        if (!m_pnDimensions->isHidden())
             placePanneau();
     });
     // Floor popup: the floor list edits for a floor, the reset alone for
@@ -288,8 +316,9 @@ void TFrm_mode_col::construit()
         menu.exec(m_grille->viewport()->mapToGlobal(position));
     });
 
-    // Product panel over the selected row.
-    m_pnDimensions = new QWidget(m_grille->viewport());
+    // Product panel of the selected row: over the grid's last column or in
+    // the band under the rows.
+    m_pnDimensions = new QWidget(m_gauche);
     m_pnDimensions->setObjectName(QStringLiteral("pn_dimensions"));
     m_pnDimensions->setAutoFillBackground(true);
     auto *pn = new QVBoxLayout(m_pnDimensions);
@@ -345,6 +374,8 @@ void TFrm_mode_col::construit()
         grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         m_grillesRes[static_cast<std::size_t>(i)] = grille;
         connect(grille, &QTableWidget::cellDoubleClicked, this, [this, g](int ligne, int) { ChoisitTaille(g, ligne + 1); });
+        grille->setWordWrap(true);
+        grille->installEventFilter(new RedessinSurRedimension(grille, [grille] { AjusteLigneMessage(grille); }));
         QWidget *onglet = grille;
         if (g == TGrilleColonne::Zobu) {
             onglet = new QWidget(m_pager);
@@ -374,7 +405,7 @@ void TFrm_mode_col::construit()
     m_pnDimensions->hide();
 
     // Krabel alternatives beside a Dujamir choice.
-    m_pnKrabels = new QWidget(m_grille->viewport());
+    m_pnKrabels = new QWidget(m_gauche);
     m_pnKrabels->setObjectName(QStringLiteral("pnKrabels"));
     m_pnKrabels->setAutoFillBackground(true);
     auto *pk = new QVBoxLayout(m_pnKrabels);
@@ -636,7 +667,15 @@ QWidget *TFrm_mode_col::construitPageSouche()
     connect(valider, &QPushButton::clicked, this, &TFrm_mode_col::AdvGlowButton3Click);
     l->addWidget(valider, 3, 0, Qt::AlignLeft);
     l->setRowStretch(5, 1);
-    return page;
+    // Under the fan row on a low page the outlet page scrolls rather than
+    // squeezing its captions.
+    auto *defilement = new QScrollArea(m_pager);
+    defilement->setObjectName(QStringLiteral("defilementSouche"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilement->setWidgetResizable(true);
+    defilement->setWidget(page);
+    return defilement;
 }
 
 QWidget *TFrm_mode_col::construitColonneDroite()
@@ -920,8 +959,7 @@ void TFrm_mode_col::Fermer()
     m_saisieTourelle.clear();
     if (colonne())
         avecTourelleSelectionnee([](TContexteColonne &c) { (void)CalculerDebitsAuxVolets(c); });
-    m_pnDimensions->hide();
-    m_pnKrabels->hide();
+    cachePanneaux();
     m_grille->clearContents();
     m_grille->setRowCount(0);
     m_couleursLignes.clear();
@@ -953,6 +991,8 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
             appliquePlan(m_plan);
         m_pnDimensions->setVisible(dimensions);
         m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
+        if (!dimensions)
+            bandeSousLesLignes(0);
         m_rafraichissement = rafraichissement;
     });
     m_controleur.AvecTourelleSelectionnee(travail);
@@ -1074,8 +1114,11 @@ void TFrm_mode_col::largeurDerniereColonne()
 void TFrm_mode_col::CBNombreEtageChange()
 {
     const int n = std::max(3, m_cbNombreEtage->currentText().toInt());
-    // The rows share the grid's height, never lower than the product panel needs.
-    const int hauteur = std::max(170, (m_grille->viewport()->height() - 2) / n);
+    // The rows share the grid's whole height, the band the product panel
+    // may keep under them included, so that they keep one height whether
+    // the panel lies over a row or under the rows.
+    const int hauteurGrille = m_grille->viewport()->height() + m_bande->height();
+    const int hauteur = std::max(170, (hauteurGrille - 2) / n);
     m_grille->verticalHeader()->setDefaultSectionSize(hauteur);
     // The first three columns give room to the product panel on a narrow
     // page, down to their smallest widths.
@@ -1151,24 +1194,57 @@ void TFrm_mode_col::resizeEvent(QResizeEvent *event)
         CBNombreEtageChange();
 }
 
+void TFrm_mode_col::cachePanneaux()
+{
+    m_pnDimensions->hide();
+    m_pnKrabels->hide();
+    bandeSousLesLignes(0);
+}
+
+void TFrm_mode_col::bandeSousLesLignes(int hauteur)
+{
+    if (m_bande->height() == hauteur && m_bande->maximumHeight() == hauteur)
+        return;
+    m_bande->setFixedHeight(hauteur);
+    // The grid takes its new height at once, its scroll range with it.
+    m_gauche->layout()->activate();
+}
+
 void TFrm_mode_col::placePanneau()
 {
     const int ligne = m_etat.NumEtageEnCours;
     if (!colonne() || ligne < 0 || ligne >= m_grille->rowCount()) {
-        m_pnDimensions->hide();
-        m_pnKrabels->hide();
+        cachePanneaux();
         return;
     }
+    // Placing the panel may scroll the grid or resize its rows, which asks
+    // for the panel to be placed again: it is, once this placement is done.
+    if (m_placementPanneau) {
+        m_panneauAReplacer = true;
+        return;
+    }
+    m_placementPanneau = true;
+    const auto fin = qScopeGuard([this] { m_placementPanneau = false; });
+    for (int essai = 0; essai < 3; ++essai) {
+        m_panneauAReplacer = false;
+        placePanneauUneFois(ligne);
+        if (!m_panneauAReplacer)
+            break;
+    }
+}
+
+void TFrm_mode_col::placePanneauUneFois(int ligne)
+{
     // Selecting a cell of the last column may have scrolled the grid sideways.
     m_grille->horizontalScrollBar()->setValue(0);
     constexpr int kLargeurMiniKrabels = 220;
-    const int largeurVue = m_grille->viewport()->width();
     const int besoin = kLargeurPanneau + (m_plan.PanneauKrabels ? kLargeurMiniKrabels : 0);
     const TZonePanneau zone = zonePanneau(ligne, besoin);
     // The Krabel alternatives on the left of the zone, the panel on its right.
-    const int x = m_plan.PanneauKrabels ? std::max(zone.Gauche + kLargeurMiniKrabels, largeurVue - kLargeurPanneau)
+    const int droite = zone.Gauche + zone.Largeur;
+    const int x = m_plan.PanneauKrabels ? std::max(zone.Gauche + kLargeurMiniKrabels, droite - kLargeurPanneau)
                                         : zone.Gauche;
-    const int largeur = largeurVue - x;
+    const int largeur = droite - x;
     const auto direction = largeur < kLargeurListeEtCourbe ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     for (auto *disposition : m_pnDimensions->findChildren<QBoxLayout *>(kDispositionListeCourbe))
         disposition->setDirection(direction);
@@ -1184,35 +1260,15 @@ void TFrm_mode_col::placePanneau()
     }
 }
 
-int TFrm_mode_col::largeurPageProduit() const
+TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin)
 {
-    const QWidget *page = m_pager->currentWidget();
-    if (!page)
-        return 0;
-    int largeur = page->minimumSizeHint().width();
-    // A scrolling page needs its content's width: it scrolls only upright.
-    for (const QScrollArea *defilement : page->findChildren<QScrollArea *>())
-        if (defilement->widget())
-            largeur = std::max(largeur, defilement->widget()->minimumSizeHint().width());
-    // The panel's and the page's margins.
-    return largeur + 8;
-}
-
-TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) const
-{
-    // The selected floor's label, drawing and product text stay in view,
-    // under no panel, and the panel is never cut:
-    // 1. over the last column of the floor's rows when it fits there beside
-    //    the product text (the fan row's panel is three rows high);
-    // 2. the fan row's panel, on a narrower page, below the fan row's short
-    //    product text, over the product and last columns of those rows;
-    // 3. else over whole neighbouring rows: below the floor (the fan row's
-    //    panel takes every row in view below it) or, when those are out of
-    //    view, above it;
-    // 4. with no other row in view, over the floor's own row, reaching over
-    //    its product text rather than being cut.
-    const int largeurVue = m_grille->viewport()->width();
-    const int hauteurVue = m_grille->viewport()->height();
+    // The selected floor's label, drawing and product text stay in view and
+    // no panel lies over a floor's row:
+    // 1. over the last column of the floor's rows when the panel fits there
+    //    beside the product text (the fan row's panel is three rows high);
+    // 2. otherwise in a band under the rows, across the grid's width, the
+    //    floor's row kept in view above it: one row high for a floor, the
+    //    rest of the grid for the fan row (its fan pages are tall).
     const int lignes = m_panneauSurTourelle ? std::min(3, m_grille->rowCount() - ligne) : 1;
     const auto hauteurLignes = [this](int premiere, int derniere) {
         int hauteur = 0;
@@ -1220,38 +1276,25 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin) co
             hauteur += m_grille->rowHeight(r);
         return hauteur;
     };
-    const auto enVue = [this, hauteurVue](int r) {
-        if (r < 0 || r >= m_grille->rowCount())
-            return false;
-        const int haut = m_grille->rowViewportPosition(r);
-        return haut >= 0 && haut + m_grille->rowHeight(r) <= hauteurVue;
+    const auto vueGrille = [this] {
+        return QRect(m_grille->viewport()->mapTo(m_gauche, QPoint(0, 0)), m_grille->viewport()->size());
     };
-    const int haut = m_grille->rowViewportPosition(ligne);
-    const int hauteurPropre = hauteurLignes(ligne, ligne + lignes - 1);
-    if (largeurVue - m_grille->columnViewportPosition(3) >= besoin)
-        return {haut, hauteurPropre, m_grille->columnViewportPosition(3)};
-    if (lignes > 1 && largeurVue - m_grille->columnViewportPosition(2) >= largeurPageProduit()) {
-        QStyleOptionViewItem option;
-        option.initFrom(m_grille);
-        const QModelIndex produit = m_grille->model()->index(ligne, 2);
-        const int texte = m_grille->itemDelegateForIndex(produit)->sizeHint(option, produit).height() + 4;
-        // Not over a warning picture, drawn beside the text in mid-cell.
-        if (texte < m_grille->rowHeight(ligne) && !produit.data(Qt::DecorationRole).isValid())
-            return {haut + texte, hauteurPropre - texte, m_grille->columnViewportPosition(2)};
+    QRect vue = vueGrille();
+    const int colonne3 = m_grille->columnViewportPosition(3);
+    if (vue.width() - colonne3 >= besoin) {
+        bandeSousLesLignes(0);
+        vue = vueGrille();
+        return {vue.top() + m_grille->rowViewportPosition(ligne), hauteurLignes(ligne, ligne + lignes - 1),
+                vue.left() + colonne3, vue.width() - colonne3};
     }
-    const int voulues = lignes > 1 ? m_grille->rowCount() : 1;
-    int derniere = ligne;
-    while (derniere - ligne < voulues && enVue(derniere + 1))
-        ++derniere;
-    if (derniere > ligne)
-        return {m_grille->rowViewportPosition(ligne + 1), hauteurLignes(ligne + 1, derniere), 0};
-    int premiere = ligne;
-    while (ligne - premiere < voulues && enVue(premiere - 1))
-        --premiere;
-    if (premiere < ligne)
-        return {m_grille->rowViewportPosition(premiere), hauteurLignes(premiere, ligne - 1), 0};
-    return {haut, hauteurPropre,
-            std::min(m_grille->columnViewportPosition(3), std::max(m_grille->columnViewportPosition(1), largeurVue - besoin))};
+    const int hauteurGrille = vue.height() + m_bande->height();
+    const int hauteurLigne = m_grille->rowHeight(ligne);
+    const int reste = std::max(0, hauteurGrille - hauteurLigne);
+    const int bande = m_panneauSurTourelle ? reste : std::min(hauteurLigne, reste);
+    bandeSousLesLignes(bande);
+    m_grille->scrollTo(m_grille->model()->index(ligne, 0), QAbstractItemView::EnsureVisible);
+    vue = vueGrille();
+    return {m_bande->y(), bande, vue.left(), vue.width()};
 }
 
 void TFrm_mode_col::SpeedButton_maj_colClick()
@@ -1621,9 +1664,13 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
             if (!m.message.isEmpty()) {
                 g->setSpan(0, 0, 1, 5);
                 g->setCellule(0, 0, m.message);
+                if (QTableWidgetItem *item = g->item(0, 0))
+                    item->setToolTip(m.message);
             }
+            AjusteLigneMessage(g);
             continue;
         }
+        AjusteLigneMessage(g);
         for (int ligne = 0; ligne < static_cast<int>(m.lignes.size()); ++ligne) {
             const TLigneGrilleVolet &l = m.lignes[static_cast<std::size_t>(ligne)];
             const QString bulle = AideLigneResultat(gc, r, ligne + 1, o);
@@ -1791,6 +1838,8 @@ void TFrm_mode_col::affichePointDeFonctionnement()
                                     .arg(resume.ScenarioDefavorise())
                                     .arg(resume.TextePdcDefavorable(), resume.TexteDebitTotal())
                               : QString());
+    // A supply conduit's outlet at that duty, whatever its fan row holds.
+    afficheSouche();
 }
 
 void TFrm_mode_col::afficheVentilateurs()
@@ -1999,17 +2048,10 @@ void TFrm_mode_col::souche(bool proposer)
     TContexteColonne &c = ContexteColonneEnCours();
     if (!col || !c.Grilles || col->TypeColonne != 1)
         return;
-    recalcul();
-    const TPointDeFonctionnement p = PointDeFonctionnement(c);
-    TEtage *tourelle = LigneTourelle(*col);
-    if (!tourelle)
-        return;
-    TControlesColonne &page = ControlesColonne();
-    const int Q = p.DebitSouche();
-    const int N = p.PdcReseauSouche();
     if (proposer) {
         // The smallest outlet of the kind chosen within 5 m/s, while the
         // fan row holds no product.
+        TControlesColonne &page = ControlesColonne();
         const TListesTaillesSorties *tailles = TaillesSorties();
         TDimensionsSouche proposition;
         double vitesse = 0.0;
@@ -2024,10 +2066,23 @@ void TFrm_mode_col::souche(bool proposer)
                 ChoisitDimensionSouche(page, C::cbProfondeurSP, static_cast<uint32_t>(proposition.Profondeur));
         }
     }
+    // The duty point as the last calculation left it, the outlet of the
+    // lists computed on it: a size or a kind looked at computes no scenario.
+    affichePointDeFonctionnement();
+}
+
+void TFrm_mode_col::afficheSouche()
+{
+    TColonne *col = colonne();
+    TContexteColonne &c = ContexteColonneEnCours();
+    if (!col || col->TypeColonne != 1 || !LigneTourelle(*col))
+        return;
+    const TPointDeFonctionnement p = PointDeFonctionnement(c);
+    TControlesColonne &page = ControlesColonne();
     const bool kt = page.Valeur(C::rgSelectionSouche) == 0;
     page.DefinitVisible(C::gbLT514, kt);
     page.DefinitVisible(C::gbLH514, !kt);
-    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), Q, N);
+    const TResultatSouche r = CalculerSouche(*col, dimensionsSouchePage(), p.DebitSouche(), p.PdcReseauSouche());
     const auto entier = [](double v) { return QString::number(static_cast<long long>(Arrondi(0, v))); };
     page.DefinitTexte(C::lbPDCSouche, entier(r.PdcSouche));
     page.DefinitTexte(C::lbPDCTotalSouche, entier(r.PdcTotale));

@@ -147,16 +147,21 @@ private:
     void prepareReglages();
     void appliquePlan(const TPlanSelection &plan);
     void placePanneau();
-    // Where the product panels lie in the floor grid's viewport: their top,
-    // height and left edge, for a selected row and the width they need.
+    void placePanneauUneFois(int ligne);
+    // Where the product panels lie for a selected row and the width they
+    // need: their top, height, left edge and width, in the coordinates of
+    // the floor grid's side of the page (the grid and the band under it).
     struct TZonePanneau {
         int Haut = 0;
         int Hauteur = 0;
         int Gauche = 0;
+        int Largeur = 0;
     };
-    TZonePanneau zonePanneau(int ligne, int besoin) const;
-    // The width the product page shown needs, with its margins.
-    int largeurPageProduit() const;
+    TZonePanneau zonePanneau(int ligne, int besoin);
+    // The panels hidden, the band under the rows given back to the rows.
+    void cachePanneaux();
+    // The height kept under the floor grid's rows for the product panel.
+    void bandeSousLesLignes(int hauteur);
     void dessineLigne(int ligne);
     // The drawing of row `ligne` scaled to its cell.
     void metImageALaTaille(int ligne);
@@ -194,7 +199,12 @@ private:
     // one the field had; Escape gives that one back.
     void valideSaisieTourelle(TControleColonne id);
     void annuleSaisieTourelle(TControleColonne id);
+    // The outlet page: the kind's group, the smallest size proposed when
+    // asked, then the duty point shown with the outlet of the lists.
     void souche(bool proposer = false);
+    // The outlet of the page's lists at the duty shown: its figures and the
+    // conduit's requirements.
+    void afficheSouche();
     TDimensionsSouche dimensionsSouchePage() const;
 
     TfrmPrincipale &m_principale;
@@ -203,7 +213,9 @@ private:
     TWidgetsPageColonne *m_widgets = nullptr;
     TfrmZoomGraph *m_zoom = nullptr;
 
+    QWidget *m_gauche = nullptr;                   // the floor grid and the band under it
     Platform::Grille *m_grille = nullptr;          // AdvStringGrid2
+    QWidget *m_bande = nullptr;                    // room for the product panel under the rows
     QWidget *m_pnDimensions = nullptr;             // pn_dimensions
     QTabWidget *m_pager = nullptr;                 // adv_liste_dim_1V_2V
     QWidget *m_pnKrabels = nullptr;
@@ -247,6 +259,8 @@ private:
     TGrillesResultats &m_resultats = m_controleur.Resultats();
     bool m_panneauSurTourelle = false;
     bool m_placement = false;          // the page scrolls the grid itself
+    bool m_placementPanneau = false;   // the product panel is being placed
+    bool m_panneauAReplacer = false;   // ... and is to be placed again once done
     // The fan-row fields whose typing is confirmed, by widget, and the text
     // each had when it took the focus.
     std::map<QObject *, TControleColonne> m_champsTourelle;

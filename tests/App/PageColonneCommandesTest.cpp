@@ -9,6 +9,7 @@
 #include "ColumnDesign/Engine/OptimisationConduit.h"
 #include "ColumnDesign/Engine/RemplacementKrabel.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
+#include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Catalogues/CatalogueGrilles.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -284,6 +286,65 @@ TEST(PageColonneCommandes, SoucheNonValideeHorsDeLaVerification)
     EXPECT_TRUE(Etude() == avant);
 }
 
+// The outlet's figures follow the size lists and the kind clicked at once,
+// from the conduit's duty as it stands: no scenario is computed again for
+// them (the scenario summary is not rebuilt), and what is shown is the
+// outlet of the lists (its total the conduit's vertical network plus the
+// outlet's own pressure drop).
+TEST(PageColonneCommandes, SoucheSuitSesListesSansCalculDesScenarios)
+{
+    Programme p(true);
+    ASSERT_NE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VB2")), nullptr);
+    PageSouche(p);
+    QSignalSpy calculs(&ResumeScenarios(), &QAbstractItemModel::modelReset);
+    const auto texte = [&p](const char *nom) { return p.page->findChild<QLabel *>(QLatin1String(nom))->text(); };
+    const int reseau = texte("lbPDCReseauSouche").toInt();
+    QStringList souches;
+    for (const char *liste : {"cbLargeurSG", "cbHauteurSG"}) {
+        const int n = p.page->findChild<QComboBox *>(QLatin1String(liste))->count();
+        ASSERT_GT(n, 1) << liste;
+        for (const int i : {0, n - 1}) {
+            Choisit(p, liste, i);
+            EXPECT_EQ(calculs.count(), 0) << liste << " " << i;
+            bool nombre = false;
+            const int souche = texte("lbPDCSouche").toInt(&nombre);
+            EXPECT_TRUE(nombre) << texte("lbPDCSouche").toStdString();
+            EXPECT_NEAR(texte("lbPDCTotalSouche").toInt(), reseau + souche, 1);
+            souches << texte("lbPDCSouche");
+        }
+    }
+    souches.removeDuplicates();
+    EXPECT_GT(souches.size(), 1) << "the figures did not follow the lists";
+    for (int i : {0, 2, 1}) {
+        p.page->findChild<QRadioButton *>(QStringLiteral("rgSelectionSouche_%1").arg(i))->click();
+        EXPECT_EQ(calculs.count(), 0) << "kind " << i;
+    }
+}
+
+// On the supply conduits under a box fan (Belvédère VB1 to VB3) the outlet
+// page shows figures beside its captions: the flow, the vertical network,
+// the outlet's pressure drop and the total, as numbers.
+TEST(PageColonneCommandes, SoucheDesConduitsACaissonMontreSesChiffres)
+{
+    Programme p(true);
+    for (const char *conduit : {"VB1", "VB2", "VB3"}) {
+        TColonne *c = p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(conduit));
+        ASSERT_NE(c, nullptr) << conduit;
+        ASSERT_GT(Etage(*c, 0)->FormatVentil, 3) << conduit;
+        PageSouche(p);
+        for (const char *nom : {"lbPDCReseauSouche", "lbPDCSouche", "lbPDCTotalSouche"}) {
+            const QString t = p.page->findChild<QLabel *>(QLatin1String(nom))->text();
+            bool nombre = false;
+            t.toInt(&nombre);
+            EXPECT_TRUE(nombre) << conduit << " " << nom << ": " << t.toStdString();
+        }
+        EXPECT_GT(p.page->findChild<QLineEdit *>(QStringLiteral("edDebitMaxSouche"))->text().toInt(), 0) << conduit;
+        EXPECT_TRUE(p.page->findChild<QLabel *>(QStringLiteral("lbVitesseSoucheTexte"))->text().startsWith(QStringLiteral("Vitesse (m/s) = ")))
+            << conduit;
+        p.page->Fermer();
+    }
+}
+
 // On a fan row without a product the outlet kind clicked proposes its
 // smallest size within 5 m/s; "Valider la sélection" stores the outlet
 // shown. Over a supply fan, the stored outlet takes the fan's place and the
@@ -314,6 +375,14 @@ TEST(PageColonneCommandes, SoucheProposeeParSonTypeEtValidee)
         EXPECT_EQ(Liste(p, kt ? "cbHauteurSP" : "cbHauteurSG"), QString::number(attendue.Hauteur));
         if (kt) {
             EXPECT_EQ(Liste(p, "cbProfondeurSP"), QString::number(attendue.Profondeur));
+        } else {
+            // The figures shown are those of the size proposed: a KH 514 of
+            // W x H passes q = Q / 2 (two grilles) or Q through
+            // (W/1000 - 0.04) x (H/1000 - 0.14) m2, for q² x 5.015e-7 / S² Pa.
+            const double S = (attendue.Largeur / 1000.0 - 0.04) * (attendue.Hauteur / 1000.0 - 0.14);
+            const double q = type == TypeSouche::DeuxKH514 ? Q / 2.0 : Q;
+            EXPECT_NEAR(p.page->findChild<QLabel *>(QStringLiteral("lbPDCSouche"))->text().toDouble(),
+                        q * q * 5.015e-7 / (S * S), 0.5);
         }
         EXPECT_FALSE(tourelle->ComposantPose);
     }

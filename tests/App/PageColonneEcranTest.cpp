@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTabWidget>
 #include <QTextDocument>
 
@@ -100,13 +102,24 @@ struct PageALaTaille {
         (w ? w : principale.get())->grab().save(QDir(dossier).filePath(nom + QLatin1Char('_') + taille + QStringLiteral(".png")));
     }
 
-    // The selected floor's label, drawing and product text in view and
-    // under no panel; every panel shown whole inside the grid.
+    // The selected floor's label, drawing and product text whole in view;
+    // no panel over any floor's label, drawing or product text (a panel
+    // lies over the last column of its rows, or in the band under the
+    // rows); every panel shown whole, the page shown on each of its tab bars
+    // given the room it needs, and every caption, value and button of the
+    // panel as wide as its text.
     void verifiePanneaux(const std::string &cas) const
     {
         const Platform::Grille *g = page->GrilleEtages();
+        const QWidget *cote = g->parentWidget();   // the grid and the band under it
         const int ligne = page->NumEtageSelectionne();
-        const QRect vue = g->viewport()->rect();
+        const QRect vue(g->viewport()->mapTo(cote, QPoint(0, 0)), g->viewport()->size());
+        const auto cellule = [&](int r, int colonne) {
+            return g->visualRect(g->model()->index(r, colonne)).translated(vue.topLeft());
+        };
+        for (int colonne = 0; colonne < 3; ++colonne) {
+            EXPECT_TRUE(vue.contains(cellule(ligne, colonne))) << cas << " " << taille.toStdString() << " column " << colonne;
+        }
         int panneaux = 0;
         for (const char *nom : {"pn_dimensions", "pnKrabels"}) {
             const auto *pn = page->findChild<QWidget *>(QLatin1String(nom));
@@ -115,25 +128,29 @@ struct PageALaTaille {
                 continue;
             ++panneaux;
             const std::string ou = cas + " " + taille.toStdString() + " " + nom;
-            EXPECT_TRUE(vue.contains(pn->geometry())) << ou;
-            // The page shown on each of its tab bars gets the room it needs.
+            EXPECT_TRUE(cote->rect().contains(pn->geometry()))
+                << ou << " " << pn->x() << "," << pn->y() << " " << pn->width() << "x" << pn->height() << " in "
+                << cote->width() << "x" << cote->height();
             for (const QTabWidget *pager : pn->findChildren<QTabWidget *>())
                 if (const QWidget *montre = pager->currentWidget(); montre && montre->isVisible()) {
                     EXPECT_GE(montre->width(), montre->minimumSizeHint().width()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
                     EXPECT_GE(montre->height(), montre->minimumSizeHint().height()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
                 }
-            for (int colonne = 0; colonne < 3; ++colonne) {
-                const QModelIndex index = g->model()->index(ligne, colonne);
-                QRect cellule = g->visualRect(index);
-                EXPECT_TRUE(vue.contains(cellule)) << ou << " column " << colonne;
-                // Of a product text without a warning picture, its lines.
-                if (colonne == 2 && !index.data(Qt::DecorationRole).isValid()) {
-                    QStyleOptionViewItem option;
-                    option.initFrom(g);
-                    cellule.setHeight(g->itemDelegateForIndex(index)->sizeHint(option, index).height());
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int colonne = 0; colonne < 3; ++colonne) {
+                    const QRect c = cellule(r, colonne).intersected(vue);
+                    EXPECT_FALSE(!c.isEmpty() && pn->geometry().intersects(c)) << ou << " row " << r << " column " << colonne;
                 }
-                EXPECT_FALSE(pn->geometry().intersects(cellule)) << ou << " column " << colonne;
-            }
+            for (const QLabel *l : pn->findChildren<QLabel *>())
+                if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
+                    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << ou << ": " << l->text().toStdString();
+                }
+            // A button's text within its frame (the style's smallest button
+            // may be wider than its text needs).
+            for (const QAbstractButton *b : pn->findChildren<QAbstractButton *>())
+                if (b->isVisible() && !b->text().isEmpty()) {
+                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8) << ou << ": " << b->text().toStdString();
+                }
         }
         EXPECT_GE(panneaux, 1) << cas << " " << taille.toStdString();
     }
@@ -177,11 +194,14 @@ TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
                 p.page->ClicVentilateur(1);
             QApplication::processEvents();
             p.verifiePanneaux("VH1 fan row " + onglet.toStdString());
-            // The duty, the list and a readable curve without scrolling.
-            for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
-                if (defilement->isVisible()) {
-                    EXPECT_FALSE(defilement->verticalScrollBar()->isVisible()) << onglet.toStdString() << " " << p.taille.toStdString();
-                }
+            // The duty, the list and a readable curve without scrolling on a
+            // large page; on the window's own size the panel lies under the
+            // fan row, over no floor, and its selection page may scroll.
+            if (fenetre.height() >= 1000)
+                for (const QScrollArea *defilement : p.page->Pager()->currentWidget()->findChildren<QScrollArea *>())
+                    if (defilement->isVisible()) {
+                        EXPECT_FALSE(defilement->verticalScrollBar()->isVisible()) << onglet.toStdString() << " " << p.taille.toStdString();
+                    }
             for (const QLabel *courbe : p.page->Pager()->currentWidget()->findChildren<QLabel *>())
                 if (courbe->objectName().startsWith(QLatin1String("imgDebitPression")) && courbe->isVisible()) {
                     EXPECT_GE(courbe->width(), 400) << p.taille.toStdString();
@@ -219,12 +239,47 @@ TEST(PageColonneEcran, PanneauxLaissentVoirLEtageChoisi)
         p.capture(QStringLiteral("etage_VH2"));
         p.page->Fermer();
 
-        // A supply conduit's outlet.
+        // A supply conduit's outlet; the outlet page of a supply conduit
+        // under a box fan (Belvédère VB2), with its KT 514 sizes.
         ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VB2")));
         p.page->SelectionnerEtage(0);
         QApplication::processEvents();
         p.verifiePanneaux("VB2 outlet");
         p.capture(QStringLiteral("souche_VB2"));
+        p.page->Fermer();
+        ASSERT_TRUE(p.ouvre(belvedere, QStringLiteral("VB2")));
+        p.page->SelectionnerEtage(0);
+        const int souche = IndexOnglet(p.page->Pager(), QStringLiteral("Souche"));
+        ASSERT_GE(souche, 0);
+        p.page->Pager()->setCurrentIndex(souche);
+        QApplication::processEvents();
+        p.verifiePanneaux("Belvedere VB2 outlet");
+        p.capture(QStringLiteral("souche_belvedere_VB2"));
+        p.page->Fermer();
+
+        // A flow no size passes: the reason of "Pas de résultats" whole,
+        // wrapped within its grid.
+        ASSERT_TRUE(p.ouvre(tilleuls, QStringLiteral("VH1")));
+        auto *debit = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
+        ASSERT_NE(debit, nullptr);
+        debit->setFocus();
+        debit->selectAll();
+        QTest::keyClicks(debit, QStringLiteral("70000"));
+        QTest::keyClick(debit, Qt::Key_Return);
+        QApplication::processEvents();
+        p.verifiePanneaux("VH1 no size");
+        const int active = p.page->OngletActif();
+        ASSERT_GE(active, 0);
+        ASSERT_LT(active, kNombreGrillesColonne);
+        const Platform::Grille *resultats = p.page->GrilleResultats(static_cast<TGrilleColonne>(active));
+        const QString raison = resultats->item(0, 0) ? resultats->item(0, 0)->text() : QString();
+        EXPECT_TRUE(raison.startsWith(QStringLiteral("Pas de résultats : "))) << raison.toStdString();
+        const QRect ligne = resultats->visualRect(resultats->model()->index(0, 0));
+        const QRect besoin =
+            resultats->fontMetrics().boundingRect(QRect(0, 0, ligne.width() - 8, 100000), Qt::TextWordWrap, raison);
+        EXPECT_TRUE(resultats->wordWrap());
+        EXPECT_GE(ligne.height(), besoin.height()) << p.taille.toStdString();
+        p.capture(QStringLiteral("pas_de_resultats_VH1"));
         p.page->Fermer();
     }
 }

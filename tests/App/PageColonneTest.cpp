@@ -1265,3 +1265,46 @@ TEST(PageColonne, VentilateurRetireUnSeulMessage)
     }
     EXPECT_TRUE(essaye);
 }
+
+// Belvédère VH5's ceiling shutters with runs whose ducts keep sizes of their
+// own (900 x 400, not their ends'): the page opened (every placed shutter
+// chosen again), a floor selected and "Débit au volet" run, each run's ends
+// carry the shutter's size and the components between them the sizes they
+// were stored with.
+TEST(PageColonne, ReseauxDesVoletsPlafondGardentLeursComposants)
+{
+    Programme p;
+    TColonne *vh5 = nullptr;
+    for (TColonne *c : p.charge(QStringLiteral("Centre_Affaires_Le_Belvedere.etx")))
+        if (c->NomColonne == QLatin1String("VH5"))
+            vh5 = c;
+    ASSERT_NE(vh5, nullptr);
+    int composants = 0;
+    for (TEtage *e : *vh5)
+        if (e->Nature == NatureHovimat || e->Nature == NatureZobu)
+            for (TReseau *r : {&e->ReseauConduitZobu, &e->ReseauZobuGrille})
+                for (TComposant *c : r->Liste) {
+                    c->Famille = 0;
+                    c->Largeur = 900;
+                    c->Hauteur = 400;
+                    ++composants;
+                }
+    ASSERT_GT(composants, 0);
+    p.entre(*vh5);
+    p.page->SelectionnerEtage(1);
+    p.page->Bt_deb_trappeClick();
+    for (const TEtage *e : *vh5) {
+        if (e->Nature != NatureHovimat && e->Nature != NatureZobu)
+            continue;
+        for (const TReseau *r : {&e->ReseauConduitZobu, &e->ReseauZobuGrille}) {
+            for (const TComposant *c : {&r->Depart, &r->Arrivee}) {
+                EXPECT_EQ(c->Largeur, e->DimensionX) << int(e->NumEtage);
+                EXPECT_EQ(c->Hauteur, e->DimensionY) << int(e->NumEtage);
+            }
+            for (const TComposant *c : r->Liste) {
+                EXPECT_EQ(c->Largeur, 900u) << int(e->NumEtage);
+                EXPECT_EQ(c->Hauteur, 400u) << int(e->NumEtage);
+            }
+        }
+    }
+}

@@ -92,33 +92,39 @@ TEST(ColonneStockage, VoletTunnelEtSortie)
     EXPECT_EQ(e.CodeArticle, QStringLiteral("Z46"));
     EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Largeur, 600u);
     EXPECT_EQ(e.ReseauZobuGrille.Depart.Hauteur, 400u);
-    // The runs are kept as the network editor lays them out when it opens
-    // on them: a straight duct and an elbow of the former size follow the
-    // shutter's new section, and a run whose ends never had a section family
-    // (a new floor's) becomes rectangular, as the editor shows it.
+    // Only the ends of the two runs take the shutter's size: the components
+    // between them (a straight duct and an elbow of 700 x 300, a round
+    // elbow) and the ends' section families stay as they were stored.
     e.ReseauZobuGrille.Depart.Famille = 0;
     e.ReseauZobuGrille.Liste.Clear();
     for (int nature : {0, 1}) {
         TComposant *c = e.ReseauZobuGrille.AjouteComposant(nature, 0, QStringLiteral("1000"));
-        c->Largeur = 600;
-        c->Hauteur = 400;
+        c->Largeur = 700;
+        c->Hauteur = 300;
     }
     e.ReseauConduitZobu.Depart.Famille = -1;
     e.ReseauConduitZobu.Arrivee.Famille = -1;
     e.ReseauConduitZobu.Liste.Clear();
-    e.ReseauConduitZobu.AjouteComposant(1, -1, QStringLiteral("00"));
-    ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 400, 40.0, 12.0, -1, false));
-    for (const TReseau *r : {&e.ReseauZobuGrille, &e.ReseauConduitZobu}) {
+    e.ReseauConduitZobu.AjouteComposant(1, 1, QStringLiteral("00"))->Diametre = 315;
+    ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 500, 450, 40.0, 12.0, -1, false));
+    for (const TReseau *r : {&e.ReseauZobuGrille, &e.ReseauConduitZobu})
         for (const TComposant *c : {&r->Depart, &r->Arrivee}) {
-            EXPECT_EQ(c->Famille, 0);
             EXPECT_EQ(c->Largeur, 500u);
+            EXPECT_EQ(c->Hauteur, 450u);
         }
-        for (const TComposant *c : r->Liste) {
-            EXPECT_EQ(c->Largeur, 500u);
-            EXPECT_EQ(c->Hauteur, 400u);
-            EXPECT_EQ(c->Famille, 0);
-        }
+    EXPECT_EQ(e.ReseauZobuGrille.Depart.Famille, 0);
+    EXPECT_EQ(e.ReseauConduitZobu.Depart.Famille, -1);
+    EXPECT_EQ(e.ReseauConduitZobu.Arrivee.Famille, -1);
+    for (const TComposant *c : e.ReseauZobuGrille.Liste) {
+        EXPECT_EQ(c->Largeur, 700u);
+        EXPECT_EQ(c->Hauteur, 300u);
+        EXPECT_EQ(c->Famille, 0);
     }
+    ASSERT_EQ(e.ReseauConduitZobu.Liste.Count(), 1);
+    const TComposant &coude = *e.ReseauConduitZobu.Liste.GetItem(0);
+    EXPECT_EQ(coude.Famille, 1);
+    EXPECT_EQ(coude.Diametre, 315u);
+    EXPECT_EQ(coude.Largeur, 0u);
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 600, 400, 40.0, 12.0, -1, false));
     // A size not in its free-area table keeps the previous code.
     ASSERT_TRUE(StockDonneesVolet(*colonne, volets, NatureZobu, 1, 2, 3, 700, 400, 40.0, 12.0, -1, false));

@@ -5,6 +5,7 @@
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Engine/ScenariosColonne.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Ventilateurs/CodesCatalogue.h"
 #include "FanSelection/VentilateurFixtures.h"
@@ -339,6 +340,46 @@ TEST(ColonneVentilateurs, VerificationApresCalculAuxBornes)
             EXPECT_EQ(G.FIndiceTableauGeneral, -1);
         }
     }
+}
+
+// The summary and its duty point are shared by every conduit the page
+// shows. A conduit whose scenarios give no pressure drop (here every branch
+// fails: floor 1 is missing under floor 2) has no duty point of its own; the
+// duty left by the conduit computed before (3000 m3/h, 100 Pa) must not
+// reach it, or the fan check would keep its fan on that duty and store
+// another conduit's flow into its fan row. What the check does is what it
+// does on the same conduit with a summary never used before.
+TEST(ColonneVentilateurs, SansScenarioCalculeAucunPointDUnAutreConduit)
+{
+    const auto verifie = [](bool resumeDejaServi) {
+        auto colonne = Colonne(2, 1000);
+        colonne->Delete(1); // floor 1
+        auto banc = std::make_unique<TBanc>(std::move(colonne));
+        TEtage &t = banc->tourelle();
+        t.ComposantPose = true;
+        t.FormatVentil = 0;
+        t.Debit = 1200;
+        TEnr_Vent_Selec &G = banc->choisi;
+        G.FDesignation = QStringLiteral("Gurbix 450 1V");
+        G.deb_min = 1000;
+        G.deb_max = 5000;
+        G.a0 = 500;
+        if (resumeDejaServi) {
+            banc->resume.AjouteLigneRecapScenario(1, 1, 100, 3000, 3000);
+            banc->resume.DetermineScenarioDefavorise(0, 1);
+        }
+        const TResultatScenarios r = CalculScenarios(banc->c);
+        EXPECT_EQ(r.ScenarioDefavorise, 0);
+        EXPECT_EQ(banc->resume.DebitDefavorable(), 0.0);
+        EXPECT_EQ(banc->resume.PdcDefavorable(), 0.0);
+        EXPECT_EQ(banc->resume.DebitColonneMaxi(), 0.0);
+        (void)VerifierVentilateurApresCalcul(banc->c);
+        return std::pair{t.ComposantPose, t.Debit};
+    };
+    const auto neuf = verifie(false);
+    const auto apresUnAutre = verifie(true);
+    EXPECT_EQ(apresUnAutre, neuf);
+    EXPECT_NE(apresUnAutre.second, 3000u);
 }
 
 TEST(ColonneVentilateurs, VerificationAvecRefoulement)

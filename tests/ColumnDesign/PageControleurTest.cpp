@@ -207,10 +207,12 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
         for (TEtage *e : b.banc.colonne())
             if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->ComposantPose)
                 e->Debit = 400000;
-        for (int n : b.etages()) {
-            const TPlanSelection plan = b.controleur.SelectionneEtage(n);
+        for (int clic : b.etages()) {
+            const TPlanSelection plan = b.controleur.SelectionneEtage(clic);
             if (!plan.RechercheVolets)
                 continue;
+            // The floor selected (a facade conduit's fan row selects floor 1).
+            const int n = b.controleur.Etat().NumEtageEnCours;
             struct {
                 bool ComposantPose;
                 QString CodeArticle;
@@ -875,6 +877,32 @@ TEST(PageControleur, ReseauxDuVentilateurPrepares)
         EXPECT_EQ(r.Depart.Hauteur, c.hauteur) << c.cas;
         EXPECT_EQ(t.ReseauRaccordement.Debit, 3u) << c.cas;
         EXPECT_EQ(t.ReseauRefoulement.Debit, 3u) << c.cas;
+    }
+}
+
+// "Réseau de raccordement" is refused to a fan row of format 0 (no box fan)
+// with the designed warning, whether or not a fan is placed; every other
+// format, and "Réseau de refoulement" on any format, opens the editor.
+TEST(PageControleur, RefusDesReseauxDuVentilateur)
+{
+    const QString refus = QStringLiteral("Veuillez sélectionner un caisson pour la saisie d'un réseau de raccordement");
+    struct Cas {
+        uint8_t format, mode;
+        bool pose;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {0, 4, true, true},    {0, 4, false, true},   {0, 5, true, false},  {0, 5, false, false},
+        {1, 4, true, false},   {3, 4, true, false},   {4, 4, true, false},  {4, 5, true, false},
+        {11, 4, true, false},  {12, 4, true, false},  {14, 4, false, false}, {16, 4, true, false},
+        {17, 4, true, false},  {17, 5, true, false},
+    };
+    for (const Cas &c : cas) {
+        TEtage t(0, NatureTourelle, 0);
+        t.FormatVentil = c.format;
+        t.ComposantPose = c.pose;
+        EXPECT_EQ(RefusReseauTourelle(t, c.mode), c.refuse ? refus : QString())
+            << "format " << int(c.format) << " mode " << int(c.mode) << " pose " << c.pose;
     }
 }
 

@@ -126,6 +126,53 @@ TEST(PageGrilles, TailleRetrouveeOuEtageDesinstalle)
     EXPECT_EQ(ReselectionTaille(G::Zobu, Grille(g, G::Zobu), &e, etat).Ligne, 3);
 }
 
+// A placed facade opening is found again in the grid of its kind by its
+// format, which the study file keeps: an opening read back from a file has
+// no leaf count (the opening element does not store one), and one just
+// chosen has it equal to its format; both find their size, and both are
+// flagged alike when their list has become empty. An opening of another
+// kind is not looked for on that page.
+TEST(PageGrilles, OuvrantRetrouveParSonFormat)
+{
+    struct Cas {
+        G grille;
+        uint8_t format;
+        ListeResultatsVolets TListesResultatsVolets::*liste;
+    };
+    const Cas cas[] = {{G::Brodimexa, 5, &TListesResultatsVolets::ResultatsVoletsBrodimexa},
+                       {G::Fenlurk, 6, &TListesResultatsVolets::ResultatsVoletsFenlurk},
+                       {G::FenlurkPanneau, 10, &TListesResultatsVolets::ResultatsVoletsFenlurkPanneau},
+                       {G::Sepluk, 13, &TListesResultatsVolets::ResultatsVoletsSepluk}};
+    for (const Cas &c : cas)
+        for (const uint8_t vantaux : {uint8_t(0), c.format}) {
+            SCOPED_TRACE(testing::Message() << "format " << int(c.format) << ", leaf count " << int(vantaux));
+            auto colonne = Colonne(1, 3000, 1);
+            TEtage &e = *colonne->GetItem(1);
+            e.Nature = NatureOuvrant;
+            e.FormatVentil = c.format;
+            e.NombreVantail = vantaux;
+            e.ComposantPose = true;
+            e.DimensionX = 900;
+            e.DimensionY = 600;
+            TListesResultatsVolets l;
+            Remplit(l.*c.liste, {Taille(650, 800), Taille(900, 600), Taille(1000, 750)});
+            TGrillesResultats g;
+            Afficher_Resultats(l, g);
+            const TEtatSelection etat;
+            TReselection r = ReselectionTaille(c.grille, Grille(g, c.grille), &e, etat);
+            EXPECT_EQ(r.Ligne, 2);
+            EXPECT_FALSE(r.Desinstalle);
+            (l.*c.liste).Vide();
+            Afficher_Resultats(l, g);
+            r = ReselectionTaille(c.grille, Grille(g, c.grille), &e, etat);
+            EXPECT_EQ(r.Ligne, 1);
+            EXPECT_TRUE(r.Desinstalle);
+            // An opening of another kind: not this page's product.
+            e.FormatVentil = c.format == 13 ? 5 : 13;
+            EXPECT_FALSE(ReselectionTaille(c.grille, Grille(g, c.grille), &e, etat).Desinstalle);
+        }
+}
+
 TEST(PageGrilles, GrilleDuProduitDeLEtage)
 {
     auto colonne = Colonne(1, 3000, 0);

@@ -177,7 +177,11 @@ TEST(PageRecherches, ChoixDUneTaille)
 
 // "Pas de résultats" says why: a flow of 0, a flow no free area passes
 // within the velocity limit, sizes that fit neither the conduit nor the
-// options, no product for the choices.
+// options, no product for the choices. Each reason is checked whole. The
+// largest free area of the 1-leaf EI60 Dujamir is its 800 x 800 size,
+// 57 dm2 in its free-area table: the velocity it would need is
+// Q / 3600 / 0.57 m2, so 40000 m3/h needs 19.49 m/s (shown 19,5) and
+// 9999999 m3/h needs 4873.29 m/s (shown 4873,3).
 TEST(PageRecherches, PasDeResultatsDitPourquoi)
 {
     struct Cas {
@@ -188,9 +192,14 @@ TEST(PageRecherches, PasDeResultatsDitPourquoi)
     };
     const Cas cas[] = {
         {"0", 600, 0, "Pas de résultats : le débit est nul"},
-        {"9999999", 600, 0, "Pas de résultats : aucune taille ne laisse passer 9999999 m3/h à 8 m/s au plus"},
+        {"40000", 600, 0,
+         "Pas de résultats : aucune taille ne laisse passer 40000 m3/h à 8 m/s au plus : la plus grande "
+         "(800 x 800 mm) demanderait 19,5 m/s"},
+        {"9999999", 600, 0,
+         "Pas de résultats : aucune taille ne laisse passer 9999999 m3/h à 8 m/s au plus : la plus grande "
+         "(800 x 800 mm) demanderait 4873,3 m/s"},
         {"3600", 200, 0, "Pas de résultats : aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient "
-                         "dans le conduit de 200 x 400 mm"},
+                         "dans le conduit de 200 x 400 mm, sous 3000 mm de hauteur, avec les options choisies"},
         {"3600", 600, 7, "Pas de résultats : le catalogue n'a aucun produit pour ces choix"},
     };
     for (const Cas &c : cas) {
@@ -208,6 +217,6 @@ TEST(PageRecherches, PasDeResultatsDitPourquoi)
         MotifsGrillesVides(b.c, grilles);
         const TModeleGrilleVolet &m = grilles[static_cast<std::size_t>(TGrilleColonne::Standard1V)].modele;
         EXPECT_TRUE(m.lignes.empty());
-        EXPECT_TRUE(m.message.startsWith(QString::fromUtf8(c.motif))) << m.message.toStdString();
+        EXPECT_EQ(m.message, QString::fromUtf8(c.motif));
     }
 }
