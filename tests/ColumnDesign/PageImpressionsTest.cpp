@@ -50,6 +50,24 @@ TEST(PageImpressions, EnregistrementsDeLImpressionDetaillee)
     ListeEtagesStock.clear();
 }
 
+// A ceiling shutter's sheet names the devices it holds and is ordered with:
+// its own contact and FCU2 lists, not the tunnel shutter's release lists,
+// whose items are another range's devices.
+TEST(PageImpressions, AppareilsDuVoletPlafonnierSesPropres)
+{
+    TBatimentTmx etude(1);
+    auto colonne = Colonne(1, 3000, 0);
+    TEtage &e = *colonne->GetItem(1);
+    e.Nature = NatureHovimat;
+    e.IIHovimatContac = 3;
+    e.IIHovimatFcu2 = 0;
+    e.IIVentEmission = 1;
+    e.IIVentRupture = 0;
+    const TFicheVoletModeVolet fiche = FicheEtage(etude, *colonne, e, TOptionsInitCol());
+    EXPECT_EQ(fiche.vDeclencheur, QStringLiteral("VDS48+FCU1+DCU1"));
+    EXPECT_EQ(fiche.vDeclencheur2, QStringLiteral("FCU2+DCU2"));
+}
+
 TEST(PageImpressions, TitreDuConduit)
 {
     const QStringList lignes = TitreImpressionConduit(QStringLiteral("VH1"), QStringLiteral("14/03/2024"));
