@@ -206,8 +206,9 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Clic(f, QStringLiteral("AdvGlowButton2"));
         EXPECT_EQ(impression.fiches.size(), 1u);
 
-        // A digit typed in a flow disables printing; a letter or a point is
-        // refused, with its note; Enter searches.
+        // A digit typed in a flow disables printing; Enter searches. A letter
+        // or a point stays as typed, refused, with its note, and Enter then
+        // searches nothing.
         auto *debit = Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"));
         QTest::keyClick(debit, Qt::Key_5);
         EXPECT_FALSE(imprimer->isEnabled());
@@ -217,12 +218,20 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         EXPECT_EQ(debit->text(), QStringLiteral("3600"));
         EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
         QTest::keyClicks(debit, QStringLiteral("a."));
-        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
+        EXPECT_EQ(debit->text(), QStringLiteral("3600a."));
         EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
         QApplication::processEvents();
         auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit »"))) << note->text().toStdString();
+        EXPECT_EQ(f.Mode().s.edDebitKrabel, QStringLiteral("3600"));
+        QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("« 3600a. »"))) << note->text().toStdString();
+        QTest::keyClick(debit, Qt::Key_Backspace);
+        QTest::keyClick(debit, Qt::Key_Backspace);
+        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
+        EXPECT_FALSE(ChampMarque(debit));
 
         // Tunnel page: at the foot of a 600 x 600 duct the largest ceiling
         // shutter is chosen by the search.
@@ -360,8 +369,9 @@ TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)
 }
 
 // Every number field of the mode, on each page and in each state that shows
-// it, typed key by key with the table's cases: refused with its note or
-// taken exactly as typed (what is typed reaches the engine as it stands).
+// it, typed key by key and pasted: taken exactly as typed, or left as typed,
+// marked, with its note (what is typed reaches the engine as it stands,
+// a text the range refuses apart).
 // A field left without a value stops the search, said under it.
 TEST_F(ModeVoletEcran, ChaqueChampNumeriqueAuClavier)
 {

@@ -319,33 +319,34 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edPdcSupp"))->text(), QStringLiteral("80"));
     EXPECT_FALSE(Controle<QLineEdit>(*principale, QStringLiteral("edRefoulement"))->isEnabled());
 
-    // Letters are refused, with a note under the field; "next" with no flow
-    // stays and says why under the field.
+    // A letter stays as typed, refused, with a note beside the field; a
+    // sign, a decimal or an exponent too, pasted or typed alike; "next" with
+    // a flow that is no value stays and says why beside the field.
     const auto note = [this] { return principale->findChild<QLabel *>(QStringLiteral("noteSaisie")); };
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("1a2"));
-    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("1a2"));
     QApplication::processEvents();
     ASSERT_NE(note(), nullptr);
     EXPECT_TRUE(note()->text().contains(QStringLiteral("« a » n'est pas un chiffre"))) << note()->text().toStdString();
-    // Whole numbers only: a pasted text with a sign, a decimal or an exponent
-    // is refused whole; typed, only its digits stay.
     for (const char *nom : {"edDebitMax", "edPdcReseau"}) {
         auto *champ = Controle<QLineEdit>(*principale, QLatin1String(nom));
-        const QString avant = champ->text();
         champ->selectAll();
         champ->insert(QStringLiteral("abc-5,5e3"));
-        EXPECT_EQ(champ->text(), avant) << nom;
+        EXPECT_EQ(champ->text(), QStringLiteral("abc-5,5e3")) << nom;
+        EXPECT_TRUE(ChampMarque(champ)) << nom;
         Tape(*principale, QLatin1String(nom), QStringLiteral("abc-5,5e3"));
-        EXPECT_EQ(champ->text(), QStringLiteral("553")) << nom;
+        EXPECT_EQ(champ->text(), QStringLiteral("abc-5,5e3")) << nom;
+        EXPECT_TRUE(ChampMarque(champ)) << nom;
     }
+    Tape(*principale, QStringLiteral("edPdcReseau"), QStringLiteral("0"));
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("0"));
-    EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text().isEmpty());
+    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("0"));
     QApplication::processEvents();
     note()->hide();
     clique(QStringLiteral("imgNext"));
     EXPECT_EQ(hypotheses->FPageActuelle, 1);
     EXPECT_TRUE(note()->isVisible());
-    EXPECT_TRUE(note()->text().contains(QStringLiteral("« Débit MAX au ventilateur » est vide")))
+    EXPECT_TRUE(note()->text().contains(QStringLiteral("« 0 » est refusé pour « Débit MAX au ventilateur »")))
         << note()->text().toStdString();
     Capture(*principale, QStringLiteral("module_page1_erreur"));
 }
