@@ -114,6 +114,9 @@ TfrmProxy::TfrmProxy(QWidget *parent)
     });
     formulaire->addRow(m_lbPort, m_edPort);
     page->addLayout(formulaire);
+    // Room under the port for its note (four lines), which then covers
+    // neither a field nor the buttons.
+    page->addSpacing(4 * fontMetrics().lineSpacing() + 12);
 
     auto *boutons = new QDialogButtonBox(this);
     auto *reinit = boutons->addButton(QStringLiteral("Réinitialiser"), QDialogButtonBox::ResetRole);

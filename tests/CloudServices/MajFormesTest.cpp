@@ -15,6 +15,7 @@
 #include "SiteMajTest.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -498,5 +499,40 @@ TEST(MajFormes, VerificationAutomatiqueAuDemarrage)
         EXPECT_EQ(maj.TimerMaj()->interval(), 3000);
         EXPECT_TRUE(maj.isHidden());
     }
+    PreferencesMaj().PreferenceParDefaut();
+}
+
+// The port's note covers neither « OK » nor any other field or button of
+// the dialog (a click on OK reaches OK), and it goes once the port is
+// emptied or reset (each puts "0" back).
+TEST(MajFormes, NoteDuPortALEcartDesBoutons)
+{
+    PreferencesMaj().PreferenceParDefaut();
+    TfrmProxy proxy;
+    proxy.show();
+    QApplication::processEvents();
+    auto *coche = proxy.findChild<QCheckBox *>("cbProxy");
+    QTest::mouseClick(coche, Qt::LeftButton, {}, QPoint(4, coche->height() / 2));
+    EXPECT_EQ(NotesSaisie::VerifieNotes(&proxy, "proxy"), 1);
+    auto *port = proxy.findChild<QLineEdit *>("edProxyPort");
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, "99999");
+    auto *note = proxy.findChild<QLabel *>("noteSaisie");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    auto *ok = proxy.findChild<QPushButton *>("btOK");
+    EXPECT_EQ(proxy.childAt(ok->mapTo(&proxy, ok->rect().center())), ok);
+    port->selectAll();
+    QTest::keyClick(port, Qt::Key_Backspace);
+    EXPECT_EQ(port->text(), "0");
+    EXPECT_FALSE(note->isVisible());
+    // "Réinitialiser" puts "0" back as well: the note and the mark go.
+    QTest::keyClicks(port, "99999");
+    EXPECT_TRUE(note->isVisible());
+    proxy.findChild<QPushButton *>("btReinit")->click();
+    EXPECT_EQ(port->text(), "0");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_FALSE(ChampMarque(port));
     PreferencesMaj().PreferenceParDefaut();
 }

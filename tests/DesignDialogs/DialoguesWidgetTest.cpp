@@ -15,6 +15,7 @@
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -489,6 +490,44 @@ TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
             VerifieChampEcran(ChampEcran(Controle<QLineEdit>(definition, QString::fromLatin1(nom))), p,
                               QString::number(std::llround(p.Minimum)), {});
         }
+        definition.done(2);
+    });
+}
+
+// The note beside a number field covers no other field or button of its
+// dialog: the set-up dialog's pages for an extraction and a supply-air
+// conduit, the expert parameters, the floor definition.
+TEST_F(Dialogues, NotesDesChampsNeCouvrentRien)
+{
+    int champs = 0;
+    for (const uint8_t type : {uint8_t(0), uint8_t(1)}) {
+        AjouteConduit(type);
+        TFauxPageColonne page;
+        TOptionsInitCol &o = OptionsInitCol();
+        o.InitAffichage(type, dossier.filePath(QStringLiteral("prefs.dat")));
+        Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+        Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+            auto *pages = Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"));
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i)) {
+                    pages->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    champs += NotesSaisie::VerifieNotes(&frm, "options " + std::to_string(type) + " page " + std::to_string(i));
+                }
+            frm.done(ResultatAbandon);
+        });
+    }
+    EXPECT_GE(champs, 20);
+    TFrmModeExpert expert(ParametresExpert());
+    Execute(expert, [&] { return expert.Execute(); }, [&] {
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&expert, "expert"), 3);
+        expert.done(0);
+    });
+    TDefinitionEtage &d = DefinitionEtage();
+    d.TaillesActives = true;
+    Tfrm_def_etage definition(d);
+    Execute(definition, [&] { return definition.Execute(); }, [&] {
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&definition, "definition"), 3);
         definition.done(2);
     });
 }

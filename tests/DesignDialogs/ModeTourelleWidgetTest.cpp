@@ -12,6 +12,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -183,6 +184,21 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_FALSE(forme->isVisible());
     EXPECT_EQ(forme->Tourelle(), nullptr);
     EXPECT_EQ(RegistreGraphes().Count(), 0);
+}
+
+// The note beside a number field covers no other field, button or row of
+// the fan mode (a box fan's family: its discharge can be typed), at the main
+// window's own size and at a large one.
+TEST_F(ModeTourelle, NotesDesChampsNeCouvrentRien)
+{
+    forme->show();
+    Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"))->setCurrentIndex(1);
+    for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+        forme->resize(taille);
+        QApplication::processEvents();
+        const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+        EXPECT_EQ(NotesSaisie::VerifieNotes(forme, "mode ventilateur " + ou), 4) << ou;
+    }
 }
 
 // Every number field typed key by key and pasted: taken exactly as typed, or

@@ -13,6 +13,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -443,6 +444,31 @@ TEST_F(ModeVoletEcran, ChaqueChampNumeriqueAuClavier)
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit » est vide"))) << note->text().toStdString();
         EXPECT_TRUE(Controle<QLineEdit>(f, QStringLiteral("ed_deb_volet"))->hasFocus());
         Capture(f, QStringLiteral("mode_volet_note_debit"));
+    });
+}
+
+// The note beside a number field covers no other field, button or row of
+// the mode, on each of its pages, at the main window's own size and at a
+// large one.
+TEST_F(ModeVoletEcran, NotesDesChampsNeCouvrentRien)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+            f.resize(taille);
+            QApplication::processEvents();
+            const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+            auto *pages = Controle<QTabWidget>(f, QStringLiteral("AdvOfficePager1"));
+            int champs = 0;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i)) {
+                    pages->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    champs += NotesSaisie::VerifieNotes(&f, "mode volet " + ou + " page " + std::to_string(i));
+                }
+            EXPECT_GE(champs, 15) << ou;
+        }
+        f.reject();
     });
 }
 

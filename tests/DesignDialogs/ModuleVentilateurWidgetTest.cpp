@@ -24,6 +24,7 @@
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -383,6 +384,22 @@ TEST_F(ModuleVentilateur, ChaqueChampNumeriqueAuClavier)
     EXPECT_TRUE(note->text().contains(QStringLiteral("le maximum est 8\u00A0000"))) << note->text().toStdString();
     EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMin"))->hasFocus());
     Capture(*principale, QStringLiteral("module_page1_note_debit_min"));
+}
+
+// The note beside a number field of the duty (two speeds, a connected
+// discharge: all seven fields shown) covers no other field or button, at
+// the main window's own size and at a large one.
+TEST_F(ModuleVentilateur, NotesDesChampsNeCouvrentRien)
+{
+    clique(QStringLiteral("Image7"));
+    clique(QStringLiteral("imgVitesse3"));
+    ChoisitDansListe(Controle<QComboBox>(*principale, QStringLiteral("cbRefoulement")), 1);
+    for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+        principale->resize(taille);
+        QApplication::processEvents();
+        const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+        EXPECT_EQ(NotesSaisie::VerifieNotes(principale.get(), "module " + ou), 7) << ou;
+    }
 }
 
 TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)

@@ -3,6 +3,7 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
 #include "Platform/Core/Messages.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 
 #include <QApplication>
@@ -377,4 +378,27 @@ TEST(PressionFrmRaccordement, CaptureDEcran)
     QApplication::processEvents();
     EXPECT_TRUE(frm.grab().save(QDir::temp().filePath(QStringLiteral("tromalyxe_frmRaccordement_rejet.png"))));
     frm.close();
+}
+
+// The note beside a number field covers no other field, button or row of
+// the network editor, on each of its pages.
+TEST(PressionFrmRaccordement, NotesDesChampsNeCouvrentRien)
+{
+    TfrmRaccordement frm;
+    TLstGrilles grilles;
+    frm.setGrilles(&grilles);
+    TReseau etage = DevoiementEtage();
+    int champs = 0;
+    Edite(frm, etage, 3, [&] {
+        auto *pages = Controle<QTabWidget>(frm, "pgComposants");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i)) {
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                champs += NotesSaisie::VerifieNotes(&frm, "raccordement page " + std::to_string(i));
+            }
+        frm.reject();
+    });
+    // The length, the rectangular transformation's height and width, K.
+    EXPECT_EQ(champs, 4);
 }

@@ -223,7 +223,13 @@ inline void VerifieChampEcran(const TChampEcran &champ, const TPlageSaisie &p, c
             }
         }
     }
-    // Set by the program, the field's value stands unmarked, its note gone.
+    // A refused text replaced by the program's value: the value stands
+    // unmarked, the note about the refused text gone.
+    champ.cible->setFocus();
+    QTest::keyClick(champ.cible, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(champ.cible, QStringLiteral("-5"));
+    QApplication::processEvents();
+    ASSERT_TRUE(ChampMarque(champ.cible));
     champ.definit(depart);
     QApplication::processEvents();
     QApplication::processEvents();
