@@ -516,17 +516,6 @@ void TSpinNumerique::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
-void TSpinNumerique::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && AvisSaisie(Plage(), cleanText()).Etat != TEtatSaisie::Acceptee) {
-        // Refused by the binding, which has marked the text and said why.
-        event->accept();
-        return;
-    }
-    QSpinBox::keyPressEvent(event);
-}
-
 QString PremiereSaisieNonValide(QWidget *racine)
 {
     if (!racine)

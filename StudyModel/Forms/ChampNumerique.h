@@ -44,7 +44,6 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TSourcePlage m_plage;

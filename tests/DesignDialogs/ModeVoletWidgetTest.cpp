@@ -207,32 +207,33 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Clic(f, QStringLiteral("AdvGlowButton2"));
         EXPECT_EQ(impression.fiches.size(), 1u);
 
-        // A digit typed in a flow disables printing; Enter searches. A letter
-        // or a point stays as typed, refused, with its note, and Enter then
-        // searches nothing.
+        // A digit typed in a flow disables printing. A letter or a point
+        // stays as typed, refused, with its note, and neither Enter nor the
+        // search button then searches; the flow put right, Enter searches.
         auto *debit = Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"));
         QTest::keyClick(debit, Qt::Key_5);
         EXPECT_FALSE(imprimer->isEnabled());
         EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
         QTest::keyClick(debit, Qt::Key_Backspace);
-        QTest::keyClick(debit, Qt::Key_Return);
-        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
-        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
         QTest::keyClicks(debit, QStringLiteral("a."));
         EXPECT_EQ(debit->text(), QStringLiteral("3600a."));
-        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
         QApplication::processEvents();
         auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit »"))) << note->text().toStdString();
         EXPECT_EQ(f.Mode().s.edDebitKrabel, QStringLiteral("3600"));
         QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().contains(QStringLiteral("« 3600a. »"))) << note->text().toStdString();
         QTest::keyClick(debit, Qt::Key_Backspace);
         QTest::keyClick(debit, Qt::Key_Backspace);
         EXPECT_EQ(debit->text(), QStringLiteral("3600"));
         EXPECT_FALSE(ChampMarque(debit));
+        QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
 
         // Tunnel page: at the foot of a 600 x 600 duct the largest ceiling
         // shutter is chosen by the search.
