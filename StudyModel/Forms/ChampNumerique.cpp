@@ -366,11 +366,11 @@ protected:
             break;
         }
         case QEvent::Paint:
-            // A spin box sets its text without a signal: a text no longer
-            // the user's is no longer marked.
-            if (m_marque && objet == m_edition && !m_edition->isModified())
+            // A spin box sets its text without a signal: a text other than
+            // the one refused is no longer marked.
+            if (m_marque && objet == m_edition && Texte() != m_texteMarque)
                 QTimer::singleShot(0, this, [this] {
-                    if (!m_edition->isModified())
+                    if (m_marque && Texte() != m_texteMarque)
                         Efface();
                 });
             break;
@@ -392,6 +392,7 @@ protected:
 private:
     void Marque(bool marque)
     {
+        m_texteMarque = marque ? Texte() : QString();
         if (marque == m_marque)
             return;
         m_marque = marque;
@@ -412,6 +413,7 @@ private:
     TSourcePlage m_plage;
     std::function<QString()> m_texte;
     bool m_marque = false;
+    QString m_texteMarque; // the text marked
     bool m_palettePropre = false;
     QPalette m_palette;
 };

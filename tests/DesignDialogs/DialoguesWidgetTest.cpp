@@ -351,6 +351,17 @@ TEST_F(Dialogues, DefinitionDUnEtage)
     const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
         Tape(frm, QStringLiteral("edDenomination"), QStringLiteral("Hall"));
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edRepereVolet"))->text(), QStringLiteral("VH3-Hall"));
+        // A width emptied by the program: "Valider" marks it and says why.
+        Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->setText(QString());
+        Clic(frm, QStringLiteral("bt_et_ok"));
+        auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        ASSERT_NE(note, nullptr);
+        for (int i = 0; i < 2; ++i) { // painted, then still there
+            QApplication::processEvents();
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(ChampMarque(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))));
+        }
+        messages.textes.clear();
         Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("a0"));
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QStringLiteral("a0")); // as typed, refused
         Capture(frm, QStringLiteral("definition_etage"));
