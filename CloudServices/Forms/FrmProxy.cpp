@@ -101,8 +101,8 @@ TfrmProxy::TfrmProxy(QWidget *parent)
     formulaire->addRow(m_lbAdresse, m_edAdresse);
     m_lbPort = libelle(this, "lbProxyPort", QStringLiteral("Port :"));
     m_edPort = champ(this, "edProxyPort");
-    // A port as typed: a key or a paste the range refuses does not enter and
-    // a note under the field says why.
+    // A port as typed: a text the range refuses stays, marked, with a note
+    // beside the field saying why, and OK refuses it.
     LieChampNumerique(m_edPort, PlagePortProxy, nullptr);
     m_edPort->setMaximumWidth(m_edPort->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     // An emptied port reads "0" at once.
@@ -114,6 +114,9 @@ TfrmProxy::TfrmProxy(QWidget *parent)
     });
     formulaire->addRow(m_lbPort, m_edPort);
     page->addLayout(formulaire);
+    // Room under the port for its note (four lines), which then covers
+    // neither a field nor the buttons.
+    page->addSpacing(4 * fontMetrics().lineSpacing() + 12);
 
     auto *boutons = new QDialogButtonBox(this);
     auto *reinit = boutons->addButton(QStringLiteral("Réinitialiser"), QDialogButtonBox::ResetRole);
@@ -181,6 +184,15 @@ QString TfrmProxy::motDePasse() const { return m_edMdp->text(); }
 
 void TfrmProxy::accept()
 {
+    // A port typed that is no port is not taken, whether the proxy is used
+    // or not: its text is kept either way.
+    if (const TAvisSaisie a = AvisSaisie(PlagePortProxy(), port());
+        m_edPort->isModified() && a.Etat != TEtatSaisie::Acceptee) {
+        Platform::afficherErreur(a.Message);
+        if (m_edPort->isEnabled())
+            m_edPort->setFocus();
+        return;
+    }
     if (m_cbProxy->isChecked()) {
         QString hote = adresse();
         if (hote.startsWith(QLatin1Char('[')) && hote.endsWith(QLatin1Char(']')))

@@ -2416,7 +2416,21 @@ void TFrm_mode_col::valideSaisieTourelle(C id)
     TColonne *col = colonne();
     TControlesColonne &page = ControlesColonne();
     const auto entree = m_saisieTourelle.find(id);
-    if (!col || entree == m_saisieTourelle.end() || page.Texte(id) == entree->second)
+    if (!col || entree == m_saisieTourelle.end())
+        return;
+    if (!SaisieAcceptee(m_widgets->Widget(id))) {
+        // A text that is no value stays in the field, marked, and is not
+        // taken: the page goes on with the value in use (the field keeps
+        // the text until it is corrected or shows another conduit).
+        {
+            const QSignalBlocker garde(&page);
+            page.DefinitTexte(id, entree->second);
+        }
+        if (col->TypeColonne == 0 && (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson))
+            page.DefinitTexte(id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle, entree->second);
+        return;
+    }
+    if (page.Texte(id) == entree->second)
         return;
     QString &avant = entree->second;
     avant = page.Texte(id);
@@ -2447,6 +2461,8 @@ void TFrm_mode_col::annuleSaisieTourelle(C id)
     page.DefinitTexte(id, it->second);
     if (colonne() && colonne()->TypeColonne == 0 && (id == C::ed_P_tourelle || id == C::edPDCSuppCaisson))
         page.DefinitTexte(id == C::ed_P_tourelle ? C::edPDCSuppCaisson : C::ed_P_tourelle, it->second);
+    // The field may hold a refused text the page never took.
+    m_widgets->MetAJour(static_cast<int>(id));
 }
 
 // The set-up dialogs' side -----------------------------------------------------------------

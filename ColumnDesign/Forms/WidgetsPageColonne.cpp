@@ -66,7 +66,7 @@ QWidget *TWidgetsPageColonne::CreeWidget(const TDescripteurControleColonne &d)
                                          "conduit."));
         } else if (PlageColonne(id, m_controles).Valide()) {
             // A number of its range, taken exactly as typed; anything else
-            // is refused with a note naming the field and its range.
+            // stays, refused, with a note naming the field and its range.
             LieChampNumerique(e, [&controles = m_controles, id] { return PlageColonne(id, controles); }, saisi);
         } else {
             connect(e, &QLineEdit::textEdited, this, saisi);

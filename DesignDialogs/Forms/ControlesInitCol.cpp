@@ -77,9 +77,9 @@ QWidget *TControlesInitCol::CreeWidget(const TDescripteurControle &d)
         };
         if (d.genre != TGenreControle::Texte && SourcePlage(id)().Valide()) {
             // A number of its range, taken exactly as typed; anything else
-            // is refused with a note naming the field and its range.
+            // stays, refused, with a note naming the field and its range.
             // The wizard's first steps check their fields on "Suivant": what
-            // is typed there reaches the store, refused keys apart.
+            // is typed there reaches the store, refused texts apart.
             const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
             LieChampNumerique(e, SourcePlage(id), saisi,
                               etape || saisieIncomplete ? std::function<void(const QString &)>(saisi) : nullptr);

@@ -299,11 +299,11 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
         u->setObjectName(QStringLiteral("unite_") + nom);
         grille->addWidget(u, ligne, 2);
     }
-    // A value of the field's range, exactly as typed: a refused key or paste
-    // does not enter and a note under the field says why. A text that is not
-    // a value yet (emptied, or on its way to the least value) reaches the
-    // engine as it stands, clearing the results like any change; the search
-    // refuses it by name.
+    // A value of the field's range, exactly as typed; a text the range
+    // refuses stays in the field, marked, with a note saying why, and the
+    // search refuses it. A text that is not a value yet (emptied, or on its
+    // way to the least value) reaches the engine as it stands, clearing the
+    // results like any change; the search refuses it by name.
     const auto saisi = [this, saisie](const QString &t) {
         if (m_actualise)
             return;
@@ -1230,6 +1230,8 @@ void TfrmModeVolet::ClicGrille(int onglet, int ligne)
 void TfrmModeVolet::Recherche()
 {
     // A field of the page that holds no value: no search, its note says why.
+    if (!PremiereSaisieNonValide(this).isEmpty())
+        return;
     const TChampRefuse refus = m_mode->SaisieRefusee();
     if (!refus.Aucun()) {
         MontreNoteChamp(this, refus.Nom, refus.Message);

@@ -239,9 +239,10 @@ QLineEdit *TfrmModeTourelle::champ(const char *nom)
 {
     auto *e = new QLineEdit(QStringLiteral("0"), this);
     e->setObjectName(QLatin1String(nom));
-    // A value of the field's range, exactly as typed: a refused key or paste
-    // does not enter and a note under the field says why. An emptied field
-    // stays empty until a value is typed (the search then says so).
+    // A value of the field's range, exactly as typed; a text the range
+    // refuses stays, marked, with a note beside the field saying why. An
+    // emptied field stays empty until a value is typed (the search then says
+    // so).
     const QString nomChamp = QLatin1String(nom);
     LieChampNumerique(e, [nomChamp] { return PlageModeTourelle(nomChamp); }, nullptr);
     e->setAlignment(Qt::AlignRight);
@@ -492,9 +493,10 @@ bool TfrmModeTourelle::eventFilter(QObject *objet, QEvent *event)
     auto *edit = qobject_cast<QLineEdit *>(objet);
     if (edit && event->type() == QEvent::KeyPress) {
         const auto *touche = static_cast<QKeyEvent *>(event);
-        // Enter searches and types nothing; every other key goes to the
-        // field, whose range takes it or refuses it with its note.
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        // Enter searches and types nothing, unless the field holds a text
+        // that is no value: its range refuses it then, with its note. Every
+        // other key goes to the field.
+        if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && SaisieAcceptee(edit)) {
             sansEchappement([this] { AdvGlowButton1Click(); });
             return true;
         }

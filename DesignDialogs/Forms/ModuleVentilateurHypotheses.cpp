@@ -255,9 +255,9 @@ QLineEdit *TfrmModuleVentilateurHypotheses::champ(const char *nom, const QString
 {
     auto *e = new QLineEdit(texte, m_pnParent);
     e->setObjectName(QLatin1String(nom));
-    // A value of the field's range, exactly as typed: a key or a paste that
-    // the range refuses does not enter, and a note under the field names it
-    // and its range.
+    // A value of the field's range, exactly as typed; a text the range
+    // refuses stays, marked, and a note beside the field names it and its
+    // range.
     const QString nomChamp = QLatin1String(nom);
     LieChampNumerique(e, [this, nomChamp] { return PlageModuleVentilateur(nomChamp, Entree()); }, nullptr);
     e->setAlignment(Qt::AlignRight);

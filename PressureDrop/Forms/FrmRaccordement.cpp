@@ -179,8 +179,9 @@ QLineEdit *TfrmRaccordement::ChampNumerique(const QString &nom, const TPlageSais
 {
     auto *champ = new QLineEdit(QStringLiteral("0"), this);
     champ->setObjectName(nom);
-    // Typed and pasted text goes through the field's range: a refused key
-    // does not enter, and a note names the field and its range.
+    // Typed and pasted text goes through the field's range: a text it
+    // refuses stays, marked, with a note naming the field and its range, and
+    // "Ajouter" and "Modifier" refuse it.
     LieChampNumerique(champ, [plage] { return plage; }, nullptr);
     champ->setAlignment(Qt::AlignRight);
     champ->setMaximumWidth(120);
@@ -769,7 +770,7 @@ bool TfrmRaccordement::ChampsValides(int page) const
         if (rbRC->isChecked()) {
             if (!EntierDans(edTransDRC->text(), 1, kDimensionMax, valeur))
                 refus = QStringLiteral("Le diamètre de la transformation circulaire doit être %1.").arg(plage);
-        } else if (edTransHCR->value() < 1) {
+        } else if (!edTransHCR->hasAcceptableInput() || edTransHCR->value() < 1) {
             refus = QStringLiteral("La hauteur de la transformation rectangulaire doit être %1.").arg(plage);
         } else if (!EntierDans(edTransLCR->text(), 1, kDimensionMax, valeur)) {
             refus = QStringLiteral("La largeur de la transformation rectangulaire doit être %1.").arg(plage);

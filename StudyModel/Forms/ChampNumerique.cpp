@@ -1,11 +1,29 @@
 #include "StudyModel/Forms/ChampNumerique.h"
 
+#include "StudyModel/Engine/PlacementNote.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -13,14 +31,120 @@
 namespace {
 
 const char *const kProprieteLien = "tmxChampNumerique";
+const QString kNomLien = QStringLiteral("lienChampNumerique");
 const QString kNomNote = QStringLiteral("noteSaisie");
+// A note about a field whose text is a value (an engine's remark on it) goes
+// after a while; a note about a text that is no value stays while it does.
 constexpr int kDureeNoteMs = 8000;
+// The field holding a text that is no value of its range.
+const QColor kFondRefus(255, 222, 222);
+const QColor kTexteRefus(128, 0, 0);
 
-// The note under a field: a plain child of the field's window, so it is
-// neither a window of its own nor lost to the next mouse click.
+// The part of `w` the user sees, in the coordinates of `fenetre`: its
+// rectangle cut by each of its parents (a scrolled area shows a part).
+QRect PartieVisible(const QWidget *w, const QWidget *fenetre)
+{
+    QRect r(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+        r &= QRect(p->mapTo(fenetre, QPoint(0, 0)), p->size());
+    return r & fenetre->rect();
+}
+
+// Where a check box or a radio button takes a click: its mark and its text,
+// not the empty rest of the row a layout gives it.
+QRect ZoneBouton(const QAbstractButton *b, const QWidget *fenetre)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    const bool caseACocher = qobject_cast<const QCheckBox *>(b) != nullptr;
+    const QRect zone = b->style()->subElementRect(caseACocher ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                                  &option, b);
+    return QRect(b->mapTo(fenetre, zone.topLeft()), zone.size()) & PartieVisible(b, fenetre);
+}
+
+// The rows a list or a grid shows, across its width, in the window's
+// coordinates (its empty part below them covers nothing).
+void Rangees(const QAbstractItemView *vue, const QWidget *fenetre, std::vector<QRect> &obstacles)
+{
+    const QWidget *zone = vue->viewport();
+    const QRect enVue = PartieVisible(zone, fenetre);
+    const QPoint origine = zone->mapTo(fenetre, QPoint(0, 0));
+    const QAbstractItemModel *modele = vue->model();
+    if (!modele)
+        return;
+    for (int ligne = 0; ligne < modele->rowCount(vue->rootIndex()); ++ligne) {
+        const QRect r = vue->visualRect(modele->index(ligne, 0, vue->rootIndex()));
+        if (r.isEmpty())
+            continue;
+        const QRect rangee = QRect(origine + QPoint(0, r.top()), QSize(zone->width(), r.height())) & enVue;
+        if (!rangee.isEmpty())
+            obstacles.push_back(rangee);
+    }
+}
+
+bool EstCommande(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QTabBar *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QToolBar *>(w) || qobject_cast<const QHeaderView *>(w);
+}
+
+// What a note about `champ` must leave in view in its window: every other
+// field and button shown, the rows of the lists and grids (with `libelles`,
+// the pictures and charts and the captions and values beside the fields
+// too). A grid holding the field on a panel over its rows keeps its rows
+// around the panel in view.
+std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const QWidget *note, bool libelles)
+{
+    std::vector<QRect> obstacles;
+    // A caption or a value beside a field (not the text of a tall, empty
+    // area such as a chart waiting for its curve).
+    const int hauteurLibelle = 4 * fenetre->fontMetrics().lineSpacing();
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        if (w == note || w == champ || !w->isVisible() || w->window() != fenetre || champ->isAncestorOf(w))
+            continue;
+        if (const auto *vue = qobject_cast<const QAbstractItemView *>(w); vue && vue->isAncestorOf(champ)) {
+            const QWidget *panneau = champ;
+            while (panneau && panneau->parentWidget() != vue->viewport())
+                panneau = panneau->parentWidget();
+            QRegion autour(PartieVisible(vue, fenetre));
+            if (panneau)
+                autour -= PartieVisible(panneau, fenetre);
+            for (const QRect &r : autour)
+                obstacles.push_back(r);
+            continue;
+        }
+        if (w->isAncestorOf(champ))
+            continue;
+        QRect r;
+        if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+            r = ZoneBouton(static_cast<const QAbstractButton *>(w), fenetre);
+        else if (EstCommande(w))
+            r = PartieVisible(w, fenetre);
+        else if (const auto *vue = qobject_cast<const QAbstractItemView *>(w))
+            Rangees(vue, fenetre, obstacles);
+        else if (const auto *l = qobject_cast<const QLabel *>(w); libelles && l
+                 && (!l->pixmap().isNull() || (!l->text().isEmpty() && l->height() <= hauteurLibelle)))
+            r = PartieVisible(w, fenetre);
+        if (!r.isEmpty())
+            obstacles.push_back(r);
+    }
+    return obstacles;
+}
+
+// The note beside a field: a plain child of the field's window, so it is
+// neither lost to the next mouse click nor left behind by its window. It
+// goes where it covers no other field, button or row of the window; a
+// window with no such room (a small dialog) gets it beside its frame, as a
+// balloon of its own, where it covers none of them either.
 class TNoteSaisie : public QLabel {
 public:
-    explicit TNoteSaisie(QWidget *fenetre) : QLabel(fenetre)
+    explicit TNoteSaisie(QWidget *fenetre) : QLabel(fenetre), m_fenetre(fenetre)
     {
         setObjectName(kNomNote);
         setWordWrap(true);
@@ -28,28 +152,115 @@ public:
                                      "#c9a400; border-radius: 3px; padding: 4px 6px; }"));
         m_minuterie.setSingleShot(true);
         QObject::connect(&m_minuterie, &QTimer::timeout, this, &QWidget::hide);
+        fenetre->installEventFilter(this);
     }
-    void Montre(QWidget *champ, const QString &message)
+    void Montre(QWidget *champ, const QString &message, bool tenue)
     {
         m_champ = champ;
         setText(message);
-        // As wide as the message needs, up to a reading width; then as high.
-        const int marges = 2 * 8;
-        setFixedWidth(std::clamp(fontMetrics().horizontalAdvance(message) + marges, 160, 420));
-        setFixedHeight(heightForWidth(width()));
-        QWidget *fenetre = parentWidget();
-        QPoint p = champ->mapTo(fenetre, QPoint(0, champ->height() + 2));
-        p.setX(std::clamp(p.x(), 0, std::max(0, fenetre->width() - width())));
-        if (p.y() + height() > fenetre->height())
-            p.setY(std::max(0, champ->mapTo(fenetre, QPoint(0, 0)).y() - height() - 2));
-        move(p);
+        Place();
         raise();
         show();
-        m_minuterie.start(kDureeNoteMs);
+        if (tenue)
+            m_minuterie.stop();
+        else
+            m_minuterie.start(kDureeNoteMs);
+    }
+    // Beside its field again, the window or the field having moved.
+    void Place()
+    {
+        if (!m_champ)
+            return;
+        const bool visible = isVisible();
+        ensurePolished();
+        // Sized afresh: a label's height for a width grows to its fixed size.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const int marges = 2 * 8;
+        const int naturelle = std::min(fontMetrics().horizontalAdvance(text()) + marges, 420);
+        TDemandePlacementNote demande;
+        demande.Zone = m_fenetre->rect();
+        demande.Champ = PartieVisible(m_champ, m_fenetre);
+        for (int largeur : {naturelle, 340, 260, 200})
+            if (largeur <= naturelle)
+                demande.Tailles.emplace_back(largeur, heightForWidth(largeur));
+        // Clear of the texts beside the fields too where the room allows.
+        demande.Obstacles = Obstacles(m_fenetre, m_champ, this, true);
+        std::optional<QRect> place = PlaceNote(demande);
+        if (!place) {
+            if (const std::optional<QRect> dehors = PlaceDehors(demande.Tailles)) {
+                DansLaFenetre(false);
+                setFixedSize(dehors->size());
+                move(dehors->topLeft());
+                if (visible)
+                    show();
+                return;
+            }
+            demande.Obstacles = Obstacles(m_fenetre, m_champ, this, false);
+            place = PlaceNote(demande);
+        }
+        if (!place) {
+            // No room at all: under the field, inside the window.
+            const QSize t = demande.Tailles.front();
+            QPoint p = demande.Champ.bottomLeft() + QPoint(0, 3);
+            p.setX(std::clamp(p.x(), 0, std::max(0, m_fenetre->width() - t.width())));
+            p.setY(std::clamp(p.y(), 0, std::max(0, m_fenetre->height() - t.height())));
+            place = QRect(p, t);
+        }
+        DansLaFenetre(true);
+        setFixedSize(place->size());
+        move(place->topLeft());
+        if (visible)
+            show();
     }
     QPointer<QWidget> m_champ;
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (objet == m_fenetre && (event->type() == QEvent::Resize || event->type() == QEvent::Move) && isVisible())
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible())
+                    Place();
+            });
+        if (objet == m_fenetre && event->type() == QEvent::Hide)
+            hide();
+        return QLabel::eventFilter(objet, event);
+    }
+
 private:
+    // Beside the frame of a window that is not maximised, level with the
+    // field: on its right, below, on its left or above, where the screen
+    // has the room for one of the note's sizes.
+    std::optional<QRect> PlaceDehors(const std::vector<QSize> &tailles) const
+    {
+        if (!m_fenetre->isWindow() || (m_fenetre->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            || !m_fenetre->screen())
+            return std::nullopt;
+        constexpr int kEcart = 6;
+        const QRect cadre = m_fenetre->frameGeometry();
+        const QRect champ(m_champ->mapToGlobal(QPoint(0, 0)), m_champ->size());
+        const QRect ecran = m_fenetre->screen()->availableGeometry();
+        for (const QSize &t : tailles) {
+            // Below or above, as near the field's left edge as the screen allows.
+            const int x = std::max(ecran.left(), std::min(champ.left(), ecran.right() + 1 - t.width()));
+            for (const QPoint &p : {QPoint(cadre.right() + 1 + kEcart, champ.top()), QPoint(x, cadre.bottom() + 1 + kEcart),
+                                    QPoint(cadre.left() - kEcart - t.width(), champ.top()),
+                                    QPoint(x, cadre.top() - kEcart - t.height())})
+                if (ecran.contains(QRect(p, t)))
+                    return QRect(p, t);
+        }
+        return std::nullopt;
+    }
+    // A child of the window, or a balloon beside it.
+    void DansLaFenetre(bool dedans)
+    {
+        if (dedans == !isWindow())
+            return;
+        setParent(m_fenetre, dedans ? Qt::Widget : Qt::ToolTip | Qt::FramelessWindowHint);
+    }
+
+    QWidget *m_fenetre;
     QTimer m_minuterie;
 };
 
@@ -63,76 +274,184 @@ TNoteSaisie *Note(QWidget *champ, bool creer)
     return note;
 }
 
+TNoteSaisie *NoteDe(QWidget *champ)
+{
+    TNoteSaisie *note = Note(champ, false);
+    return note && note->m_champ == champ ? note : nullptr;
+}
+
 void CacheNote(QWidget *champ)
 {
-    if (TNoteSaisie *note = Note(champ, false); note && note->m_champ == champ)
+    if (TNoteSaisie *note = NoteDe(champ))
         note->hide();
 }
 
-class TValidateurPlage : public QValidator {
-public:
-    TValidateurPlage(TSourcePlage plage, QObject *parent) : QValidator(parent), m_plage(std::move(plage)) {}
-    State validate(QString &texte, int &) const override
-    {
-        const TAvisSaisie a = AvisFrappe(m_plage(), texte);
-        if (a.Etat == TEtatSaisie::Refusee) {
-            m_refus = texte;
-            m_message = a.Message;
-            return Invalid;
-        }
-        return a.Etat == TEtatSaisie::Acceptee ? Acceptable : Intermediate;
-    }
-    TSourcePlage m_plage;
-    mutable QString m_refus, m_message;
-};
+void MontreNote(QWidget *champ, const QString &message, bool tenue)
+{
+    if (champ && !message.isEmpty())
+        Note(champ, true)->Montre(champ, message, tenue);
+}
 
-// What the field does beside its validator: the note when the field is left
-// or Enter is pressed on a text that is not a value, and when its text is
-// accepted again the note goes.
+// What ties a field to its range beside its validator: the mark and the note
+// on a text that is no value, their end once it is one again or the program
+// sets the field, Enter and leaving the field refusing it.
 class TLienChamp : public QObject {
 public:
-    TLienChamp(QLineEdit *champ, TValidateurPlage *validateur) : QObject(champ), m_champ(champ), m_validateur(validateur)
+    TLienChamp(QWidget *champ, QLineEdit *edition, TSourcePlage plage, std::function<QString()> texte)
+        : QObject(champ), m_champ(champ), m_edition(edition), m_plage(std::move(plage)), m_texte(std::move(texte))
     {
-        setObjectName(QStringLiteral("lienChampNumerique"));
+        setObjectName(kNomLien);
+        m_champ->setProperty(kProprieteLien, true);
+        m_champ->installEventFilter(this);
+        if (m_edition != m_champ)
+            m_edition->installEventFilter(this);
     }
-    TAvisSaisie Avis() const { return AvisSaisie(m_validateur->m_plage(), m_champ->text()); }
-    bool modifie = false;   // typed by the user since the program last set it
+
+    TPlageSaisie Plage() const { return m_plage(); }
+    QString Texte() const { return m_texte(); }
+    TAvisSaisie Avis() const { return AvisSaisie(Plage(), Texte()); }
+    bool Editable() const { return !m_edition->isReadOnly() && m_champ->isEnabled(); }
+    // The message a refused text gets when it is left (a spin box adds the
+    // value that stays in use).
+    std::function<QString(const TAvisSaisie &)> messageLaisse;
+
+    // After each key or paste of the user.
+    void Edite()
+    {
+        const TAvisSaisie a = AvisFrappe(Plage(), Texte());
+        if (a.Etat == TEtatSaisie::Refusee) {
+            Marque(true);
+            MontreNote(m_champ, a.Message, true);
+        } else {
+            Efface();
+        }
+    }
+    // Enter, leaving the field or a command: a text that is no value is
+    // marked and said; its message, empty when the text is a value.
+    QString Refuse()
+    {
+        const TAvisSaisie a = Avis();
+        if (a.Etat == TEtatSaisie::Acceptee)
+            return QString();
+        const QString message = messageLaisse ? messageLaisse(a) : a.Message;
+        Marque(true);
+        MontreNote(m_champ, message, true);
+        return message;
+    }
+    // The program set the field: its text stands as set and says nothing.
+    void Efface()
+    {
+        Marque(false);
+        CacheNote(m_champ);
+    }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::FocusIn:
+            if (m_marque && objet == m_champ)
+                Refuse();
+            break;
         case QEvent::FocusOut:
-            // Not while its window closes.
-            if (modifie && !m_champ->isReadOnly() && m_champ->isVisible())
-                if (const TAvisSaisie a = Avis(); a.Etat != TEtatSaisie::Acceptee)
-                    MontreNoteSaisie(m_champ, a.Message);
+            // Typed by the user and left; not while its window closes.
+            if (objet == m_champ && m_edition->isModified() && Editable() && m_champ->isVisible())
+                Refuse();
             break;
         case QEvent::KeyPress: {
             const int touche = static_cast<QKeyEvent *>(event)->key();
-            if ((touche == Qt::Key_Return || touche == Qt::Key_Enter) && !m_champ->isReadOnly())
-                if (const TAvisSaisie a = Avis(); a.Etat != TEtatSaisie::Acceptee)
-                    MontreNoteSaisie(m_champ, a.Message);
+            if (objet == m_champ && (touche == Qt::Key_Return || touche == Qt::Key_Enter) && Editable()
+                && !Refuse().isEmpty())
+                return true; // refused: nothing else happens on this Enter
             break;
         }
-        case QEvent::Hide: CacheNote(m_champ); break;
-        default: break;
+        case QEvent::Paint:
+            // A spin box sets its text without a signal: a text other than
+            // the one refused is no longer marked.
+            if (m_marque && objet == m_edition && Texte() != m_texteMarque)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_marque && Texte() != m_texteMarque)
+                        Efface();
+                });
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (TNoteSaisie *note = NoteDe(m_champ); note && objet == m_champ && note->isVisible())
+                note->Place();
+            break;
+        case QEvent::Hide:
+            if (objet == m_champ)
+                CacheNote(m_champ);
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(objet, event);
     }
 
 private:
-    QLineEdit *m_champ;
-    TValidateurPlage *m_validateur;
+    void Marque(bool marque)
+    {
+        m_texteMarque = marque ? Texte() : QString();
+        if (marque == m_marque)
+            return;
+        m_marque = marque;
+        if (marque) {
+            m_palettePropre = m_champ->testAttribute(Qt::WA_SetPalette);
+            m_palette = m_champ->palette();
+            QPalette p = m_palette;
+            p.setColor(QPalette::Base, kFondRefus);
+            p.setColor(QPalette::Text, kTexteRefus);
+            m_champ->setPalette(p);
+        } else {
+            m_champ->setPalette(m_palettePropre ? m_palette : QPalette());
+        }
+    }
+
+    QWidget *m_champ;
+    QLineEdit *m_edition;
+    TSourcePlage m_plage;
+    std::function<QString()> m_texte;
+    bool m_marque = false;
+    QString m_texteMarque; // the text marked
+    bool m_palettePropre = false;
+    QPalette m_palette;
+};
+
+TLienChamp *Lien(const QWidget *champ)
+{
+    if (!champ || !champ->property(kProprieteLien).toBool())
+        return nullptr;
+    // TLienChamp has no meta-object of its own: found by its name.
+    auto *objet = champ->findChild<QObject *>(kNomLien, Qt::FindDirectChildrenOnly);
+    return static_cast<TLienChamp *>(objet);
+}
+
+// Every text may stand in the field: one that is no value of the range is
+// Intermediate, so the field keeps it and neither Enter nor leaving the
+// field hands it on (QLineEdit emits returnPressed and editingFinished only
+// for an acceptable text).
+QValidator::State Etat(const TAvisSaisie &a)
+{
+    return a.Etat == TEtatSaisie::Acceptee ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+class TValidateurPlage : public QValidator {
+public:
+    TValidateurPlage(TSourcePlage plage, QObject *parent) : QValidator(parent), m_plage(std::move(plage)) {}
+    State validate(QString &texte, int &) const override { return Etat(AvisFrappe(m_plage(), texte)); }
+
+private:
+    TSourcePlage m_plage;
 };
 
 } // namespace
 
 void MontreNoteSaisie(QWidget *champ, const QString &message)
 {
-    if (!champ || message.isEmpty())
-        return;
-    Note(champ, true)->Montre(champ, message);
+    // A note on a field left with no value stays while that text does.
+    const TLienChamp *lien = Lien(champ);
+    MontreNote(champ, message, lien && lien->Avis().Etat != TEtatSaisie::Acceptee);
 }
 
 void MontreNoteChamp(QWidget *racine, const QString &nomChamp, const QString &message)
@@ -149,41 +468,29 @@ void MontreNoteChamp(QWidget *racine, const QString &nomChamp, const QString &me
 void LieChampNumerique(QLineEdit *champ, TSourcePlage plage, std::function<void(const QString &)> accepte,
                        std::function<void(const QString &)> incomplet)
 {
-    auto *validateur = new TValidateurPlage(plage, champ);
-    champ->setValidator(validateur);
-    champ->setProperty(kProprieteLien, true);
-    auto *lien = new TLienChamp(champ, validateur);
-    champ->installEventFilter(lien);
-    QObject::connect(champ, &QLineEdit::inputRejected, lien, [champ, validateur] {
-        // Once the field has put back its text: a text the program set stays
-        // as it was set and says nothing.
-        QTimer::singleShot(0, champ, [champ, validateur] {
-            if (champ->text() != validateur->m_refus)
-                MontreNoteSaisie(champ, validateur->m_message);
-        });
-    });
-    QObject::connect(champ, &QLineEdit::textEdited, lien, [champ, lien, plage, accepte, incomplet](const QString &texte) {
-        lien->modifie = true;
-        if (AvisFrappe(plage(), texte).Etat != TEtatSaisie::Acceptee) {
-            if (incomplet)
-                incomplet(texte);
-            return;
-        }
-        CacheNote(champ);
-        if (accepte)
+    champ->setValidator(new TValidateurPlage(plage, champ));
+    auto *lien = new TLienChamp(champ, champ, plage, [champ] { return champ->text(); });
+    QObject::connect(champ, &QLineEdit::textEdited, lien, [lien, plage, accepte, incomplet](const QString &texte) {
+        lien->Edite();
+        const TEtatSaisie etat = AvisFrappe(plage(), texte).Etat;
+        if (etat == TEtatSaisie::Acceptee && accepte)
             accepte(texte);
+        else if (etat == TEtatSaisie::Incomplete && incomplet)
+            incomplet(texte);
+    });
+    QObject::connect(champ, &QLineEdit::textChanged, lien, [champ, lien] {
+        if (!champ->isModified())
+            lien->Efface();
     });
 }
 
 TSpinNumerique::TSpinNumerique(TSourcePlage plage, QWidget *parent) : QSpinBox(parent), m_plage(std::move(plage))
 {
-    setProperty(kProprieteLien, true);
-    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (lineEdit()->text() != m_refus)
-                MontreNoteSaisie(this, m_message);
-        });
-    });
+    auto *lien = new TLienChamp(this, lineEdit(), [this] { return Plage(); }, [this] { return cleanText(); });
+    lien->messageLaisse = [this](const TAvisSaisie &) {
+        return MessageSaisieNonPrise(Plage(), cleanText(), QString::number(value()));
+    };
+    connect(lineEdit(), &QLineEdit::textEdited, lien, [lien] { lien->Edite(); });
 }
 
 TPlageSaisie TSpinNumerique::Plage() const
@@ -195,51 +502,40 @@ TPlageSaisie TSpinNumerique::Plage() const
     return p;
 }
 
-QValidator::State TSpinNumerique::validate(QString &texte, int &) const
-{
-    const TAvisSaisie a = AvisFrappe(Plage(), texte);
-    if (a.Etat == TEtatSaisie::Refusee) {
-        m_refus = texte;
-        m_message = a.Message;
-        return QValidator::Invalid;
-    }
-    return a.Etat == TEtatSaisie::Acceptee ? QValidator::Acceptable : QValidator::Intermediate;
-}
+QValidator::State TSpinNumerique::validate(QString &texte, int &) const { return Etat(AvisFrappe(Plage(), texte)); }
+
+void TSpinNumerique::fixup(QString &) const {}
 
 void TSpinNumerique::focusOutEvent(QFocusEvent *event)
 {
-    if (!isReadOnly() && isVisible() && AvisSaisie(Plage(), cleanText()).Etat != TEtatSaisie::Acceptee)
-        MontreNoteSaisie(this, MessageSaisieNonPrise(Plage(), cleanText(), QString::number(value())));
-    QSpinBox::focusOutEvent(event);
-}
-
-void TSpinNumerique::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()
-        && AvisSaisie(Plage(), cleanText()).Etat != TEtatSaisie::Acceptee)
-        MontreNoteSaisie(this, MessageSaisieNonPrise(Plage(), cleanText(), QString::number(value())));
-    QSpinBox::keyPressEvent(event);
+    if (AvisSaisie(Plage(), cleanText()).Etat == TEtatSaisie::Acceptee) {
+        QSpinBox::focusOutEvent(event);
+        return;
+    }
+    // The spin box would put its value back in place of the text: the text
+    // stays, refused (the binding marks it), and the value does not change.
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
 }
 
 QString PremiereSaisieNonValide(QWidget *racine)
 {
     if (!racine)
         return QString();
-    for (QLineEdit *champ : racine->findChildren<QLineEdit *>()) {
-        if (!champ->property(kProprieteLien).toBool() || !champ->isVisible() || !champ->isEnabled()
-            || champ->isReadOnly())
+    for (QWidget *champ : racine->findChildren<QWidget *>()) {
+        TLienChamp *lien = Lien(champ);
+        if (!lien || !champ->isVisible() || !lien->Editable())
             continue;
-        // TLienChamp has no meta-object of its own: found by its name.
-        const auto *objet = champ->findChild<QObject *>(QStringLiteral("lienChampNumerique"), Qt::FindDirectChildrenOnly);
-        if (!objet)
-            continue;
-        const auto *lien = static_cast<const TLienChamp *>(objet);
-        const TAvisSaisie a = lien->Avis();
-        if (a.Etat == TEtatSaisie::Acceptee)
+        if (lien->Avis().Etat == TEtatSaisie::Acceptee)
             continue;
         champ->setFocus();
-        MontreNoteSaisie(champ, a.Message);
-        return a.Message;
+        return lien->Refuse();
     }
     return QString();
+}
+
+bool SaisieAcceptee(const QWidget *champ)
+{
+    const TLienChamp *lien = Lien(champ);
+    return !lien || lien->Avis().Etat == TEtatSaisie::Acceptee;
 }

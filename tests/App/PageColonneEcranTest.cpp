@@ -21,6 +21,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QAbstractButton>
@@ -362,5 +363,30 @@ TEST(PageColonneEcran, DessinsDesEtagesALaTailleDeLeurColonne)
         QApplication::processEvents();
         EXPECT_EQ(verifie(p, "a floor selected"), redimensionne) << "the drawings changed size at the first selection";
         p.capture(QStringLiteral("dessins_apres_redimension"));
+    }
+}
+
+// The note beside a number field covers no other field, button or row of
+// the page, at both sizes: on a shutter floor (its flow and velocity), on
+// the fan row's two fan pages and on a supply conduit's outlet.
+TEST(PageColonneEcran, NotesDesChampsNeCouvrentRien)
+{
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        const std::string taille = p.taille.toStdString();
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1")));
+        p.page->SelectionnerEtage(6);
+        QApplication::processEvents();
+        EXPECT_EQ(NotesSaisie::VerifieNotes(p.principale.get(), "VH1 floor 6 " + taille), 2);
+        p.page->SelectionnerEtage(0);
+        int champs = 0;
+        for (const QString &onglet : {QStringLiteral("Tourelle"), QStringLiteral("Caisson")}) {
+            p.page->Pager()->setCurrentIndex(IndexOnglet(p.page->Pager(), onglet));
+            QApplication::processEvents();
+            champs += NotesSaisie::VerifieNotes(p.principale.get(), "VH1 " + onglet.toStdString() + " " + taille);
+        }
+        // Pdc supp and the tolerable leak on each page, the discharge's on the box-fan page.
+        EXPECT_EQ(champs, 5);
+        p.page->Fermer();
     }
 }

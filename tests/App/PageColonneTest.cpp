@@ -33,6 +33,7 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -158,16 +161,71 @@ TEST(PageColonne, ConduitOuvertConcuEtValide)
     EXPECT_LE(frm_scenario()->Onglets()->count(), 1);
 }
 
-TEST(PageColonne, SaisiesNumeriquesRefusentLesLettres)
+// On the fan row's two pages, a text that is no value of its field stays
+// as typed, marked, typed or pasted alike, and is taken neither on Enter nor
+// when the field is left: the study stays byte for byte as it was, and the
+// twin field of the other page keeps the value in use. A value is taken.
+TEST(PageColonne, SaisiesDuVentilateurNonValeursJamaisPrises)
 {
     Programme p;
-    ASSERT_NE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1")), nullptr);
-    auto *pdc = p.page->findChild<QLineEdit *>(QStringLiteral("ed_P_tourelle"));
-    ASSERT_NE(pdc, nullptr);
-    pdc->setText(QStringLiteral("80"));
+    TColonne *vh1 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1"));
+    ASSERT_NE(vh1, nullptr);
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    const auto etude = [] { return EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false); };
+    const QByteArray avant = etude();
+    const QString pdcSupp = QString::number(Etage(*vh1, 0)->PDCSup);
+    QWidget *ailleurs = p.page->GrilleEtages();
+    int champs = 0;
+    for (const char *onglet : {"Tourelle", "Caisson"}) {
+        for (int i = 0; i < p.page->Pager()->count(); ++i)
+            if (p.page->Pager()->tabText(i) == QLatin1String(onglet))
+                p.page->Pager()->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (const char *nom : {"ed_P_tourelle", "edPDCSuppCaisson", "edRefoulement", "seDebitDeFuiteTolerableT",
+                                "seDebitDeFuiteTolerableC"}) {
+            auto *w = p.page->findChild<QWidget *>(QLatin1String(nom));
+            if (!w || !w->isVisible() || !w->isEnabled())
+                continue;
+            ++champs;
+            auto *spin = qobject_cast<QSpinBox *>(w);
+            QLineEdit *edition = spin ? spin->findChild<QLineEdit *>() : qobject_cast<QLineEdit *>(w);
+            for (const char *texte : {"-5", "2,5", "5000", "12a"})
+                for (const bool colle : {false, true}) {
+                    SCOPED_TRACE(::testing::Message() << onglet << " " << nom << " « " << texte << " »"
+                                                      << (colle ? " pasted" : " typed"));
+                    w->setFocus();
+                    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+                    if (colle) {
+                        QApplication::clipboard()->setText(QLatin1String(texte));
+                        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+                    } else {
+                        QTest::keyClicks(w, QLatin1String(texte));
+                    }
+                    QTest::keyClick(w, Qt::Key_Return);
+                    ailleurs->setFocus();
+                    QApplication::processEvents();
+                    EXPECT_EQ(edition->text(), QLatin1String(texte));
+                    EXPECT_TRUE(ChampMarque(w));
+                    EXPECT_TRUE(etude() == avant);
+                    // The twin Pdc supp of the other page shows the value in use.
+                    for (const char *jumeau : {"ed_P_tourelle", "edPDCSuppCaisson"})
+                        EXPECT_EQ(p.page->findChild<QLineEdit *>(QLatin1String(jumeau))->text() == pdcSupp,
+                                  jumeau != std::string(nom)) << jumeau;
+                    w->setFocus();
+                    QTest::keyClick(w, Qt::Key_Escape);
+                }
+        }
+    }
+    // Pdc supp and the tolerable leak on each page, the discharge's pressure
+    // drop on the box-fan page.
+    EXPECT_EQ(champs, 5);
+    auto *pdc = p.page->findChild<QLineEdit *>(QStringLiteral("edPDCSuppCaisson"));
+    pdc->setFocus();
     pdc->selectAll();
-    pdc->insert(QStringLiteral("abc"));   // as a paste does
-    EXPECT_EQ(pdc->text(), QStringLiteral("80"));
+    QTest::keyClicks(pdc, QStringLiteral("50"));
+    QTest::keyClick(pdc, Qt::Key_Return);
+    EXPECT_EQ(Etage(*vh1, 0)->PDCSup, 50u);
 }
 
 TEST(PageColonne, SoucheDAmeneeProposeeEtEnregistree)
@@ -426,7 +484,8 @@ TEST(PageColonne, EtagesParcourusEtudeEnregistreeALIdentique)
 }
 
 // The flow typed on the page: a key clears the listed sizes, Enter lists the
-// sizes for that flow, and only a size chosen stores it in the floor.
+// sizes for that flow, and only a size chosen stores it in the floor; a
+// text that is no value is searched for by neither Enter nor the search.
 TEST(PageColonne, DebitTapeEtEntreeRecherchentPourCeDebit)
 {
     Programme p;
@@ -453,6 +512,28 @@ TEST(PageColonne, DebitTapeEtEntreeRecherchentPourCeDebit)
 
     auto *champ = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
     ASSERT_NE(champ, nullptr);
+    // A flow or a velocity that is no value stays as typed, and neither
+    // Enter nor the search takes it: nothing is listed, the search names it.
+    auto *vitesse = p.page->findChild<QSpinBox *>(QStringLiteral("ed_vitesse_onglet"));
+    ASSERT_NE(vitesse, nullptr);
+    for (QWidget *w : {static_cast<QWidget *>(champ), static_cast<QWidget *>(vitesse)})
+        for (const char *texte : {"4500,7", "-5"}) {
+            SCOPED_TRACE(::testing::Message() << w->objectName().toStdString() << " « " << texte << " »");
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, QLatin1String(texte));
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_TRUE(grille->cellule(0, 0).isEmpty());
+            p.messages.clear();
+            p.page->findChild<QPushButton *>(QStringLiteral("bt_rech"))->click();
+            EXPECT_TRUE(grille->cellule(0, 0).isEmpty());
+            ASSERT_EQ(p.messages.size(), 1);
+            EXPECT_TRUE(p.messages.last().contains(QStringLiteral("« %1 »").arg(QLatin1String(texte))))
+                << p.messages.last().toStdString();
+            EXPECT_EQ(etage->Debit, debit);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, w == champ ? QString::number(debit) : QStringLiteral("8"));
+        }
     champ->setFocus();
     champ->selectAll();
     QTest::keyClicks(champ, QStringLiteral("6500"));
@@ -596,17 +677,19 @@ TEST(PageColonne, OptionsDuConduitDuConduitCourantLargeurNulleRefusee)
         ASSERT_NE(champ, nullptr);
         EXPECT_EQ(champ->text(), QString::number(largeur));
         Capture(&d, QStringLiteral("options_du_conduit_VH1"));
-        // 0 does not even enter; 5 mm is refused on "Valider", by name.
-        champ->selectAll();
-        QTest::keyClicks(champ, QStringLiteral("0"));
-        EXPECT_EQ(champ->text(), QString::number(largeur));
-        champ->selectAll();
-        QTest::keyClicks(champ, QStringLiteral("5"));
-        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
-        EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
+        // 0 and 5 mm stay as typed and are refused on "Valider", by name.
+        for (const char *texte : {"0", "5"}) {
+            champ->selectAll();
+            QTest::keyClicks(champ, QLatin1String(texte));
+            EXPECT_EQ(champ->text(), QLatin1String(texte));
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btValider2")), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << "refused: the dialog stays open";
+        }
     });
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("« 5 » est refusé pour « Largeur du conduit » : le minimum est "
-                                                     "250. Saisissez un nombre entier de 250 à 1\u00A0500\u00A0mm.")});
+    EXPECT_EQ(p.messages, (QStringList{QStringLiteral("« 0 » est refusé pour « Largeur du conduit » : le minimum est "
+                                                      "250. Saisissez un nombre entier de 250 à 1\u00A0500\u00A0mm."),
+                                       QStringLiteral("« 5 » est refusé pour « Largeur du conduit » : le minimum est "
+                                                      "250. Saisissez un nombre entier de 250 à 1\u00A0500\u00A0mm.")}));
     EXPECT_EQ(vh1->LargeurConduit, largeur);
     EXPECT_EQ(produits(), avant);
     EXPECT_TRUE(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false) == etude);

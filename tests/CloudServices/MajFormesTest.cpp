@@ -15,6 +15,7 @@
 #include "SiteMajTest.h"
 #include "StudyModel/Engine/Shell/FichierIni.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -335,7 +336,7 @@ TEST(MajFormes, EchecsEtAnnulationDansLaFenetre)
 
 TEST(MajFormes, DialogueDuProxy)
 {
-    VerifieTableEtBornes(QStringLiteral("edProxyPort"), PlagePortProxy());
+    VerifiePlageAttendue({"edProxyPort", "Port", 0, 65535, ""}, PlagePortProxy());
     TMessagesEnregistres messages;
     QTemporaryDir dir;
     auto ancien = Platform::installerCoffreSecrets(std::make_unique<Platform::CoffreScelle>(dir.filePath("coffre")));
@@ -360,7 +361,8 @@ TEST(MajFormes, DialogueDuProxy)
         VerifieChampEcran(ChampEcran(edit("edProxyPort")), PlagePortProxy(), QStringLiteral("0"), {});
         edit("edProxyPort")->clear();
         QTest::keyClicks(edit("edProxyPort"), "3128x");
-        EXPECT_EQ(edit("edProxyPort")->text(), "3128");
+        EXPECT_EQ(edit("edProxyPort")->text(), "3128x"); // as typed, refused
+        QTest::keyClick(edit("edProxyPort"), Qt::Key_Backspace);
         QTest::keyClicks(edit("edProxyNom"), "jdupont");
         QTest::keyClicks(edit("edProxyMDP"), "s3cret");
         EXPECT_EQ(edit("edProxyMDP")->echoMode(), QLineEdit::Password);
@@ -409,27 +411,39 @@ TEST(MajFormes, DialogueDuProxy)
     EXPECT_TRUE(PreferencesMaj().Proxy);
     EXPECT_EQ(maj.IdHTTPMaj().proxy().hostName(), "proxy.exemple-7.fr");
 
-    // A port out of range is refused as typed, with its note; a port of 0
-    // or no address is said on OK, naming the field; the emptied port reads
-    // "0" at once.
+    // A port out of range stays as typed, refused, with its note; OK refuses
+    // it, naming the field, whether the proxy is used or not. The emptied
+    // port reads "0" at once, the note about the former text gone; a port of
+    // 0 or no address is said on OK, naming the field.
     int etape = 0;
     PiloteModal([&] { maj.AfficherOptionsInternet(); }, [&] {
         if (!proxy.isVisible())
             return;
         if (etape == 0) {
             edit("edProxyPort")->selectAll();
-            QTest::keyClick(edit("edProxyPort"), Qt::Key_Backspace);
-            EXPECT_EQ(edit("edProxyPort")->text(), "0");
-            QTest::keyClicks(edit("edProxyPort"), "70000");
-            EXPECT_EQ(edit("edProxyPort")->text(), "7000"); // its last key refused
+            QTest::keyClicks(edit("edProxyPort"), "99999");
+            EXPECT_EQ(edit("edProxyPort")->text(), "99999");
             QApplication::processEvents();
             auto *note = proxy.findChild<QLabel *>("noteSaisie");
             ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->isVisible());
             EXPECT_TRUE(note->text().contains("« Port »")) << note->text().toStdString();
             EXPECT_TRUE(note->text().contains("de 0 à 65\u00A0535")) << note->text().toStdString();
+            for (const bool coche_ : {true, false}) {
+                if (coche->isChecked() != coche_)
+                    QTest::mouseClick(coche, Qt::LeftButton, {}, QPoint(4, coche->height() / 2));
+                const qsizetype avant = messages.textes.size();
+                proxy.findChild<QPushButton *>("btOK")->click();
+                EXPECT_TRUE(proxy.isVisible()) << coche_;
+                ASSERT_EQ(messages.textes.size(), avant + 1) << coche_;
+                EXPECT_TRUE(messages.textes.last().contains("« Port »")) << messages.textes.last().toStdString();
+            }
+            QTest::mouseClick(coche, Qt::LeftButton, {}, QPoint(4, coche->height() / 2));
             edit("edProxyPort")->selectAll();
             QTest::keyClick(edit("edProxyPort"), Qt::Key_Backspace);
             EXPECT_EQ(edit("edProxyPort")->text(), "0");
+            QApplication::processEvents();
+            EXPECT_FALSE(note->isVisible());
             proxy.findChild<QPushButton *>("btOK")->click();
             EXPECT_TRUE(proxy.isVisible());
             ASSERT_FALSE(messages.textes.isEmpty());
@@ -485,5 +499,40 @@ TEST(MajFormes, VerificationAutomatiqueAuDemarrage)
         EXPECT_EQ(maj.TimerMaj()->interval(), 3000);
         EXPECT_TRUE(maj.isHidden());
     }
+    PreferencesMaj().PreferenceParDefaut();
+}
+
+// The port's note covers neither « OK » nor any other field or button of
+// the dialog (a click on OK reaches OK), and it goes once the port is
+// emptied or reset (each puts "0" back).
+TEST(MajFormes, NoteDuPortALEcartDesBoutons)
+{
+    PreferencesMaj().PreferenceParDefaut();
+    TfrmProxy proxy;
+    proxy.show();
+    QApplication::processEvents();
+    auto *coche = proxy.findChild<QCheckBox *>("cbProxy");
+    QTest::mouseClick(coche, Qt::LeftButton, {}, QPoint(4, coche->height() / 2));
+    EXPECT_EQ(NotesSaisie::VerifieNotes(&proxy, "proxy"), 1);
+    auto *port = proxy.findChild<QLineEdit *>("edProxyPort");
+    port->setFocus();
+    port->selectAll();
+    QTest::keyClicks(port, "99999");
+    auto *note = proxy.findChild<QLabel *>("noteSaisie");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    auto *ok = proxy.findChild<QPushButton *>("btOK");
+    EXPECT_EQ(proxy.childAt(ok->mapTo(&proxy, ok->rect().center())), ok);
+    port->selectAll();
+    QTest::keyClick(port, Qt::Key_Backspace);
+    EXPECT_EQ(port->text(), "0");
+    EXPECT_FALSE(note->isVisible());
+    // "Réinitialiser" puts "0" back as well: the note and the mark go.
+    QTest::keyClicks(port, "99999");
+    EXPECT_TRUE(note->isVisible());
+    proxy.findChild<QPushButton *>("btReinit")->click();
+    EXPECT_EQ(port->text(), "0");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_FALSE(ChampMarque(port));
     PreferencesMaj().PreferenceParDefaut();
 }

@@ -1,7 +1,8 @@
-// The column page's number fields: each has its range (or shows a result and
-// takes no typing), and on screen each case of the table is refused with a
-// note naming the field and its range, or taken exactly as typed. The ranges
-// drawn from the catalogues hold for the shipped ones.
+// The column page's number fields: each has the range written below (or
+// shows a result and takes no typing), and on screen each text is taken
+// exactly as typed or stays, marked, with a note naming the field and its
+// range, never taken. The ranges drawn from the catalogues hold for the
+// shipped ones.
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/ControlesColonne.h"
@@ -22,6 +23,32 @@
 using namespace ColonneFixtures;
 using P = TControleColonne;
 
+namespace {
+
+// Every number field of the page, with its range as the design decided it.
+const TPlageAttendue kPlagesPage[] = {
+    {"ed_debit_onglet", "Débit", 1, 70000, "m3/h"},
+    {"ed_vitesse_onglet", "Vitesse", 1, 20, "m/s"},
+    {"ed_dimX", "Largeur du conduit", 250, 1500, "mm"},
+    {"Ed_dimY", "Profondeur du conduit", 120, 1500, "mm"},
+    {"ed_P_tourelle", "Pdc supp", 0, 80, "Pa"},
+    {"edPDCSuppCaisson", "Pdc supp", 0, 80, "Pa"},
+    {"edRefoulement", "Pdc refoulement", 0, 1200, "Pa"},
+    {"seDebitDeFuiteTolerableT", "Débit de fuite tolérable", 0, 100, "%"},
+    {"seDebitDeFuiteTolerableC", "Débit de fuite tolérable", 0, 100, "%"},
+    {"ed_souche_t", "Inclin. toiture", 0, 90, "degrés", 1},
+};
+
+const TDescripteurControleColonne *Descripteur(const char *nom)
+{
+    for (const TDescripteurControleColonne &d : DescripteursColonne())
+        if (d.nom == QLatin1String(nom))
+            return &d;
+    return nullptr;
+}
+
+} // namespace
+
 TEST(PagePlagesSaisie, ChaqueChampNumeriqueDeLaPage)
 {
     TControlesColonne page;
@@ -29,35 +56,41 @@ TEST(PagePlagesSaisie, ChaqueChampNumeriqueDeLaPage)
     TWidgetsPageColonne widgets(page, &fenetre);
     fenetre.resize(400, 300);
     fenetre.show();
+    // No other number field: the duty flows show a result and take no typing.
     int champs = 0;
     for (const TDescripteurControleColonne &d : DescripteursColonne()) {
         if (d.genre != TGenreControleColonne::Nombre && d.genre != TGenreControleColonne::Spin)
             continue;
-        QWidget *w = widgets.Widget(d.id);
-        w->show();
-        if (ChampResultatColonne(d.id)) {
-            // The duty flows are results: shown, not typed.
-            EXPECT_TRUE(qobject_cast<QLineEdit *>(w)->isReadOnly()) << d.nom.toStdString();
+        const bool ecrit = std::any_of(std::begin(kPlagesPage), std::end(kPlagesPage),
+                                       [&d](const TPlageAttendue &a) { return d.nom == QLatin1String(a.nom); });
+        if (ecrit) {
+            ++champs;
             continue;
         }
-        const TPlageSaisie p = PlageColonne(d.id, page);
-        ASSERT_TRUE(p.Valide()) << d.nom.toStdString();
-        ++champs;
-        VerifieTableSaisie(d.nom, p);
+        EXPECT_TRUE(ChampResultatColonne(d.id)) << d.nom.toStdString();
+        EXPECT_TRUE(qobject_cast<QLineEdit *>(widgets.Widget(d.id))->isReadOnly()) << d.nom.toStdString();
+    }
+    EXPECT_EQ(champs, static_cast<int>(std::size(kPlagesPage)));
+    for (const TPlageAttendue &a : kPlagesPage) {
+        const TDescripteurControleColonne *d = Descripteur(a.nom);
+        ASSERT_NE(d, nullptr) << a.nom;
+        VerifiePlageAttendue(a, PlageColonne(d->id, page));
+        QWidget *w = widgets.Widget(d->id);
+        w->show();
+        const TPlageSaisie p = a.Plage();
         if (auto *champ = qobject_cast<QLineEdit *>(w)) {
-            const QString depart = QString::number(std::llround(p.Minimum));
-            VerifieChampEcran(ChampEcran(champ), p, depart, [&page, &d] { return page.Texte(d.id); });
+            VerifieChampEcran(ChampEcran(champ), p, TexteTape(a.mini, 0), [&page, d] { return page.Texte(d->id); });
         } else {
             auto *spin = qobject_cast<QSpinBox *>(w);
-            ASSERT_NE(spin, nullptr);
-            VerifieChampEcran(ChampEcran(spin), p, QString::number(spin->minimum()),
-                              [&page, &d] { return QString::number(page.Valeur(d.id)); });
+            ASSERT_NE(spin, nullptr) << a.nom;
+            VerifieChampEcran(ChampEcran(spin), p, TexteTape(a.mini, 0),
+                              [&page, d] { return QString::number(page.Valeur(d->id)); });
         }
         w->hide();
     }
-    // Flow, velocity, conduit width and depth, two extra pressure drops, the
-    // discharge's, two tolerable leaks, the roof slope.
-    EXPECT_EQ(champs, 10);
+    // A slope typed either way is kept with a point in the study.
+    EXPECT_EQ(TexteEtudeColonne(P::ed_souche_t, page, QStringLiteral("12,5")), QStringLiteral("12.5"));
+    EXPECT_EQ(TextePageColonne(P::ed_souche_t, page, QStringLiteral("12.5")), QStringLiteral("12,5"));
 }
 
 // The bounds drawn from the catalogues hold for the shipped ones: the

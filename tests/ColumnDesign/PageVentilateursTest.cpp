@@ -9,6 +9,7 @@
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
 #include "ColumnDesign/Forms/WidgetsPageColonne.h"
 #include "StudyModel/Forms/ChampNumerique.h"
+#include "common/TableSaisie.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -98,9 +99,9 @@ TEST(PageVentilateurs, VentilateurNonEnregistrableExplique)
 }
 
 // "Inclin. toiture" takes a decimal either way it is typed and never loses
-// its separator; a key that would leave its range does not enter, and a note
-// names the field and its range; a text that is no value yet (the field
-// emptied) is not taken. A control switched off says why, and forgets it
+// its separator; a text out of its range stays as typed, marked, not taken,
+// and a note names the field and its range; a text that is no value yet
+// (the field emptied) is not taken. A control switched off says why, and forgets it
 // once on again.
 TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
 {
@@ -114,10 +115,10 @@ TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
         const char *frappe, *attendu, *pris, *note;
     } cas[] = {{"12,5", "12,5", "12,5", nullptr},
                {"12.5", "12.5", "12.5", nullptr},
-               {"95", "9", "9", "le maximum est 90"},
-               {"45,25", "45,2", "45,2", "1 décimale au plus"},
-               {"-3", "3", "3", "négatives"},
-               {"abc", "", "3", "n'est pas un chiffre"}};
+               {"95", "95", "9", "le maximum est 90"},
+               {"45,25", "45,25", "45,2", "1 décimale au plus"},
+               {"-3", "-3", "45,2", "négatives"},
+               {"abc", "abc", "45,2", "n'est pas un chiffre"}};
     for (const auto &c : cas) {
         SCOPED_TRACE(c.frappe);
         pente->selectAll();
@@ -128,6 +129,7 @@ TEST(PageVentilateurs, InclinaisonDecimaleEtRaisonsDesInactifs)
         EXPECT_EQ(page.Texte(C::ed_souche_t), QString::fromLatin1(c.pris));
         auto *note = parent.findChild<QLabel *>(QStringLiteral("noteSaisie"));
         EXPECT_EQ(note && note->isVisible(), c.note != nullptr);
+        EXPECT_EQ(ChampMarque(pente), c.note != nullptr);
         if (c.note && note) {
             EXPECT_TRUE(note->text().contains(QStringLiteral("« Inclin. toiture »")));
             EXPECT_TRUE(note->text().contains(QString::fromUtf8(c.note))) << note->text().toStdString();

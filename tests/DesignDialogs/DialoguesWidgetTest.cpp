@@ -15,6 +15,7 @@
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +37,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 using C = TControleInitCol;
 
@@ -151,17 +154,27 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
         EXPECT_FALSE(Controle<QWidget>(frm, QStringLiteral("btPrecedent"))->isVisible());
         Tape(frm, QStringLiteral("Edit1"), QStringLiteral("VH Sud"));
         EXPECT_EQ(frm.windowTitle(), QStringLiteral("Initialisation Conduit  : VH Sud"));
-        // "0" and "200" are no numbers of levels: the refused key does not
-        // enter, a note under the field names it and its range.
-        for (const auto &[refuse, reste] : {std::pair{"0", ""}, std::pair{"200", "20"}}) {
+        // "0" and "200" are no numbers of levels: each stays as typed,
+        // marked, a note beside the field names it and its range, and
+        // "Suivant" refuses it.
+        for (const char *refuse : {"0", "200"}) {
+            SCOPED_TRACE(refuse);
             Tape(frm, QStringLiteral("Edit2"), QString::fromLatin1(refuse));
             QApplication::processEvents();
-            EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("Edit2"))->text(), QString::fromLatin1(reste)) << refuse;
+            auto *niveaux = Controle<QLineEdit>(frm, QStringLiteral("Edit2"));
+            EXPECT_EQ(niveaux->text(), QString::fromLatin1(refuse));
+            EXPECT_TRUE(ChampMarque(niveaux));
             auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
             ASSERT_NE(note, nullptr);
             EXPECT_TRUE(note->isVisible());
             EXPECT_TRUE(note->text().contains(QStringLiteral("« Nombre de niveaux »"))) << note->text().toStdString();
             EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 127"))) << note->text().toStdString();
+            const qsizetype avant = messages.textes.size();
+            Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->setEnabled(true);
+            Clic(frm, QStringLiteral("btSuivant"));
+            EXPECT_TRUE(Controle<QWidget>(frm, QStringLiteral("pnEtape1"))->isVisible());
+            ASSERT_EQ(messages.textes.size(), avant + 1);
+            EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Nombre de niveaux »")));
         }
         Tape(frm, QStringLiteral("Edit2"), QStringLiteral("3"));
         EXPECT_TRUE(Controle<QPushButton>(frm, QStringLiteral("btSuivant"))->isEnabled());
@@ -175,8 +188,9 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
         Tape(frm, QStringLiteral("ed_l"), QStringLiteral("5"));
         Tape(frm, QStringLiteral("ed_h"), QStringLiteral("500"));
         Capture(frm, QStringLiteral("assistant_etape2"));
+        const qsizetype avant = messages.textes.size();
         Clic(frm, QStringLiteral("btSuivant"));
-        ASSERT_EQ(messages.textes.size(), 1);
+        ASSERT_EQ(messages.textes.size(), avant + 1);
         EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("« Largeur du conduit »")))
             << messages.textes.last().toStdString();
         EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("250"))) << messages.textes.last().toStdString();
@@ -223,7 +237,7 @@ TEST_F(Dialogues, AssistantPasAPasJusquAValider)
     EXPECT_EQ(colonne->LargeurConduit, 700u);
     EXPECT_EQ(colonne->ProfondeurConduit, 500u);
     EXPECT_EQ(page.etagesNouveauConduit, (std::vector<int>{0, 1, 2, 3, 255}));
-    EXPECT_EQ(messages.textes.size(), 1);
+    EXPECT_EQ(messages.textes.size(), 3); // the two numbers of levels and the width refused
 
     // The next wizard proposes 3 levels and 2700 mm again; abandoned, it
     // leaves its conduit as it was.
@@ -337,8 +351,19 @@ TEST_F(Dialogues, DefinitionDUnEtage)
     const int resultat = Execute(frm, [&] { return frm.Execute(); }, [&] {
         Tape(frm, QStringLiteral("edDenomination"), QStringLiteral("Hall"));
         EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("edRepereVolet"))->text(), QStringLiteral("VH3-Hall"));
+        // A width emptied by the program: "Valider" marks it and says why.
+        Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->setText(QString());
+        Clic(frm, QStringLiteral("bt_et_ok"));
+        auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
+        ASSERT_NE(note, nullptr);
+        for (int i = 0; i < 2; ++i) { // painted, then still there
+            QApplication::processEvents();
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_TRUE(ChampMarque(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))));
+        }
+        messages.textes.clear();
         Tape(frm, QStringLiteral("ed_larg"), QStringLiteral("a0"));
-        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QString()); // neither key enters
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_larg"))->text(), QStringLiteral("a0")); // as typed, refused
         Capture(frm, QStringLiteral("definition_etage"));
         Clic(frm, QStringLiteral("bt_et_ok"));
         EXPECT_TRUE(frm.isVisible()); // stays open, the field named
@@ -368,14 +393,18 @@ TEST_F(Dialogues, ParametresExpert)
             auto *champ = Controle<QLineEdit>(frm, QLatin1String(nom));
             VerifieChampEcran(ChampEcran(champ), PlageModeExpert(QLatin1String(nom)), champ->text(), {});
         }
-        // 300 % is no leak rate: its last key is refused, and said.
+        // 300 % is no leak rate: it stays, refused, said, and "Valider"
+        // refuses it.
         const auto note = [&frm] { return frm.findChild<QLabel *>(QStringLiteral("noteSaisie")); };
         Tape(frm, QStringLiteral("ed_taux_fuite"), QStringLiteral("300"));
         QApplication::processEvents();
-        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_taux_fuite"))->text(), QStringLiteral("30"));
+        EXPECT_EQ(Controle<QLineEdit>(frm, QStringLiteral("ed_taux_fuite"))->text(), QStringLiteral("300"));
         ASSERT_NE(note(), nullptr);
         EXPECT_TRUE(note()->text().contains(QStringLiteral("« Taux de fuite volet »"))) << note()->text().toStdString();
         Capture(frm, QStringLiteral("mode_expert"));
+        Clic(frm, QStringLiteral("btValider2"));
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_TRUE(note()->text().contains(QStringLiteral("« 300 »"))) << note()->text().toStdString();
         // An emptied field: "Valider" keeps the dialog open and names it.
         Tape(frm, QStringLiteral("ed_taux_fuite"), QString());
         note()->hide();
@@ -435,54 +464,74 @@ TEST_F(Dialogues, ParametresExpertAbandonnes)
     ParametresExpert().Valide(QStringLiteral("5"), QStringLiteral("110"), QStringLiteral("20"), nullptr);
 }
 
-// Every number field of the set-up dialog (in its conduit options, with the
-// wizard's and the floor options' fields among them) and of the floor
-// definition, typed key by key with the cases of the table: refused with a
-// note naming the field and its range, or taken exactly as typed.
+// Every number field of the set-up dialog (in the conduit options of an
+// extraction and of a supply-air conduit, and the number of levels in the
+// wizard) and of the floor definition, typed key by key and pasted: taken
+// exactly as typed, or left as typed, marked, with a note naming the field
+// and its range, never taken.
 TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
 {
-    AjouteConduit(0);
-    TFauxPageColonne page;
-    TOptionsInitCol &o = OptionsInitCol();
-    o.InitAffichage(0, dossier.filePath(QStringLiteral("prefs.dat")));
-    o.DefinitTexte(C::ed_l, QStringLiteral("600"));
-    o.DefinitTexte(C::ed_h, QStringLiteral("400"));
-    Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
-    int champs = 0;
-    Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
-        for (const TDescripteurControle &d : DescripteursInitCol()) {
-            const TPlageSaisie p = PlageInitCol(d.id, o);
-            if (!p.Valide())
-                continue;
-            QWidget *w = frm.Controle(d.nom);
-            ASSERT_NE(w, nullptr) << d.nom.toStdString();
-            const QString depart = QString::number(std::llround(p.Minimum));
-            // The wizard's first steps take every text and check it on "Suivant".
-            const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
-            const std::function<QString()> pris = etape ? std::function<QString()>()
-                                                        : [&o, &d] { return o.Texte(d.id); };
-            if (auto *champ = qobject_cast<QLineEdit *>(w)) {
-                VerifieChampEcran(ChampEcran(champ), p, depart, pris);
-            } else {
+    std::set<QString> vus;
+    for (const uint8_t type : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        AjouteConduit(type);
+        TFauxPageColonne page;
+        TOptionsInitCol &o = OptionsInitCol();
+        o.InitAffichage(type, dossier.filePath(QStringLiteral("prefs.dat")));
+        o.DefinitTexte(C::ed_l, QStringLiteral("600"));
+        o.DefinitTexte(C::ed_h, QStringLiteral("400"));
+        Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+        Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+            for (const TDescripteurControle &d : DescripteursInitCol()) {
+                const TPlageSaisie p = PlageInitCol(d.id, o);
+                QWidget *w = frm.Controle(d.nom);
+                if (!p.Valide() || vus.count(d.nom) || !w)
+                    continue;
+                // Only a field the dialog shows can be typed in.
+                for (QWidget *c = w; c->parentWidget(); c = c->parentWidget())
+                    if (auto *pages = qobject_cast<QStackedWidget *>(c->parentWidget()))
+                        pages->setCurrentWidget(c);
+                QApplication::processEvents();
+                if (!w->isVisible())
+                    continue;
+                const QString depart = QString::number(std::llround(p.Minimum));
+                // The wizard's first steps take every text and check it on "Suivant".
+                const bool etape = d.page == QLatin1String("E1") || d.page == QLatin1String("E2");
+                const std::function<QString()> pris = etape ? std::function<QString()>()
+                                                            : [&o, &d] { return o.Texte(d.id); };
+                if (auto *champ = qobject_cast<QLineEdit *>(w)) {
+                    vus.insert(d.nom);
+                    VerifieChampEcran(ChampEcran(champ), p, depart, pris);
+                    continue;
+                }
                 auto *spin = qobject_cast<QSpinBox *>(w);
                 ASSERT_NE(spin, nullptr) << d.nom.toStdString();
                 // A velocity changes by its arrows only: nothing typed can enter.
                 if (spin->findChild<QLineEdit *>()->isReadOnly())
                     continue;
+                vus.insert(d.nom);
                 VerifieChampEcran(ChampEcran(spin), p, QString::number(spin->minimum()),
                                   [&o, &d] { return QString::number(o.Valeur(d.id)); });
             }
-            ++champs;
-        }
-        // For the picture: the note under the Krabel flow after a refused key.
-        Onglet(frm, QStringLiteral("AdvOfficePager1"), PageKrabel);
-        Tape(frm, QStringLiteral("edDebitKrabel"), QStringLiteral("-"));
-        QApplication::processEvents();
-        Capture(frm, QStringLiteral("note_saisie_debit"));
-        frm.done(ResultatAbandon);
+            // For the picture: the note beside the Krabel flow after a refused text.
+            Onglet(frm, QStringLiteral("AdvOfficePager1"), PageKrabel);
+            Tape(frm, QStringLiteral("edDebitKrabel"), QStringLiteral("-"));
+            QApplication::processEvents();
+            Capture(frm, QStringLiteral("note_saisie_debit_%1").arg(type));
+            frm.done(ResultatAbandon);
+        });
+    }
+    // The number of levels, on the wizard's first step.
+    Tfrm_init_col assistant(OptionsInitCol(), AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+    Execute(assistant, [&] { return assistant.ExecuteAssistant(); }, [&] {
+        VerifieChampEcran(ChampEcran(Controle<QLineEdit>(assistant, QStringLiteral("Edit2"))),
+                          PlageInitCol(C::Edit2, OptionsInitCol()), QStringLiteral("3"), {});
+        vus.insert(QStringLiteral("Edit2"));
+        assistant.done(ResultatAbandon);
     });
-    // 27 fields, the four velocities typed by their arrows only.
-    EXPECT_EQ(champs, 23);
+    // Of the 27 fields, the four velocities are typed by their arrows only and
+    // the Krabel offset and side thickness show for neither kind of conduit.
+    EXPECT_EQ(vus.size(), 21u) << QStringList(vus.begin(), vus.end()).join(QLatin1Char(' ')).toStdString();
 
     TDefinitionEtage &d = DefinitionEtage();
     d.TaillesActives = true;
@@ -493,6 +542,44 @@ TEST_F(Dialogues, ChaqueChampNumeriqueAuClavier)
             VerifieChampEcran(ChampEcran(Controle<QLineEdit>(definition, QString::fromLatin1(nom))), p,
                               QString::number(std::llround(p.Minimum)), {});
         }
+        definition.done(2);
+    });
+}
+
+// The note beside a number field covers no other field or button of its
+// dialog: the set-up dialog's pages for an extraction and a supply-air
+// conduit, the expert parameters, the floor definition.
+TEST_F(Dialogues, NotesDesChampsNeCouvrentRien)
+{
+    int champs = 0;
+    for (const uint8_t type : {uint8_t(0), uint8_t(1)}) {
+        AjouteConduit(type);
+        TFauxPageColonne page;
+        TOptionsInitCol &o = OptionsInitCol();
+        o.InitAffichage(type, dossier.filePath(QStringLiteral("prefs.dat")));
+        Tfrm_init_col frm(o, AssistantInitCol(), dossier.filePath(QStringLiteral("prefs.dat")));
+        Execute(frm, [&] { return frm.ExecuteOptionsConduit(); }, [&] {
+            auto *pages = Controle<QTabWidget>(frm, QStringLiteral("AdvOfficePager1"));
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i)) {
+                    pages->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    champs += NotesSaisie::VerifieNotes(&frm, "options " + std::to_string(type) + " page " + std::to_string(i));
+                }
+            frm.done(ResultatAbandon);
+        });
+    }
+    EXPECT_GE(champs, 20);
+    TFrmModeExpert expert(ParametresExpert());
+    Execute(expert, [&] { return expert.Execute(); }, [&] {
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&expert, "expert"), 3);
+        expert.done(0);
+    });
+    TDefinitionEtage &d = DefinitionEtage();
+    d.TaillesActives = true;
+    Tfrm_def_etage definition(d);
+    Execute(definition, [&] { return definition.Execute(); }, [&] {
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&definition, "definition"), 3);
         definition.done(2);
     });
 }

@@ -12,6 +12,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -130,10 +131,18 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     // A roof fan has no ducted discharge.
     EXPECT_FALSE(Controle<QCheckBox>(*forme, QStringLiteral("cbRefoulement"))->isEnabled());
 
+    // A letter in the flow stays as typed, refused: the search names the field.
     Tape(*forme, QStringLiteral("ed_deb_tourelle"), QStringLiteral("12a000"));
-    EXPECT_EQ(Controle<QLineEdit>(*forme, QStringLiteral("ed_deb_tourelle"))->text(), QStringLiteral("12000"));
+    EXPECT_EQ(Controle<QLineEdit>(*forme, QStringLiteral("ed_deb_tourelle"))->text(), QStringLiteral("12a000"));
     Tape(*forme, QStringLiteral("edPdcReseau"), QStringLiteral("220"));
     EXPECT_EQ(Controle<QLabel>(*forme, QStringLiteral("lb_pdc_"))->text(), QStringLiteral("300"));
+    QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("edPdcReseau")), Qt::Key_Return);
+    EXPECT_TRUE(designation(0).isEmpty());
+    auto *note = forme->findChild<QLabel *>(QStringLiteral("noteSaisie"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit Max au Ventilo »"))) << note->text().toStdString();
+    Tape(*forme, QStringLiteral("ed_deb_tourelle"), QStringLiteral("12000"));
     QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("edPdcReseau")), Qt::Key_Return);
     // 600 - 144 and 440 - 144 at 12000 m3/h against 300 Pa; the two-speed one stays out.
     EXPECT_EQ(forme->nb_tourelle_ok, 1);
@@ -177,8 +186,23 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_EQ(RegistreGraphes().Count(), 0);
 }
 
-// Every number field typed key by key with the table's cases: refused with
-// its note or taken exactly as typed. A field left without a value stops the
+// The note beside a number field covers no other field, button or row of
+// the fan mode (a box fan's family: its discharge can be typed), at the main
+// window's own size and at a large one.
+TEST_F(ModeTourelle, NotesDesChampsNeCouvrentRien)
+{
+    forme->show();
+    Controle<QComboBox>(*forme, QStringLiteral("cbVentiloExtraction"))->setCurrentIndex(1);
+    for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+        forme->resize(taille);
+        QApplication::processEvents();
+        const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+        EXPECT_EQ(NotesSaisie::VerifieNotes(forme, "mode ventilateur " + ou), 4) << ou;
+    }
+}
+
+// Every number field typed key by key and pasted: taken exactly as typed, or
+// left as typed, marked, with its note. A field left without a value stops the
 // search the user asks for, said under it; another choice's search says
 // nothing.
 TEST_F(ModeTourelle, ChaqueChampNumeriqueAuClavier)

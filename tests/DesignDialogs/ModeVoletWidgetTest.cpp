@@ -13,6 +13,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -208,23 +209,33 @@ TEST_F(ModeVoletEcran, DepuisLaTuileDuMenu)
         Clic(f, QStringLiteral("AdvGlowButton2"));
         EXPECT_EQ(impression.fiches.size(), 1u);
 
-        // A digit typed in a flow disables printing; a letter or a point is
-        // refused, with its note; Enter searches.
+        // A digit typed in a flow disables printing. A letter or a point
+        // stays as typed, refused, with its note, and neither Enter nor the
+        // search button then searches; the flow put right, Enter searches.
         auto *debit = Controle<QLineEdit>(f, QStringLiteral("edDebitKrabel"));
         QTest::keyClick(debit, Qt::Key_5);
         EXPECT_FALSE(imprimer->isEnabled());
         EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
         QTest::keyClick(debit, Qt::Key_Backspace);
-        QTest::keyClick(debit, Qt::Key_Return);
-        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
-        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
         QTest::keyClicks(debit, QStringLiteral("a."));
-        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
-        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
+        EXPECT_EQ(debit->text(), QStringLiteral("3600a."));
         QApplication::processEvents();
         auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit »"))) << note->text().toStdString();
+        EXPECT_EQ(f.Mode().s.edDebitKrabel, QStringLiteral("3600"));
+        QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        Clic(f, QStringLiteral("AdvGlowButton1"));
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), 0);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("« 3600a. »"))) << note->text().toStdString();
+        QTest::keyClick(debit, Qt::Key_Backspace);
+        QTest::keyClick(debit, Qt::Key_Backspace);
+        EXPECT_EQ(debit->text(), QStringLiteral("3600"));
+        EXPECT_FALSE(ChampMarque(debit));
+        QTest::keyClick(debit, Qt::Key_Return);
+        EXPECT_EQ(Lignes(f, QStringLiteral("adv_liste_dim_1V")), lignes);
 
         // Tunnel page: at the foot of a 600 x 600 duct the largest ceiling
         // shutter is chosen by the search.
@@ -508,8 +519,9 @@ TEST_F(ModeVoletEcran, ImpressionAbsenteDitPourquoi)
 }
 
 // Every number field of the mode, on each page and in each state that shows
-// it, typed key by key with the table's cases: refused with its note or
-// taken exactly as typed (what is typed reaches the engine as it stands).
+// it, typed key by key and pasted: taken exactly as typed, or left as typed,
+// marked, with its note (what is typed reaches the engine as it stands,
+// a text the range refuses apart).
 // A field left without a value stops the search, said under it.
 TEST_F(ModeVoletEcran, ChaqueChampNumeriqueAuClavier)
 {
@@ -581,6 +593,31 @@ TEST_F(ModeVoletEcran, ChaqueChampNumeriqueAuClavier)
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Débit » est vide"))) << note->text().toStdString();
         EXPECT_TRUE(Controle<QLineEdit>(f, QStringLiteral("ed_deb_volet"))->hasFocus());
         Capture(f, QStringLiteral("mode_volet_note_debit"));
+    });
+}
+
+// The note beside a number field covers no other field, button or row of
+// the mode, on each of its pages, at the main window's own size and at a
+// large one.
+TEST_F(ModeVoletEcran, NotesDesChampsNeCouvrentRien)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+            f.resize(taille);
+            QApplication::processEvents();
+            const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+            auto *pages = Controle<QTabWidget>(f, QStringLiteral("AdvOfficePager1"));
+            int champs = 0;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i)) {
+                    pages->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    champs += NotesSaisie::VerifieNotes(&f, "mode volet " + ou + " page " + std::to_string(i));
+                }
+            EXPECT_GE(champs, 15) << ou;
+        }
+        f.reject();
     });
 }
 

@@ -24,6 +24,7 @@
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
 
@@ -319,33 +320,34 @@ TEST_F(ModuleVentilateur, ChoixEtSaisiesDeLaPremierePage)
     EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edPdcSupp"))->text(), QStringLiteral("80"));
     EXPECT_FALSE(Controle<QLineEdit>(*principale, QStringLiteral("edRefoulement"))->isEnabled());
 
-    // Letters are refused, with a note under the field; "next" with no flow
-    // stays and says why under the field.
+    // A letter stays as typed, refused, with a note beside the field; a
+    // sign, a decimal or an exponent too, pasted or typed alike; "next" with
+    // a flow that is no value stays and says why beside the field.
     const auto note = [this] { return principale->findChild<QLabel *>(QStringLiteral("noteSaisie")); };
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("1a2"));
-    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("12"));
+    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("1a2"));
     QApplication::processEvents();
     ASSERT_NE(note(), nullptr);
     EXPECT_TRUE(note()->text().contains(QStringLiteral("« a » n'est pas un chiffre"))) << note()->text().toStdString();
-    // Whole numbers only: a pasted text with a sign, a decimal or an exponent
-    // is refused whole; typed, only its digits stay.
     for (const char *nom : {"edDebitMax", "edPdcReseau"}) {
         auto *champ = Controle<QLineEdit>(*principale, QLatin1String(nom));
-        const QString avant = champ->text();
         champ->selectAll();
         champ->insert(QStringLiteral("abc-5,5e3"));
-        EXPECT_EQ(champ->text(), avant) << nom;
+        EXPECT_EQ(champ->text(), QStringLiteral("abc-5,5e3")) << nom;
+        EXPECT_TRUE(ChampMarque(champ)) << nom;
         Tape(*principale, QLatin1String(nom), QStringLiteral("abc-5,5e3"));
-        EXPECT_EQ(champ->text(), QStringLiteral("553")) << nom;
+        EXPECT_EQ(champ->text(), QStringLiteral("abc-5,5e3")) << nom;
+        EXPECT_TRUE(ChampMarque(champ)) << nom;
     }
+    Tape(*principale, QStringLiteral("edPdcReseau"), QStringLiteral("0"));
     Tape(*principale, QStringLiteral("edDebitMax"), QStringLiteral("0"));
-    EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text().isEmpty());
+    EXPECT_EQ(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMax"))->text(), QStringLiteral("0"));
     QApplication::processEvents();
     note()->hide();
     clique(QStringLiteral("imgNext"));
     EXPECT_EQ(hypotheses->FPageActuelle, 1);
     EXPECT_TRUE(note()->isVisible());
-    EXPECT_TRUE(note()->text().contains(QStringLiteral("« Débit MAX au ventilateur » est vide")))
+    EXPECT_TRUE(note()->text().contains(QStringLiteral("« 0 » est refusé pour « Débit MAX au ventilateur »")))
         << note()->text().toStdString();
     Capture(*principale, QStringLiteral("module_page1_erreur"));
 }
@@ -382,6 +384,22 @@ TEST_F(ModuleVentilateur, ChaqueChampNumeriqueAuClavier)
     EXPECT_TRUE(note->text().contains(QStringLiteral("le maximum est 8\u00A0000"))) << note->text().toStdString();
     EXPECT_TRUE(Controle<QLineEdit>(*principale, QStringLiteral("edDebitMin"))->hasFocus());
     Capture(*principale, QStringLiteral("module_page1_note_debit_min"));
+}
+
+// The note beside a number field of the duty (two speeds, a connected
+// discharge: all seven fields shown) covers no other field or button, at
+// the main window's own size and at a large one.
+TEST_F(ModuleVentilateur, NotesDesChampsNeCouvrentRien)
+{
+    clique(QStringLiteral("Image7"));
+    clique(QStringLiteral("imgVitesse3"));
+    ChoisitDansListe(Controle<QComboBox>(*principale, QStringLiteral("cbRefoulement")), 1);
+    for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+        principale->resize(taille);
+        QApplication::processEvents();
+        const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+        EXPECT_EQ(NotesSaisie::VerifieNotes(principale.get(), "module " + ou), 7) << ou;
+    }
 }
 
 TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)

@@ -1,11 +1,9 @@
 // The ranges of the number fields of the expert parameters, the shutter
-// selection mode, the fan mode and the fan module: each field's table (0, a
-// negative value, one above the range, a digit too many, a comma and a
-// point; each bound from both sides, a text that is no number) refused with
-// a message naming the field and its range or accepted
-// exactly as typed; the quantities they share with the set-up dialog keep
-// its bounds; the ranges that follow other inputs; the searches that refuse
-// a field out of its range, by name.
+// selection mode, the fan mode and the fan module, each written out as the
+// design decided it: caption, unit, both bounds from both sides; the
+// quantities they share with the set-up dialog keep its bounds; the ranges
+// that follow other inputs; the searches that refuse a field out of its
+// range, by name.
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModeVolet/ModeVolet.h"
@@ -25,15 +23,53 @@ using C = TControleInitCol;
 
 namespace {
 
-const char *const kChampsExpert[] = {"ed_taux_fuite", "Edit3", "edVitesseMaxi"};
-const char *const kChampsModeVolet[] = {
-    "ed_l",           "ed_h",           "ed_haut",          "edDecalageKrabel", "edDebitKrabel",
-    "edEpConduitKrabel", "edEpLatKrabel", "ed_deb_zobu",     "ed_faux_plaf",     "edEpaisseurConduitZobu",
-    "edDebitOuvrant", "edDecalageO",    "edLargeurOuvrant", "edHauteurOuvrant", "edJeuSouhaite",
-    "edLargeurReservation", "edHauteurReservation", "ed_deb_volet", "Edit4", "edDecalageV", "edELV"};
-const char *const kChampsTourelle[] = {"ed_deb_tourelle", "edPdcReseau", "ed_P_tourelle", "edRefoulement"};
-const char *const kChampsModule[] = {"edDebitMax", "edPdcReseau", "edPdcSupp",     "edRefoulement",
-                                     "edDebitMin", "edPressionMin", "edTauxDeFuite"};
+// Each screen's number fields with their ranges as the design decided them:
+// the shutter mode at its start values (a 600 mm duct in extraction, a
+// 30 mm wall against a 110 mm shutter), the fan module with a maximum flow
+// of 10 000 m3/h typed.
+const TPlageAttendue kPlagesExpert[] = {
+    {"ed_taux_fuite", "Taux de fuite volet", 0, 100, "%"},
+    {"Edit3", "Epaisseur volet", 1, 1500, "mm"},
+    {"edVitesseMaxi", "Vitesse Maxi autorisée", 1, 20, "m/s"},
+};
+const TPlageAttendue kPlagesModeVolet[] = {
+    {"ed_l", "Largeur veine d'air", 250, 1500, "mm"},
+    {"ed_h", "Profondeur veine d'air", 120, 1500, "mm"},
+    {"ed_haut", "Hauteur sous plafond", 1, 65535, "mm"},
+    {"edDecalageKrabel", "Hauteur corniche", 0, 1800, "mm"},
+    {"edDebitKrabel", "Débit", 1, 70000, "m3/h"},
+    {"edEpConduitKrabel", "Epaisseur conduit", 0, 110, "mm"},
+    {"edEpLatKrabel", "Epaisseur latérale volet", 0, 175, "mm"},
+    {"ed_deb_zobu", "Débit", 1, 70000, "m3/h"},
+    {"ed_faux_plaf", "Hors tout", 260, 65535, "mm"},
+    {"edEpaisseurConduitZobu", "Epaisseur conduit", 0, 110, "mm"},
+    {"edDebitOuvrant", "Débit", 1, 70000, "m3/h"},
+    {"edDecalageO", "Hauteur plinthe", 0, 1000, "mm"},
+    {"edLargeurOuvrant", "Largeur hors tout disponible", 450, 1500, "mm"},
+    {"edHauteurOuvrant", "Hauteur hors tout disponible", 380, 1500, "mm"},
+    {"edJeuSouhaite", "Jeu souhaité (scellement)", 0, 1500, "mm"},
+    {"edLargeurReservation", "Largeur réservation", 0, 1500, "mm"},
+    {"edHauteurReservation", "Hauteur réservation", 0, 1500, "mm"},
+    {"ed_deb_volet", "Débit", 1, 70000, "m3/h"},
+    {"Edit4", "Epaisseur conduit", 0, 110, "mm"},
+    {"edDecalageV", "Hauteur corniche", 0, 1800, "mm"},
+    {"edELV", "Epaisseur latérale volet", 0, 175, "mm"},
+};
+const TPlageAttendue kPlagesTourelle[] = {
+    {"ed_deb_tourelle", "Débit Max au Ventilo", 1, 70000, "m3/h"},
+    {"edPdcReseau", "Pdc Réseau", 0, 1200, "Pa"},
+    {"ed_P_tourelle", "Pdc Supp", 0, 80, "Pa"},
+    {"edRefoulement", "PDC Refoulement", 0, 1200, "Pa"},
+};
+const TPlageAttendue kPlagesModule[] = {
+    {"edDebitMax", "Débit MAX au ventilateur", 1, 70000, "m³/h"},
+    {"edPdcReseau", "Perte de charge du réseau", 0, 1200, "Pa"},
+    {"edPdcSupp", "Perte de charge supplémentaire", 0, 80, "Pa"},
+    {"edRefoulement", "Pertes de charge du refoulement", 0, 1200, "Pa"},
+    {"edDebitMin", "Débit MIN au ventilateur", 1, 10000, "m³/h"},
+    {"edPressionMin", "Pression MIN totale", 0, 1200, "Pa"},
+    {"edTauxDeFuite", "Taux de fuite", 0, 100, "%"},
+};
 
 struct PlagesSaisieModes : ModeVoletSurCatalogue {
     TEntreeModuleVentilateur entree;
@@ -54,15 +90,16 @@ void VerifieBornes(const TPlageSaisie &p, double mini, double maxi, const char *
 
 TEST_F(PlagesSaisieModes, ChaqueChampNumeriqueDesEcransALaTable)
 {
-    for (const char *nom : kChampsExpert)
-        VerifieTableEtBornes(QString::fromLatin1(nom), PlageModeExpert(QString::fromLatin1(nom)));
-    for (const char *nom : kChampsModeVolet)
-        VerifieTableEtBornes(QString::fromLatin1(nom), Volet(nom));
-    for (const char *nom : kChampsTourelle)
-        VerifieTableEtBornes(QString::fromLatin1(nom), PlageModeTourelle(QString::fromLatin1(nom)));
+    const auto nom = [](const TPlageAttendue &a) { return QString::fromLatin1(a.nom); };
+    for (const TPlageAttendue &a : kPlagesExpert)
+        VerifiePlageAttendue(a, PlageModeExpert(nom(a)));
+    for (const TPlageAttendue &a : kPlagesModeVolet)
+        VerifiePlageAttendue(a, Volet(a.nom));
+    for (const TPlageAttendue &a : kPlagesTourelle)
+        VerifiePlageAttendue(a, PlageModeTourelle(nom(a)));
     entree.debitMax = QStringLiteral("10000");
-    for (const char *nom : kChampsModule)
-        VerifieTableEtBornes(QString::fromLatin1(nom), PlageModuleVentilateur(QString::fromLatin1(nom), entree));
+    for (const TPlageAttendue &a : kPlagesModule)
+        VerifiePlageAttendue(a, PlageModuleVentilateur(nom(a), entree));
     // Another name is no number field of theirs.
     EXPECT_FALSE(PlageModeExpert(QStringLiteral("btValider2")).Valide());
     EXPECT_FALSE(PlageModeVolet(QStringLiteral("edRefCli"), mode.s, mode.Options()).Valide());

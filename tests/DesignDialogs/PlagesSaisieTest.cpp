@@ -38,26 +38,72 @@ struct PlagesSaisieInitCol : ::testing::Test {
 
 } // namespace
 
+namespace {
+
+// Every number field of the dialog, with its range as the design decided it
+// for an extraction conduit 600 mm wide, at the start values (mounting 1,
+// a 30 mm wall against a 110 mm shutter).
+const TPlageAttendue kPlagesInitCol[] = {
+    {"Edit2", "Nombre de niveaux", 1, 127, ""},
+    {"ed_haut", "Hauteur sous plafond", 1, 65535, "mm"},
+    {"ed_l", "Largeur du conduit", 250, 1500, "mm"},
+    {"ed_h", "Profondeur du conduit", 120, 1500, "mm"},
+    {"ed_deb_volet", "Débit", 1, 70000, "m3/h"},
+    {"edDebitKrabel", "Débit", 1, 70000, "m3/h"},
+    {"ed_deb_zobu", "Débit", 1, 70000, "m3/h"},
+    {"edDebitOuvrant", "Débit", 1, 70000, "m3/h"},
+    {"ed_vit_volet", "Vitesse", 1, 20, "m/s"},
+    {"seVitesseKrabel", "Vitesse", 1, 20, "m/s"},
+    {"ed_vit_zobu", "Vitesse", 1, 20, "m/s"},
+    {"seVitesseOuvrant", "Vitesse", 1, 5, "m/s"},
+    {"Edit4", "Epaisseur conduit", 0, 110, "mm"},
+    {"edEpConduitKrabel", "Epaisseur conduit", 0, 110, "mm"},
+    {"seManchon", "Profondeur manchon", 80, 3000, "mm"},
+    {"seEpManchonKrabel", "Profondeur manchon", 80, 3000, "mm"},
+    {"edDecalageV", "Hauteur corniche", 0, 1800, "mm"},
+    {"edDecalageKrabel", "Hauteur corniche", 0, 1800, "mm"},
+    {"edDecalageO", "Hauteur corniche", 0, 1800, "mm"},
+    {"edELV", "Epaisseur latérale volet", 0, 175, "mm"},
+    {"edEpLatKrabel", "Epaisseur latérale volet", 0, 175, "mm"},
+    {"ed_faux_plaf", "Hors tout", 260, 65535, "mm"},
+    {"edLargeurOuvrant", "Largeur hors tout disponible", 450, 1500, "mm"},
+    {"edHauteurOuvrant", "Hauteur hors tout disponible", 380, 1500, "mm"},
+    {"edJeuSouhaite", "Jeu souhaité (scellement)", 0, 1500, "mm"},
+    {"edLargeurReservation", "Largeur réservation", 0, 1500, "mm"},
+    {"edHauteurReservation", "Hauteur réservation", 0, 1500, "mm"},
+};
+
+// The floor definition dialog's sizes.
+const TPlageAttendue kPlagesDefinitionEtage[] = {
+    {"ed_larg", "Largeur", 250, 1500, "mm"},
+    {"ed_prof", "Profondeur", 120, 1500, "mm"},
+    {"ed_haut", "Hauteur", 1, 65535, "mm"},
+};
+
+} // namespace
+
 TEST_F(PlagesSaisieInitCol, ChaqueChampNumeriqueDuDialogueALaTable)
 {
     // Every number field of the dialog has its range, but the run inputs of
     // the trailing mountings, which no page shows.
     const std::set<QString> caches{QStringLiteral("ed_long"), QStringLiteral("ed_coud"),
                                    QStringLiteral("ed_long_lin_zobu"), QStringLiteral("ed_nb_coud_zobu")};
-    int champs = 0;
+    std::set<QString> ecrits;
+    for (const TPlageAttendue &a : kPlagesInitCol)
+        ecrits.insert(QString::fromLatin1(a.nom));
     for (const TDescripteurControle &d : DescripteursInitCol()) {
         const bool nombre = d.genre == TGenreControle::Entier || d.genre == TGenreControle::Nombre
             || d.genre == TGenreControle::Spin;
-        const TPlageSaisie p = PlageInitCol(d.id, options);
-        EXPECT_EQ(p.Valide(), nombre && !caches.count(d.nom)) << d.nom.toStdString();
-        if (!p.Valide())
-            continue;
-        ++champs;
-        VerifieTableSaisie(d.nom, p);
+        EXPECT_EQ(PlageInitCol(d.id, options).Valide(), nombre && !caches.count(d.nom)) << d.nom.toStdString();
+        EXPECT_EQ(ecrits.count(d.nom) == 1, nombre && !caches.count(d.nom)) << d.nom.toStdString();
     }
-    EXPECT_EQ(champs, 27);
-    for (const char *nom : {"ed_larg", "ed_prof", "ed_haut"})
-        VerifieTableSaisie(QString::fromLatin1(nom), PlageDefinitionEtage(QString::fromLatin1(nom)));
+    for (const TPlageAttendue &a : kPlagesInitCol) {
+        const TDescripteurControle *d = DescripteurControle(QString::fromLatin1(a.nom));
+        ASSERT_NE(d, nullptr) << a.nom;
+        VerifiePlageAttendue(a, PlageInitCol(d->id, options));
+    }
+    for (const TPlageAttendue &a : kPlagesDefinitionEtage)
+        VerifiePlageAttendue(a, PlageDefinitionEtage(QString::fromLatin1(a.nom)));
     EXPECT_FALSE(PlageDefinitionEtage(QStringLiteral("edDenomination")).Valide());
 }
 
@@ -155,4 +201,38 @@ TEST_F(PlagesSaisieInitCol, EtapesEtValiderRefusentUnChampHorsPlage)
     EXPECT_TRUE(d.Verifie().contains(QStringLiteral("« Largeur »"))) << d.Verifie().toStdString();
     d.TaillesActives = false; // an opening floor of a supply conduit: sizes not asked
     EXPECT_TRUE(d.Verifie().isEmpty());
+}
+
+// A field the page switches off is not checked: on the tunnel page, a
+// « Hors tout » of 100 stops the step and « Valider » while the trailing run
+// is chosen; with the foot mounting the field is disabled, left out, and
+// both go through.
+TEST_F(PlagesSaisieInitCol, ChampDesactiveLaisseHorsDuControle)
+{
+    TBatimentTmx etude(1);
+    etude.Add(std::make_unique<TColonne>(1, 0, &etude));
+    NumColonneEnCours = 1;
+    TypeColonneEnCours = 0;
+    TAssistantInitCol assistant(options);
+    for (const uint8_t nature : {NatureAssistant, NatureOptionsEtage}) {
+        SCOPED_TRACE(static_cast<int>(nature));
+        SetUp();
+        assistant.Nature = nature;
+        assistant.Etape = 3;
+        options.DefinitOngletVisible(PageTunnel, true);
+        options.ChangePage(PageTunnel, false);
+        options.cb_grille_zobuClick();
+        options.DefinitTexte(C::ed_faux_plaf, QStringLiteral("100"));
+        const auto message = [&] {
+            return nature == NatureAssistant ? assistant.Suivant() : assistant.Valider(&etude).message;
+        };
+        EXPECT_TRUE(message().contains(QStringLiteral("« Hors tout »"))) << message().toStdString();
+        EXPECT_EQ(assistant.Etape, 3);
+        options.cb_mont_piedClick();
+        EXPECT_FALSE(options.Etat(C::ed_faux_plaf).actif);
+        EXPECT_EQ(message(), QString());
+        if (nature == NatureAssistant) {
+            EXPECT_EQ(assistant.Etape, 4);
+        }
+    }
 }

@@ -3,6 +3,8 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
 #include "Platform/Core/Messages.h"
+#include "common/NotesSaisie.h"
+#include "common/TableSaisie.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +80,11 @@ TReseau DevoiementEtage()
 
 TEST(PressionFrmRaccordement, AjoutValideEtAnnule)
 {
+    QStringList messages;
+    const auto ancien = Platform::setMessageHandler([&](Platform::MessageKind, const QString &, const QString &texte) {
+        messages << texte;
+        return Platform::Answer::Ok;
+    });
     TfrmRaccordement frm;
     TLstGrilles grilles;
     frm.setGrilles(&grilles);
@@ -92,11 +99,26 @@ TEST(PressionFrmRaccordement, AjoutValideEtAnnule)
         EXPECT_TRUE(Controle<QRadioButton>(frm, "rbCR")->isChecked());
         EXPECT_TRUE(Controle<QRadioButton>(frm, "rbCR")->isEnabled());
         EXPECT_FALSE(Controle<QRadioButton>(frm, "rbRC")->isEnabled());
+        // A height or a width that is no value stays as typed and "Ajouter"
+        // refuses it, naming the field.
         auto *hauteur = Controle<QSpinBox>(frm, "edTransHCR");
+        auto *largeur = Controle<QLineEdit>(frm, "edTransLCR");
+        hauteur->selectAll();
+        QTest::keyClicks(hauteur, QStringLiteral("3x00"));
+        Saisit(largeur, QStringLiteral("500"));
+        Clic(frm, "btAjouter3");
+        EXPECT_EQ(hauteur->cleanText(), QStringLiteral("3x00"));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("La hauteur"))) << messages.last().toStdString();
         hauteur->selectAll();
         QTest::keyClicks(hauteur, QStringLiteral("300"));
-        Saisit(Controle<QLineEdit>(frm, "edTransLCR"), QStringLiteral("5x0.0")); // letters and points refused
-        EXPECT_EQ(Controle<QLineEdit>(frm, "edTransLCR")->text(), QStringLiteral("500"));
+        Saisit(largeur, QStringLiteral("5x0.0"));
+        EXPECT_EQ(largeur->text(), QStringLiteral("5x0.0"));
+        Clic(frm, "btAjouter3");
+        ASSERT_EQ(messages.size(), 2);
+        EXPECT_TRUE(messages.last().startsWith(QStringLiteral("La largeur"))) << messages.last().toStdString();
+        EXPECT_EQ(frm.Reseau.Liste.Count(), 0); // nothing added
+        Saisit(largeur, QStringLiteral("500"));
         Clic(frm, "btAjouter3");
         pages->setCurrentIndex(0);
         Clic(frm, "btAjouter1");
@@ -109,6 +131,7 @@ TEST(PressionFrmRaccordement, AjoutValideEtAnnule)
         EXPECT_EQ(Cellule(frm, 2, 2), QStringLiteral("Long: 1500 mm"));
         Clic(frm, "btValider");
     });
+    Platform::setMessageHandler(ancien);
     ASSERT_TRUE(valide);
     ASSERT_EQ(etage.Liste.Count(), 3);
     const TComposant &t = *etage.Liste.GetItem(0);
@@ -238,35 +261,40 @@ TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
         auto *longueur = Controle<QLineEdit>(frm, "edLongueurLineaire");
         auto *K = Controle<QLineEdit>(frm, "edK");
         auto *diametre = Controle<QLineEdit>(frm, "edTransDRC");
-        // Typed text: what lies outside the range is refused key by key.
+        // Typed or pasted, a text stays as it was typed; one outside the
+        // range is marked and said beside its field, with the field's range.
         const struct {
+            int page;
             QLineEdit *champ;
             const char *tape;
-            const char *lu;
+            bool accepte;
         } saisies[] = {
-            {longueur, "2147483648", "21474"}, {longueur, "1500.5", "15005"}, {K, "1..5", "1."},
-            {K, "1,5,2", "1,"},                {K, "0,00002", "0,00002"},     {diametre, "-250", "250"},
-            {diametre, "50000", "5000"},
+            {0, longueur, "2147483648", false}, {0, longueur, "1500.5", false}, {3, K, "1..5", false},
+            {3, K, "1,5,2", false},             {3, K, "0,00002", true},        {2, diametre, "50000", false},
+            {2, diametre, "-250", false},
         };
-        for (const auto &s : saisies) {
-            Saisit(s.champ, QString::fromLatin1(s.tape));
-            EXPECT_EQ(s.champ->text(), QString::fromLatin1(s.lu)) << s.tape;
-        }
-        // A refused key is said under its field, with the field's range.
-        QApplication::processEvents();
+        for (const bool colle : {false, true})
+            for (const auto &s : saisies) {
+                SCOPED_TRACE(::testing::Message() << s.tape << (colle ? " pasted" : " typed"));
+                pages->setCurrentIndex(s.page);
+                s.champ->setText(QStringLiteral("0"));
+                s.champ->setFocus();
+                s.champ->selectAll();
+                if (colle) {
+                    QApplication::clipboard()->setText(QString::fromLatin1(s.tape));
+                    s.champ->paste();
+                } else {
+                    QTest::keyClicks(s.champ, QString::fromLatin1(s.tape));
+                }
+                QApplication::processEvents();
+                EXPECT_EQ(s.champ->text(), QString::fromLatin1(s.tape));
+                EXPECT_EQ(ChampMarque(s.champ), !s.accepte);
+            }
         auto *note = frm.findChild<QLabel *>(QStringLiteral("noteSaisie"));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Diamètre »"))) << note->text().toStdString();
         EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 5\u00A0000\u00A0mm"))) << note->text().toStdString();
-        // Pasted text goes through the same range: refused whole.
-        for (const char *colle : {"2147483648", "1.5", "12 mm"}) {
-            longueur->setText(QStringLiteral("1500"));
-            longueur->selectAll();
-            QApplication::clipboard()->setText(QString::fromLatin1(colle));
-            longueur->paste();
-            EXPECT_EQ(longueur->text(), QStringLiteral("1500")) << colle;
-        }
 
         // "Ajouter" refuses a value the calculation could not use, naming the field.
         const struct {
@@ -276,6 +304,10 @@ TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
         } refus[] = {
             {0, [&] { longueur->setText(QStringLiteral("0")); },
              "La longueur du linéaire doit être un nombre entier de 1 à 100000 mm."},
+            {0, [&] { Saisit(longueur, QStringLiteral("1500.5")); },
+             "La longueur du linéaire doit être un nombre entier de 1 à 100000 mm."},
+            {2, [&] { Saisit(diametre, QStringLiteral("-250")); },
+             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5000 mm."},
             {2, [&] { diametre->setText(QStringLiteral("0")); },
              "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5000 mm."},
             {3, [&] { K->setText(QStringLiteral("1,")); },
@@ -346,4 +378,27 @@ TEST(PressionFrmRaccordement, CaptureDEcran)
     QApplication::processEvents();
     EXPECT_TRUE(frm.grab().save(QDir::temp().filePath(QStringLiteral("tromalyxe_frmRaccordement_rejet.png"))));
     frm.close();
+}
+
+// The note beside a number field covers no other field, button or row of
+// the network editor, on each of its pages.
+TEST(PressionFrmRaccordement, NotesDesChampsNeCouvrentRien)
+{
+    TfrmRaccordement frm;
+    TLstGrilles grilles;
+    frm.setGrilles(&grilles);
+    TReseau etage = DevoiementEtage();
+    int champs = 0;
+    Edite(frm, etage, 3, [&] {
+        auto *pages = Controle<QTabWidget>(frm, "pgComposants");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i)) {
+                pages->setCurrentIndex(i);
+                QApplication::processEvents();
+                champs += NotesSaisie::VerifieNotes(&frm, "raccordement page " + std::to_string(i));
+            }
+        frm.reject();
+    });
+    // The length, the rectangular transformation's height and width, K.
+    EXPECT_EQ(champs, 4);
 }

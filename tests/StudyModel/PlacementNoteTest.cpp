@@ -1,0 +1,87 @@
+// Where a field's note goes: just under the field when the room is there,
+// elsewhere near it when another field or a button lies under it (with the
+// gap kept on every side), inside the window, nowhere when nothing fits.
+#include "StudyModel/Engine/PlacementNote.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 400 x 300 window, a field at (10, 10) 100 x 20, a note of 150 x 40.
+TDemandePlacementNote Demande(std::vector<QRect> obstacles, QRect champ = QRect(10, 10, 100, 20))
+{
+    TDemandePlacementNote d;
+    d.Zone = QRect(0, 0, 400, 300);
+    d.Champ = champ;
+    d.Obstacles = std::move(obstacles);
+    d.Tailles = {QSize(150, 40)};
+    d.Ecart = 2;
+    return d;
+}
+
+void VerifieLibre(const TDemandePlacementNote &d, const QRect &place)
+{
+    EXPECT_TRUE(d.Zone.contains(place)) << place.x() << "," << place.y();
+    const QRect avecEcart = place.adjusted(-d.Ecart, -d.Ecart, d.Ecart, d.Ecart);
+    EXPECT_FALSE(avecEcart.intersects(d.Champ));
+    for (const QRect &o : d.Obstacles)
+        EXPECT_FALSE(avecEcart.intersects(o)) << o.x() << "," << o.y();
+}
+
+} // namespace
+
+TEST(PlacementNote, SousLeChampOuAuPlusPresSansRienCouvrir)
+{
+    const struct {
+        const char *quoi;
+        std::vector<QRect> obstacles;
+        QRect champ;
+        QRect attendue; // empty: any free place but under the field
+    } cas[] = {
+        // Under the field, its left edge, the gap kept: the field ends at
+        // y = 29, the note starts at 32.
+        {"room under", {}, QRect(10, 10, 100, 20), QRect(10, 32, 150, 40)},
+        // A field whose top leaves the gap exactly under the note (72 + 2).
+        {"next field just clear", {QRect(10, 74, 100, 20)}, QRect(10, 10, 100, 20), QRect(10, 32, 150, 40)},
+        // One pixel nearer: the note goes elsewhere.
+        {"next field one pixel nearer", {QRect(10, 73, 100, 20)}, QRect(10, 10, 100, 20), QRect()},
+        // A button under the field and beside it.
+        {"button under and beside",
+         {QRect(10, 35, 100, 20), QRect(115, 10, 80, 20)},
+         QRect(10, 10, 100, 20),
+         QRect()},
+        // A field at the bottom of the window: the note above it.
+        {"field at the bottom", {}, QRect(10, 270, 100, 20), QRect(10, 228, 150, 40)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const TDemandePlacementNote d = Demande(c.obstacles, c.champ);
+        const std::optional<QRect> place = PlaceNote(d);
+        ASSERT_TRUE(place.has_value());
+        VerifieLibre(d, *place);
+        if (!c.attendue.isEmpty()) {
+            EXPECT_EQ(*place, c.attendue);
+        } else {
+            EXPECT_NE(place->topLeft(), QPoint(10, 32));
+        }
+    }
+}
+
+TEST(PlacementNote, TailleSuivanteOuRienQuandRienNeTient)
+{
+    // Under the field, room for 30 px of height only: the wide note does not
+    // fit there but a narrower, taller one fits on the right.
+    TDemandePlacementNote d = Demande({QRect(0, 64, 400, 236)});
+    d.Tailles = {QSize(380, 40), QSize(200, 50)};
+    std::optional<QRect> place = PlaceNote(d);
+    ASSERT_TRUE(place.has_value());
+    VerifieLibre(d, *place);
+    EXPECT_EQ(place->size(), QSize(200, 50));
+    // The whole window taken but the field's row: no place at all.
+    d.Obstacles = {QRect(0, 32, 400, 268), QRect(112, 0, 288, 32)};
+    EXPECT_FALSE(PlaceNote(d).has_value());
+    // A note larger than the window fits nowhere.
+    d = Demande({});
+    d.Tailles = {QSize(500, 40)};
+    EXPECT_FALSE(PlaceNote(d).has_value());
+}
