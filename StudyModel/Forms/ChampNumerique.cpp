@@ -298,7 +298,8 @@ void MontreNote(QWidget *champ, const QString &message, bool tenue)
 class TLienChamp : public QObject {
 public:
     TLienChamp(QWidget *champ, QLineEdit *edition, TSourcePlage plage, std::function<QString()> texte)
-        : QObject(champ), m_champ(champ), m_edition(edition), m_plage(std::move(plage)), m_texte(std::move(texte))
+        : QObject(champ), m_champ(champ), m_classe(champ->metaObject()), m_edition(edition), m_plage(std::move(plage)),
+          m_texte(std::move(texte))
     {
         setObjectName(kNomLien);
         m_champ->setProperty(kProprieteLien, true);
@@ -348,6 +349,10 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
+        // A field being destroyed loses its focus from the base widget's
+        // destructor: it is no longer a field to look at.
+        if (m_champ->metaObject() != m_classe)
+            return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             if (m_marque && objet == m_champ)
@@ -409,6 +414,7 @@ private:
     }
 
     QWidget *m_champ;
+    const QMetaObject *m_classe;
     QLineEdit *m_edition;
     TSourcePlage m_plage;
     std::function<QString()> m_texte;
