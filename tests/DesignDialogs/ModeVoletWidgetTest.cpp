@@ -115,7 +115,10 @@ void Execute(QDialog &d, std::function<void()> ouvre, std::function<void()> pilo
         pilote();
         d.reject();
     });
-    QTimer::singleShot(30000, &d, [&d] {
+    // A guard against a test that never closes the dialog, far beyond the
+    // longest driving (typing every field of every page, slower still under
+    // the sanitizers).
+    QTimer::singleShot(300000, &d, [&d] {
         if (d.isVisible())
             d.done(99);
     });
