@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -62,7 +63,9 @@ TSessionColonne::~TSessionColonne()
 
 bool TSessionColonne::ouvreEtude(const QString &exemple)
 {
-    if (!gestion->controleur().OuvreProjet(TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple)))
+    const QString chemin =
+        QFileInfo(exemple).isAbsolute() ? exemple : TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple);
+    if (!gestion->controleur().OuvreProjet(chemin))
         return false;
     principale->FPage = TfrmPrincipale::kPageGestion;
     principale->ActualiseFrame();

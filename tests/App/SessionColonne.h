@@ -24,7 +24,8 @@ public:
     TSessionColonne();
     ~TSessionColonne();
 
-    // The sample made the current study through the project page.
+    // The sample (or the study of that full path) made the current study
+    // through the project page.
     bool ouvreEtude(const QString &exemple);
     // A conduit opened by a double click on its row of the project page
     // (its wizard first when it has no floor yet).
