@@ -557,6 +557,9 @@ void AfficheTourelle(const TLiaisonEtage &l, TEtage &e)
     p.DefinitCoche(P::cbRefoulement, e.CBRefoulement);
     p.DefinitCoche(P::cb2Vitesses, e.CBVentilo2Vitesses);
     p.DefinitCoche(P::cb2VitessesCaissons, e.CBVentilo2Vitesses);
+    // The pressure switches the row's two-speed setting allows, as storing
+    // the row sets them: not those of the row stored last on the page.
+    AppliqueDeuxVitesses(p, e.CBVentilo2Vitesses, e.Pole2V);
     AfficheGroupe(p, e, P::gbOptionsGurbix);
 
     if (e.FormatVentil >= 1 && e.FormatVentil <= 3) {
