@@ -472,7 +472,7 @@ QString TActeurChoix::piloteReseau(QDialog &d)
         for (QLineEdit *e : page->findChildren<QLineEdit *>())
             if (Accessible(e) && !e->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(e->parentWidget())
                 && !qobject_cast<QComboBox *>(e->parentWidget())) {
-                const QString v = e->objectName() == QLatin1String("edK") ? QString::number(1 + entre(3))
+                const QString v = e->objectName() == QLatin1String("edK") ? QStringLiteral("0,%1").arg(1 + entre(9))
                                                                            : QString::number(100 * (2 + entre(20)));
                 TapeEtValide(*e, v, false);
                 trace += QStringLiteral("%1=%2 ").arg(e->objectName(), v);
@@ -593,9 +593,7 @@ QString TActeurChoix::autreConduit()
 {
     s.quitte();
     m_agi = true;
-    std::vector<TColonne *> conduits;
-    for (TColonne *c : *BatimentEnCours)
-        conduits.push_back(c);
+    const std::vector<TColonne *> conduits = TSessionColonne::conduits();
     TColonne *autre = conduits[static_cast<std::size_t>(entre(static_cast<int>(conduits.size())))];
     s.entre(*autre);
     return QStringLiteral("conduit %1").arg(autre->NomColonne);

@@ -1,11 +1,12 @@
-// A seeded sequence of design choices on a sample (see ActeurChoix.h), then
-// every conduit opened again and every row clicked without choosing, the
-// page's snapshot taken at each row (InstantanePage.h), and the study saved
-// as A. A new program (this test binary run again as a child process, which
-// shares nothing with the session) opens A, visits the same conduits and
-// rows, takes its own snapshots and saves B. A must equal B byte for byte and
-// each snapshot its fresh one: what the page shows and the study stores come
-// from the design as it stands, never from what the session did before.
+// A seeded sequence of design choices on a sample (see ActeurChoix.h); the
+// conduit it ended on visited as the last action left it (every row clicked
+// without choosing, the page's snapshot taken at each, InstantanePage.h);
+// then every conduit opened again and visited the same way, and the study
+// saved as A. A new program (this test binary run again as a child process,
+// which shares nothing with the session) opens A, visits the same conduits
+// and rows, takes its own snapshots and saves B. A must equal B byte for byte
+// and each snapshot its fresh one: what the page shows and the study stores
+// come from the design as it stands, never from what the session did before.
 //
 // On failure the seed is printed with the first action after which the two
 // differ (found by replaying prefixes of the session, each in a new program)
@@ -19,7 +20,9 @@
 #include "InstantanePage.h"
 #include "SessionColonne.h"
 
+#include "ColumnDesign/Engine/ControleurPageColonne.h"
 #include "Platform/Ui/Grille.h"
+#include "PressureDrop/Engine/AccesEtages.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -29,52 +32,86 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kActions = 100;
 
-// Every conduit opened from the project page in study order, every row of
-// its grid clicked from the top (the fan row's options page looked at too):
-// the page's snapshots, each line headed by its conduit and row.
+QString NomConduit(const TColonne &c)
+{
+    return (c.TypeColonne ? QStringLiteral("supply ") : QStringLiteral("extraction ")) + c.NomColonne;
+}
+
+// The conduit the page shows, every row of its grid clicked from the top
+// (the fan row's options page looked at too): the page's snapshots, each
+// line headed by its conduit and row. pagesDeDepart: the fan row put back
+// on the fan page and sub-page a page opened afresh shows it on, since the
+// user may have turned to others during the session (looking, not choosing).
+QStringList VisiteConduit(TSessionColonne &s, bool pagesDeDepart)
+{
+    QStringList lignes;
+    const TColonne *c = ColonneEnCours();
+    if (!c || s.principale->FPage != TfrmPrincipale::kPageConduit)
+        return lignes;
+    const auto instantane = [&](const QString &ou) {
+        QApplication::processEvents();
+        for (const QString &l : InstantanePage(*s.page))
+            lignes << ou + QStringLiteral(" | ") + l;
+    };
+    // The fan page's selection and options pages (nullptr: no fan page).
+    const auto sousPages = [&]() -> QTabWidget * {
+        QWidget *page = s.page->Pager()->currentWidget();
+        if (page && page->isVisible())
+            for (QTabWidget *t : page->findChildren<QTabWidget *>())
+                if (t->count() == 2 && t->tabText(1) == QLatin1String("Options") && t->isVisible())
+                    return t;
+        return nullptr;
+    };
+    for (int r = 0; r < s.page->GrilleEtages()->rowCount(); ++r) {
+        ClicCellule(*s.page->GrilleEtages(), r, 0);
+        if (r == 0 && pagesDeDepart) {
+            const PageVentilateur depart = PageDuVentilateur(*c);
+            const QLatin1String legende(depart == PageVentilateur::Caisson ? "Caisson" : "Tourelle");
+            QTabWidget *pager = s.page->Pager();
+            if (depart != PageVentilateur::Autre && pager->tabText(pager->currentIndex()) != legende)
+                for (int i = 0; i < pager->count(); ++i)
+                    if (pager->tabText(i) == legende && pager->isTabVisible(i))
+                        ClicOnglet(*pager, i);
+        }
+        QTabWidget *t = r == 0 ? sousPages() : nullptr;
+        if (t && pagesDeDepart && t->currentIndex() != 0)
+            ClicOnglet(*t, 0);
+        const QString ou = QStringLiteral("%1 row %2").arg(NomConduit(*c)).arg(r);
+        instantane(ou);
+        if (t) {
+            ClicOnglet(*t, 1);
+            if (t->currentIndex() == 1)
+                instantane(ou + QStringLiteral(" options"));
+            ClicOnglet(*t, 0);
+        }
+    }
+    return lignes;
+}
+
+// Every conduit opened from the project page in study order and visited.
 QStringList VisiteEtude(TSessionColonne &s)
 {
     QStringList lignes;
-    std::vector<TColonne *> conduits;
-    for (TColonne *c : *BatimentEnCours)
-        conduits.push_back(c);
-    for (TColonne *c : conduits) {
-        const QString conduit = (c->TypeColonne ? QStringLiteral("supply ") : QStringLiteral("extraction ")) + c->NomColonne;
+    for (TColonne *c : TSessionColonne::conduits()) {
         s.entre(*c);
         if (s.principale->FPage != TfrmPrincipale::kPageConduit) {
-            lignes << conduit + QStringLiteral(": not opened");
+            lignes << NomConduit(*c) + QStringLiteral(": not opened");
             continue;
         }
-        const auto instantane = [&](const QString &ou) {
-            QApplication::processEvents();
-            for (const QString &l : InstantanePage(*s.page))
-                lignes << ou + QStringLiteral(" | ") + l;
-        };
-        for (int r = 0; r < s.page->GrilleEtages()->rowCount(); ++r) {
-            ClicCellule(*s.page->GrilleEtages(), r, 0);
-            const QString ou = QStringLiteral("%1 row %2").arg(conduit).arg(r);
-            instantane(ou);
-            // The fan's accessories: its options page, then back.
-            QWidget *page = s.page->Pager()->currentWidget();
-            if (r != 0 || !page || !page->isVisible())
-                continue;
-            for (QTabWidget *t : page->findChildren<QTabWidget *>())
-                if (t->count() == 2 && t->tabText(1) == QLatin1String("Options") && t->isVisible()) {
-                    ClicOnglet(*t, 1);
-                    if (t->currentIndex() == 1)
-                        instantane(ou + QStringLiteral(" options"));
-                    ClicOnglet(*t, 0);
-                }
-        }
+        lignes << VisiteConduit(s, false);
         s.quitte();
     }
     return lignes;
@@ -83,6 +120,7 @@ QStringList VisiteEtude(TSessionColonne &s)
 struct TEssai {
     QByteArray etude;          // as saved
     QStringList instantanes;   // the visit's
+    QStringList vif;           // a session's: the conduit it ended on, visited before it is left
     QStringList trace;         // the actions, for a session
     QString erreur;            // a program that could not do it
 };
@@ -100,6 +138,7 @@ TEssai JoueSession(const QString &exemple, uint32_t graine, int nombre)
     s.entre(*BatimentEnCours->GetItem(0));
     for (int i = 0; i < nombre; ++i)
         e.trace << QStringLiteral("%1: %2").arg(i).arg(acteur.agit());
+    e.vif = VisiteConduit(s, true);
     s.quitte();
     e.instantanes = VisiteEtude(s);
     e.etude = s.etude();
@@ -126,11 +165,11 @@ bool Ecrit(const QString &chemin, const QByteArray &octets)
     return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit();
 }
 
-bool EcritListes(const QString &chemin, const QStringList &instantanes, const QStringList &trace)
+bool EcritListes(const QString &chemin, const TEssai &e)
 {
     QByteArray octets;
     QDataStream flux(&octets, QIODevice::WriteOnly);
-    flux << instantanes << trace;
+    flux << e.instantanes << e.vif << e.trace;
     return Ecrit(chemin, octets);
 }
 
@@ -171,7 +210,7 @@ TEssai ProgrammeNeuf(const QStringList &travail, const QString &dossier)
     }
     e.etude = f.readAll();
     QDataStream flux(&l);
-    flux >> e.instantanes >> e.trace;
+    flux >> e.instantanes >> e.vif >> e.trace;
     return e;
 }
 
@@ -183,8 +222,15 @@ QString Ecart(const TEssai &session, const TEssai &neuf)
         return neuf.erreur;
     if (session.etude != neuf.etude)
         return QStringLiteral("the study saved again differs:\n") + DifferencesEtudes(neuf.etude, session.etude, 12);
-    const QString vu = PremiereDifference(session.instantanes, neuf.instantanes);
-    return vu.isEmpty() ? QString() : QStringLiteral("the page differs:\n") + vu;
+    if (const QString vu = PremiereDifference(session.instantanes, neuf.instantanes); !vu.isEmpty())
+        return QStringLiteral("the page differs:\n") + vu;
+    // The conduit the session ended on, as its last action left it.
+    if (session.vif.isEmpty())
+        return QString();
+    const QString conduit = session.vif.first().left(session.vif.first().indexOf(QStringLiteral(" row ")) + 5);
+    const QString vu = PremiereDifference(session.vif, neuf.instantanes.filter(QRegularExpression(
+                                                           QLatin1Char('^') + QRegularExpression::escape(conduit))));
+    return vu.isEmpty() ? QString() : QStringLiteral("the page the session ended on differs:\n") + vu;
 }
 
 struct TCas {
@@ -293,5 +339,6 @@ TEST(ProgrammeNeuf, RelitOuJoueUneSession)
                                                     Argument(QStringLiteral("actions")).toInt());
     ASSERT_TRUE(e.erreur.isEmpty()) << e.erreur.toStdString();
     ASSERT_TRUE(Ecrit(sortie, e.etude));
-    ASSERT_TRUE(EcritListes(instantanes, e.instantanes, e.trace));
+    ASSERT_TRUE(EcritListes(instantanes, e));
 }
+

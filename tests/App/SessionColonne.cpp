@@ -135,3 +135,12 @@ TEtage *TSessionColonne::etage(const TColonne &c, int numero)
             return e;
     return nullptr;
 }
+
+std::vector<TColonne *> TSessionColonne::conduits()
+{
+    std::vector<TColonne *> l;
+    if (BatimentEnCours)
+        for (TColonne *c : *BatimentEnCours)
+            l.push_back(c);
+    return l;
+}

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDialog;
 class TColonne;
@@ -46,6 +47,8 @@ public:
 
     // The floor of that number (not the defaults row).
     static TEtage *etage(const TColonne &c, int numero);
+    // The conduits of the current study, in study order.
+    static std::vector<TColonne *> conduits();
 
     QStringList messages;
     QTemporaryDir dossier;
