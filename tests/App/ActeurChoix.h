@@ -13,6 +13,7 @@
 #include <random>
 
 class QDialog;
+class QTabWidget;
 class QTableWidget;
 class QWidget;
 class TSessionColonne;
@@ -52,9 +53,11 @@ private:
     QString changeUnControle(QWidget &zone, const QStringList &exclus = {});
     // The network editor: a component added or removed, then "Valider".
     QString piloteReseau(QDialog &d);
+    // The wizard of a new conduit: its levels, section, product page, flow
+    // and velocity, then "Valider".
     QString piloteAssistant(QDialog &d);
     // The fan page shown on the fan row: its inner pager (nullptr: none).
-    class QTabWidget *sousPagesVentilateur();
+    QTabWidget *sousPagesVentilateur();
 
     TSessionColonne &s;
     std::mt19937 hasard;
@@ -65,6 +68,6 @@ private:
 
 // Clicks as the user does: a grid's cell (scrolled into view), a tab.
 void ClicCellule(QTableWidget &g, int ligne, int colonne, bool doubleClic = false);
-void ClicOnglet(class QTabWidget &t, int index);
+void ClicOnglet(QTabWidget &t, int index);
 // The field's text replaced by `texte` key by key, then Enter when `entree`.
 void TapeEtValide(QWidget &champ, const QString &texte, bool entree = true);
