@@ -81,7 +81,11 @@ TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &c
         tourelle->IndiceTableauGeneral = choisi.FIndiceTableauGeneral;
         resultat.Enregistre = true;
     }
-    EffaceDebitsReels(*c.Colonne);
+    // A line the fan row cannot take changes nothing: the fan in place keeps
+    // the real flows computed with it (erased here, they would stay erased
+    // until the page is left, while a study opened afresh shows them).
+    if (resultat.Enregistre)
+        EffaceDebitsReels(*c.Colonne);
     resultat.Recherche = RechercheVentilateurs(c);
     if (!resultat.Enregistre)
         return resultat;

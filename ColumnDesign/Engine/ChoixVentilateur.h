@@ -23,7 +23,9 @@ struct TResultatChoix {
 // check below keeps (its curve at the duty flow, adjusted for a ducted
 // discharge, not the catalogue's "P.courbe"); the floors lose their
 // real flows; the search road runs again; then the stored fan becomes the
-// chosen fan and the real flows are computed. Nothing for an empty line.
+// chosen fan and the real flows are computed. Nothing for an empty line; a
+// line the fan row cannot take leaves the fan row and the floors' real flows
+// as they were (only the search road runs again).
 TResultatChoix ChoixVentilateur(TContexteColonne &c, int ligne, const QString &codeArticleTourelle = QString());
 
 struct TVerificationVentilateur {

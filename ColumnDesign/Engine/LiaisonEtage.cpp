@@ -557,6 +557,9 @@ void AfficheTourelle(const TLiaisonEtage &l, TEtage &e)
     p.DefinitCoche(P::cbRefoulement, e.CBRefoulement);
     p.DefinitCoche(P::cb2Vitesses, e.CBVentilo2Vitesses);
     p.DefinitCoche(P::cb2VitessesCaissons, e.CBVentilo2Vitesses);
+    // The pressure switches the row's two-speed setting allows, as storing
+    // the row sets them: not those of the row stored last on the page.
+    AppliqueDeuxVitesses(p, e.CBVentilo2Vitesses, e.Pole2V);
     AfficheGroupe(p, e, P::gbOptionsGurbix);
 
     if (e.FormatVentil >= 1 && e.FormatVentil <= 3) {
@@ -891,6 +894,9 @@ void ValeursDeDepartPagesVentilateur(TControlesColonne &page, uint8_t typeColonn
     page.DefinitTexte(P::ed_P_tourelle, QStringLiteral("80"));
     page.DefinitCoche(P::cbRefoulement, false);
     page.DefinitTexte(P::edRefoulement, QStringLiteral("0"));
+    // Nothing stores or computes with a typed discharge pressure drop: the
+    // discharge's is that of the fan's discharge network.
+    page.DefinitActif(P::edRefoulement, false);
     page.DefinitTexte(P::edPDCSuppCaisson, amenee ? QStringLiteral("0") : QStringLiteral("80"));
     if (!amenee)
         page.DefinitValeur(P::seDebitDeFuiteTolerableC, 20);

@@ -35,7 +35,10 @@ TEtage *EtatDeLEtage(TColonne &colonne, int n, TEtatSelection &etat, bool &pose)
         if (e->Nature == NatureVolet && e->ComposantPose) {
             etat.DimXVoletEnCours = QString::number(e->DimensionX);
             etat.DimYVoletEnCours = QString::number(e->DimensionY);
-        } else if ((e->Nature == NatureZobu || e->Nature == NatureHovimat) && e->ComposantPose) {
+        } else if (e->Nature == NatureVolet || e->Nature == NatureZobu || e->Nature == NatureHovimat) {
+            // No size to select again in the lists: neither a tunnel or
+            // ceiling shutter's, nor that of a floor selected before when
+            // this one has no shutter.
             etat.DimXVoletEnCours.clear();
             etat.DimYVoletEnCours.clear();
         }

@@ -159,9 +159,7 @@ public:
         }
         case 6: { // another conduit
             s.quitte();
-            std::vector<TColonne *> conduits;
-            for (TColonne *col : *BatimentEnCours)
-                conduits.push_back(col);
+            const std::vector<TColonne *> conduits = TSessionColonne::conduits();
             TColonne *autre = conduits[static_cast<std::size_t>(entre(static_cast<int>(conduits.size())))];
             s.entre(*autre);
             return QStringLiteral("conduit %1").arg(autre->NomColonne);

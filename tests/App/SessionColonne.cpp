@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -65,7 +66,8 @@ TSessionColonne::~TSessionColonne()
 
 bool TSessionColonne::ouvreEtude(const QString &exemple)
 {
-    return ouvreFichier(TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple));
+    return ouvreFichier(QFileInfo(exemple).isAbsolute() ? exemple
+                                                        : TestSupport::sourcePath(QStringLiteral("Exemples/") + exemple));
 }
 
 bool TSessionColonne::ouvreFichier(const QString &chemin)
@@ -161,4 +163,13 @@ std::map<QString, QString> TSessionColonne::champsTourelle(const TEtage &t)
             champs[d.champTexte] = LitChampTexte(t, d.champTexte);
     }
     return champs;
+}
+
+std::vector<TColonne *> TSessionColonne::conduits()
+{
+    std::vector<TColonne *> l;
+    if (BatimentEnCours)
+        for (TColonne *c : *BatimentEnCours)
+            l.push_back(c);
+    return l;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QDialog;
 class TColonne;
@@ -26,7 +27,8 @@ public:
     TSessionColonne();
     ~TSessionColonne();
 
-    // The sample made the current study through the project page.
+    // The sample (or the study of that full path) made the current study
+    // through the project page.
     bool ouvreEtude(const QString &exemple);
     // The same for a study file given by its path.
     bool ouvreFichier(const QString &chemin);
@@ -53,6 +55,8 @@ public:
     static TColonne *conduit(const QString &nom, uint8_t type = 0);
     // The fan row's fields the fan pages are bound to, by name.
     static std::map<QString, QString> champsTourelle(const TEtage &tourelle);
+    // The conduits of the current study, in study order.
+    static std::vector<TColonne *> conduits();
 
     QStringList messages;
     QTemporaryDir dossier;

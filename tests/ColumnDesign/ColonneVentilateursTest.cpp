@@ -265,6 +265,34 @@ TEST(ColonneVentilateurs, ChoixRetrouveParLaLigneDeLaTableEtDebitsCalcules)
     EXPECT_EQ(banc->c.VentilateurEnCours->Abrege, deuxieme.FAbrege);
 }
 
+// A fan line the fan row cannot take (a roof fan double-clicked while the
+// box-fan page is the one shown) is a choice refused: the fan already chosen
+// stays, and so do the floors' real flows computed with it, as a new program
+// opening the study would compute them.
+TEST(ColonneVentilateurs, ChoixRefuseGardeLeVentilateurEtSesDebitsReels)
+{
+    auto banc = BancExtraction(PageVentilateur::Tourelle);
+    RechercheVentilateurs(banc->c);
+    ASSERT_TRUE(ChoixVentilateur(banc->c, 2).Enregistre);
+    const auto debitsReels = [&banc] {
+        std::vector<double> d;
+        for (const TEtage *e : banc->colonne())
+            d.insert(d.end(), {double(e->DebitOptimise), double(e->DebitOptimisePetiteVitesse), e->DebitDeFuite,
+                               e->DebitDeFuitePetiteVitesse});
+        return d;
+    };
+    const std::vector<double> avant = debitsReels();
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_GT(banc->etage(n).DebitOptimise, 0u) << n;
+    const QString ventilateur = banc->tourelle().Libelle();
+
+    banc->c.Reglages.Page = PageVentilateur::Caisson;
+    EXPECT_FALSE(ChoixVentilateur(banc->c, 1).Enregistre);
+    EXPECT_TRUE(banc->tourelle().ComposantPose);
+    EXPECT_EQ(banc->tourelle().Libelle(), ventilateur);
+    EXPECT_EQ(debitsReels(), avant);
+}
+
 TEST(ColonneVentilateurs, ChoixDUnCaissonRaccordeSesReseaux)
 {
     auto banc = BancExtraction(PageVentilateur::Caisson);

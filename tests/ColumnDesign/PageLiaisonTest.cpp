@@ -352,6 +352,38 @@ TEST(PageLiaison, DeuxVitessesEtPolesWistorelag)
     EXPECT_FALSE(p.Actif(P::cbWistorelagRPress));
 }
 
+// A fan row shown on the page: the pressure switches follow its own two-speed
+// setting and poles, whatever the page held (a row stored before, or the
+// page's start state), so a page opened afresh and a page after a choice
+// show the same.
+TEST(PageLiaison, TourelleAfficheeAvecSesDeuxVitesses)
+{
+    const struct {
+        bool deuxVitesses;
+        const char *pole2V;
+        bool avant;   // the two-speed state the page held before
+    } cas[] = {{false, "", true}, {false, "", false}, {true, "DAH", false}, {true, "BI", true}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(::testing::Message() << "two speeds " << c.deuxVitesses << " " << c.pole2V << ", before " << c.avant);
+        TBancLiaison b(Colonne(2, 5000));
+        AppliqueDeuxVitesses(b.page, c.avant, QStringLiteral("BI"));
+        TEtage &t = b.etage(0);
+        t.FormatVentil = 14;
+        t.CBVentilo2Vitesses = c.deuxVitesses;
+        t.Pole2V = QLatin1String(c.pole2V);
+        SetDonneesEtage(b.l, 0);
+        for (P id : {P::cbZume2ndPress, P::cbWistorelagRPress2V, P::comboWistorelagRPress2V, P::cbWistorelagR2emePress2V,
+                     P::comboWistorelagR2emePress2V})
+            EXPECT_EQ(b.page.Actif(id), c.deuxVitesses) << DescripteurColonne(id).nom.toStdString();
+        for (P id : {P::cbWistorelagRPress, P::comboWistorelagRPress})
+            EXPECT_EQ(b.page.Actif(id), !c.deuxVitesses) << DescripteurColonne(id).nom.toStdString();
+        const bool dah = c.deuxVitesses && QLatin1String(c.pole2V) == QLatin1String("DAH");
+        const bool bi = c.deuxVitesses && QLatin1String(c.pole2V) == QLatin1String("BI");
+        EXPECT_EQ(b.page.Visible(P::comboWistorelagRToutDah), dah);
+        EXPECT_EQ(b.page.Visible(P::comboWistorelagRToutBi), bi);
+    }
+}
+
 TEST(PageLiaison, SoucheAbsenteDeLaListeResteAffichee)
 {
     TBancLiaison b(Colonne(1, 3000, 1));
