@@ -894,9 +894,6 @@ void ValeursDeDepartPagesVentilateur(TControlesColonne &page, uint8_t typeColonn
     page.DefinitTexte(P::ed_P_tourelle, QStringLiteral("80"));
     page.DefinitCoche(P::cbRefoulement, false);
     page.DefinitTexte(P::edRefoulement, QStringLiteral("0"));
-    // Nothing stores or computes with a typed discharge pressure drop: the
-    // discharge's is that of the fan's discharge network.
-    page.DefinitActif(P::edRefoulement, false);
     page.DefinitTexte(P::edPDCSuppCaisson, amenee ? QStringLiteral("0") : QStringLiteral("80"));
     if (!amenee)
         page.DefinitValeur(P::seDebitDeFuiteTolerableC, 20);

@@ -75,9 +75,7 @@ void AfficheOptionsTourelle(TControlesColonne &page, const TEtage &tourelle, TCo
 
 // The fan pages' start values on a conduit of that type: a tolerable leak
 // of 20 %, an extra pressure drop of 80 Pa (0 on the box-fan page of a
-// supply conduit), no discharge (its pressure-drop field shown at 0 and
-// closed to input: the discharge network gives it); the page's velocity
-// within 1 m/s and the
+// supply conduit), no discharge; the page's velocity within 1 m/s and the
 // type's maximum (`vitesseMaxi`, the expert maximum, in extraction; 5 m/s in
 // supply air).
 void ValeursDeDepartPagesVentilateur(TControlesColonne &page, uint8_t typeColonne, int vitesseMaxi);

@@ -120,9 +120,6 @@ QString RaisonControleInactif(TControleColonne id)
     case TControleColonne::cb2VitessesCaissons:
         return QStringLiteral("Un caisson 2 vitesses ne se choisit que lorsque les étages du conduit portent "
                               "exactement deux débits nominaux différents.");
-    case TControleColonne::edRefoulement:
-        return QStringLiteral("La perte de charge du refoulement ne se saisit pas ici : elle est calculée à partir du "
-                              "« Réseau de refoulement » quand « Refoulement » est coché.");
     default:
         return QStringLiteral("Cette option ne s'applique pas au produit ou aux choix en cours.");
     }

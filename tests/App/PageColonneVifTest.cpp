@@ -6,9 +6,7 @@
 #include "ProgrammeColonne.h"
 
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QTabWidget>
-#include <QTest>
 
 #include <algorithm>
 
@@ -62,26 +60,4 @@ TEST(PageColonneVif, EtageSansVoletNeGardePasLaTailleDUnAutre)
     p.page->SelectionnerEtage(2);
     EXPECT_EQ(p.page->OngletActif(), onglet);
     EXPECT_EQ(LignesSurlignees(*p.page), attendu);
-}
-
-// The box-fan page's discharge pressure-drop field: nothing stores or
-// computes with a typed value, so the field is closed to input and says why
-// (the discharge network gives that pressure drop); what it shows is what a
-// page opened afresh shows.
-TEST(PageColonneVif, PerteDeChargeDuRefoulementNeSeSaisitPas)
-{
-    Programme p;
-    ASSERT_NE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH2")), nullptr);
-    p.page->SelectionnerEtage(0);
-    ASSERT_EQ(p.page->Pager()->tabText(p.page->Pager()->currentIndex()), QStringLiteral("Caisson"));
-    auto *champ = p.page->findChild<QLineEdit *>(QStringLiteral("edRefoulement"));
-    ASSERT_NE(champ, nullptr);
-    ASSERT_TRUE(champ->isVisible());
-    EXPECT_FALSE(champ->isEnabled());
-    EXPECT_TRUE(champ->toolTip().contains(QStringLiteral("« Réseau de refoulement »"))) << champ->toolTip().toStdString();
-    champ->setFocus();
-    champ->selectAll();
-    QTest::keyClicks(champ, QStringLiteral("30"));
-    QTest::keyClick(champ, Qt::Key_Return);
-    EXPECT_EQ(champ->text(), QStringLiteral("0"));
 }
