@@ -266,10 +266,14 @@ QString TActeurChoix::accessoire()
         ClicOnglet(*sousPages, cible);
     if (sousPages->currentIndex() != cible)
         return trace + QStringLiteral(", options page refused");
+    // Not choices: the filters of the list, and the discharge pressure-drop
+    // field, which the design neither stores nor computes with (the
+    // discharge's pressure drop is its network's).
     return trace + QStringLiteral(", %1: ").arg(cible ? QStringLiteral("options") : QStringLiteral("selection"))
         + changeUnControle(*sousPages->currentWidget(),
                            {QStringLiteral("cb2Vitesses"), QStringLiteral("cb2VitessesCaissons"),
-                            QStringLiteral("cbAucunTestPDC"), QStringLiteral("cbAucunTestPDCCaisson")});
+                            QStringLiteral("cbAucunTestPDC"), QStringLiteral("cbAucunTestPDCCaisson"),
+                            QStringLiteral("edRefoulement")});
 }
 
 QString TActeurChoix::changeUnControle(QWidget &zone, const QStringList &exclus)
