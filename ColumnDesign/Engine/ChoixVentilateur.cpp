@@ -132,7 +132,10 @@ TVerificationVentilateur VerifierVentilateurApresCalcul(TContexteColonne &c)
                            : QStringLiteral("il ne figure pas dans la table des ventilateurs du logiciel");
     if (connu && Q >= G.deb_min && Q <= G.deb_max) {
         const double Pa = PressionTourelle(G, *t, Q, t->FormatVentil, t->SurfaceSortie, t->SurfaceSortieAvecBride);
-        if (EstCaissonAvecReseaux(t->FormatVentil))
+        // A fan the search did not list has no networks' pressure drop of
+        // this duty: its row of the shared fan table holds what the last
+        // search, of another duty or another conduit, left there.
+        if (EstCaissonAvecReseaux(t->FormatVentil) || ligneTable)
             CalculPdcReseauxTourelle(c, *t, G, t->CBRefoulement);
         const double N = static_cast<double>(G.PDCRaccordement);
         if (Pa - N >= R) {

@@ -78,6 +78,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1124,7 +1125,7 @@ void TFrm_mode_col::CBNombreEtageChange()
     // page, down to their smallest widths.
     const int largeurs[] = {175, 122, 215};
     const int minima[] = {152, 96, 170};
-    const bool etroit = m_grille->viewport()->width() - (175 + 122 + 215) < kLargeurPanneau;
+    const bool etroit = largeurLignes() - (175 + 122 + 215) < kLargeurPanneau;
     for (int c = 0; c < 3; ++c)
         m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
     largeurDerniereColonne();
@@ -1281,7 +1282,7 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin)
     };
     QRect vue = vueGrille();
     const int colonne3 = m_grille->columnViewportPosition(3);
-    if (vue.width() - colonne3 >= besoin) {
+    if (largeurLignes() - colonne3 >= besoin) {
         bandeSousLesLignes(0);
         vue = vueGrille();
         return {vue.top() + m_grille->rowViewportPosition(ligne), hauteurLignes(ligne, ligne + lignes - 1),
@@ -1294,7 +1295,18 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin)
     bandeSousLesLignes(bande);
     m_grille->scrollTo(m_grille->model()->index(ligne, 0), QAbstractItemView::EnsureVisible);
     vue = vueGrille();
-    return {m_bande->y(), bande, vue.left(), vue.width()};
+    // The band is the bottom of the grid's side; read from there, not from
+    // the band's geometry, which the layout may not have moved yet when the
+    // grid's own resize asks for this placement.
+    return {m_gauche->height() - bande, bande, vue.left(), vue.width()};
+}
+
+int TFrm_mode_col::largeurLignes() const
+{
+    int largeur = m_grille->maximumViewportSize().width() - m_grille->verticalScrollBar()->sizeHint().width();
+    if (m_grille->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, m_grille))
+        largeur -= m_grille->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, m_grille);
+    return largeur;
 }
 
 void TFrm_mode_col::SpeedButton_maj_colClick()

@@ -158,6 +158,12 @@ private:
         int Largeur = 0;
     };
     TZonePanneau zonePanneau(int ligne, int besoin);
+    // The width of the grid's rows with its vertical scroll bar shown. The
+    // layout's choices (the columns' widths, the panel beside a row or under
+    // the rows) are made on it: the scroll bar comes and goes with the band
+    // under the rows, and a choice made on the width it leaves would undo
+    // itself, resizing the grid without end.
+    int largeurLignes() const;
     // The panels hidden, the band under the rows given back to the rows.
     void cachePanneaux();
     // The height kept under the floor grid's rows for the product panel.

@@ -5,6 +5,10 @@
 // picture named with the window size (run under xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "ActeurChoix.h"
+#include "SaisieDialogue.h"
+#include "SessionColonne.h"
+
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
@@ -17,6 +21,7 @@
 #include "Platform/Ui/Grille.h"
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
@@ -38,9 +43,63 @@
 #include <QTabWidget>
 #include <QTextDocument>
 
+#include <map>
 #include <memory>
 
 namespace {
+
+// The selected floor's label, drawing and product text whole in view;
+// no panel over any floor's label, drawing or product text (a panel
+// lies over the last column of its rows, or in the band under the
+// rows); every panel shown whole, the page shown on each of its tab bars
+// given the room it needs, and every caption, value and button of the
+// panel as wide as its text.
+void VerifiePanneaux(const TFrm_mode_col &page, const std::string &cas)
+{
+    const Platform::Grille *g = page.GrilleEtages();
+    const QWidget *cote = g->parentWidget();   // the grid and the band under it
+    const int ligne = page.NumEtageSelectionne();
+    const QRect vue(g->viewport()->mapTo(cote, QPoint(0, 0)), g->viewport()->size());
+    const auto cellule = [&](int r, int colonne) {
+        return g->visualRect(g->model()->index(r, colonne)).translated(vue.topLeft());
+    };
+    for (int colonne = 0; colonne < 3; ++colonne) {
+        EXPECT_TRUE(vue.contains(cellule(ligne, colonne))) << cas << " column " << colonne;
+    }
+    int panneaux = 0;
+    for (const char *nom : {"pn_dimensions", "pnKrabels"}) {
+        const auto *pn = page.findChild<QWidget *>(QLatin1String(nom));
+        ASSERT_NE(pn, nullptr) << nom;
+        if (!pn->isVisible())
+            continue;
+        ++panneaux;
+        const std::string ou = cas + " " + nom;
+        EXPECT_TRUE(cote->rect().contains(pn->geometry()))
+            << ou << " " << pn->x() << "," << pn->y() << " " << pn->width() << "x" << pn->height() << " in "
+            << cote->width() << "x" << cote->height();
+        for (const QTabWidget *pager : pn->findChildren<QTabWidget *>())
+            if (const QWidget *montre = pager->currentWidget(); montre && montre->isVisible()) {
+                EXPECT_GE(montre->width(), montre->minimumSizeHint().width()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
+                EXPECT_GE(montre->height(), montre->minimumSizeHint().height()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
+            }
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int colonne = 0; colonne < 3; ++colonne) {
+                const QRect c = cellule(r, colonne).intersected(vue);
+                EXPECT_FALSE(!c.isEmpty() && pn->geometry().intersects(c)) << ou << " row " << r << " column " << colonne;
+            }
+        for (const QLabel *l : pn->findChildren<QLabel *>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
+                EXPECT_GE(l->width(), l->minimumSizeHint().width()) << ou << ": " << l->text().toStdString();
+            }
+        // A button's text within its frame (the style's smallest button
+        // may be wider than its text needs).
+        for (const QAbstractButton *b : pn->findChildren<QAbstractButton *>())
+            if (b->isVisible() && !b->text().isEmpty()) {
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8) << ou << ": " << b->text().toStdString();
+            }
+    }
+    EXPECT_GE(panneaux, 1) << cas;
+}
 
 struct PageALaTaille {
     std::function<Platform::Answer(Platform::MessageKind, const QString &, const QString &)> precedent;
@@ -103,58 +162,8 @@ struct PageALaTaille {
         (w ? w : principale.get())->grab().save(QDir(dossier).filePath(nom + QLatin1Char('_') + taille + QStringLiteral(".png")));
     }
 
-    // The selected floor's label, drawing and product text whole in view;
-    // no panel over any floor's label, drawing or product text (a panel
-    // lies over the last column of its rows, or in the band under the
-    // rows); every panel shown whole, the page shown on each of its tab bars
-    // given the room it needs, and every caption, value and button of the
-    // panel as wide as its text.
-    void verifiePanneaux(const std::string &cas) const
-    {
-        const Platform::Grille *g = page->GrilleEtages();
-        const QWidget *cote = g->parentWidget();   // the grid and the band under it
-        const int ligne = page->NumEtageSelectionne();
-        const QRect vue(g->viewport()->mapTo(cote, QPoint(0, 0)), g->viewport()->size());
-        const auto cellule = [&](int r, int colonne) {
-            return g->visualRect(g->model()->index(r, colonne)).translated(vue.topLeft());
-        };
-        for (int colonne = 0; colonne < 3; ++colonne) {
-            EXPECT_TRUE(vue.contains(cellule(ligne, colonne))) << cas << " " << taille.toStdString() << " column " << colonne;
-        }
-        int panneaux = 0;
-        for (const char *nom : {"pn_dimensions", "pnKrabels"}) {
-            const auto *pn = page->findChild<QWidget *>(QLatin1String(nom));
-            ASSERT_NE(pn, nullptr) << nom;
-            if (!pn->isVisible())
-                continue;
-            ++panneaux;
-            const std::string ou = cas + " " + taille.toStdString() + " " + nom;
-            EXPECT_TRUE(cote->rect().contains(pn->geometry()))
-                << ou << " " << pn->x() << "," << pn->y() << " " << pn->width() << "x" << pn->height() << " in "
-                << cote->width() << "x" << cote->height();
-            for (const QTabWidget *pager : pn->findChildren<QTabWidget *>())
-                if (const QWidget *montre = pager->currentWidget(); montre && montre->isVisible()) {
-                    EXPECT_GE(montre->width(), montre->minimumSizeHint().width()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
-                    EXPECT_GE(montre->height(), montre->minimumSizeHint().height()) << ou << " " << pager->tabText(pager->currentIndex()).toStdString();
-                }
-            for (int r = 0; r < g->rowCount(); ++r)
-                for (int colonne = 0; colonne < 3; ++colonne) {
-                    const QRect c = cellule(r, colonne).intersected(vue);
-                    EXPECT_FALSE(!c.isEmpty() && pn->geometry().intersects(c)) << ou << " row " << r << " column " << colonne;
-                }
-            for (const QLabel *l : pn->findChildren<QLabel *>())
-                if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty()) {
-                    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << ou << ": " << l->text().toStdString();
-                }
-            // A button's text within its frame (the style's smallest button
-            // may be wider than its text needs).
-            for (const QAbstractButton *b : pn->findChildren<QAbstractButton *>())
-                if (b->isVisible() && !b->text().isEmpty()) {
-                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8) << ou << ": " << b->text().toStdString();
-                }
-        }
-        EXPECT_GE(panneaux, 1) << cas << " " << taille.toStdString();
-    }
+    // See VerifiePanneaux.
+    void verifiePanneaux(const std::string &cas) const { VerifiePanneaux(*page, cas + " " + taille.toStdString()); }
 };
 
 int IndexOnglet(const QTabWidget *pager, const QString &texte)
@@ -389,4 +398,91 @@ TEST(PageColonneEcran, NotesDesChampsNeCouvrentRien)
         EXPECT_EQ(champs, 5);
         p.page->Fermer();
     }
+}
+
+namespace {
+
+// Counts the resizes of a widget; past `limite` it keeps the rest from the
+// page, so that a layout that never settles ends the test instead of
+// hanging it.
+class CompteRedimensions : public QObject {
+public:
+    explicit CompteRedimensions(int limite) : m_limite(limite) {}
+    int nombre = 0;
+    bool depasse() const { return nombre > m_limite; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && ++nombre > m_limite)
+            return true;
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    int m_limite;
+};
+
+} // namespace
+
+// A conduit whose few floors fill the grid's height: putting the product
+// panel in the band under the rows makes the grid scroll, and the scroll
+// bar takes width from the grid. Whatever the window's width, the page
+// settles after a few resizes, the panel leaving every floor in view, and
+// where it lies depends on the width alone, not on the widths before.
+TEST(PageColonneEcran, MiseEnPageDUnConduitCourtSeStabilise)
+{
+    TSessionColonne s;
+    ASSERT_TRUE(s.ouvreEtude(QStringLiteral("Residence_Les_Tilleuls.etx")));
+    CompteRedimensions compteur(200);
+    s.page->GrilleEtages()->viewport()->installEventFilter(&compteur);
+    // A new supply conduit of two facade-opening floors, through the wizard.
+    auto *nouveau = s.gestion->findChild<QPushButton *>(QStringLiteral("bt_new_A"));
+    ASSERT_NE(nouveau, nullptr);
+    const bool assistant = TSessionColonne::pendantDialogue([&] { nouveau->click(); }, [](QDialog &d) {
+        SaisieDialogue::Tape(d, "Edit2", QStringLiteral("2"));
+        SaisieDialogue::Clic(d, "btSuivant");
+        SaisieDialogue::Tape(d, "ed_l", QStringLiteral("450"));
+        SaisieDialogue::Tape(d, "ed_h", QStringLiteral("700"));
+        SaisieDialogue::Clic(d, "btSuivant");
+        auto *pages = d.findChild<QTabWidget *>(QStringLiteral("AdvOfficePager1"));
+        ASSERT_NE(pages, nullptr);
+        pages->setCurrentWidget(pages->findChild<QWidget *>(QStringLiteral("opOuvrant")));
+        SaisieDialogue::Clic(d, "btSuivant");
+        SaisieDialogue::Clic(d, "bt_valid_col");
+    });
+    ASSERT_TRUE(assistant);
+    ASSERT_EQ(s.principale->FPage, TfrmPrincipale::kPageConduit);
+    ASSERT_EQ(s.page->GrilleEtages()->rowCount(), 3);
+    // A size chosen on the ground floor: its product text widens its column.
+    ClicCellule(*s.page->GrilleEtages(), 2, 0);
+    QTableWidget *tailles = nullptr;
+    for (QTableWidget *g : s.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))->findChildren<QTableWidget *>())
+        if (g->isVisible() && g->rowCount() > 0 && g->item(0, 0) && !g->item(0, 0)->text().isEmpty())
+            tailles = g;
+    ASSERT_NE(tailles, nullptr);
+    ClicCellule(*tailles, 0, 0, true);
+    // Widened step by step, then narrowed back: at each width each floor's
+    // panel lies where it lay at that width coming from the other side.
+    std::map<std::pair<int, int>, QString> places;
+    for (int pas : {4, -4})
+        for (int largeur = pas > 0 ? 1180 : 1380; largeur >= 1180 && largeur <= 1380; largeur += pas) {
+            compteur.nombre = 0;
+            s.principale->resize(largeur, 1024);
+            QApplication::processEvents();
+            ASSERT_FALSE(compteur.depasse()) << "width " << largeur << ": the grid was resized without end";
+            for (int ligne : {1, 2}) {
+                const std::string cas = "width " + std::to_string(largeur) + " floor " + std::to_string(ligne);
+                compteur.nombre = 0;
+                ClicCellule(*s.page->GrilleEtages(), ligne, 0);
+                ASSERT_FALSE(compteur.depasse()) << cas << ": the grid was resized without end";
+                VerifiePanneaux(*s.page, cas);
+                const QRect g = s.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))->geometry();
+                const QString place = QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                if (pas > 0)
+                    places[{largeur, ligne}] = place;
+                else
+                    EXPECT_EQ(place.toStdString(), places[std::pair(largeur, ligne)].toStdString()) << cas << ": narrowing and widening place it apart";
+            }
+        }
 }

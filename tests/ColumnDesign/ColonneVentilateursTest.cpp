@@ -453,7 +453,10 @@ TEST(ColonneVentilateurs, VerificationAvecRefoulement)
 // networks) is still the fan the row holds: the check reads its own row of
 // the fan table, so that the decision and the reason given are those of its
 // real curve, never of an empty line. A fan row whose fan has no row in the
-// table cannot be checked, and says so.
+// table cannot be checked, and says so. The networks' pressure drop it
+// deducts is that of the fan row as it stands at the duty (here none: no
+// network, no inlet), never the one an earlier search, of another duty or
+// another conduit, left in the shared table's row.
 TEST(ColonneVentilateurs, VerificationDuVentilateurNonListe)
 {
     auto banc = std::make_unique<TBanc>(Colonne(1, 1000));
@@ -464,7 +467,7 @@ TEST(ColonneVentilateurs, VerificationDuVentilateurNonListe)
     ligne.deb_min = 1000;
     ligne.deb_max = 5000;
     ligne.a0 = 500; // flat curve: 500 Pa at any flow
-    ligne.PDCRaccordement = 100;
+    ligne.PDCRaccordement = 100; // left by an earlier search
     struct Cas {
         int indiceTable; // the fan row's row of the fan table (-1 none)
         double debit, pdc;
@@ -472,9 +475,9 @@ TEST(ColonneVentilateurs, VerificationDuVentilateurNonListe)
         const char *raison;
     };
     for (const Cas cas : {Cas{7, 999, 100, false, "son débit de sélection, 999 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
-                          Cas{7, 1000, 100, true, ""}, Cas{7, 5000, 400, true, ""},
+                          Cas{7, 1000, 100, true, ""}, Cas{7, 5000, 500, true, ""},
                           Cas{7, 5001, 100, false, "son débit de sélection, 5001 m3/h, sort de sa courbe, de 1000 à 5000 m3/h"},
-                          Cas{7, 3000, 400.01, false, "à 3000 m3/h il donne 400 Pa, ses réseaux déduits, pour 400,01 Pa demandés"},
+                          Cas{7, 3000, 500.01, false, "à 3000 m3/h il donne 500 Pa, ses réseaux déduits, pour 500,01 Pa demandés"},
                           Cas{-1, 3000, 100, false, "il ne figure pas dans la table des ventilateurs du logiciel"}}) {
         SCOPED_TRACE(testing::Message() << cas.indiceTable << " " << cas.debit << " " << cas.pdc);
         // As a search that did not find the fan again leaves the chosen fan.
