@@ -156,25 +156,6 @@ Platform::Grille *NouvelleGrille(QWidget *parent, const QString &nom, const QStr
     return g;
 }
 
-// A result grid's "Pas de résultats" line (its one row spanning the
-// columns) as high as its reason needs, wrapped within the grid's width; a
-// grid of results keeps rows of its default height.
-void AjusteLigneMessage(Platform::Grille *g)
-{
-    if (g->rowCount() < 1)
-        return;
-    const QTableWidgetItem *item = g->item(0, 0);
-    int hauteur = g->verticalHeader()->defaultSectionSize();
-    if (item && g->columnSpan(0, 0) > 1) {
-        const int largeur = std::max(40, g->viewport()->width() - 8);
-        const QRect texte =
-            g->fontMetrics().boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, item->text());
-        hauteur = std::max(hauteur, texte.height() + 8);
-    }
-    if (g->rowHeight(0) != hauteur)
-        g->setRowHeight(0, hauteur);
-}
-
 QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 {
     auto *b = new QPushButton(texte, parent);
@@ -376,7 +357,7 @@ void TFrm_mode_col::construit()
         m_grillesRes[static_cast<std::size_t>(i)] = grille;
         connect(grille, &QTableWidget::cellDoubleClicked, this, [this, g](int ligne, int) { ChoisitTaille(g, ligne + 1); });
         grille->setWordWrap(true);
-        grille->installEventFilter(new RedessinSurRedimension(grille, [grille] { AjusteLigneMessage(grille); }));
+        grille->installEventFilter(new RedessinSurRedimension(grille, [grille] { grille->ajusteLigneMessage(); }));
         QWidget *onglet = grille;
         if (g == TGrilleColonne::Zobu) {
             onglet = new QWidget(m_pager);
@@ -1679,10 +1660,10 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
                 if (QTableWidgetItem *item = g->item(0, 0))
                     item->setToolTip(m.message);
             }
-            AjusteLigneMessage(g);
+            g->ajusteLigneMessage();
             continue;
         }
-        AjusteLigneMessage(g);
+        g->ajusteLigneMessage();
         for (int ligne = 0; ligne < static_cast<int>(m.lignes.size()); ++ligne) {
             const TLigneGrilleVolet &l = m.lignes[static_cast<std::size_t>(ligne)];
             const QString bulle = AideLigneResultat(gc, r, ligne + 1, o);

@@ -138,24 +138,6 @@ QStringList EntetesAvecUnites(QStringList entetes)
     return entetes;
 }
 
-// The "Pas de résultats" line of a grid spans its five columns: the row is
-// made as high as its reason needs, wrapped in the grid's width; any other
-// first row has the grid's usual height.
-void HauteurLigneMessage(Platform::Grille *g)
-{
-    if (g->rowCount() == 0)
-        return;
-    const int normale = g->verticalHeader()->defaultSectionSize();
-    if (g->columnSpan(0, 0) <= 1) {
-        g->setRowHeight(0, normale);
-        return;
-    }
-    const int largeur = g->visualRect(g->model()->index(0, 0)).width();
-    const QRect besoin = g->fontMetrics().boundingRect(QRect(0, 0, std::max(1, largeur - 8), 10000),
-                                                       Qt::TextWordWrap, g->cellule(0, 0));
-    g->setRowHeight(0, std::max(normale, besoin.height() + 10));
-}
-
 void Image(QLabel *l, const QString &fichier)
 {
     // A picture that cannot be read leaves the frame empty; the rules run.
@@ -569,7 +551,7 @@ QWidget *TfrmModeVolet::CreeColonneGauche()
         connect(grille, &QTableWidget::cellClicked, this, [this, i](int ligne, int) { ClicGrille(i, ligne + 1); });
         grille->setWordWrap(true);
         connect(grille->horizontalHeader(), &QHeaderView::sectionResized, grille,
-                [grille] { HauteurLigneMessage(grille); });
+                [grille] { grille->ajusteLigneMessage(); });
         QWidget *onglet = grille;
         if (i == OngletZobu) {
             // The tunnel shutter was replaced by the ceiling shutter: its grid
@@ -1177,9 +1159,9 @@ void TfrmModeVolet::AfficheGrille(int onglet)
                 g->setSpan(0, 0, 1, 5);
                 g->setCellule(0, 0, m.message);
             }
-            HauteurLigneMessage(g);
+            g->ajusteLigneMessage();
         } else {
-            HauteurLigneMessage(g);
+            g->ajusteLigneMessage();
             for (int ligne = 0; ligne < static_cast<int>(m.lignes.size()); ++ligne) {
                 const TLigneGrilleVolet &l = m.lignes[static_cast<std::size_t>(ligne)];
                 const QString bulle = m_mode->TexteBulle(onglet, ligne + 1);

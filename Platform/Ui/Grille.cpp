@@ -1,5 +1,7 @@
 #include "Platform/Ui/Grille.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHeaderView>
@@ -85,6 +87,20 @@ void Grille::setCellule(int colonne, int ligne, const QString &texte)
         it->setText(texte);
     else
         setItem(ligne, colonne, new QTableWidgetItem(texte));
+}
+
+void Grille::ajusteLigneMessage()
+{
+    if (rowCount() < 1)
+        return;
+    int hauteur = verticalHeader()->defaultSectionSize();
+    if (columnSpan(0, 0) > 1) {
+        const int largeur = std::max(40, visualRect(model()->index(0, 0)).width() - 8);
+        const QRect texte = fontMetrics().boundingRect(QRect(0, 0, largeur, 100000), Qt::TextWordWrap, cellule(0, 0));
+        hauteur = std::max(hauteur, texte.height() + 10);
+    }
+    if (rowHeight(0) != hauteur)
+        setRowHeight(0, hauteur);
 }
 
 } // namespace Platform

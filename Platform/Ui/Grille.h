@@ -28,6 +28,11 @@ public:
     // Writes a cell, growing the grid when the cell lies outside it; a
     // negative column or row writes nothing.
     void setCellule(int colonne, int ligne, const QString &texte);
+    // A message in place of the rows (row 0's first cell spanning the
+    // columns, such as a "no result" reason): its row as high as the text
+    // needs, wrapped within the cell's width. Any other first row gets the
+    // grid's default height.
+    void ajusteLigneMessage();
 };
 
 } // namespace Platform

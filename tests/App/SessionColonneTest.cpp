@@ -7,6 +7,7 @@
 // the file it was opened from (apart from the conduits the wizard made).
 #include <gtest/gtest.h>
 
+#include "SaisieDialogue.h"
 #include "SessionColonne.h"
 
 #include "ColumnDesign/Engine/GrillesColonne.h"
@@ -177,23 +178,14 @@ protected:
                         EXPECT_TRUE(e->isEnabled()) << etape << " " << e->objectName().toStdString();
                     }
             };
-            const auto tape = [&d](const char *nom, const QString &texte) {
-                auto *e = d.findChild<QLineEdit *>(QLatin1String(nom));
-                ASSERT_NE(e, nullptr) << nom;
-                e->setFocus();
-                e->selectAll();
-                QTest::keyClick(e, Qt::Key_Backspace);
-                QTest::keyClicks(e, texte);
-            };
-            const auto suivant = [&d] { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btSuivant")), Qt::LeftButton); };
             champsOuverts("step 1");
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Initialisation Conduit : ") + nouveau->NomColonne);
-            tape("Edit2", QStringLiteral("3"));
-            suivant();
+            SaisieDialogue::Tape(d, "Edit2", QStringLiteral("3"));
+            SaisieDialogue::Clic(d, "btSuivant");
             champsOuverts("step 2");
-            tape("ed_l", QStringLiteral("600"));
-            tape("ed_h", QStringLiteral("400"));
-            suivant();
+            SaisieDialogue::Tape(d, "ed_l", QStringLiteral("600"));
+            SaisieDialogue::Tape(d, "ed_h", QStringLiteral("400"));
+            SaisieDialogue::Clic(d, "btSuivant");
             champsOuverts("step 3");
             // The start values of this conduit's type, not the last conduit's.
             EXPECT_EQ(Valeur(d, "seVitesseKrabel"), amenee ? 5 : 8);
@@ -203,8 +195,8 @@ protected:
             const auto *decalage = d.findChild<QLabel *>(QStringLiteral("lbDecalageV"));
             ASSERT_NE(decalage, nullptr);
             EXPECT_EQ(decalage->text().contains(QStringLiteral("plinthe")), amenee);
-            suivant();
-            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("bt_valid_col")), Qt::LeftButton);
+            SaisieDialogue::Clic(d, "btSuivant");
+            SaisieDialogue::Clic(d, "bt_valid_col");
         }));
         ASSERT_NE(nouveau, nullptr);
         ASSERT_EQ(s.principale->FPage, TfrmPrincipale::kPageConduit);

@@ -454,7 +454,7 @@ TEST(DocumentationFormes, NomEntierAuSurvolDeTouteLaTuile)
                 const auto *description = f.findChild<QLabel *>("lbDescDoc" + n);
                 ASSERT_NE(description, nullptr) << ou;
                 EXPECT_LE(description->heightForWidth(description->width()), description->height()) << ou;
-                for (const QString &partie :
+                for (const QString partie :
                      {"pnShapeDoc", "imgTypeDoc", "pnTextDoc", "lbTitreNomDoc", "lbNomDoc", "lbDescDoc"}) {
                     QWidget *w = f.findChild<QWidget *>(partie + n);
                     ASSERT_NE(w, nullptr) << ou << " " << partie.toStdString();

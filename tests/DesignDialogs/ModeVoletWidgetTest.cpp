@@ -444,8 +444,9 @@ void VerifieMiseEnPage(QWidget &f, const std::string &quoi)
         vus.emplace_back(w, r);
     }
     for (const QScrollArea *a : f.findChildren<QScrollArea *>())
-        if (a->isVisible())
+        if (a->isVisible()) {
             EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << quoi << " " << a->objectName().toStdString();
+        }
     for (const Platform::Grille *g : f.findChildren<Platform::Grille *>())
         if (g->isVisible() && g->rowCount() > 0 && g->columnSpan(0, 0) > 1) {
             const QString texte = g->cellule(0, 0);

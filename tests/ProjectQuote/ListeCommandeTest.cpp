@@ -288,7 +288,7 @@ TEST(ListeCommande, ToutArticleDesCataloguesADesignation)
     ASSERT_GT(volets.size(), 50u);
     for (std::size_t i = 0; i < volets.size(); ++i) {
         const TVolet &v = volets[i];
-        const uint8_t nature = v.Type_Trappe <= 1 ? NatureVolet : v.Type_Trappe;
+        const uint8_t nature = v.Type_Trappe <= 1 ? uint8_t(NatureVolet) : v.Type_Trappe;
         for (int variante = 0; variante < 6; ++variante) {
             TBatimentTmx etude(1);
             TColonne &c = AjouteColonne(etude, QStringLiteral("VH1"), variante % 2);
