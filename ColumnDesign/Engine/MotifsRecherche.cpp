@@ -11,11 +11,12 @@ using G = TGrilleColonne;
 namespace {
 
 // The inputs a grid's search reads: the catalogue row it found, the flow and
-// the velocity limit of its page of the set-up dialog.
+// the velocity limit. The Krabel pages have their own fields; every other
+// search, the openings' included, reads the shutter page's.
 struct TEntreesGrille {
     int rang = -1;
     C debit = C::ed_deb_volet, vitesse = C::ed_vit_volet;
-    bool ouvrant = false, tunnel = false;
+    bool ouvrant = false;
 };
 
 TEntreesGrille Entrees(const TRangsRecherche &r, G g)
@@ -25,12 +26,12 @@ TEntreesGrille Entrees(const TRangsRecherche &r, G g)
     case G::Standard2V: return {r.Standard2V};
     case G::Krabel1V: return {r.Krabel1V, C::edDebitKrabel, C::seVitesseKrabel};
     case G::Krabel2V: return {r.Krabel2V, C::edDebitKrabel, C::seVitesseKrabel};
-    case G::Zobu: return {r.Zobu, C::ed_deb_volet, C::ed_vit_volet, false, true};
-    case G::Hovimat: return {r.Hovimat, C::ed_deb_volet, C::ed_vit_volet, false, true};
-    case G::Brodimexa: return {r.Brodimexa, C::edDebitOuvrant, C::seVitesseOuvrant, true};
-    case G::Fenlurk: return {r.Fenlurk, C::edDebitOuvrant, C::seVitesseOuvrant, true};
-    case G::FenlurkPanneau: return {r.FenlurkPanneau, C::edDebitOuvrant, C::seVitesseOuvrant, true};
-    default: return {r.Sepluk, C::edDebitOuvrant, C::seVitesseOuvrant, true};
+    case G::Zobu: return {r.Zobu};
+    case G::Hovimat: return {r.Hovimat};
+    case G::Brodimexa: return {r.Brodimexa, C::ed_deb_volet, C::ed_vit_volet, true};
+    case G::Fenlurk: return {r.Fenlurk, C::ed_deb_volet, C::ed_vit_volet, true};
+    case G::FenlurkPanneau: return {r.FenlurkPanneau, C::ed_deb_volet, C::ed_vit_volet, true};
+    default: return {r.Sepluk, C::ed_deb_volet, C::ed_vit_volet, true};
     }
 }
 
@@ -47,7 +48,9 @@ QString MotifSansTaille(const TContexteRecherche &c, G g)
         r.volet = &(*c.Volets)[static_cast<std::size_t>(e.rang)];
     EssaieStrToInt(o.Texte(e.debit).trimmed(), r.debit);
     r.vitesse = o.Valeur(e.vitesse);
-    r.sansSections = e.tunnel && g != G::Hovimat;
+    // Every family's row holds the free area of each size, the tunnel
+    // shutter's too (worked out from its size, its table giving article
+    // codes): the search keeps a size by it, so the reason weighs it alike.
     r.ouvrant = e.ouvrant;
     r.largeurDisponible = o.Texte(C::edLargeurOuvrant);
     r.hauteurDisponible = o.Texte(C::edHauteurOuvrant);

@@ -220,3 +220,64 @@ TEST(PageRecherches, PasDeResultatsDitPourquoi)
         EXPECT_EQ(m.message, QString::fromUtf8(c.motif));
     }
 }
+
+// Every family of the page weighs its own free areas in its reason, the
+// tunnel shutter's and the ceiling shutter's included: 40000 m3/h at 8 m/s
+// needs 138,9 dm2, more than the largest size of each row the searches find
+// with the page's first choices. The largest free area of each row, from
+// its free-area table or, where the range works it out from the size, from
+// its rule:
+// - Dujamir EI60 (X - 40) x (Y - 50): 1V 800 x 800 57 dm2, 2V 1200 x 800
+//   84,75 dm2;
+// - Krabel EI90 ((X - 57) x (Y - 57) - 14147) for 1 leaf, 800 x 800
+//   53,79 dm2, ((X - 76,5) x (Y - 57) - 14147) for 2, 1200 x 800 82,06 dm2;
+// - Zobu EI90 (X - 30) x (Y - 30): 1200 x 500 54,99 dm2 (its table gives
+//   article codes);
+// - Hovimat EI120 as its table reads: 1000 x 500 32,93 dm2;
+// - the openings as their tables read: Brodimexa 1200 x 900 77,95 dm2,
+//   Fenlurk 1200 x 950 70,68 dm2, Fenlurk panel 1200 x 1000 95,04 dm2,
+//   Sepluk 1200 x 950 95,78 dm2.
+// The velocity each would need is 40000 / 3600 / S.
+TEST(PageRecherches, PasDeResultatsDeChaqueFamillePeseSesSections)
+{
+    using G = TGrilleColonne;
+    struct Cas {
+        G grille;
+        void (*recherche)(const TContexteRecherche &);
+        const char *plusGrande;
+        const char *vitesse;
+    };
+    const Cas cas[] = {
+        {G::Standard1V, Rechercher_Et_Calculer_PDC, "800 x 800", "19,5"},
+        {G::Standard2V, Rechercher_Et_Calculer_PDC, "1200 x 800", "13,1"},
+        {G::Krabel1V, Rechercher_Et_Calculer_PDC_Krabel, "800 x 800", "20,7"},
+        {G::Krabel2V, Rechercher_Et_Calculer_PDC_Krabel, "1200 x 800", "13,5"},
+        {G::Zobu, Rechercher_Et_Calculer_PDC_Zobu, "1200 x 500", "20,2"},
+        {G::Hovimat, Rechercher_Et_Calculer_PDC_Hovimat, "1000 x 500", "33,7"},
+        {G::Brodimexa, Rechercher_Et_Calculer_PDC_Brodimexa, "1200 x 900", "14,3"},
+        {G::Fenlurk, Rechercher_Et_Calculer_PDC_Fenlurk, "1200 x 950", "15,7"},
+        {G::FenlurkPanneau, Rechercher_Et_Calculer_PDC_FenlurkPanneau, "1200 x 1000", "11,7"},
+        {G::Sepluk, Rechercher_Et_Calculer_PDC_Sepluk, "1200 x 950", "11,6"},
+    };
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(static_cast<int>(k.grille));
+        TBancRecherche b(0);
+        b.options.DefinitTexte(C::ed_deb_volet, QStringLiteral("40000"));
+        b.options.DefinitTexte(C::ed_faux_plaf, QStringLiteral("800"));
+        // The openings' own velocity field may hold less than the shutter
+        // page's (its bound of 5 m/s on an extraction conduit): the reason
+        // gives the limit the search used, the shutter page's.
+        b.options.DefinitBornes(C::seVitesseOuvrant, 1, 5);
+        b.options.DefinitValeur(C::ed_vit_volet, 8);
+        ASSERT_EQ(b.options.Valeur(C::seVitesseOuvrant), 5);
+        k.recherche(b.c);
+        TGrillesResultats grilles;
+        Afficher_Resultats(b.listes, grilles);
+        MotifsGrillesVides(b.c, grilles);
+        const TModeleGrilleVolet &m = grilles[static_cast<std::size_t>(k.grille)].modele;
+        EXPECT_TRUE(m.lignes.empty());
+        EXPECT_EQ(m.message, QStringLiteral("Pas de résultats : aucune taille ne laisse passer 40000 m3/h à 8 m/s au "
+                                            "plus : la plus grande (%1 mm) demanderait %2 m/s")
+                                 .arg(QString::fromLatin1(k.plusGrande), QString::fromLatin1(k.vitesse)));
+    }
+}
