@@ -188,6 +188,78 @@ TEST(PageEtages, RangeeDuVentilateur)
     EXPECT_FALSE(p.SaisiesExtraction);
 }
 
+// A placed fan opens on the page of its kind, one row per fan format: the
+// roof fans (0 Gurbix, 12 Mafru T) on « Tourelle », the box fans (4
+// Zumerak, 11 Mafru, 14 and 15 Wistorelag R, 16 Wistorelag T, 17 Morbuli)
+// on « Caisson »; the Wistorelag R insulation list is refilled, with the
+// mineral wool alone for the R EL (15).
+TEST(PageEtages, OngletDuVentilateurPoseSelonSonFormat)
+{
+    const struct {
+        uint8_t format;
+        O onglet;
+        bool remplitIsolation, laineMinerale;
+    } cas[] = {
+        {0, O::Tourelle, false, false}, {12, O::Tourelle, false, false}, {4, O::Caisson, false, false},
+        {11, O::Caisson, false, false}, {14, O::Caisson, true, false},   {15, O::Caisson, true, true},
+        {16, O::Caisson, false, false}, {17, O::Caisson, false, false},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(int(k.format));
+        auto c = Colonne(2, 3000, 0);
+        TEtage *t = Etage(*c, 0);
+        t->ComposantPose = true;
+        t->FormatVentil = k.format;
+        TEtatSelection etat;
+        const TPlanSelection p = SelectionnerEtage(*c, 0, true, etat);
+        EXPECT_EQ(p.OngletActif, static_cast<int>(k.onglet));
+        EXPECT_TRUE(Onglet(p, O::Tourelle));
+        EXPECT_TRUE(Onglet(p, O::Caisson));
+        EXPECT_EQ(p.RemplitIsolation, k.remplitIsolation);
+        EXPECT_EQ(p.IsolationLaineMinerale, k.laineMinerale);
+        EXPECT_TRUE(p.PagesSelectionVentilateur);
+    }
+}
+
+// The size to select again in the lists is the selected floor's own: a
+// floor with no shutter placed, and a tunnel or ceiling shutter (whose size
+// the standard lists never hold), leave none, never the size of the floor
+// selected before.
+TEST(PageEtages, TailleASelectionnerDeLEtageSeulement)
+{
+    const struct {
+        const char *quoi;
+        uint8_t nature;
+        bool pose;
+        const char *x, *y;
+    } cas[] = {
+        {"wall shutter placed", NatureVolet, true, "700", "650"},
+        {"wall shutter without shutter", NatureVolet, false, "", ""},
+        {"tunnel shutter placed", NatureZobu, true, "", ""},
+        {"ceiling shutter placed", NatureHovimat, true, "", ""},
+        {"ceiling shutter without shutter", NatureHovimat, false, "", ""},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.quoi);
+        auto c = Colonne(3, 3000, 0);
+        TEtage *avant = Etage(*c, 2);
+        avant->DimensionX = 600;
+        avant->DimensionY = 450;
+        TEtage *e = Etage(*c, 1);
+        e->Nature = k.nature;
+        e->ComposantPose = k.pose;
+        e->DimensionX = 700;
+        e->DimensionY = 650;
+        TEtatSelection etat;
+        SelectionnerEtage(*c, 2, true, etat);
+        ASSERT_EQ(etat.DimXVoletEnCours, QStringLiteral("600"));
+        ASSERT_EQ(etat.DimYVoletEnCours, QStringLiteral("450"));
+        SelectionnerEtage(*c, 1, true, etat);
+        EXPECT_EQ(etat.DimXVoletEnCours, QString::fromLatin1(k.x));
+        EXPECT_EQ(etat.DimYVoletEnCours, QString::fromLatin1(k.y));
+    }
+}
+
 // The fan pages show the accessory group of the fan the fan row holds, and
 // only it, on either kind of conduit; an empty fan row the groups its page
 // starts from; an outlet none. Each selection also says whether
