@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Messages.h"
 #include "PressureDrop/Engine/CalculReseau.h"
+#include "StudyModel/Engine/SaisieNumerique.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 
@@ -56,6 +57,11 @@ constexpr int kDimensionMax = 5000;
 constexpr double kCoefficientKMax = 1.0;
 constexpr int kDecimalesK = 12;
 const QString kMm = QStringLiteral("mm");
+
+// The ranges in millimetres, one each for the note beside a field and the
+// refusal of "Ajouter", so that both write their numbers alike.
+TPlageSaisie PlageLongueur() { return TPlageSaisie::De(QStringLiteral("Longueur du linéaire"), 1, kLongueurMax, kMm); }
+TPlageSaisie PlageDimension(const QString &champ) { return TPlageSaisie::De(champ, 1, kDimensionMax, kMm); }
 
 // The whole number of a field, when it reads within [minimum, maximum].
 bool EntierDans(const QString &texte, int minimum, int maximum, int &valeur)
@@ -244,8 +250,7 @@ QWidget *LigneChamp(QWidget *parent, const QString &titre, QWidget *champ)
 QWidget *TfrmRaccordement::CreePageLineaire()
 {
     auto *f = new QFormLayout;
-    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"),
-                                        TPlageSaisie::De(QStringLiteral("Longueur du linéaire"), 1, kLongueurMax, kMm));
+    edLongueurLineaire = ChampNumerique(QStringLiteral("edLongueurLineaire"), PlageLongueur());
     f->addRow(QStringLiteral("Longueur du linéaire (en mm) :"), edLongueurLineaire);
     return Page(this, QStringLiteral("pgLineaire"), f, CreeBoutonsPage(PageLineaire),
                 QStringLiteral("Conduit droit dans la section qui le précède."));
@@ -276,8 +281,7 @@ QWidget *TfrmRaccordement::CreePageTransfo()
     rbRC->setObjectName(QStringLiteral("rbRC"));
     rbCR = new QRadioButton(QStringLiteral("Transformation Rectangulaire"), this);
     rbCR->setObjectName(QStringLiteral("rbCR"));
-    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"),
-                                TPlageSaisie::De(QStringLiteral("Diamètre"), 1, kDimensionMax, kMm));
+    edTransDRC = ChampNumerique(QStringLiteral("edTransDRC"), PlageDimension(QStringLiteral("Diamètre")));
     edTransHCR = new TSpinNumerique([] { return TPlageSaisie::De(QStringLiteral("Hauteur"), 0, kDimensionMax, kMm); },
                                     this);
     edTransHCR->setObjectName(QStringLiteral("edTransHCR"));
@@ -285,8 +289,7 @@ QWidget *TfrmRaccordement::CreePageTransfo()
     edTransHCR->setSingleStep(10);
     edTransHCR->setAlignment(Qt::AlignRight);
     edTransHCR->setMaximumWidth(120);
-    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"),
-                                TPlageSaisie::De(QStringLiteral("Largeur"), 1, kDimensionMax, kMm));
+    edTransLCR = ChampNumerique(QStringLiteral("edTransLCR"), PlageDimension(QStringLiteral("Largeur")));
     QWidget *diametre = LigneChamp(this, QStringLiteral("Diamètre"), edTransDRC);
     QWidget *hauteur = LigneChamp(this, QStringLiteral("Hauteur"), edTransHCR);
     QWidget *largeur = LigneChamp(this, QStringLiteral("Largeur"), edTransLCR);
@@ -334,7 +337,7 @@ QWidget *TfrmRaccordement::CreePageRejet()
     QWidget *l = liste(QStringLiteral("cbRejLargeur"), QStringLiteral("Largeur"), cbRejLargeur, false);
     QWidget *d = liste(QStringLiteral("cbRejDiametre"), QStringLiteral("Diamètre"), cbRejDiametre, true);
     LieChampNumerique(cbRejDiametre->lineEdit(),
-                      [] { return TPlageSaisie::De(QStringLiteral("Diamètre"), 1, kDimensionMax, kMm); }, nullptr);
+                      [] { return PlageDimension(QStringLiteral("Diamètre")); }, nullptr);
     f->addSpacing(6);
     f->addWidget(h);
     f->addWidget(l);
@@ -760,11 +763,11 @@ bool TfrmRaccordement::ChampsValides(int page) const
 {
     QString refus;
     int valeur = 0;
-    const QString plage = QStringLiteral("un nombre entier de 1 à %1 mm").arg(kDimensionMax);
+    const QString plage = TextePlage(PlageDimension(QString()));
     switch (page) {
     case PageLineaire:
         if (!EntierDans(edLongueurLineaire->text(), 1, kLongueurMax, valeur))
-            refus = QStringLiteral("La longueur du linéaire doit être un nombre entier de 1 à %1 mm.").arg(kLongueurMax);
+            refus = QStringLiteral("La longueur du linéaire doit être %1.").arg(TextePlage(PlageLongueur()));
         break;
     case PageTransfo:
         if (rbRC->isChecked()) {

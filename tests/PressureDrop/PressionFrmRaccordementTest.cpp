@@ -295,6 +295,11 @@ TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().contains(QStringLiteral("« Diamètre »"))) << note->text().toStdString();
         EXPECT_TRUE(note->text().contains(QStringLiteral("de 1 à 5\u00A0000\u00A0mm"))) << note->text().toStdString();
+        // The note and the refusal of "Ajouter" write the range alike.
+        pages->setCurrentIndex(0);
+        Saisit(longueur, QStringLiteral("0"));
+        EXPECT_EQ(note->text(), QStringLiteral("« 0 » est refusé pour « Longueur du linéaire » : le minimum est 1. "
+                                               "Saisissez un nombre entier de 1 à 100\u00A0000\u00A0mm."));
 
         // "Ajouter" refuses a value the calculation could not use, naming the field.
         const struct {
@@ -303,18 +308,18 @@ TEST(PressionFrmRaccordement, SaisiesBorneesEtSectionsSansZero)
             const char *message;
         } refus[] = {
             {0, [&] { longueur->setText(QStringLiteral("0")); },
-             "La longueur du linéaire doit être un nombre entier de 1 à 100000 mm."},
+             "La longueur du linéaire doit être un nombre entier de 1 à 100\u00A0000\u00A0mm."},
             {0, [&] { Saisit(longueur, QStringLiteral("1500.5")); },
-             "La longueur du linéaire doit être un nombre entier de 1 à 100000 mm."},
+             "La longueur du linéaire doit être un nombre entier de 1 à 100\u00A0000\u00A0mm."},
             {2, [&] { Saisit(diametre, QStringLiteral("-250")); },
-             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5000 mm."},
+             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5\u00A0000\u00A0mm."},
             {2, [&] { diametre->setText(QStringLiteral("0")); },
-             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5000 mm."},
+             "Le diamètre de la transformation circulaire doit être un nombre entier de 1 à 5\u00A0000\u00A0mm."},
             {3, [&] { K->setText(QStringLiteral("1,")); },
              "Le coefficient K pour la pièce doit être un nombre de 0 à 1, avec une virgule ou un point décimal et "
              "12 décimales au plus."},
             {4, [&] { Controle<QComboBox>(frm, "cbRejDiametre")->setCurrentText(QStringLiteral("0")); },
-             "Le diamètre de la sortie « KM 512 » doit être un nombre entier de 1 à 5000 mm."},
+             "Le diamètre de la sortie « KM 512 » doit être un nombre entier de 1 à 5\u00A0000\u00A0mm."},
         };
         for (const auto &r : refus) {
             pages->setCurrentIndex(r.page);
