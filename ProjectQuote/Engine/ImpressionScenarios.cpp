@@ -89,6 +89,9 @@ QString RaisonConduitSansScenarios(const TColonne &colonne)
         return {};
     const QString debut = QStringLiteral("Le conduit « %1 » n'est pas dans le rapport : ").arg(colonne.NomColonne);
     const TEtage *tourelle = TrouveTourelle(colonne);
+    if (const QString ouvrants = MotifAmeneeParOuvrants(colonne); !ouvrants.isEmpty())
+        return debut + ouvrants
+            + QStringLiteral(" ; ses ouvrants n'ont donc ni débit réel ni scénario d'incendie à rapporter.");
     if (!tourelle || !tourelle->ComposantPose)
         return debut + QStringLiteral("aucun ventilateur n'y est posé.");
     // No fan drives a natural supply conduit's flows, so its shutters never

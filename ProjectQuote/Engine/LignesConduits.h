@@ -41,3 +41,8 @@ TLigneConduit LigneConduit(const TColonne &colonne);
 // outlet: "c'est une amenée d'air naturelle, par la sortie en toiture
 // « <outlet> », sans ventilateur"; empty for any other conduit.
 QString MotifAmeneeNaturelle(const TColonne &colonne);
+// A supply-air conduit of facade openings whose fan row holds nothing: no
+// fan is missing there, the openings let the air in. The reason the reports
+// give: "c'est une amenée d'air naturelle, par des ouvrants de désenfumage en
+// façade, sans ventilateur"; empty for any other conduit.
+QString MotifAmeneeParOuvrants(const TColonne &colonne);

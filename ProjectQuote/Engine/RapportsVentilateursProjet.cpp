@@ -161,15 +161,17 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
             continue;
         }
         const TEtage *tourelle = TrouveTourelle(*colonne);
-        if (!tourelle || !tourelle->ComposantPose) {
-            r.laisses << QStringLiteral("Le conduit « %1 » n'a pas de ventilateur posé.").arg(colonne->NomColonne);
-            continue;
-        }
-        // A roof outlet is no fan: its conduit is named for what it is,
-        // validated or not.
-        if (const QString naturelle = MotifAmeneeNaturelle(*colonne); !naturelle.isEmpty()) {
+        const bool ventilateurPose = tourelle && tourelle->ComposantPose;
+        // A roof outlet is no fan, nor are facade openings: such a conduit is
+        // named for what it is, validated or not.
+        const QString naturelle = ventilateurPose ? MotifAmeneeNaturelle(*colonne) : MotifAmeneeParOuvrants(*colonne);
+        if (!naturelle.isEmpty()) {
             r.laisses << QStringLiteral("Le conduit « %1 » n'est pas imprimé : ").arg(colonne->NomColonne) + naturelle
                     + QLatin1Char('.');
+            continue;
+        }
+        if (!ventilateurPose) {
+            r.laisses << QStringLiteral("Le conduit « %1 » n'a pas de ventilateur posé.").arg(colonne->NomColonne);
             continue;
         }
         if (!etatValide(*colonne)) {

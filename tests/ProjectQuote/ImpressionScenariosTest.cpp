@@ -207,6 +207,25 @@ TEST(ImpressionScenarios, RaisonsDesConduitsLaisses)
                         debut + QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture « Zumerak "
                                                "F400 315 1V », sans ventilateur ; ses volets n'ont donc ni débit réel "
                                                "ni scénario d'incendie à rapporter.")});
+    // Facade openings with no fan are a natural supply too; on an
+    // extraction conduit, or beside a placed fan, they are not the reason.
+    const auto ouvrants = [](bool tourellePosee) {
+        return [tourellePosee](TColonne &c) {
+            c.GetItem(0)->ComposantPose = tourellePosee;
+            for (int i = 1; i <= 3; ++i) {
+                c.GetItem(i)->Nature = NatureOuvrant;
+                c.GetItem(i)->DebitOptimise = 0;
+            }
+        };
+    };
+    tous.push_back({"facade openings", 1, 4, ouvrants(false),
+                    debut + QStringLiteral("c'est une amenée d'air naturelle, par des ouvrants de désenfumage en "
+                                           "façade, sans ventilateur ; ses ouvrants n'ont donc ni débit réel ni "
+                                           "scénario d'incendie à rapporter.")});
+    tous.push_back({"extraction conduit of openings", 0, 4, ouvrants(false),
+                    debut + QStringLiteral("aucun ventilateur n'y est posé.")});
+    tous.push_back({"facade openings beside a fan", 1, 4, ouvrants(true),
+                    debut + QStringLiteral("aucun volet de désenfumage n'y est posé.")});
     // A supply conduit with a fan is told like an extraction conduit.
     tous.push_back({"supply fan without real flows", 1, 17, sansDebitsReels,
                     debut + QStringLiteral("le volet de l'étage n° 1 n'a pas de débit réel ; calculez les débits aux "
@@ -506,11 +525,13 @@ TEST(ImpressionScenarios, EtudeLivree)
     for (const TXMLScenariiProjet &c : r.projet)
         conduits << c.Titre;
     EXPECT_EQ(conduits, QStringList({"VH1", "VH2"}));
-    // The conduits left out are named, with their reasons: VB1 has no fan,
-    // and VB2 is a natural supply conduit, whose roof outlet gives its
-    // shutters no real flow.
+    // The conduits left out are named, with their reasons: VB1 and VB2 are
+    // natural supply conduits, through facade openings and through a roof
+    // outlet, that no fan gives a real flow.
     EXPECT_EQ(r.laisses,
-              QStringList({QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : aucun ventilateur n'y est posé."),
+              QStringList({QStringLiteral("Le conduit « VB1 » n'est pas dans le rapport : c'est une amenée d'air "
+                                          "naturelle, par des ouvrants de désenfumage en façade, sans ventilateur ; "
+                                          "ses ouvrants n'ont donc ni débit réel ni scénario d'incendie à rapporter."),
                            QStringLiteral("Le conduit « VB2 » n'est pas dans le rapport : c'est une amenée d'air "
                                           "naturelle, par la sortie en toiture « %1 », sans ventilateur ; ses volets "
                                           "n'ont donc ni débit réel ni scénario d'incendie à rapporter.")

@@ -209,6 +209,20 @@ TEST_F(RapportsVentilateurs, ConduitsAValiderOuLaissesNommes)
     EXPECT_TRUE(r.laisses[1].contains(QStringLiteral("« INCONNU » du conduit « AM2 »")));
     EXPECT_TRUE(r.laisses[1].contains(QStringLiteral("catalogue")));
 
+    // Facade openings with no fan are a natural supply, so named; an
+    // extraction conduit with no fan is not, whatever its floors.
+    auto ouvrants = std::make_unique<TBatimentTmx>(1);
+    for (const uint8_t type : {1, 0}) {
+        TColonne &c = AjouteConduit(*ouvrants, type, type == 1 ? QStringLiteral("AM5") : QStringLiteral("VH5"));
+        AjouteEtage(c, NatureTourelle, false);
+        AjouteEtage(c, NatureOuvrant);
+    }
+    r = ImprimeRapportsVentilateursProjet(*ouvrants, FiltreRapportsVentilateurs::Tous, p);
+    EXPECT_EQ(r.laisses, QStringList({QStringLiteral("Le conduit « AM5 » n'est pas imprimé : c'est une amenée d'air "
+                                                     "naturelle, par des ouvrants de désenfumage en façade, sans "
+                                                     "ventilateur."),
+                                      QStringLiteral("Le conduit « VH5 » n'a pas de ventilateur posé.")}));
+
     // A study without any supply-air fan.
     auto sansAmenee = std::make_unique<TBatimentTmx>(1);
     RangeeVentilateur(AjouteConduit(*sansAmenee, 0, QStringLiteral("VH1")));
@@ -357,8 +371,9 @@ TEST_F(RapportsVentilateurs, PointDeFonctionnementSurSaCourbeDansLesExemples)
 }
 
 // A conduit without a fan gets no report whatever the state of its flows,
-// and is named for what it is: a natural supply through its roof outlet, or
-// a conduit whose fan row holds nothing. Validating it changes nothing.
+// and is named for what it is: a natural supply through its roof outlet or
+// through its facade openings, or a conduit whose fan row holds nothing.
+// Validating it changes nothing.
 TEST_F(RapportsVentilateurs, ConduitsSansVentilateurNommesPourCeQuIlsSontDansLesExemples)
 {
     const struct {
@@ -367,11 +382,15 @@ TEST_F(RapportsVentilateurs, ConduitsSansVentilateurNommesPourCeQuIlsSontDansLes
         {"Centre_Affaires_Le_Belvedere.etx", "VB5",
          "Le conduit « VB5 » n'est pas imprimé : c'est une amenée d'air naturelle, par la sortie en toiture "
          "« KT 514 (300x300x400) », sans ventilateur."},
-        {"Centre_Affaires_Le_Belvedere.etx", "VB4", "Le conduit « VB4 » n'a pas de ventilateur posé."},
+        {"Centre_Affaires_Le_Belvedere.etx", "VB4",
+         "Le conduit « VB4 » n'est pas imprimé : c'est une amenée d'air naturelle, par des ouvrants de désenfumage "
+         "en façade, sans ventilateur."},
         {"Residence_Les_Tilleuls.etx", "VB2",
          "Le conduit « VB2 » n'est pas imprimé : c'est une amenée d'air naturelle, par la sortie en toiture "
          "« 2 * KH 514(1000x300) », sans ventilateur."},
-        {"Residence_Les_Tilleuls.etx", "VB1", "Le conduit « VB1 » n'a pas de ventilateur posé."},
+        {"Residence_Les_Tilleuls.etx", "VB1",
+         "Le conduit « VB1 » n'est pas imprimé : c'est une amenée d'air naturelle, par des ouvrants de désenfumage "
+         "en façade, sans ventilateur."},
     };
     for (const auto &c : cas) {
         TResultatLectureEtude lu = LitFichierEtude(
