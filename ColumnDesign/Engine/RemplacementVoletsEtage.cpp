@@ -48,7 +48,7 @@ TParametresRechercheVolet ParametresEtage(const TEtage &etage)
     return p;
 }
 
-// Sizes and pressure drops are compared as whole numbers.
+// Sizes and pressure drops of the results are compared as whole numbers.
 double Entier(double v) { return Arrondir(0, v); }
 
 // Indexes of the results by width, then height.
@@ -167,10 +167,11 @@ int IndiceVoletSelonPdc(const Lst_Resultats_Volets_1V &resultats, double pdcMaxi
             return x.Largeur < y.Largeur;
         return x.Hauteur > y.Hauteur;
     });
-    const double maxi = Entier(pdcMaxi);
+    // The floor's pressure drop stands as the floor holds it: a size
+    // shown at 23 Pa exceeds a maximum of 22,6 Pa.
     int choisi = ordre.front();
     for (int i : ordre)
-        if (Entier(l[static_cast<std::size_t>(i)].PDC) <= maxi)
+        if (Entier(l[static_cast<std::size_t>(i)].PDC) <= pdcMaxi)
             choisi = i;
     return choisi;
 }

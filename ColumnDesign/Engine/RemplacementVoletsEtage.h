@@ -39,6 +39,7 @@ bool PlusPetitVoletDeDimensions(const Lst_Resultats_Volets_1V &resultats, uint32
 int IndicePlusPetitVolet(const Lst_Resultats_Volets_1V &resultats);
 // Index of the size of the highest pressure drop not above pdcMaxi (by
 // pressure drop, then width ascending, then height descending, the last such
-// row), or of the lowest pressure drop when every size is above it; pressure
-// drops compared as whole numbers. -1 for empty results.
+// row), or of the lowest pressure drop when every size is above it; the
+// results' pressure drops taken as whole numbers, pdcMaxi as it stands. -1
+// for empty results.
 int IndiceVoletSelonPdc(const Lst_Resultats_Volets_1V &resultats, double pdcMaxi);

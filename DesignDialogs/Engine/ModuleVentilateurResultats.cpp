@@ -52,19 +52,6 @@ std::unique_ptr<TSaisie> saisieDesenfumage(const THypotheses &h, bool pourFiche)
 }
 } // namespace
 
-QString MessageAucunVentilateur(const THypotheses &h)
-{
-    const bool soufflage = h.TypeVentilation == 2;
-    const double debit = soufflage ? h.QsoufMax : h.QExtMax;
-    const double pression = soufflage ? h.PressionSoufMax : h.PressionExtMax;
-    return QStringLiteral("Aucun résultat : aucun ventilateur du type, de l'entraînement et de la vitesse choisis ne "
-                          "fournit %1 m³/h (fuites comprises) sous %2 Pa. Revenez à la page précédente pour diminuer "
-                          "le « Débit MAX au ventilateur (m³/h) » ou la « Perte de charge du réseau (Pa) », ou pour "
-                          "choisir un autre type de ventilateur, d'entraînement ou de vitesse.")
-        .arg(qRound64(debit))
-        .arg(qRound64(pression));
-}
-
 std::unique_ptr<TSaisie> SaisieCourbe(const THypotheses &h) { return saisieDesenfumage(h, false); }
 
 std::unique_ptr<TSaisie> SaisieFicheTechnique(const THypotheses &h) { return saisieDesenfumage(h, true); }

@@ -20,10 +20,6 @@ class TSaisie;
 // validation.
 void RechercheVentilateursModule(TBaseZelbor &catalogue, THypotheses &h, TBaseZelbor &resultats);
 
-// The result page's text when no fan meets the duty: the flow and the
-// pressure asked for, and what to change on the first page.
-QString MessageAucunVentilateur(const THypotheses &h);
-
 // The entry of the pressure chart: the side (2 extraction, 3 supply), its
 // maximum pressure, minimum and maximum flows, trade 5.
 std::unique_ptr<TSaisie> SaisieCourbe(const THypotheses &h);

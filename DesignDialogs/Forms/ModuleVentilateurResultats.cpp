@@ -412,7 +412,7 @@ void TfrmModuleVentilateurResultats::SelectionnerVentilateur(int position)
     const QList<QFrame *> cartes = pnListe->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
     if (cartes.isEmpty() || position < 0 || position >= m_resultats->Count()) {
         if (cartes.isEmpty())
-            pnListe->setText(MessageAucunVentilateur(hypotheses()));
+            pnListe->setText(QStringLiteral("Aucun résultat."));
         AfficherOnglet(GlOngletEnCours);
         metAJourBoutonImprimer();
         return;
@@ -605,7 +605,9 @@ void TfrmModuleVentilateurResultats::ImprimerClick()
         erreur = fiche->ImprimerRapport(*m_resultats, *saisie, IndiceVignette(*m_resultats, GlVentilateurEnCours), chemin,
                                         hypotheses().isRefoulementRaccorde, QString());
     }
-    // Only a whole written sheet is opened.
+    // Only a sheet written whole is opened: after a failed write the name
+    // holds no file, or one written earlier in the same second, and opening
+    // it would show the wrong sheet or say that the sheet was saved.
     if (erreur.isEmpty())
         OuvrirDocument(chemin);
     else

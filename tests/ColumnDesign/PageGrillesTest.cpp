@@ -210,6 +210,18 @@ TEST(PageGrilles, KrabelChoisiParPerteDeCharge)
     for (double pdc : {30.0, 28.0})
         ASSERT_TRUE(l.Ajoute(Taille(400 + static_cast<int>(pdc), 300, pdc)));
     EXPECT_EQ(l.Ligne(IndiceVoletSelonPdc(l, 25.0))->PDC, 28.0);
+    // Each size's pressure drop is taken as its row shows it, a whole number
+    // (22,6 Pa is 23 Pa); the floor's own pressure drop, the maximum, is
+    // taken as it stands.
+    l.Vide();
+    for (double pdc : {30.0, 22.6, 18.0})
+        ASSERT_TRUE(l.Ajoute(Taille(400 + static_cast<int>(pdc), 300, pdc)));
+    const struct {
+        double maxi, choisie;
+    } cas[] = {{23.0, 22.6}, {22.9, 18.0}, {22.6, 18.0}, {22.5, 18.0}, {18.0, 18.0}, {17.9, 18.0}, {30.0, 30.0},
+               {29.9, 22.6}};
+    for (const auto &c : cas)
+        EXPECT_EQ(l.Ligne(IndiceVoletSelonPdc(l, c.maxi))->PDC, c.choisie) << c.maxi;
     // The smallest size: width, then height.
     l.Vide();
     for (const auto &[x, y] : {std::pair{500, 300}, std::pair{400, 350}, std::pair{400, 300}})

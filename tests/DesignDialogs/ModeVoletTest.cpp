@@ -424,13 +424,17 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
     }
 }
 
-// The sheet printed from the mode gives the velocity of the grid's chosen
-// line, with and without grille, for natural smoke extraction too.
+// The sheet printed from the mode gives the velocity at the floor's flow
+// through the chosen line's own free area, with and without grille, for
+// natural smoke extraction too; where no grille narrows the passage the
+// grid counts (none, or natural smoke extraction), that is the grid's velocity.
 TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
 {
     const struct {
         int grille, type;
-    } cas[] = {{GrilleKrabelQWA, 0}, {GrilleKrabelAcier, 0}, {GrilleKrabelSans, 0}, {GrilleKrabelQWA, 2}};
+        bool commeLaGrille;
+    } cas[] = {{GrilleKrabelQWA, 0, false}, {GrilleKrabelAcier, 0, false}, {GrilleKrabelSans, 0, true},
+               {GrilleKrabelQWA, 2, true}};
     for (const auto &c : cas) {
         mode.s.grilleKrabel = c.grille;
         mode.s.cbTypeKrabel = c.type;
@@ -446,9 +450,14 @@ TEST_F(ModeVolet, VitesseDeLaGrilleEtDeLaFiche)
         parametres.options.ImpressionDesenfumageNaturel = fiche.DesenfumageNaturel;
         TFeuilleImpression feuille;
         ChargementDesDonneesPourImpression(feuille, *fiche.etage, TextesFicheModeVolet(fiche), parametres);
-        EXPECT_EQ(feuille.TexteImprime(QStringLiteral("QRlbType2")),
-                  QStringLiteral("Vitesse = %1 m/s").arg(g.lignes[0].textes[4]))
+        const double vitesse = fiche.etage->Debit / 3600.0 / g.lignes[0].section * 100.0;
+        const QString texte = feuille.TexteImprime(QStringLiteral("QRlbType2"));
+        EXPECT_EQ(texte, QStringLiteral("Vitesse = %1 m/s")
+                             .arg(QString::number(Arrondir(1, vitesse), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))))
             << c.grille << " " << c.type;
+        if (c.commeLaGrille) {
+            EXPECT_EQ(texte, QStringLiteral("Vitesse = %1 m/s").arg(g.lignes[0].textes[4])) << c.grille << " " << c.type;
+        }
     }
 }
 

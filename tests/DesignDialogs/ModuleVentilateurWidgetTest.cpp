@@ -238,13 +238,23 @@ TEST_F(ModuleVentilateur, DepuisLaTuileJusquALaFicheEtRetour)
     EXPECT_DOUBLE_EQ(fiche->pMinRapport, 0);
     ASSERT_EQ(ouvertures.adresses.size(), 1);
     EXPECT_EQ(ouvertures.adresses[0].toLocalFile(), fiche->cheminRapport);
-    // A sheet that cannot be written is told, never opened.
+    // A sheet that cannot be written is told, never opened: not the sheet
+    // written under the same name within the same second, and no word that
+    // it was saved when the file is not there.
     fiche->erreurRapport = QStringLiteral("disque plein");
-    QFile::remove(fiche->cheminRapport);
-    clique(QStringLiteral("btImprimer"));
-    EXPECT_EQ(ouvertures.adresses.size(), 1);
-    ASSERT_FALSE(messages.textes.isEmpty());
-    EXPECT_TRUE(messages.textes.last().contains(QStringLiteral("disque plein")));
+    for (const bool ancienneFiche : {true, false}) {
+        SCOPED_TRACE(ancienneFiche ? "earlier sheet under the name" : "no file under the name");
+        if (!ancienneFiche)
+            QFile::remove(fiche->cheminRapport);
+        ASSERT_EQ(QFileInfo::exists(fiche->cheminRapport), ancienneFiche);
+        ouvertures.adresses.clear();
+        messages.textes.clear();
+        clique(QStringLiteral("btImprimer"));
+        EXPECT_TRUE(ouvertures.adresses.isEmpty());
+        EXPECT_EQ(messages.textes,
+                  QStringList{QStringLiteral("La fiche ventilateur « %1 » n'a pas pu être écrite :\ndisque plein")
+                                  .arg(fiche->cheminRapport)});
+    }
 
     // Back: the duty as typed; back again: the start page.
     clique(QStringLiteral("imgBack"));
@@ -408,11 +418,7 @@ TEST_F(ModuleVentilateur, AucunResultatEtFicheIndisponible)
     ouvreEtCherche(QStringLiteral("70000"), QStringLiteral("1200"));
     ASSERT_EQ(hypotheses->FPageActuelle, 2);
     EXPECT_EQ(nombreCartes(), 0);
-    EXPECT_EQ(Controle<QLabel>(*principale, QStringLiteral("pnListe"))->text(),
-              QStringLiteral("Aucun résultat : aucun ventilateur du type, de l'entraînement et de la vitesse choisis ne "
-                             "fournit 84000 m³/h (fuites comprises) sous 1280 Pa. Revenez à la page précédente pour "
-                             "diminuer le « Débit MAX au ventilateur (m³/h) » ou la « Perte de charge du réseau (Pa) », "
-                             "ou pour choisir un autre type de ventilateur, d'entraînement ou de vitesse."));
+    EXPECT_EQ(Controle<QLabel>(*principale, QStringLiteral("pnListe"))->text(), QStringLiteral("Aucun résultat."));
     EXPECT_TRUE(Controle<QLabel>(*principale, QStringLiteral("lbNomVentilateur"))->text().isEmpty());
     EXPECT_EQ(resultats->GlVentilateurEnCours, nullptr);
     EXPECT_FALSE(Controle<QWidget>(*principale, QStringLiteral("imgDebitPression"))->isVisible());

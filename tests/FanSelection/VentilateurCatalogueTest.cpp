@@ -357,9 +357,12 @@ TEST(VentilateurCatalogue, PriceSortFollowsTheExchangeProcedure)
 
 TEST(VentilateurCatalogue, AcousticDataMatchedByTextKey)
 {
-    // Under the numeric key of the text, "A_001" and "1_00A" are one key;
-    // matched by their text they stay apart.
+    // Under the numeric key of the text, "A_001" and "1_00A" are one key, and
+    // "ESOLI_CONDUIT_ASP" names the case "ISOLE_CONDUIT_ASP"; matched by their
+    // text they stay apart.
     ASSERT_EQ(CodeNumeriqueTexte(QStringLiteral("A_001")), CodeNumeriqueTexte(QStringLiteral("1_00A")));
+    ASSERT_EQ(CodeNumeriqueTexte(QStringLiteral("ESOLI_CONDUIT_ASP")),
+              CodeNumeriqueTexte(QStringLiteral("ISOLE_CONDUIT_ASP")));
     Dossier d;
     TBaseZelbor c;
     d.charge(c, {Ligne(QStringLiteral("F1")), Ligne(QStringLiteral("F2")), Ligne(QStringLiteral("F1"))});
@@ -376,6 +379,7 @@ TEST(VentilateurCatalogue, AcousticDataMatchedByTextKey)
                                     {QStringLiteral("Abrege;Cas;Cle"), QStringLiteral("F1;ISOLE_CONDUIT_ASP;A_001"),
                                      QStringLiteral("F2;NON_ISOLE_CONDUIT_REF;1_00A"),
                                      QStringLiteral("F2;isole_conduit_asp;A_001"),
+                                     QStringLiteral("F2;ESOLI_CONDUIT_ASP;A_001"),
                                      QStringLiteral("INCONNU;ISOLE_CONDUIT_ASP;A_001"),
                                      QStringLiteral("F2;ISOLE_CONDUIT_REF;ABSENTE")}),
                             detail);
@@ -395,7 +399,7 @@ TEST(VentilateurCatalogue, AcousticDataMatchedByTextKey)
     ASSERT_TRUE(f2.BruitConduitRefoulementNonIsole.Valide);
     ASSERT_EQ(f2.BruitConduitRefoulementNonIsole.pointFcts.size(), 1u);
     EXPECT_EQ(f2.BruitConduitRefoulementNonIsole.pointFcts[0].Courbes.size(), 1u);
-    EXPECT_FALSE(f2.BruitConduitAspirationIsole.Valide); // lower-case case name
+    EXPECT_FALSE(f2.BruitConduitAspirationIsole.Valide); // lower-case case name, and another name of the same key
     EXPECT_FALSE(f2.BruitConduitRefoulementIsole.Valide);
     EXPECT_FALSE(c.Item(2)->BruitConduitAspirationIsole.Valide); // the first fan of the abbreviation
     EXPECT_FALSE(TBaseZelbor::isDataAcoustique(*c.Item(2), false));

@@ -51,7 +51,8 @@ TEST(FicheImpression, KrabelDuConduitVH1)
     EXPECT_EQ(krabel->IndiceVolet, 36);
     const TFeuilleImpression f = Feuille(*krabel, TextesFicheEtage(*etude, *vh1, *krabel, TOptionsInitCol()));
     const QStringList textes = Textes(f);
-    for (const char *attendu : {"Vitesse = 6,9 m/s", "PL avec grille = 21,80 dm²", "Passage libre (minimum) = 21,80 dm²",
+    // 5400 m3/h through 23,86 dm²: 6,29 m/s; 23,86 x 0,9134 = 21,79 dm² behind the grille.
+    for (const char *attendu : {"Vitesse = 6,3 m/s", "PL avec grille = 21,80 dm²", "Passage libre (minimum) = 23,90 dm²",
                                 "Largeur hors tout = 530 mm, Hauteur hors tout = 820 mm"})
         EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
     const QStringList cotes = Cotes(f);
@@ -106,11 +107,11 @@ TEST(FicheImpression, SurfacesAUneDecimaleEcritesAvecDeux)
     const Cas cas[] = {
         // 17,21 x 0,9134 = 15,72
         {NatureVolet, 1, 0, 17.21,
-         {"Passage libre (minimum) = 15,70 dm²", "PL du volet = 17,20 dm²", "PL avec grille = 15,70 dm²"}},
+         {"Passage libre (minimum) = 17,20 dm²", "PL du volet = 17,20 dm²", "PL avec grille = 15,70 dm²"}},
         {NatureVolet, 0, 255, 17.21, {"Passage libre (minimum) = 17,20 dm²", "PL du volet = 17,20 dm²"}},
         // 10,06 x 0,9134 = 9,19
         {NatureVolet, 0, 1, 10.06,
-         {"Passage libre (minimum) = 9,20 dm²", "PL du volet = 10,10 dm²", "PL avec grille = 9,20 dm²"}},
+         {"Passage libre (minimum) = 10,10 dm²", "PL du volet = 10,10 dm²", "PL avec grille = 9,20 dm²"}},
         {NatureHovimat, -1, 0, 19.49, {"Passage libre (minimum) = 19,50 dm²", "Surface réelle = 19,49 dm²"}},
     };
     for (const Cas &c : cas) {
@@ -127,6 +128,58 @@ TEST(FicheImpression, SurfacesAUneDecimaleEcritesAvecDeux)
         for (const char *ligne : c.lignes)
             EXPECT_TRUE(textes.contains(QString::fromUtf8(ligne))) << ligne << " in " << textes.join('|').toStdString();
         EXPECT_EQ(textes.filter(QStringLiteral("PL avec grille")).size(), c.grille == 255 || c.nature != NatureVolet ? 0 : 1);
+    }
+}
+
+// The technical data: the velocity through the product's own free area and
+// that area, rounded to one decimal (written with two), whether or not a
+// grille stands in front of it; the area behind a grille is the product's
+// own line. No area, no velocity.
+TEST(FicheImpression, VitesseEtPassageLibreDuProduit)
+{
+    struct Cas {
+        const char *quoi;
+        uint8_t nature;
+        int famille;
+        uint8_t grille;
+        bool naturel;
+        uint32_t debit;
+        double section;
+        const char *vitesse, *passage;
+    };
+    const Cas cas[] = {
+        // 4000 / 3600 / 17,43 x 100 = 6,37 (behind the grille, 15,92 dm², it would be 6,98)
+        {"Krabel 350 x 700, QWA 007", NatureVolet, 1, 0, false, 4000, 17.43, "Vitesse = 6,4 m/s",
+         "Passage libre (minimum) = 17,40 dm²"},
+        {"Krabel 350 x 700, no grille", NatureVolet, 1, 255, false, 4000, 17.43, "Vitesse = 6,4 m/s",
+         "Passage libre (minimum) = 17,40 dm²"},
+        {"Krabel 350 x 700, QWA 007, natural", NatureVolet, 1, 0, true, 4000, 17.43, "Vitesse = 6,4 m/s",
+         "Passage libre (minimum) = 17,40 dm²"},
+        // 2500 / 3600 / 10,06 x 100 = 6,90 (behind the grille, 9,19 dm², 7,56)
+        {"Dujamir, QWA Alu", NatureVolet, 0, 1, false, 2500, 10.06, "Vitesse = 6,9 m/s",
+         "Passage libre (minimum) = 10,10 dm²"},
+        // 7000 / 3600 / 19,49 x 100 = 9,98
+        {"tunnel shutter", NatureZobu, -1, 0, false, 7000, 19.49, "Vitesse = 10,0 m/s",
+         "Passage libre (minimum) = 19,50 dm²"},
+        {"no area", NatureVolet, 1, 0, false, 4000, 0.0, "Erreur lors de l'affichage de la vitesse",
+         "Passage libre (minimum) = 0,00 dm²"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TEtage e(1, c.nature, 0);
+        e.ComposantPose = true;
+        e.FamilleVolet = c.famille;
+        e.Grille = c.grille;
+        e.DimensionX = 350;
+        e.DimensionY = 700;
+        e.Debit = c.debit;
+        e.Section = c.section;
+        TParametresFiche parametres = Parametres(ModeFicheModeVolet);
+        parametres.options.ImprimerPassageLibreGrille = true;
+        parametres.options.ImpressionDesenfumageNaturel = c.naturel;
+        const TFeuilleImpression f = Feuille(e, {}, parametres);
+        EXPECT_EQ(f.TexteImprime(QStringLiteral("QRlbType2")), QString::fromUtf8(c.vitesse));
+        EXPECT_EQ(f.TexteImprime(QStringLiteral("QRlbType3")), QString::fromUtf8(c.passage));
     }
 }
 

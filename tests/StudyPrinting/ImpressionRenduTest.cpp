@@ -73,7 +73,7 @@ TEST(ImpressionRendu, FichesDeLExempleEnPdf)
     int pages = 0;
     const QString texte = RapportFixtures::VerifiePdf(pdf, &pages);
     EXPECT_EQ(pages, static_cast<int>(fiches.size()));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Vitesse = 6,9 m/s")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Vitesse = 6,3 m/s")));
     // The first sheet (the Krabel of VH1): pictures, dimensions and texts in place.
     TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
                                       TestSupport::dataPath(QStringLiteral("impression/fiche_vh1.png")), 0.01, 3.0);

@@ -78,7 +78,10 @@ constexpr double kCorrectionsNonIsole[3][4][kBandes] = {
 void TBaseZelbor::LoadAcoustiqueFromCsv(const QString &fileName, const QString &fileNameDetail)
 {
     if (!ventilateurs.empty() && QFileInfo::exists(fileName) && QFileInfo::exists(fileNameDetail)) {
-        // Detail lines by their text key, in file order.
+        // Detail lines by their text key, in file order. Keys and case names
+        // are matched as texts: a sum of shifted character codes would make
+        // different keys one ("A_001" and "1_00A") and hand one fan another
+        // fan's measurements.
         QHash<QString, std::vector<Champs>> details;
         const LectureCatalogue::Lignes lignesDetail = LectureCatalogue::litLignes(fileNameDetail);
         for (qsizetype i = 1; i < lignesDetail.size(); ++i) {

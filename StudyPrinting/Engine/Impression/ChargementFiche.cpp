@@ -152,10 +152,7 @@ bool TRemplissageFiche::GrilleReduitPassage() const
     return e.Nature == NatureVolet && e.Grille != 255 && !p.options.ImpressionDesenfumageNaturel;
 }
 
-double TRemplissageFiche::SectionLibreMinimale() const
-{
-    return GrilleReduitPassage() ? e.Section * kPassageLibreGrille : e.Section;
-}
+double TRemplissageFiche::SectionAvecGrille() const { return e.Section * kPassageLibreGrille; }
 
 QString TRemplissageFiche::Nombre(int decimales, double valeur) const
 {
@@ -239,16 +236,16 @@ void TRemplissageFiche::DonneesTechniques()
 {
     Montre(QStringLiteral("QRlbTitre2"), QStringLiteral("Données techniques"));
     Montre(QStringLiteral("QRlbType1"), QStringLiteral("Débit = %1 m3/h").arg(e.Debit));
-    // The velocity the shutter searches check and their grids show: through
-    // the smallest free area, behind the grille where the shutter has one.
-    const double section = SectionLibreMinimale();
-    const double vitesse = VitesseSectionLibre(e.Debit, section);
-    if (section > 0.0 && std::isfinite(vitesse))
-        Montre(QStringLiteral("QRlbType2"), QStringLiteral("Vitesse = %1 m/s").arg(Nombre(1, vitesse)));
+    // The velocity through the product's own free area, the area printed
+    // under it; the area behind a wall shutter's grille has its own line
+    // with the selected product. Without an area there is no velocity.
+    if (e.Section != 0.0 && std::isfinite(e.Section))
+        Montre(QStringLiteral("QRlbType2"),
+               QStringLiteral("Vitesse = %1 m/s").arg(Nombre(1, VitesseSectionLibre(e.Debit, e.Section))));
     else
         Montre(QStringLiteral("QRlbType2"), QStringLiteral("Erreur lors de l'affichage de la vitesse"));
     Montre(QStringLiteral("QRlbType3"), QStringLiteral("Passage libre (minimum) = %1 dm²")
-                                            .arg(FormatNombre().fixe(2, Arrondir(1, section))));
+                                            .arg(FormatNombre().fixe(2, Arrondir(1, e.Section))));
 }
 
 void TRemplissageFiche::Contraintes()

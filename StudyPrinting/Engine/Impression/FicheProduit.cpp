@@ -193,7 +193,7 @@ void TRemplissageFiche::ProduitSelectionne()
         }
         ligne(QStringLiteral("PL du volet = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, e.Section))));
         if (GrilleReduitPassage() && p.options.ImprimerPassageLibreGrille)
-            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, SectionLibreMinimale()))));
+            ligne(QStringLiteral("PL avec grille = %1 dm²").arg(FormatNombre().fixe(2, Arrondir(1, SectionAvecGrille()))));
         ligne(pdc);
         if (!krabel) {
             switch (e.Mecanisme) {

@@ -93,11 +93,12 @@ private:
     QString Nombre(int decimales, double valeur) const;
     // Share of a shutter's free area left behind its grille.
     static constexpr double kPassageLibreGrille = 0.9134;
-    // Whether the floor's free area is counted behind its grille: a wall
+    // Whether the floor's free area is also given behind its grille: a wall
     // shutter with a grille, unless it is for natural smoke extraction (as
     // the searches count it).
     bool GrilleReduitPassage() const;
-    double SectionLibreMinimale() const;
+    // The free area left behind the grille, dm².
+    double SectionAvecGrille() const;
 
     TFeuilleImpression &f;
     const TEtage &e;
