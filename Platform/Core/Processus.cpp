@@ -7,10 +7,10 @@ namespace Platform {
 
 bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments)
 {
-    return lancerProgrammeEtAttendre(programme, arguments, -1);
+    return lancerProgrammeEtAttendre(programme, arguments, -1) != FinProgramme::NonLance;
 }
 
-bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs)
+FinProgramme lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs)
 {
     QProcess process;
     process.setProgram(programme);
@@ -19,12 +19,12 @@ bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &argu
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
     if (!process.waitForStarted(-1))
-        return false;
+        return FinProgramme::NonLance;
     if (process.waitForFinished(delaiMs) || delaiMs < 0)
-        return true;
+        return FinProgramme::Termine;
     process.kill();
     process.waitForFinished(5000);
-    return false;
+    return FinProgramme::Arrete;
 }
 
 } // namespace Platform

@@ -10,8 +10,15 @@ namespace Platform {
 // window of its own, and waits for its end without time limit.
 // True when the program could be started; its exit code is not judged.
 bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments);
+
+// How a program waited for with a limit ended.
+enum class FinProgramme {
+    NonLance, // it could not be started
+    Termine,  // it ended within the limit (whatever its exit code)
+    Arrete,   // still running at the limit: it was stopped
+};
 // The same with a limit: a program still running after delaiMs milliseconds
-// is stopped. True when it started and ended within the limit.
-bool lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs);
+// is stopped.
+FinProgramme lancerProgrammeEtAttendre(const QString &programme, const QStringList &arguments, int delaiMs);
 
 } // namespace Platform

@@ -200,11 +200,24 @@ void TControleurGestionProjet::EtudeRemplacee()
 
 bool TControleurGestionProjet::NouveauProjet()
 {
-    // A No to the withdrawn products keeps the study.
-    const QuestionRetires question = DemandeAbandonProduitsRetires();
-    if (question == QuestionRetires::Refuse)
+    // Each check that finds a withdrawn product shows its own list and asks
+    // whether to drop the study unsaved; all of them ask, and a No to any one
+    // keeps the study.
+    bool trouve = false;
+    bool refuse = false;
+    for (const TControleRetire controle : kOrdreControlesRetires) {
+        const QStringList conduits = ConduitsProduitsRetires(BatimentEnCours, controle);
+        if (conduits.isEmpty())
+            continue;
+        trouve = true;
+        if (m_demandeur->QuestionOuiNon(MessageProduitsRetires(controle, conduits, true)) != Answer::Yes)
+            refuse = true;
+    }
+    if (refuse)
         return false;
-    if (question == QuestionRetires::SansObjet && ModifieAvecConduit() && !QuestionSauvegarde())
+    // Changes that nothing stops from being saved are not thrown away
+    // unasked: the save question decides, as when the page is left.
+    if (!trouve && ModifieAvecConduit() && !QuestionSauvegarde())
         return false;
     OptionKrabelsUniquement = !VersionInterne;
     DefinitBatimentEnCours(std::make_unique<TBatimentTmx>(1));

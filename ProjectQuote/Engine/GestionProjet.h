@@ -99,9 +99,10 @@ public:
     bool Fermer();
 
     // Study commands --------------------------------------------------------
-    // "Nouveau": the checks (each list shown and asked), then the save
-    // question when nothing was found and the study has changes and a
-    // conduit; true when the new study was made (header step).
+    // "Nouveau": the checks in the order A, C, B, each that finds showing its
+    // own list and asking whether to drop the study unsaved (a No to any
+    // stops); when none finds and the study has changes and a conduit, the
+    // save question. True when the new study was made (header step).
     bool NouveauProjet();
     // "Ouvrir": the checks, the open dialog, the opening; the folder of the
     // chosen file is kept. True when a study was opened.

@@ -257,7 +257,7 @@ bool LanceProgrammeEtAttend(const QString &programme, const QStringList &argumen
     return Platform::lancerProgrammeEtAttendre(programme, arguments);
 }
 
-bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs)
+Platform::FinProgramme LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs)
 {
     return Platform::lancerProgrammeEtAttendre(programme, arguments, delaiMs);
 }

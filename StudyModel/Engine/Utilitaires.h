@@ -3,6 +3,8 @@
 // never fail, file-name cleaning, the executable's version, rounding, the
 // internet-connection test and starting a program and waiting for its end.
 // Every folder returned ends with '/'.
+#include "Platform/Core/Processus.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -80,6 +82,6 @@ bool IsConnecteInternet();
 // Starts the program with its arguments (passed as a list, each one unchanged)
 // in the program's folder and waits for its end. True when it could be started.
 bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments);
-// The same, stopping the program after delaiMs milliseconds; true when it
-// started and ended within them.
-bool LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs);
+// The same, stopping the program after delaiMs milliseconds: whether it could
+// not be started, ended within them, or was stopped.
+Platform::FinProgramme LanceProgrammeEtAttend(const QString &programme, const QStringList &arguments, int delaiMs);

@@ -20,6 +20,9 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/GestionProjet.h"
 #include "ProjectQuote/Forms/FrmCreationDevis.h"
+#include "ProjectQuote/Forms/GestionProjet.h"
+#include "StudyModel/Forms/Menu.h"
+#include "StudyModel/Forms/Principale.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
 #include "ServeurDevis/BancServeurDevis.h"
 #include "StudyModel/Engine/Etude/Batiment.h"
@@ -184,6 +187,75 @@ TEST_F(FrmChiffrageRapide, EnteteAfficheEtReecrit)
     forme->close();
     EXPECT_EQ(rafraichi, 1);
     CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
+}
+
+// The quote form writes the study's name, sender and addressee straight into
+// the header, which the project page also shows and writes back whole on any
+// key typed in it. However the form is closed, by "Fermer" or by its window
+// frame, the page then shows what was typed in the form; were the frame to
+// leave the page's older texts, the next key typed in the page (its comment,
+// say) would put them back over the header and what was typed in the form
+// would be lost.
+TEST(FrmChiffrageRapidePage, FermeeDeToutesFaconsLaPageMontreLEnteteSaisi)
+{
+    QTemporaryDir dossier;
+    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
+    auto principale = std::make_unique<TfrmPrincipale>(QStringList{});
+    new Tfrm_menu(*principale, preferences);
+    auto *page = new Tfrm_gestion_projet(*principale);
+    principale->resize(1008, 729);
+    principale->show();
+    principale->FPage = TfrmPrincipale::kPageGestion;
+    principale->ActualiseFrame();
+    page->NouveauProjet1Click();
+    auto forme = std::make_unique<TFrm_ChiffrageRapide>(preferences);
+    auto champ = [](QWidget *w, const char *nom) { return w->findChild<QLineEdit *>(QString::fromLatin1(nom)); };
+    auto tape = [](QLineEdit *e, const QString &texte) {
+        e->selectAll();
+        QTest::keyClicks(e, texte);
+    };
+    tape(champ(page, "ed_nomE"), QStringLiteral("Tour Horizon"));
+    tape(champ(page, "Ed_emetE"), QStringLiteral("Bureau Arnal"));
+    tape(champ(page, "Ed_destE"), QStringLiteral("SCI Horizon"));
+
+    struct Cas {
+        const char *nom;
+        bool parLeCadre;
+        QString ref, expediteur, destinataire;
+    };
+    const Cas cas[] = {
+        {"cadre de la fenêtre", true, QStringLiteral("Tour Horizon B"), QStringLiteral("Bureau Arnal Valence"),
+         QStringLiteral("SCI Horizon Sud")},
+        {"Fermer", false, QStringLiteral("Tour Horizon C"), QStringLiteral("Arnal et associes"),
+         QStringLiteral("M. Perrin")},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        forme->show();
+        ASSERT_EQ(champ(forme.get(), "EditRefProjet")->text(), BatimentEnCours->NomEtude);
+        tape(champ(forme.get(), "EditRefProjet"), c.ref);
+        tape(champ(forme.get(), "EditNomExpediteur"), c.expediteur);
+        tape(champ(forme.get(), "EditNom"), c.destinataire);
+        if (c.parLeCadre)
+            forme->close();
+        else
+            QTest::mouseClick(forme->findChild<QPushButton *>(QStringLiteral("PbFermer")), Qt::LeftButton);
+        EXPECT_FALSE(forme->isVisible());
+        EXPECT_EQ(champ(page, "ed_nomE")->text(), c.ref);
+        EXPECT_EQ(champ(page, "Ed_emetE")->text(), c.expediteur);
+        EXPECT_EQ(champ(page, "Ed_destE")->text(), c.destinataire);
+
+        // A comment typed in the page keeps the header typed in the form.
+        QTest::keyClicks(champ(page, "ed_commE"), QStringLiteral("x"));
+        EXPECT_EQ(BatimentEnCours->NomEtude, c.ref);
+        EXPECT_EQ(BatimentEnCours->Emetteur, c.expediteur);
+        EXPECT_EQ(BatimentEnCours->Destinataire, c.destinataire);
+    }
+    EXPECT_EQ(BatimentEnCours->Commentaire, QStringLiteral("xx"));
+    forme.reset();
+    principale.reset();
+    CommandesGestionProjet().vide();
+    LibereBatiment();
 }
 
 TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)

@@ -249,9 +249,13 @@ TEST(FichierDevis, UnConvertisseurQuiNeFinitPasEstArrete)
     QTemporaryDir dossier;
     QElapsedTimer chrono;
     chrono.start();
-    EXPECT_FALSE(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 30")}, 300));
+    EXPECT_EQ(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec sleep 30")}, 300),
+              Platform::FinProgramme::Arrete);
     EXPECT_LT(chrono.elapsed(), 10000);
-    EXPECT_TRUE(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}, 10000));
+    EXPECT_EQ(LanceProgrammeEtAttend(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}, 10000),
+              Platform::FinProgramme::Termine);
+    EXPECT_EQ(LanceProgrammeEtAttend(dossier.filePath(QStringLiteral("absent")), {}, 10000),
+              Platform::FinProgramme::NonLance);
 
     TBatimentTmx &etude = EtudeCourante();
     etude.NomEtude = QStringLiteral("Eole");
@@ -261,15 +265,115 @@ TEST(FichierDevis, UnConvertisseurQuiNeFinitPasEstArrete)
     const auto horsDelai = [&delais](const QString &, const QStringList &a, int delai) {
         delais << delai;
         TestSupport::writeFile(FichierXmlDevis(a.at(0)), "<TDevis/>");
-        return false;
+        return Platform::FinProgramme::Arrete;
     };
     DemandeurDevis demandeur;
     const TResultatDevisBinaires r = CreerDevisBinaires(etude, table, dossier.path(), QStringLiteral("Wespardin"),
                                                         demandeur, horsDelai, {});
     EXPECT_FALSE(r.Succes);
     EXPECT_EQ(delais, QList<int>{kDelaiConvertisseurMs});
+    EXPECT_EQ(kDelaiConvertisseurMs, 5 * 60 * 1000);
     EXPECT_EQ(demandeur.genres(), QStringList{QStringLiteral("E")});
     EXPECT_FALSE(etude.DevisCreePourLeProjet);
+    LibereBatiment();
+}
+
+// A converter stopped at its time-out is named in the failure message, with
+// the file it did not convert, after the usual text; a converter that could
+// not start, or ended without an XML quote, gives the usual text alone.
+TEST(FichierDevis, ConvertisseurArreteNommeDansLeMessage)
+{
+    using Fin = Platform::FinProgramme;
+    const QString conseil = QStringLiteral(" Relancez la création du devis ; si le convertisseur ne se termine toujours "
+                                           "pas, réinstallez le programme.");
+    struct Cas {
+        const char *nom;
+        int lignes;             // article rows (980 or more: numbered files)
+        std::vector<Fin> fins;  // how each file's converter ended (Termine writes its XML quote)
+        bool xml;               // a converter that ends writes its XML quote
+        QString message;
+    };
+    const Cas cas[] = {
+        {"un fichier arrêté", 1, {Fin::Arrete}, true,
+         QStringLiteral("Erreur lors de la génération du devis.\n\nLe convertisseur Wespardin ne s'est pas terminé "
+                        "dans le délai de 5 minutes pour le fichier « Eole.Dostramekin.DEV » : il a été arrêté, et ce "
+                        "fichier n'a pas été converti en devis XML.")
+             + conseil},
+        {"deux fichiers arrêtés", 980, {Fin::Arrete, Fin::Arrete}, true,
+         QStringLiteral("Erreur lors de la génération des devis.\n\nLe convertisseur Wespardin ne s'est pas terminé "
+                        "dans le délai de 5 minutes pour les fichiers « Eole.Dostramekin.1.DEV », "
+                        "« Eole.Dostramekin.2.DEV » : il a été arrêté, et ces fichiers n'ont pas été convertis en devis "
+                        "XML.")
+             + conseil},
+        {"le second seul arrêté", 980, {Fin::Termine, Fin::Arrete}, true,
+         QStringLiteral("Erreur lors de la génération des devis.\n\nLe convertisseur Wespardin ne s'est pas terminé "
+                        "dans le délai de 5 minutes pour le fichier « Eole.Dostramekin.2.DEV » : il a été arrêté, et ce "
+                        "fichier n'a pas été converti en devis XML.")
+             + conseil},
+        {"non lancé", 1, {Fin::NonLance}, true, QStringLiteral("Erreur lors de la génération du devis.")},
+        {"terminé sans devis XML", 1, {Fin::Termine}, false, QStringLiteral("Erreur lors de la génération du devis.")},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir dossier;
+        TBatimentTmx &etude = EtudeCourante();
+        etude.NomEtude = QStringLiteral("Eole");
+        TTableLignesMateriel table;
+        for (int i = 1; i <= c.lignes; ++i)
+            Ecrit(table, i, QStringLiteral("1100%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("L%1").arg(i),
+                  QStringLiteral("1"));
+        std::size_t appel = 0;
+        const auto lanceur = [&](const QString &, const QStringList &a, int) {
+            const Fin fin = c.fins.at(appel++);
+            if (fin == Fin::Termine && c.xml)
+                TestSupport::writeFile(FichierXmlDevis(a.at(0)), "<TDevis/>");
+            return fin;
+        };
+        DemandeurDevis demandeur;
+        const TResultatDevisBinaires r =
+            CreerDevisBinaires(etude, table, dossier.path(), QStringLiteral("Wespardin"), demandeur, lanceur, {});
+        EXPECT_EQ(appel, c.fins.size());
+        EXPECT_FALSE(r.Succes);
+        EXPECT_EQ(r.Message, c.message);
+        EXPECT_EQ(demandeur.journal, QStringList{QStringLiteral("E:") + c.message});
+        LibereBatiment();
+    }
+}
+
+// A stand-in converter that never ends (it stands for one waiting on
+// something that never comes): the quote road gives up at its time-out, the
+// program goes on, and the user is told which file was not converted. (The
+// stand-in ends after 30 s and then writes an XML quote, so that a wait
+// without limit fails this test instead of hanging it.)
+TEST(FichierDevis, UnConvertisseurBloqueNeFigePasLeProgramme)
+{
+    QTemporaryDir dossier;
+    const QString bloque = dossier.filePath(QStringLiteral("Wespardin"));
+    TestSupport::writeFile(bloque, "#!/bin/sh\nsleep 30 </dev/null >/dev/null 2>&1\nprintf '<TDevis/>' > \"${1%.*}.xml\"\n");
+    ASSERT_TRUE(QFile::setPermissions(bloque, QFile::permissions(bloque) | QFileDevice::ExeOwner));
+    TBatimentTmx &etude = EtudeCourante();
+    etude.NomEtude = QStringLiteral("Eole");
+    TTableLignesMateriel table;
+    Ecrit(table, 1, QStringLiteral("11057425"), QStringLiteral("Volet"), QStringLiteral("1"));
+    const auto lanceur = [](const QString &p, const QStringList &a, int delai) {
+        return LanceProgrammeEtAttend(p, a, delai);
+    };
+    DemandeurDevis demandeur;
+    QElapsedTimer chrono;
+    chrono.start();
+    const TResultatDevisBinaires r =
+        CreerDevisBinaires(etude, table, dossier.path(), bloque, demandeur, lanceur, {}, 1000);
+    EXPECT_LT(chrono.elapsed(), 10000);
+    EXPECT_FALSE(r.Succes);
+    EXPECT_EQ(r.Message,
+              QStringLiteral("Erreur lors de la génération du devis.\n\nLe convertisseur Wespardin ne s'est pas terminé "
+                             "dans le délai de 1 seconde pour le fichier « Eole.Dostramekin.DEV » : il a été arrêté, et "
+                             "ce fichier n'a pas été converti en devis XML. Relancez la création du devis ; si le "
+                             "convertisseur ne se termine toujours pas, réinstallez le programme."));
+    EXPECT_EQ(demandeur.genres(), QStringList{QStringLiteral("E")});
+    EXPECT_FALSE(etude.DevisCreePourLeProjet);
+    // Nothing left beside the stand-in: the binary file written is deleted, no XML quote.
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("Wespardin")});
     LibereBatiment();
 }
 
@@ -285,7 +389,7 @@ TEST(FichierDevis, UnAncienDevisXmlNePassePasPourLeNouveau)
     Ecrit(table, 1, QStringLiteral("11057425"), QStringLiteral("Volet"), QStringLiteral("1"));
     const QString ancien = dossier.filePath(QStringLiteral("Eole.Dostramekin.xml"));
     TestSupport::writeFile(ancien, "<TDevis/>");
-    const auto muet = [](const QString &, const QStringList &, int) { return true; };
+    const auto muet = [](const QString &, const QStringList &, int) { return Platform::FinProgramme::Termine; };
     DemandeurDevis demandeur;
     const TResultatDevisBinaires r = CreerDevisBinaires(etude, table, dossier.path(), QStringLiteral("Wespardin"),
                                                         demandeur, muet, {});

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace GestionProjetFixtures;
 using Platform::Answer;
 
@@ -99,12 +101,18 @@ TEST(ProjetDecisions, TableDesCommandes)
          Etude::Gardee, true, false},
         {"nouveau sans conduit", Commande::Nouveau, true, false, false, {}, {}, {}, true, Etude::Remplacee, false,
          false},
-        {"nouveau, produits retirés, Oui", Commande::Nouveau, true, true, true, {O}, {}, {"QON"}, true,
+        // Zobu (check A) then Brodimexa (check C): each asked on its own,
+        // both always, a No to either keeps the study; no save question.
+        {"nouveau, produits retirés, Oui, Oui", Commande::Nouveau, true, true, true, {O, O}, {}, {"QON", "QON"}, true,
          Etude::Remplacee, false, false},
-        {"nouveau, produits retirés, Non", Commande::Nouveau, true, true, true, {N}, {}, {"QON"}, false,
+        {"nouveau, produits retirés, Non, Oui", Commande::Nouveau, true, true, true, {N, O}, {}, {"QON", "QON"}, false,
          Etude::Gardee, true, false},
-        {"nouveau, produits retirés sans changement, Non", Commande::Nouveau, false, true, true, {N}, {}, {"QON"},
-         false, Etude::Gardee, false, false},
+        {"nouveau, produits retirés, Oui, Non", Commande::Nouveau, true, true, true, {O, N}, {}, {"QON", "QON"}, false,
+         Etude::Gardee, true, false},
+        {"nouveau, produits retirés sans changement, Non, Non", Commande::Nouveau, false, true, true, {N, N}, {},
+         {"QON", "QON"}, false, Etude::Gardee, false, false},
+        {"nouveau, produits retirés sans changement, Oui, Oui", Commande::Nouveau, false, true, true, {O, O}, {},
+         {"QON", "QON"}, true, Etude::Remplacee, false, false},
         {"ouvrir sans changement", Commande::Ouvrir, false, true, false, {}, {"ouvre"}, {"O"}, true, Etude::Ouverte,
          false, false},
         {"ouvrir, Annuler annule l'ouverture", Commande::Ouvrir, true, true, false, {A}, {"ouvre"}, {"O", "Q"}, false,
@@ -181,7 +189,9 @@ TEST(ProjetDecisions, TableDesCommandes)
         const QString liste = QStringLiteral("Présence de Zobu dans les conduits suivants :\n- VH2 : niveau « VH2-P1 »\n\n"
                                              "Présence de Brodimexa dans les conduits suivants :\n"
                                              "- VB1 : niveaux « VB1-R+1 », « VB1-RDC »");
-        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "QON") {
+        // (A new study asks check by check: NouveauDemandeControleParControle.)
+        if (!b.demandeur.journal.isEmpty() && b.demandeur.genres().first() == "QON"
+            && l.commande != Commande::Nouveau) {
             EXPECT_EQ(b.demandeur.journal.first(),
                       "QON:" + liste
                           + "\n\nCes produits ne sont plus proposés : le projet ne peut pas être enregistré tant qu'il "
@@ -195,6 +205,66 @@ TEST(ProjetDecisions, TableDesCommandes)
                             "sur sa ligne) et choisissez pour les niveaux cités un produit encore proposé.");
         }
     }
+}
+
+// "Nouveau" runs the three checks in the order A, C, B; each that finds shows
+// its own list with the question, all of them ask even after a No, and the
+// study is kept when any answer was No.
+TEST(ProjetDecisions, NouveauDemandeControleParControle)
+{
+    const QString question = QStringLiteral("\n\r\n\rVoulez-vous tout de même fermer ce projet sans sauvegarder ?");
+    const QStringList attendu = {
+        "QON:Présence de Zobu dans les conduits suivants :\n\r- VH2" + question,
+        "QON:Présence de Brodimexa dans les conduits suivants :\n\r- VB1" + question,
+        "QON:Présence de LT 514 et LH 514 dans les conduits suivants :\n\r- VB2\n\r- VB2" + question};
+    const std::vector<Answer> reponses[] = {{Answer::Yes, Answer::Yes, Answer::Yes},
+                                            {Answer::No, Answer::Yes, Answer::Yes},
+                                            {Answer::Yes, Answer::No, Answer::Yes},
+                                            {Answer::Yes, Answer::Yes, Answer::No}};
+    for (const auto &r : reponses) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<int>(&r - reponses)));
+        Banc b;
+        TBatimentTmx *avant = &EtudeDeBase(true, true);
+        TColonne &vb2 = AjouteConduit(*avant, 1, "VB2");
+        for (const char *sortie : {"Sortie LT 514 600x600", "Sortie LH 514 800x800"}) {
+            TEtage &e = AjouteEtage(vb2, NatureTourelle);
+            e.FormatVentil = 1; // a roof outlet: its label is its own
+            e.SetLibelle(QString::fromLatin1(sortie));
+        }
+        b.controleur->DefinitProjetModifie(true);
+        b.demandeur.reponses.assign(r.begin(), r.end());
+        const bool toutOui = std::all_of(r.begin(), r.end(), [](Answer a) { return a == Answer::Yes; });
+        EXPECT_EQ(b.controleur->NouveauProjet(), toutOui);
+        EXPECT_EQ(b.demandeur.journal, attendu);
+        EXPECT_FALSE(b.demandeur.manque);
+        EXPECT_EQ(BatimentEnCours == avant, !toutOui);
+        EXPECT_EQ(b.controleur->ProjetModifie(), !toutOui);
+    }
+}
+
+// Changes with nothing withdrawn are not thrown away by "Nouveau" without a
+// word: the save question comes first (Cancel keeps the study as it is), and
+// only then is the new study made.
+TEST(ProjetDecisions, NouveauDemandeAvantDeJeterLesChangements)
+{
+    Banc b;
+    TBatimentTmx *avant = &EtudeDeBase(true, false);
+    b.controleur->DefinitProjetModifie(true);
+    b.demandeur.reponses = {Answer::Cancel};
+    EXPECT_FALSE(b.controleur->NouveauProjet());
+    EXPECT_EQ(b.demandeur.journal, QStringList{"Q:Voulez-vous sauvegarder votre projet actuel ?"});
+    EXPECT_EQ(BatimentEnCours, avant);
+    EXPECT_EQ(Conduits(BatimentEnCours), QStringList{"VH1(0:1)"});
+    EXPECT_TRUE(b.controleur->ProjetModifie());
+
+    // Saved through the question, then replaced.
+    b.demandeur.journal.clear();
+    b.demandeur.reponses = {Answer::Yes};
+    b.demandeur.fichiers = {b.chemin("base.etx")};
+    EXPECT_TRUE(b.controleur->NouveauProjet());
+    EXPECT_EQ(b.demandeur.genres(), (QStringList{"Q", "S"}));
+    EXPECT_TRUE(QFileInfo::exists(b.chemin("base.etx")));
+    EXPECT_EQ(BatimentEnCours->NomEtude, "Nouvelle Etude");
 }
 
 // Before quoting, the first check that finds a withdrawn product (Zobu

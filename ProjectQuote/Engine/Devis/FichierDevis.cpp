@@ -201,12 +201,43 @@ QString FichierXmlDevis(const QString &cheminDev)
     return base + QStringLiteral(".xml");
 }
 
+namespace {
+
+// "5 minutes", "1 minute", "30 secondes", "1 seconde".
+QString Duree(int delaiMs)
+{
+    if (delaiMs >= 60000 && delaiMs % 60000 == 0) {
+        const int minutes = delaiMs / 60000;
+        return minutes > 1 ? QStringLiteral("%1 minutes").arg(minutes) : QStringLiteral("1 minute");
+    }
+    const int secondes = (delaiMs + 999) / 1000;
+    return secondes > 1 ? QStringLiteral("%1 secondes").arg(secondes) : QStringLiteral("1 seconde");
+}
+
+// Why the files named failed: their converter was stopped at the time-out.
+QString ConvertisseurArrete(const QStringList &fichiers, int delaiMs)
+{
+    QStringList noms;
+    for (const QString &f : fichiers)
+        noms << QStringLiteral("« %1 »").arg(f);
+    const bool un = fichiers.size() == 1;
+    return QStringLiteral("Le convertisseur Wespardin ne s'est pas terminé dans le délai de %1 pour %2 %3 : il "
+                          "a été arrêté, et %4 en devis XML. Relancez la création du devis ; si le convertisseur ne se "
+                          "termine toujours pas, réinstallez le programme.")
+        .arg(Duree(delaiMs), un ? QStringLiteral("le fichier") : QStringLiteral("les fichiers"),
+             noms.join(QStringLiteral(", ")),
+             un ? QStringLiteral("ce fichier n'a pas été converti") : QStringLiteral("ces fichiers n'ont pas été convertis"));
+}
+
+} // namespace
+
 TResultatDevisBinaires CreerDevisBinaires(TBatimentTmx &etude, const TTableLignesMateriel &table,
                                           const QString &dossier, const QString &convertisseur,
                                           TDemandeurGestionProjet &demandeur, const TLanceurConvertisseur &lanceur,
-                                          const std::function<void()> &marqueModifie)
+                                          const std::function<void()> &marqueModifie, int delaiMs)
 {
     TResultatDevisBinaires resultat;
+    QStringList arretes; // the files whose converter was stopped
     const auto fichiers = DecoupeListeDevis(table);
     const bool numerotes = CombienDeLignesDansDevis(table) >= kSeuilFichierDevis;
     bool echec = false;
@@ -225,8 +256,11 @@ TResultatDevisBinaires CreerDevisBinaires(TBatimentTmx &etude, const TTableLigne
         }
         dernierEcrit = ecrit.Chemin;
         QFile::remove(xml);
-        const bool termine = lanceur(convertisseur, {ecrit.Chemin, nom}, kDelaiConvertisseurMs);
-        if (!termine || !QFileInfo::exists(xml))
+        const Platform::FinProgramme fin = lanceur(convertisseur, {ecrit.Chemin, nom}, delaiMs);
+        if (fin == Platform::FinProgramme::Arrete)
+            arretes << QFileInfo(ecrit.Chemin).fileName();
+        // A converter stopped halfway may have left a partial XML quote.
+        if (fin != Platform::FinProgramme::Termine || !QFileInfo::exists(xml))
             echec = true;
         else
             resultat.FichiersXml << xml;
@@ -246,6 +280,8 @@ TResultatDevisBinaires CreerDevisBinaires(TBatimentTmx &etude, const TTableLigne
     } else {
         resultat.Message = numerotes ? QStringLiteral("Erreur lors de la génération des devis.")
                                      : QStringLiteral("Erreur lors de la génération du devis.");
+        if (!arretes.isEmpty())
+            resultat.Message += QStringLiteral("\n\n") + ConvertisseurArrete(arretes, delaiMs);
         demandeur.Message(MessageKind::Error, resultat.Message);
     }
     // The exact file written last, with the case it was written in.

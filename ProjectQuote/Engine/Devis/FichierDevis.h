@@ -8,6 +8,7 @@
 //
 // A material list longer than one file is cut into numbered files; a cut
 // never parts an article from the option rows that follow it.
+#include "Platform/Core/Processus.h"
 #include "PressureDrop/Engine/ListeMateriel.h"
 
 #include <QByteArray>
@@ -68,10 +69,13 @@ TResultatFichierDevis CreerFichierDevis(const QString &dossier, const QString &n
 // The XML quote the converter writes for that binary file.
 QString FichierXmlDevis(const QString &cheminDev);
 
-// Runs the converter on a file: (program, arguments, time-out in ms) -> started
-// and ended in time.
-using TLanceurConvertisseur = std::function<bool(const QString &, const QStringList &, int)>;
-// The converter may take its time on a large quote, never forever.
+// Runs the converter on a file: (program, arguments, time-out in ms) -> not
+// started, ended, or stopped at the time-out.
+using TLanceurConvertisseur =
+    std::function<Platform::FinProgramme(const QString &, const QStringList &, int)>;
+// The converter may take its time on a large quote, never forever: the main
+// thread waits for it, so a converter that hangs would freeze the program,
+// with the study not yet saved, until it is killed from outside.
 inline constexpr int kDelaiConvertisseurMs = 5 * 60 * 1000;
 
 struct TResultatDevisBinaires {
@@ -81,11 +85,13 @@ struct TResultatDevisBinaires {
 };
 
 // The quote files of a study from the quote line table: cut, each written in
-// dossier and converted by the program convertisseur; success or failure said
-// once at the end. On success the study is marked as quoted (marqueModifie
-// runs when that changes it). The binary file of the last file written is
-// deleted at the end; files this run did not write are left alone.
+// dossier and converted by the program convertisseur, given delaiMs to end;
+// success or failure said once at the end, with the files whose converter was
+// stopped at the time-out. On success the study is marked as quoted
+// (marqueModifie runs when that changes it). The binary file of the last file
+// written is deleted at the end; files this run did not write are left alone.
 TResultatDevisBinaires CreerDevisBinaires(TBatimentTmx &etude, const TTableLignesMateriel &table,
                                           const QString &dossier, const QString &convertisseur,
                                           TDemandeurGestionProjet &demandeur, const TLanceurConvertisseur &lanceur,
-                                          const std::function<void()> &marqueModifie);
+                                          const std::function<void()> &marqueModifie,
+                                          int delaiMs = kDelaiConvertisseurMs);
