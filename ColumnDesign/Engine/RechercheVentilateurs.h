@@ -138,8 +138,9 @@ OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne);
 // empty for an empty line.
 QString MotifVentilateurNonEnregistre(const TContexteColonne &c, int ligne);
 
-// True when the floors other than the fan row carry exactly two distinct
-// non-zero design flows (a two-speed fan can then serve them).
+// True when the floor rows (the first 100; neither the fan row nor the
+// defaults row) carry exactly two distinct non-zero design flows (a
+// two-speed fan can then serve them).
 bool DeuxDebitsDistincts(const TColonne &colonne);
 
 // The duty point as the fan pages show it (whole numbers).
