@@ -2222,8 +2222,6 @@ void TFrm_mode_col::btSupprimerEtageClick()
     m_grille->removeRow(m_etat.NumEtageEnCours);
     if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
         m_couleursLignes.erase(m_couleursLignes.begin() + m_etat.NumEtageEnCours);
-    if (col->NombreEtage > 0)
-        --col->NombreEtage;
     --m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(std::min(m_etat.NumEtageEnCours, m_grille->rowCount() - 1));
@@ -2240,7 +2238,6 @@ void TFrm_mode_col::miInsererEtageClick()
     m_grille->insertRow(m_etat.NumEtageEnCours);
     if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
         m_couleursLignes.insert(m_couleursLignes.begin() + m_etat.NumEtageEnCours, QColor());
-    ++col->NombreEtage;
     ++m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(m_etat.NumEtageEnCours);
@@ -2257,7 +2254,6 @@ void TFrm_mode_col::btAjouterEtageClick()
         return;
     }
     m_grille->setRowCount(m_grille->rowCount() + 1);
-    ++col->NombreEtage;
     ++m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(m_grille->rowCount() - 1);
