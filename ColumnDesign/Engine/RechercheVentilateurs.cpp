@@ -445,8 +445,10 @@ TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
         return r;
     r.Effectuee = true;
     r.DeuxVitessesPossible = DeuxDebitsDistincts(*c.Colonne);
-    // No scenario with a pressure drop: no duty, no fan.
-    if (r.Scenarios.ScenarioDefavorise == 0 || !c.Hypotheses)
+    // No scenario with a pressure drop: no duty, no fan. A page that sets no
+    // duty (the outlet page, a floor's page) lists no fan either: the duty
+    // it would search with is whatever an earlier search left.
+    if (r.Scenarios.ScenarioDefavorise == 0 || !c.Hypotheses || c.Reglages.Page == PageVentilateur::Autre)
         return r;
 
     const TColonne &colonne = *c.Colonne;
