@@ -3,6 +3,7 @@
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
 #include "FanSelection/Engine/Ventilateurs/GlobalesVentilateurs.h"
+#include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "ColumnDesign/Engine/TablesColonne.h"
 #include "PressureDrop/Engine/MoteurColonne.h"
@@ -31,6 +32,10 @@ void RaccordementsDepuisTourelle(const TEtage &t, TReglagesColonne &r)
 void OublieConduitPrecedent(TContexteColonne &c)
 {
     c.Reglages = TReglagesColonne{};
+    // The selection duty of the conduit seen before: a page that sets none
+    // would search, draw and print with it.
+    if (c.Hypotheses)
+        c.Hypotheses->Init();
     c.LigneVentilateur = 0;
     c.VentilateurEnCours = nullptr;
     if (c.ListeResultats)

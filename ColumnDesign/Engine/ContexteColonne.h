@@ -87,8 +87,8 @@ struct TContexteColonne {
     uint8_t TypeColonne() const;
 };
 
-// A conduit opened: the settings, the fan search's lists and the fan
-// chosen of the conduit seen before are dropped.
+// A conduit opened: the settings, the selection duty, the fan search's
+// lists and the fan chosen of the conduit seen before are dropped.
 void OublieConduitPrecedent(TContexteColonne &c);
 
 // The program's context: the current conduit and study, the program's

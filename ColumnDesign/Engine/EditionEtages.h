@@ -4,6 +4,8 @@
 // floor (or the fan row) back to the conduit's defaults. New floors copy the
 // conduit's defaults row; floors keep their numbers in step with the grid
 // (row r shows the floor numbered r).
+#include <QString>
+
 class TColonne;
 class TEtage;
 
@@ -34,6 +36,14 @@ struct TReinitialisation {
 // Floor rows numbered n lose their product and take the defaults; the fan
 // row (n = 0) loses its fan. Nothing without a defaults row.
 TReinitialisation ReinitialiseEtage(TColonne &colonne, int n);
+
+// Deleting, inserting and adding a floor move floors to other levels: a
+// floor whose shutter mark ends with the level it had ("...-RDC" for the
+// lowest floor, "...-R+n" for the n-th above it, as the floor dialog builds
+// it) takes its new level in its mark; any other mark is the user's own and
+// stays. The level a mark ends with (-1: none), and the marker of a level.
+int NiveauDuRepere(const QString &repere);
+QString MarqueurNiveau(int niveau);
 
 // The format of an opening from the defaults' opening kind (0, 1, 2 give 6,
 // 10, 13); -1 for another kind.

@@ -154,6 +154,34 @@ void SaisieFicheVentilateur(const THypotheses *h, double pdcRaccordement, TSaisi
     saisie.Metier = 5;
 }
 
+QString MotifSansVentilateurListe(const TContexteColonne &c)
+{
+    if (!c.Colonne || (c.ListeResultats && c.ListeResultats->Count() > 0))
+        return {};
+    return QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : recherchez-en un en sélectionnant "
+                          "sa ligne de ventilateur, page %2.")
+        .arg(c.Colonne->NomColonne, c.Colonne->TypeColonne == 1 ? QStringLiteral("« Caisson »")
+                                                                 : QStringLiteral("« Tourelle » ou « Caisson »"));
+}
+
+TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool avecRaccordement, TSaisie &saisie)
+{
+    TDemandeFicheVentilateur d;
+    d.Motif = MotifSansVentilateurListe(c);
+    if (!d.Motif.isEmpty() || !c.ListeResultats)
+        return d;
+    d.Ventilateurs = c.ListeResultats;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
+            d.IndiceVignette = i + 1;
+    const double pdc = avecRaccordement && c.VentilateurSelectionne
+        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
+        : 0.0;
+    SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
+    d.RefoulementRaccorde = c.Hypotheses && c.Hypotheses->isRefoulementRaccorde;
+    return d;
+}
+
 QImage GrapheVentilateurEnCours(const TContexteColonne &c, int mode, int largeur, int hauteur)
 {
     const TEnr_Vent_Selec *ligne = c.Selection ? c.Selection->Ligne(c.LigneVentilateur) : nullptr;

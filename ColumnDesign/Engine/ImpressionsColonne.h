@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+class TBaseZelbor;
 class TBatimentTmx;
 class TColonne;
 class THypotheses;
@@ -50,6 +51,29 @@ QStringList TitreImpressionConduit(const QString &nomConduit, const QString &dat
 // (both pressures raised by the fan's network pressure drop).
 void SaisieCourbe(const THypotheses *hypotheses, TSaisie &saisie);
 void SaisieFicheVentilateur(const THypotheses *hypotheses, double pdcRaccordement, TSaisie &saisie);
+
+// Why the commands that read the page's fan results ("Voir la fiche
+// ventilateur", the enlarged curve and its print) are off: the conduit
+// shown has no fan listed (its fan row not searched on a fan page, or a
+// page that lists none); a French sentence naming the conduit and where its
+// fans are searched. Empty when the list holds a fan: the list is always the
+// conduit shown's (each opened conduit starts without one).
+QString MotifSansVentilateurListe(const TContexteColonne &c);
+
+// What "Voir la fiche ventilateur" (avecRaccordement: the duty pressures
+// raised by the chosen fan's network pressure drop) or the enlarged curve's
+// "Imprimer la courbe et la page catalogue" (without) hands the data-sheet
+// writer: the page's fan list, the 1-based position of the fan of the line
+// clicked (0 none), its ducted discharge, and the duty as a selection entry
+// (into `saisie`). Motif, when not empty, says why the command is off (no
+// list is handed).
+struct TDemandeFicheVentilateur {
+    QString Motif;
+    const TBaseZelbor *Ventilateurs = nullptr;
+    int IndiceVignette = 0;
+    bool RefoulementRaccorde = false;
+};
+TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool avecRaccordement, TSaisie &saisie);
 
 // The pressure curve of the fan of the grid line clicked (the last result
 // fan of its short name) at that size; a null picture when there is none.

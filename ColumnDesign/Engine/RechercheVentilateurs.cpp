@@ -9,6 +9,7 @@
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "PressureDrop/Engine/FormulesAerauliques.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
 
 #include <QHash>
@@ -392,10 +393,12 @@ QString MotifVentilateurNonEnregistre(const TContexteColonne &c, int ligne)
 
 bool DeuxDebitsDistincts(const TColonne &colonne)
 {
+    // The floors' own design flows: the fan row's flow is the fan's, and the
+    // defaults row's only the value a new floor starts from.
     std::set<uint32_t> debits;
     int comptes = 0;
     for (const TEtage *e : colonne) {
-        if (e->Nature == NatureTourelle || comptes >= 100)
+        if (!EstEtageDeColonne(*e) || comptes >= 100)
             continue;
         ++comptes;
         if (e->Debit != 0)
@@ -442,8 +445,10 @@ TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
         return r;
     r.Effectuee = true;
     r.DeuxVitessesPossible = DeuxDebitsDistincts(*c.Colonne);
-    // No scenario with a pressure drop: no duty, no fan.
-    if (r.Scenarios.ScenarioDefavorise == 0 || !c.Hypotheses)
+    // No scenario with a pressure drop: no duty, no fan. A page that sets no
+    // duty (the outlet page, a floor's page) lists no fan either: the duty
+    // it would search with is whatever an earlier search left.
+    if (r.Scenarios.ScenarioDefavorise == 0 || !c.Hypotheses || c.Reglages.Page == PageVentilateur::Autre)
         return r;
 
     const TColonne &colonne = *c.Colonne;

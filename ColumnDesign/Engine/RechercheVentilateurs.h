@@ -116,9 +116,10 @@ struct TResultatRechercheVentilateurs {
 // The search road, run whenever the duty or a search filter changes:
 // scenarios and duty point, the selection duty of the page shown (extraction:
 // roof fans on the roof-fan page, box fans on the box-fan page; supply: box
-// fans; another page keeps the duty as it is), the catalogue search, the fan
-// already chosen found again, and the line of that fan (else line 1) clicked.
-// A conduit whose scenarios give no pressure drop lists no fan.
+// fans), the catalogue search, the fan already chosen found again, and the
+// line of that fan (else line 1) clicked. A conduit whose scenarios give no
+// pressure drop lists no fan, and neither does another page (the outlet
+// page, a floor's page), which sets no duty and keeps the duty as it is.
 TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c);
 
 // Number of lines of the fan grid: the filled selection rows.
@@ -138,8 +139,9 @@ OptionsVentilateur SelectionneLigneVentilateur(TContexteColonne &c, int ligne);
 // empty for an empty line.
 QString MotifVentilateurNonEnregistre(const TContexteColonne &c, int ligne);
 
-// True when the floors other than the fan row carry exactly two distinct
-// non-zero design flows (a two-speed fan can then serve them).
+// True when the floor rows (the first 100; neither the fan row nor the
+// defaults row) carry exactly two distinct non-zero design flows (a
+// two-speed fan can then serve them).
 bool DeuxDebitsDistincts(const TColonne &colonne);
 
 // The duty point as the fan pages show it (whole numbers).

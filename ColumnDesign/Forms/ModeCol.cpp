@@ -872,6 +872,7 @@ void TFrm_mode_col::Afficher()
             m_gbEtagesEcran->setToolTip(QStringLiteral("L'écran n'est pas assez haut pour montrer plus de 3 étages."));
     }
     m_lbScenario->clear();   // never an earlier conduit's figures
+    m_zoom->FermerFond();    // nor its enlarged curve
     TColonne *col = colonne();
     if (!col)
         return;
@@ -921,8 +922,7 @@ void TFrm_mode_col::Afficher()
     affichePointDeFonctionnement();
     majBoutonsDebit();
     // Commands served by other modules: off, with the reason, until they are there.
-    m_btFicheVentilateur->setEnabled(FicheVentilateur() != nullptr);
-    m_btFicheVentilateur->setToolTip(FicheVentilateur() ? QString() : kFicheIndisponible);
+    majCommandesVentilateurs();
     m_btImpTolmuz->setEnabled(static_cast<bool>(CommandeImpressionDetaillee()));
     m_btImpTolmuz->setToolTip(CommandeImpressionDetaillee()
                                   ? QString()
@@ -976,6 +976,7 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
         if (!dimensions)
             bandeSousLesLignes(0);
         m_rafraichissement = rafraichissement;
+        majCommandesVentilateurs();
     });
     m_controleur.AvecTourelleSelectionnee(travail);
 }
@@ -1810,6 +1811,7 @@ void TFrm_mode_col::bt_valid_TourClick()
     ControlesColonne().DefinitActif(C::cb2VitessesCaissons, r.DeuxVitessesPossible);
     if (r.LigneChoisie > 0)
         dessineLigne(0);
+    majCommandesVentilateurs();
 }
 
 void TFrm_mode_col::affichePointDeFonctionnement()
@@ -1977,6 +1979,16 @@ void TFrm_mode_col::majBoutonsDebit()
     const QString raison = QStringLiteral("Choisissez d'abord le ventilateur du conduit.");
     m_btDetailsCalculs->setToolTip(ventilateur ? QString() : raison);
     m_btDebitOptimise->setToolTip(ventilateur ? m_btDebitOptimise->text() : raison);
+}
+
+void TFrm_mode_col::majCommandesVentilateurs()
+{
+    const QString motif = MotifSansVentilateurListe(ContexteColonneEnCours());
+    const bool fiche = FicheVentilateur() != nullptr;
+    m_btFicheVentilateur->setEnabled(fiche && motif.isEmpty());
+    m_btFicheVentilateur->setToolTip(!fiche ? kFicheIndisponible : motif);
+    for (QLabel *img : {m_imgTourelle, m_imgCaisson})
+        img->setToolTip(motif.isEmpty() ? QStringLiteral("Cliquer pour agrandir la courbe") : motif);
 }
 
 void TFrm_mode_col::btDetailsCalculsClick()
@@ -2175,24 +2187,16 @@ void TFrm_mode_col::bt_impClick()
 
 void TFrm_mode_col::btImprimerVentiloClick(bool avecRaccordement)
 {
-    TContexteColonne &c = ContexteColonneEnCours();
     TFicheVentilateur *fiche = FicheVentilateur();
-    if (!fiche || !c.ListeResultats || c.ListeResultats->Count() == 0)
+    TSaisie saisie;
+    const TDemandeFicheVentilateur demande = DemandeFicheVentilateur(ContexteColonneEnCours(), avecRaccordement, saisie);
+    if (!fiche || !demande.Ventilateurs)
         return;
     Platform::CurseurAttente attente;
     // A sheet asked twice in the same second gets a name of its own.
     const QString chemin = NomFichierLibre(fiche->NomFichierRapport());
-    TSaisie saisie;
-    const double pdc = avecRaccordement && c.VentilateurSelectionne
-        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
-        : 0.0;
-    SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
-    int indice = 0;
-    for (int i = 0; i < c.ListeResultats->Count(); ++i)
-        if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
-            indice = i + 1;
-    const QString erreur = fiche->ImprimerRapport(*c.ListeResultats, saisie, indice, chemin,
-                                                  c.Hypotheses && c.Hypotheses->isRefoulementRaccorde,
+    const QString erreur = fiche->ImprimerRapport(*demande.Ventilateurs, saisie, demande.IndiceVignette, chemin,
+                                                  demande.RefoulementRaccorde,
                                                   BatimentEnCours ? BatimentEnCours->NomEtude : QString());
     if (!erreur.isEmpty()) {
         Platform::afficherErreur(erreur);
@@ -2222,8 +2226,6 @@ void TFrm_mode_col::btSupprimerEtageClick()
     m_grille->removeRow(m_etat.NumEtageEnCours);
     if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
         m_couleursLignes.erase(m_couleursLignes.begin() + m_etat.NumEtageEnCours);
-    if (col->NombreEtage > 0)
-        --col->NombreEtage;
     --m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(std::min(m_etat.NumEtageEnCours, m_grille->rowCount() - 1));
@@ -2240,7 +2242,6 @@ void TFrm_mode_col::miInsererEtageClick()
     m_grille->insertRow(m_etat.NumEtageEnCours);
     if (m_etat.NumEtageEnCours < static_cast<int>(m_couleursLignes.size()))
         m_couleursLignes.insert(m_couleursLignes.begin() + m_etat.NumEtageEnCours, QColor());
-    ++col->NombreEtage;
     ++m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(m_etat.NumEtageEnCours);
@@ -2257,7 +2258,6 @@ void TFrm_mode_col::btAjouterEtageClick()
         return;
     }
     m_grille->setRowCount(m_grille->rowCount() + 1);
-    ++col->NombreEtage;
     ++m_nombreNiveaux;
     dessineTout();
     SelectionnerEtage(m_grille->rowCount() - 1);

@@ -195,6 +195,10 @@ private:
     void cliqueLigne(int ligne);
     void verifieVentilateur(const QString &note = QString());
     void majBoutonsDebit();
+    // The commands that read the fan results (the data sheet, the curve
+    // pictures): off, with the reason, while the conduit shown has no fan
+    // listed.
+    void majCommandesVentilateurs();
     // "Enregistrer" and "Options par défaut" of both fan pages.
     void majBoutonsPreferences(bool actifs);
     void actionControle(TControleColonne id);

@@ -122,11 +122,19 @@ void TResumeScenarios::PointMinimumScenarios(uint8_t fuiteTolerable, uint8_t typ
     double debitMin = std::numeric_limits<double>::max();
     double pdcMin = std::numeric_limits<double>::max();
     bool trouve = false;
+    // The flows the full-speed point is drawn from: the flow at the fan of
+    // a supply conduit, the fire floor's nominal flow of an extraction
+    // conduit (the flow at the fan already holds the closed shutters'
+    // leaks, which the tolerable leak would count a second time, and could
+    // put the low speed above the full speed).
+    const auto debitDe = [typeColonne](const TLigneRecapScenario &l) {
+        return typeColonne == 1 ? l.DebitTotal : l.DebitNominal;
+    };
     for (const TLigneRecapScenario &l : FLignes) {
         if (!l.AUnePdc())
             continue;
-        if (l.DebitTotal > 0.0 && l.DebitTotal < debitMin) {
-            debitMin = l.DebitTotal;
+        if (debitDe(l) > 0.0 && debitDe(l) < debitMin) {
+            debitMin = debitDe(l);
             pdcMin = l.Pdc;
             trouve = true;
         }

@@ -61,9 +61,11 @@ public:
     // 0 never count). Returns that scenario's number, 0 when no line has a
     // pressure drop (the box and the duty point then stay as they were).
     int DetermineScenarioDefavorise(uint8_t fuiteTolerable, uint8_t typeColonne);
-    // The scenario of the smallest positive flow at the fan: its flow (raised
-    // by the tolerable leak on an extraction conduit) and its pressure drop;
-    // both 0 when no line qualifies.
+    // The low-speed point of a two-speed fan, on the flows the duty point
+    // is drawn from: the scenario of the smallest positive flow at the fan
+    // (supply air) or fire-floor nominal flow (extraction, raised by the
+    // tolerable leak), its flow and its pressure drop; both 0 when no line
+    // qualifies.
     void PointMinimumScenarios(uint8_t fuiteTolerable, uint8_t typeColonne, double &debit, double &pdc) const;
 
     // The duty point back to 0 and the box emptied: a conduit whose

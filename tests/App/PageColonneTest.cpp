@@ -437,7 +437,7 @@ bool LignesDeuxVitesses(const Platform::Grille *g, int &lignes)
         if (v.b0 == 0 && v.b1 == 0)
             return false;
     }
-    return lignes > 0 && g->rowCount() >= lignes;
+    return g->rowCount() >= lignes;
 }
 
 } // namespace
@@ -548,7 +548,9 @@ TEST(PageColonne, DebitTapeEtEntreeRecherchentPourCeDebit)
 }
 
 // "Caissons 2 vitesses" and "Tourelles 2 vitesses" are one choice: ticked on
-// the box-fan page, the box fans listed all have a low-speed curve.
+// the box-fan page, the box fans listed all have a low-speed curve. The box
+// is offered on floors of two flows: each extraction conduit's lower floors
+// are given half their flow, as a designer serving two kinds of rooms would.
 TEST(PageColonne, CaissonsDeuxVitessesTrouveDesCaissonsDeuxVitesses)
 {
     Programme p;
@@ -564,6 +566,13 @@ TEST(PageColonne, CaissonsDeuxVitessesTrouveDesCaissonsDeuxVitesses)
         for (TColonne *c : conduits) {
             if (c->TypeColonne != 0)
                 continue;
+            int etages = 0;
+            for (const TEtage *e : *c)
+                etages += e->Nature == NatureVolet ? 1 : 0;
+            int rang = 0;
+            for (TEtage *e : *c)
+                if (e->Nature == NatureVolet && ++rang > etages / 2)
+                    e->Debit /= 2;
             p.entre(*c);
             p.page->SelectionnerEtage(0);
             p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Caisson));

@@ -239,8 +239,9 @@ TEST(PageVentilateur, PagesDuVentilateurOuvertesSurSelection)
 }
 
 // « Caissons 2 vitesses » is offered exactly when the conduit's floors (the
-// fan row aside) carry two distinct design flows, on entering a conduit and
-// with its fan row selected, whatever conduits came before.
+// fan row and the defaults row aside) carry two distinct design flows, on
+// entering a conduit and with its fan row selected, whatever conduits came
+// before.
 TEST(PageVentilateur, DeuxVitessesCaissonsSelonLesDebitsDuConduit)
 {
     int offerts = 0, refuses = 0;
@@ -253,7 +254,7 @@ TEST(PageVentilateur, DeuxVitessesCaissonsSelonLesDebitsDuConduit)
             for (TColonne *c : *BatimentEnCours) {
                 std::set<uint32_t> debits;
                 for (const TEtage *e : *c)
-                    if (e->Nature != NatureTourelle && e->Debit != 0)
+                    if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && e->Debit != 0)
                         debits.insert(e->Debit);
                 const bool deux = debits.size() == 2;
                 const std::string ou = (exemple + QLatin1Char(' ') + c->NomColonne).toStdString();

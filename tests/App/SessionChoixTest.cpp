@@ -140,7 +140,9 @@ TEST(SessionChoix, FiltreDuVentilateurNEstPasUnChoix)
 
 // A supply conduit whose fan row holds a roof outlet: the two-speed boxes of
 // the fan pages ticked and left ticked change neither the outlet nor its
-// pressure drop, on this visit or the next.
+// pressure drop, on this visit or the next. The box-fan page offers its box
+// on floors of two flows: the outlet conduits' lower floors are given half
+// their flow first, and the study as it then stands is the reference.
 TEST(SessionChoix, DeuxVitessesSurUneSoucheNeSontPasUnChoix)
 {
     int offerts = 0;
@@ -153,6 +155,16 @@ TEST(SessionChoix, DeuxVitessesSurUneSoucheNeSontPasUnChoix)
                 || tourelle->FormatVentil > 3)
                 continue;
             SCOPED_TRACE((exemple + QLatin1Char(' ') + conduit->NomColonne).toStdString());
+            int etages = 0;
+            for (const TEtage *e : *conduit)
+                etages += e->Nature == NatureVolet ? 1 : 0;
+            int rang = 0;
+            for (TEtage *e : *conduit)
+                if (e->Nature == NatureVolet && ++rang > etages / 2)
+                    e->Debit /= 2;
+            s.entre(*conduit);
+            s.quitte();
+            const QByteArray reference = s.etude();
             s.entre(*conduit);
             s.page->SelectionnerEtage(0);
             for (const auto &[onglet, boite] : {std::pair{"Tourelle", "cb2Vitesses"}, std::pair{"Caisson", "cb2VitessesCaissons"}}) {
@@ -164,10 +176,10 @@ TEST(SessionChoix, DeuxVitessesSurUneSoucheNeSontPasUnChoix)
                 }
             }
             s.quitte();
-            EXPECT_TRUE(s.etude() == Fichier(exemple)) << s.differences(exemple).toStdString();
+            EXPECT_TRUE(s.etude() == reference);
             s.entre(*conduit);
             s.quitte();
-            EXPECT_TRUE(s.etude() == Fichier(exemple)) << s.differences(exemple).toStdString();
+            EXPECT_TRUE(s.etude() == reference);
         }
     }
     EXPECT_GT(offerts, 0);

@@ -9,6 +9,8 @@
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
+#include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -18,6 +20,11 @@
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Engine/Etude/Reseau.h"
 #include "common/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -952,4 +959,228 @@ TEST(PageControleur, VentilateurChoisiResteDansLaListe)
         }
     }
     EXPECT_GT(choisis, 0);
+}
+
+namespace {
+
+// Every ordered pair of n conduits once as two conduits opened one after
+// the other: a walk through all of them (n(n - 1) + 1 openings).
+std::vector<int> ToutesLesPaires(int n)
+{
+    std::vector<std::vector<int>> suivants(static_cast<std::size_t>(n));
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            if (a != b)
+                suivants[static_cast<std::size_t>(a)].push_back(b);
+    std::vector<int> pile{0}, parcours;
+    while (!pile.empty()) {
+        std::vector<int> &restants = suivants[static_cast<std::size_t>(pile.back())];
+        if (restants.empty()) {
+            parcours.push_back(pile.back());
+            pile.pop_back();
+        } else {
+            pile.push_back(restants.back());
+            restants.pop_back();
+        }
+    }
+    std::reverse(parcours.begin(), parcours.end());
+    return parcours;
+}
+
+QString Empreinte(const QByteArray &octets)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+QString Empreinte(const QImage &image)
+{
+    if (image.isNull())
+        return QStringLiteral("none");
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    return Empreinte(QByteArray(reinterpret_cast<const char *>(i.constBits()), static_cast<int>(i.sizeInBytes())));
+}
+
+// Conduit `indice` of the bench's study opened as the page opens it: its
+// inputs, the column update (the fan row selected and searched on its page),
+// the lowest floor selected, the duty point computed.
+void OuvreConduit(TBancPage &b, int indice)
+{
+    b.banc.c.Colonne = b.banc.etude->GetItem(indice);
+    const TColonne &col = b.banc.colonne();
+    b.page.DefinitTexte(C::ed_dimX, QString::number(col.LargeurConduit));
+    b.page.DefinitTexte(C::Ed_dimY, QString::number(col.ProfondeurConduit));
+    b.controleur.Ouvre(col);
+    for (const TEtage *e : b.controleur.MajColonne().Poses)
+        if (e->Nature == NatureTourelle)
+            b.selectionne(0);
+    int bas = 0;
+    for (const TEtage *e : col)
+        if (e->Nature != NatureTourelle && e->Nature != NatureDefaut)
+            bas = std::max<int>(bas, e->NumEtage);
+    b.controleur.SelectionneEtage(bas);
+    b.controleur.PrepareReglages(PageVentilateur::Autre);
+    CalculScenarios(b.banc.c);
+}
+
+// What the page shows and its commands that read the fan results give, on
+// the conduit shown: the fan search's state (duty, list, line, fan chosen),
+// the data sheet asked by « Voir la fiche ventilateur » and by the enlarged
+// curve's print, the enlarged curve, then « Débit au volet » and « Détails
+// des calculs » (each runs the fan row's own search first).
+QStringList Commandes(TBancPage &b, const QTemporaryDir &dossier)
+{
+    TContexteColonne &c = b.banc.c;
+    QStringList r;
+    const THypotheses &h = b.banc.hypotheses;
+    r << QStringLiteral("duty: type %1, extraction %2/%3 m3/h %4/%5 Pa, supply %6/%7 m3/h %8/%9 Pa, discharge %10")
+             .arg(h.TypeVentilation)
+             .arg(h.QExtMin)
+             .arg(h.QExtMax)
+             .arg(h.PressionExtMin)
+             .arg(h.PressionExtMax)
+             .arg(h.QSoufMin)
+             .arg(h.QsoufMax)
+             .arg(h.PressionSoufMin)
+             .arg(h.PressionSoufMax)
+             .arg(h.isRefoulementRaccorde);
+    QStringList liste;
+    for (int i = 0; i < c.ListeResultats->Count(); ++i)
+        liste << c.ListeResultats->Item(i)->Abrege;
+    r << QStringLiteral("list: ") + liste.join(QLatin1Char(','));
+    r << QStringLiteral("line %1, fan shown %2, fan chosen %3 (%4 Pa)")
+             .arg(c.LigneVentilateur)
+             .arg(c.VentilateurEnCours ? c.VentilateurEnCours->Abrege : QStringLiteral("none"),
+                  c.VentilateurSelectionne->FAbrege)
+             .arg(static_cast<double>(c.VentilateurSelectionne->PDCRaccordement));
+    for (const bool raccordement : {true, false}) {
+        TSaisie s;
+        const TDemandeFicheVentilateur d = DemandeFicheVentilateur(c, raccordement, s);
+        r << QStringLiteral("sheet%1: %2 | %3 fans, vignette %4, type %5, %6/%7 m3/h %8/%9 Pa, supply %10/%11 m3/h "
+                            "%12/%13 Pa, discharge %14")
+                 .arg(raccordement ? QStringLiteral(" with networks") : QString(), d.Motif)
+                 .arg(d.Ventilateurs ? d.Ventilateurs->Count() : -1)
+                 .arg(d.IndiceVignette)
+                 .arg(s.CurrentTypeVentilation)
+                 .arg(s.QminExt)
+                 .arg(s.QmaxExt)
+                 .arg(s.PMinExt)
+                 .arg(s.PMaxExt)
+                 .arg(s.QminSouf)
+                 .arg(s.QmaxSouf)
+                 .arg(s.PMinSouf)
+                 .arg(s.PMaxSouf)
+                 .arg(d.RefoulementRaccorde);
+    }
+    r << QStringLiteral("curve: ") + Empreinte(GrapheVentilateurEnCours(c, 1, 600, 400));
+    const TResultatDebitsReels debits = b.controleur.DebitsAuxVolets();
+    QStringList reels;
+    for (const int64_t v : Debits(b.banc.colonne()).valeurs)
+        reels << QString::number(v);
+    r << QStringLiteral("real flows: %1 %2").arg(debits.Calcule).arg(reels.join(QLatin1Char(' ')));
+    TResultatRapport rapport;
+    const TDossiersRapport dossiers{TestSupport::sourcePath(QStringLiteral("Donnees/")),
+                                    TestSupport::sourcePath(QStringLiteral("Images/")), dossier.path() + QLatin1Char('/')};
+    TInfosRapport infos = InfosRapport(c);
+    infos.Date = QStringLiteral("01/02/2026");
+    b.controleur.AvecTourelleSelectionnee([&](TContexteColonne &cc) { rapport = DetailsCalculs(cc, dossiers, infos); });
+    const auto fichier = [](const QString &chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? Empreinte(f.readAll()) : QStringLiteral("none");
+    };
+    r << QStringLiteral("report: %1 %2, curve %3")
+             .arg(static_cast<int>(rapport.Etat))
+             .arg(rapport.Chemin.isEmpty() ? QStringLiteral("none") : fichier(rapport.Chemin),
+                  fichier(dossiers.Utilisateur + kFichierCourbeRapport));
+    QFile::remove(dossiers.Utilisateur + kFichierCourbeRapport);
+    QFile::remove(dossiers.Utilisateur + kFichierRapportScenarios);
+    return r;
+}
+
+} // namespace
+
+// Every conduit of both samples opened after every other one whose fan was
+// searched and which was then validated: what the page shows of the fan
+// search and every command that reads its results (the data sheet, the
+// enlarged curve and its print, « Débit au volet », « Détails des calculs »)
+// give what they give on that conduit opened first in a new program. A
+// conduit without fan results (a roof outlet) has its sheet off, with the
+// reason naming it; Belvédère VH7 then VB5 is among the pairs.
+TEST(PageControleur, CommandesDuVentilateurSurLeConduitMontre)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    int paires = 0, sansListe = 0;
+    bool vh7PuisVb5 = false;
+    for (const char *fichier : kExemples) {
+        const QString exemple = QString::fromLatin1(fichier);
+        const int n = NombreConduits(exemple);
+        std::vector<QStringList> frais;
+        std::vector<QString> noms;
+        for (int i = 0; i < n; ++i) {
+            TBancPage b(exemple, i);
+            OuvreConduit(b, i);
+            noms.push_back(b.banc.colonne().NomColonne);
+            frais.push_back(Commandes(b, dossier));
+        }
+        const std::vector<int> parcours = ToutesLesPaires(n);
+        ASSERT_EQ(parcours.size(), static_cast<std::size_t>(n * (n - 1) + 1));
+        TBancPage b(exemple, parcours.front());
+        for (std::size_t k = 0; k < parcours.size(); ++k) {
+            const auto i = static_cast<std::size_t>(parcours[k]);
+            OuvreConduit(b, static_cast<int>(i));
+            const QStringList vus = Commandes(b, dossier);
+            if (k > 0) {
+                const QString &avant = noms[static_cast<std::size_t>(parcours[k - 1])];
+                ++paires;
+                vh7PuisVb5 = vh7PuisVb5 || (avant == QLatin1String("VH7") && noms[i] == QLatin1String("VB5"));
+                EXPECT_EQ(vus, frais[i]) << fichier << ": " << noms[i].toStdString() << " after "
+                                         << avant.toStdString();
+            }
+            // The conduit's fan searched on its fan row, then « Valider le conduit ».
+            b.selectionne(0);
+            b.controleur.Quitte();
+        }
+        // The conduits without fan results say so, naming the conduit.
+        for (int i = 0; i < n; ++i) {
+            TBancPage f(exemple, i);
+            OuvreConduit(f, i);
+            TSaisie s;
+            const TDemandeFicheVentilateur d = DemandeFicheVentilateur(f.banc.c, true, s);
+            if (f.banc.resultats.Count() > 0) {
+                EXPECT_TRUE(d.Motif.isEmpty()) << noms[static_cast<std::size_t>(i)].toStdString();
+                continue;
+            }
+            ++sansListe;
+            EXPECT_EQ(d.Ventilateurs, nullptr);
+            EXPECT_EQ(d.Motif, QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : recherchez-en un "
+                                              "en sélectionnant sa ligne de ventilateur, page %2.")
+                                   .arg(noms[static_cast<std::size_t>(i)],
+                                        f.banc.colonne().TypeColonne == 1
+                                            ? QStringLiteral("« Caisson »")
+                                            : QStringLiteral("« Tourelle » ou « Caisson »")));
+        }
+    }
+    EXPECT_EQ(paires, 4 * 3 + 12 * 11);
+    EXPECT_TRUE(vh7PuisVb5);
+    EXPECT_GE(sansListe, 2);  // Tilleuls VB2 and Belvédère VB5, through their roof outlet
+}
+
+// A page that sets no duty (the outlet page of a supply conduit, a floor's
+// page) lists no fan, even after a search of its own conduit on a fan page
+// left a duty: Belvédère VB5's box fans searched on its « Caisson » page,
+// then its fan row shown on its outlet page.
+TEST(PageControleur, PageSansDuteeNeListeAucunVentilateur)
+{
+    const QString exemple = QStringLiteral("Centre_Affaires_Le_Belvedere.etx");
+    TBancPage b(exemple, IndiceConduit(exemple, "VB5"));
+    ASSERT_EQ(b.banc.tourelle().FormatVentil, 1);
+    b.controleur.SelectionneEtage(0);
+    ASSERT_GT(b.controleur.RechercheVentilateurs(PageVentilateur::Caisson).NombreLignes, 0);
+    ASSERT_GT(b.banc.resultats.Count(), 0);
+    const TResultatRechercheVentilateurs r = b.controleur.RechercheVentilateurs(PageVentilateur::Autre);
+    EXPECT_EQ(r.NombreLignes, 0);
+    EXPECT_EQ(b.banc.resultats.Count(), 0);
+    EXPECT_EQ(NombreLignesVentilateurs(b.banc.c), 0);
+    EXPECT_EQ(b.banc.c.VentilateurEnCours, nullptr);
+    EXPECT_FALSE(MotifSansVentilateurListe(b.banc.c).isEmpty());
 }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace ColonneFixtures;
 using O = TOngletProduit;
 
@@ -86,6 +89,66 @@ TEST(PageEtages, AjouteEnBasEtReinitialise)
     EXPECT_TRUE(ReinitialiseEtage(*c, 0).TourelleVidee);
     EXPECT_FALSE(t->ComposantPose);
     EXPECT_EQ(t->AutoChange, 0);
+}
+
+// A floor's shutter mark that ends with its level ("-RDC" the lowest floor,
+// "-R+n" the n-th above it) follows the floor to its new level when a floor
+// is added at the bottom, inserted above a floor or removed, its prefix kept
+// (a copied conduit's marks keep the name of the conduit they were copied
+// from). A new floor has no mark of its own: it reads the conduit's name and
+// its level. Marks that name no level, or another level than the floor's,
+// are the user's and stay.
+TEST(PageEtages, ReperesDesEtagesSuiventLeurNiveau)
+{
+    using Reperes = std::vector<std::pair<int, QString>>;   // floor number, mark
+    const auto reperes = [](const TColonne &c) {
+        Reperes r;
+        for (const TEtage *e : c)
+            if (e->Nature != NatureTourelle && e->Nature != NatureDefaut)
+                r.emplace_back(e->NumEtage, e->RepereVolet);
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    const auto marque = [](TColonne &c, const QStringList &m) {
+        for (int n = 1; n <= 4; ++n)
+            Etage(c, n)->RepereVolet = m.value(n - 1);
+    };
+    const QStringList niveaux{"VH2-R+3", "VH2-R+2", "VH2-R+1", "VH2-RDC"};
+    struct Cas {
+        const char *nom;
+        QStringList avant;
+        std::function<void(TColonne &)> change;
+        Reperes apres;
+    };
+    const Cas cas[] = {
+        {"floor added at the bottom", niveaux, [](TColonne &c) { AjouteEtage(c, 5); },
+         {{1, "VH2-R+4"}, {2, "VH2-R+3"}, {3, "VH2-R+2"}, {4, "VH2-R+1"}, {5, ""}}},
+        {"floor inserted above floor 2", niveaux, [](TColonne &c) { InsereEtage(c, 2); },
+         {{1, "VH2-R+4"}, {2, ""}, {3, "VH2-R+2"}, {4, "VH2-R+1"}, {5, "VH2-RDC"}}},
+        {"floor inserted above the top floor", niveaux, [](TColonne &c) { InsereEtage(c, 1); },
+         {{1, ""}, {2, "VH2-R+3"}, {3, "VH2-R+2"}, {4, "VH2-R+1"}, {5, "VH2-RDC"}}},
+        {"lowest floor removed", niveaux, [](TColonne &c) { SupprimeEtage(c, 4); },
+         {{1, "VH2-R+2"}, {2, "VH2-R+1"}, {3, "VH2-RDC"}}},
+        {"floor 2 removed", niveaux, [](TColonne &c) { SupprimeEtage(c, 2); },
+         {{1, "VH2-R+2"}, {2, "VH2-R+1"}, {3, "VH2-RDC"}}},
+        {"top floor removed", niveaux, [](TColonne &c) { SupprimeEtage(c, 1); },
+         {{1, "VH2-R+2"}, {2, "VH2-R+1"}, {3, "VH2-RDC"}}},
+        {"the user's marks stay",
+         {"VH2-N3", "VH7-P1", "VH2-R+7", "VH2-RDC2"}, [](TColonne &c) { AjouteEtage(c, 5); },
+         {{1, "VH2-N3"}, {2, "VH7-P1"}, {3, "VH2-R+7"}, {4, "VH2-RDC2"}, {5, ""}}},
+        {"marks without a level number stay",
+         {"VH2-R+", "VH2-R+2bis", "VH2-R+01", "RDC"}, [](TColonne &c) { AjouteEtage(c, 5); },
+         {{1, "VH2-R+"}, {2, "VH2-R+2bis"}, {3, "VH2-R+01"}, {4, "RDC"}, {5, ""}}},
+        {"floors without a mark", {"", "", "", ""}, [](TColonne &c) { AjouteEtage(c, 5); },
+         {{1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}}},
+    };
+    for (const Cas &k : cas) {
+        auto c = Quatre();
+        c->NomColonne = QStringLiteral("Copie de VH2");
+        marque(*c, k.avant);
+        k.change(*c);
+        EXPECT_EQ(reperes(*c), k.apres) << k.nom;
+    }
 }
 
 TEST(PageEtages, SansLigneDeDefautsRienNeChange)
@@ -297,7 +360,7 @@ TEST(PageEtages, GroupesDOptionsDuVentilateurDeLaRangee)
     }
 
     // « Caissons 2 vitesses »: exactly two distinct non-zero flows, the fan
-    // row's own aside (the defaults row's counts), on any floor selected.
+    // row's own aside (the defaults row's too), on any floor selected.
     auto c = Colonne(3, 3000, 0);
     for (TEtage *e : *c)
         if (e->Nature == NatureDefaut)

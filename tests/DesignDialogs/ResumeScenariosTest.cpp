@@ -100,14 +100,37 @@ TEST(ResumeScenarios, ScenarioEnEchecMontreSaRaisonEtNeComptePas)
     EXPECT_EQ(r.LigneDeEtage(9), nullptr);
 }
 
+// The low-speed point lies on the same flows as the duty point: on an
+// extraction conduit the smallest fire-floor flow raised by the tolerable
+// leak (as the full-speed flow is the largest one so raised), on a supply
+// conduit the smallest flow at the fan; with the pressure drop of its
+// scenario, the first of equal flows winning.
 TEST(ResumeScenarios, PointMinimumDuPlusPetitDebitPositif)
 {
-    TResumeScenarios r;
-    Remplit(r, {{120, 5000, 4000}, {80, 3000, 2500}, {90, 3000, 2600}, {70, 0, 0}});
-    double q = 0, p = 0;
-    r.PointMinimumScenarios(20, 0, q, p);
-    EXPECT_DOUBLE_EQ(q, 3600); // raised by the tolerable leak on an extraction conduit
-    EXPECT_DOUBLE_EQ(p, 80);   // the first of the equal flows
-    r.PointMinimumScenarios(20, 1, q, p);
-    EXPECT_DOUBLE_EQ(q, 3000);
+    struct Cas {
+        const char *nom;
+        std::initializer_list<Ligne> lignes;
+        uint8_t type;
+        double debit, pdc;
+    };
+    const Cas cas[] = {
+        {"extraction, equal flows", {{120, 5000, 4000}, {80, 3000, 2500}, {90, 3000, 2600}, {70, 0, 0}}, 0, 3000, 80},
+        {"supply, equal flows", {{120, 5000, 4000}, {80, 3000, 2500}, {90, 3000, 2600}, {70, 0, 0}}, 1, 3000, 80},
+        {"extraction, smallest fire-floor flow not the smallest at the fan",
+         {{100, 4000, 3900}, {110, 4200, 3000}}, 0, 3600, 110},
+        {"supply, smallest flow at the fan not the smallest fire-floor flow",
+         {{100, 4000, 3900}, {110, 4200, 3000}}, 1, 4000, 100},
+        {"extraction, equal fire-floor flows", {{100, 4000, 3000}, {110, 3900, 3000}}, 0, 3600, 100},
+    };
+    for (const Cas &c : cas) {
+        TResumeScenarios r;
+        Remplit(r, c.lignes);
+        double q = 0, p = 0;
+        r.PointMinimumScenarios(20, c.type, q, p);
+        EXPECT_DOUBLE_EQ(q, c.debit) << c.nom;
+        EXPECT_DOUBLE_EQ(p, c.pdc) << c.nom;
+        // Never above the full-speed flow.
+        ASSERT_GT(r.DetermineScenarioDefavorise(20, c.type), 0) << c.nom;
+        EXPECT_LE(q, r.DebitDefavorable()) << c.nom;
+    }
 }
