@@ -3,10 +3,12 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/PlacementFenetre.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -92,12 +94,18 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
         });
     }
     // A window most of the screen large, the pages shown at the page's width:
-    // readable as it opens.
+    // readable as it opens. It is at least as wide as its tool bar, which
+    // would otherwise hide its last commands (« Enregistrer en PDF ») behind
+    // its overflow button; the screen bounds both.
     const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         const QRect zone = ecran->availableGeometry();
-        apercu.resize(std::max(640, zone.width() * 4 / 5), std::max(480, zone.height() * 9 / 10));
-        apercu.resize(apercu.size().boundedTo(zone.size()));
+        int largeur = std::max(640, zone.width() * 4 / 5);
+        if (const auto *barre = apercu.findChild<QToolBar *>()) {
+            const QMargins marges = apercu.layout() ? apercu.layout()->contentsMargins() : QMargins();
+            largeur = std::max(largeur, barre->sizeHint().width() + marges.left() + marges.right());
+        }
+        placerDansEcran(apercu, QSize(largeur, std::max(480, zone.height() * 9 / 10)));
     }
     QAction *largeur = apercu.findChild<QAction *>(QStringLiteral("fitWidthAction"));
     if (largeur && largeur->isCheckable())

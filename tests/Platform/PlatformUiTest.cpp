@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QToolBar>
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -298,6 +300,87 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
         EXPECT_EQ(sortie, attendu);
     }
     EXPECT_FALSE(QFile::exists(attendu));
+}
+
+// The print preview opens wide enough that its tool bar shows whole, its
+// last command « Enregistrer en PDF » with it, and within the screen: on a
+// screen of the main window's own size (1008 x 729) and on larger ones. Each
+// screen is a new run of this program on the offscreen platform set to that
+// screen (PlatformUiApercuEcran below).
+TEST(PlatformUiImpression, ApercuMontreSaBarreEntiere)
+{
+    for (const QSize ecran : {QSize(1008, 729), QSize(1280, 1024), QSize(1600, 1000)}) {
+        const QString taille = QStringLiteral("%1x%2").arg(ecran.width()).arg(ecran.height());
+        SCOPED_TRACE(taille.toStdString());
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString configuration = dossier.filePath(QStringLiteral("ecran.json"));
+        QFile json(configuration);
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
+                                  "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(ecran.width())
+                       .arg(ecran.height())
+                       .toUtf8());
+        json.close();
+        QProcess programme;
+        programme.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuration);
+        environnement.insert(QStringLiteral("TMX_ECRAN_APERCU"), taille);
+        programme.setProcessEnvironment(environnement);
+        programme.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=PlatformUiApercuEcran.*")});
+        ASSERT_TRUE(programme.waitForFinished(120000));
+        const QString sortie = QString::fromLocal8Bit(programme.readAll());
+        EXPECT_EQ(programme.exitCode(), 0) << sortie.toStdString();
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test."))) << sortie.toStdString();
+    }
+}
+
+// Run by the test above, on a screen of the size it names.
+TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
+{
+    const QString taille = qEnvironmentVariable("TMX_ECRAN_APERCU");
+    if (taille.isEmpty())
+        GTEST_SKIP() << "run by PlatformUiImpression.ApercuMontreSaBarreEntiere";
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    ASSERT_EQ(QStringLiteral("%1x%2").arg(ecran->geometry().width()).arg(ecran->geometry().height()), taille);
+    bool vu = false;
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        attente.stop();
+        vu = true;
+        EXPECT_TRUE(ecran->availableGeometry().contains(apercu->frameGeometry()))
+            << apercu->frameGeometry().width() << "x" << apercu->frameGeometry().height();
+        auto *barre = apercu->findChild<QToolBar *>();
+        ASSERT_NE(barre, nullptr);
+        // No command left to the overflow button: each shows in the bar.
+        for (QWidget *w : barre->findChildren<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(w->isVisible());
+        QAction *pdf = apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"));
+        ASSERT_NE(pdf, nullptr);
+        for (QAction *action : barre->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget *w = barre->widgetForAction(action);
+            ASSERT_NE(w, nullptr) << action->text().toStdString();
+            EXPECT_TRUE(w->isVisible()) << action->text().toStdString();
+            EXPECT_TRUE(barre->rect().contains(w->geometry())) << action->text().toStdString();
+        }
+        EXPECT_TRUE(barre->widgetForAction(pdf) && barre->widgetForAction(pdf)->isVisible());
+        apercu->close();
+    });
+    attente.start();
+    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1"), [](QPagedPaintDevice &appareil) {
+        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
+    });
+    EXPECT_TRUE(vu);
 }
 
 // A window of a designed size larger than the screen's room opens within
