@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -57,6 +58,30 @@ void repondra(const QString &bouton, QStringList &boutons)
             }
         boite->reject();
     });
+}
+
+// Opens the print preview of a one-page document of that title and, once it
+// is the modal window, hands it to pendant, then closes it. False when the
+// preview never showed.
+bool SurApercu(const QString &titre, const std::function<void(QPrintPreviewDialog &)> &pendant)
+{
+    bool vu = false;
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        attente.stop();
+        vu = true;
+        pendant(*apercu);
+        apercu->close();
+    });
+    attente.start();
+    Platform::apercuAvantImpression(nullptr, titre, [](QPagedPaintDevice &appareil) {
+        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
+    });
+    return vu;
 }
 
 TEST(PlatformUiMessages, BoutonsFrancaisEtReponses)
@@ -275,23 +300,12 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
             propose = chemin;
             return QString();   // cancelled: nothing written
         });
-    QTimer attente;
-    attente.setInterval(10);
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!apercu)
-            return;
-        attente.stop();
-        document = apercu->printer()->docName();
-        pdf = apercu->printer()->outputFormat() == QPrinter::PdfFormat;
-        sortie = apercu->printer()->outputFileName();
-        apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
-        apercu->close();
-    });
-    attente.start();
-    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1 (le 14/03/2026)"), [](QPagedPaintDevice &appareil) {
-        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
-    });
+    EXPECT_TRUE(SurApercu(QStringLiteral("VH1 (le 14/03/2026)"), [&](QPrintPreviewDialog &apercu) {
+        document = apercu.printer()->docName();
+        pdf = apercu.printer()->outputFormat() == QPrinter::PdfFormat;
+        sortie = apercu.printer()->outputFileName();
+        apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+    }));
     Platform::definirDemandeFichierPdf(precedente);
     Platform::definirDossierEnregistrement({});
     EXPECT_EQ(propose, attendu);
@@ -347,23 +361,15 @@ TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
         GTEST_SKIP() << "run by PlatformUiImpression.ApercuMontreSaBarreEntiere";
     const QScreen *ecran = QGuiApplication::primaryScreen();
     ASSERT_EQ(QStringLiteral("%1x%2").arg(ecran->geometry().width()).arg(ecran->geometry().height()), taille);
-    bool vu = false;
-    QTimer attente;
-    attente.setInterval(10);
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!apercu)
-            return;
-        attente.stop();
-        vu = true;
-        EXPECT_TRUE(ecran->availableGeometry().contains(apercu->frameGeometry()))
-            << apercu->frameGeometry().width() << "x" << apercu->frameGeometry().height();
-        auto *barre = apercu->findChild<QToolBar *>();
+    EXPECT_TRUE(SurApercu(QStringLiteral("VH1"), [&](QPrintPreviewDialog &apercu) {
+        EXPECT_TRUE(ecran->availableGeometry().contains(apercu.frameGeometry()))
+            << apercu.frameGeometry().width() << "x" << apercu.frameGeometry().height();
+        auto *barre = apercu.findChild<QToolBar *>();
         ASSERT_NE(barre, nullptr);
         // No command left to the overflow button: each shows in the bar.
         for (QWidget *w : barre->findChildren<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
             EXPECT_FALSE(w->isVisible());
-        QAction *pdf = apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"));
+        QAction *pdf = apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"));
         ASSERT_NE(pdf, nullptr);
         for (QAction *action : barre->actions()) {
             if (action->isSeparator())
@@ -374,13 +380,7 @@ TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
             EXPECT_TRUE(barre->rect().contains(w->geometry())) << action->text().toStdString();
         }
         EXPECT_TRUE(barre->widgetForAction(pdf) && barre->widgetForAction(pdf)->isVisible());
-        apercu->close();
-    });
-    attente.start();
-    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1"), [](QPagedPaintDevice &appareil) {
-        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
-    });
-    EXPECT_TRUE(vu);
+    }));
 }
 
 // A window of a designed size larger than the screen's room opens within
