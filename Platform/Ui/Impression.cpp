@@ -3,10 +3,10 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 #include "Platform/Ui/PlacementFenetre.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPageSize>
@@ -54,8 +54,8 @@ DemandeFichierPdf &demandeFichierPdf()
 
 QString demandeFichierPdfParDialogue(QWidget *parent, const QString &propose)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer en PDF"), propose,
-                                        QStringLiteral("Documents PDF (*.pdf)"));
+    return demanderFichierAEnregistrer(parent, QStringLiteral("Enregistrer en PDF"), propose,
+                                       QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 } // namespace
 
@@ -82,12 +82,12 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
         pdf->setToolTip(QStringLiteral("Enregistrer les pages dans un fichier PDF"));
         QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &titre, &dessin, &miseEnPage] {
             const QString propose = cheminEnregistrementPropose(titre, QStringLiteral(".pdf"));
-            QString chemin = demandeFichierPdf() ? demandeFichierPdf()(&apercu, propose)
-                                                 : demandeFichierPdfParDialogue(&apercu, propose);
+            // The dialog gives the final name, suffix included, having asked
+            // before replacing that file.
+            const QString chemin = demandeFichierPdf() ? demandeFichierPdf()(&apercu, propose)
+                                                       : demandeFichierPdfParDialogue(&apercu, propose);
             if (chemin.isEmpty())
                 return;
-            if (!chemin.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-                chemin += QStringLiteral(".pdf");
             QString erreur;
             if (!ecrirePdf(chemin, titre, dessin, &erreur, miseEnPage))
                 afficherErreur(erreur);

@@ -4,12 +4,14 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
+#include "common/PiloteEnregistrement.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -20,6 +22,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
@@ -38,6 +43,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -381,6 +387,85 @@ TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
         }
         EXPECT_TRUE(barre->widgetForAction(pdf) && barre->widgetForAction(pdf)->isVisible());
     }));
+}
+
+// The save dialog judges the name it gives: the file type's suffix is added
+// to a name typed without it, or with another one, before the dialog looks
+// whether the file exists, and it asks before replacing that file. Refused,
+// the dialog stays open; cancelled, it gives nothing.
+TEST(PlatformUiEnregistrement, LeDialogueJugeLeNomFinal)
+{
+    QTemporaryDir dossier;
+    for (const char *existant : {"x.pdf", "x.txt.pdf"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(existant)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *tape;
+        bool remplacer;
+        const char *question; // the file the question names, none when empty
+        const char *choisi;   // empty when nothing is chosen
+    } cas[] = {
+        {"x", false, "x.pdf", ""},
+        {"x", true, "x.pdf", "x.pdf"},
+        {"x.pdf", true, "x.pdf", "x.pdf"},
+        {"x.txt", true, "x.txt.pdf", "x.txt.pdf"},
+        {"x.txt", false, "x.txt.pdf", ""},
+        {"nouveau", true, "", "nouveau.pdf"},
+        {"nouveau.PDF", true, "", "nouveau.PDF"},
+        {"x.pd", true, "", "x.pd.pdf"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.tape << (c.remplacer ? ", replaced" : ", kept"));
+        PiloteEnregistrement pilote(QString::fromLatin1(c.tape), c.remplacer);
+        const QString choisi = Platform::demanderFichierAEnregistrer(
+            nullptr, QStringLiteral("Enregistrer en PDF"), dossier.filePath(QStringLiteral("propose.pdf")),
+            QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+        ASSERT_TRUE(pilote.vu);
+        EXPECT_EQ(pilote.suffixe, QStringLiteral("pdf"));
+        EXPECT_TRUE(pilote.demandeAvantDeRemplacer);
+        EXPECT_EQ(choisi, *c.choisi ? dossier.filePath(QString::fromLatin1(c.choisi)) : QString());
+        if (*c.question) {
+            EXPECT_TRUE(pilote.question.contains(QString::fromLatin1(c.question))) << pilote.question.toStdString();
+        } else {
+            EXPECT_TRUE(pilote.question.isEmpty()) << pilote.question.toStdString();
+        }
+    }
+}
+
+// « Enregistrer en PDF » of the preview through its real dialog: « x »
+// typed where x.pdf exists asks first, and refused leaves x.pdf as it was;
+// a new name is written as a PDF under the name with its suffix.
+TEST(PlatformUiEnregistrement, ApercuDemandeAvantDeRemplacer)
+{
+    QTemporaryDir etude;
+    Platform::definirDossierEnregistrement([&etude] { return etude.path(); });
+    const QString existant = etude.filePath(QStringLiteral("x.pdf"));
+    {
+        QFile f(existant);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    for (const bool nouveau : {false, true}) {
+        SCOPED_TRACE(nouveau ? "a new name" : "x, refused");
+        std::unique_ptr<PiloteEnregistrement> pilote;
+        EXPECT_TRUE(SurApercu(QStringLiteral("VH1"), [&](QPrintPreviewDialog &apercu) {
+            pilote = std::make_unique<PiloteEnregistrement>(nouveau ? QStringLiteral("nouveau") : QStringLiteral("x"),
+                                                            false);
+            apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+        }));
+        ASSERT_TRUE(pilote->vu);
+        EXPECT_EQ(pilote->suffixe, QStringLiteral("pdf"));
+        EXPECT_EQ(pilote->question.isEmpty(), nouveau) << pilote->question.toStdString();
+    }
+    Platform::definirDossierEnregistrement({});
+    QFile f(existant);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ancien"));
+    QFile ecrit(etude.filePath(QStringLiteral("nouveau.pdf")));
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ecrit.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(etude.filePath(QStringLiteral("nouveau"))));
 }
 
 // A window of a designed size larger than the screen's room opens within
