@@ -5,6 +5,7 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/Devis/FichierDevis.h"
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -159,9 +159,9 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
     m_echanges.MasqueChargement = [this] { MasqueChargement(); };
     m_echanges.Ouvre = [](const QUrl &adresse) { return Platform::ouvrirDansShell(adresse.toString()); };
     m_echanges.FichierExport = [this](const QString &nom) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer l'export Bemtrask"),
-                                            Platform::dossierEnregistrement() + Platform::nomFichierDepuisTitre(nom),
-                                            QStringLiteral("Fichier Bemtrask (*.csv)"));
+        return Platform::demanderFichierAEnregistrer(this, QStringLiteral("Enregistrer l'export Bemtrask"),
+                                                     Platform::dossierEnregistrement() + Platform::nomFichierDepuisTitre(nom),
+                                                     QStringLiteral("Fichier Bemtrask (*.csv)"), QStringLiteral("csv"));
     };
     m_echanges.IdentifiantsRefuses = [this] { MotDePasseRefuse(); };
     saisieMotDePasse = [this](const QString &texte) -> std::optional<QString> {

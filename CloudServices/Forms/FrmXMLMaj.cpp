@@ -9,12 +9,12 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Signature.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
 #include "StudyModel/Engine/Shell/PreferencesUtilisateur.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QProgressDialog>
@@ -30,9 +30,11 @@ const QString kErreurLecture = QStringLiteral("Erreur lors de la lecture du fich
 // A detached signature is a few dozen bytes.
 constexpr qint64 kTailleMaxSignature = 4096;
 
+// The installer keeps its type: a name typed without its suffix gets it.
 QString choisitParDialogue(QWidget *parent, const QString &propose)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la mise-à-jour sous..."), propose);
+    return Platform::demanderFichierAEnregistrer(parent, QStringLiteral("Enregistrer la mise-à-jour sous..."), propose,
+                                                 QString(), QFileInfo(propose).suffix());
 }
 } // namespace
 

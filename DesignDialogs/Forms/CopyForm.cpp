@@ -5,12 +5,12 @@
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -38,7 +38,7 @@ QString demandeParDefaut(const QString &titre, const QString &nom, const QString
 {
     const QString filtre = extension == QLatin1String(".bmp") ? QStringLiteral("Image bitmap (*.bmp)")
                                                               : QStringLiteral("Document PDF (*.pdf)");
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, nom, filtre);
+    return Platform::demanderFichierAEnregistrer(QApplication::activeWindow(), titre, nom, filtre, extension.mid(1));
 }
 } // namespace
 

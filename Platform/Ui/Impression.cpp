@@ -3,10 +3,12 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
+#include "Platform/Ui/PlacementFenetre.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -52,8 +54,8 @@ DemandeFichierPdf &demandeFichierPdf()
 
 QString demandeFichierPdfParDialogue(QWidget *parent, const QString &propose)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer en PDF"), propose,
-                                        QStringLiteral("Documents PDF (*.pdf)"));
+    return demanderFichierAEnregistrer(parent, QStringLiteral("Enregistrer en PDF"), propose,
+                                       QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 } // namespace
 
@@ -80,24 +82,30 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
         pdf->setToolTip(QStringLiteral("Enregistrer les pages dans un fichier PDF"));
         QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &titre, &dessin, &miseEnPage] {
             const QString propose = cheminEnregistrementPropose(titre, QStringLiteral(".pdf"));
-            QString chemin = demandeFichierPdf() ? demandeFichierPdf()(&apercu, propose)
-                                                 : demandeFichierPdfParDialogue(&apercu, propose);
+            // The dialog gives the final name, suffix included, having asked
+            // before replacing that file.
+            const QString chemin = demandeFichierPdf() ? demandeFichierPdf()(&apercu, propose)
+                                                       : demandeFichierPdfParDialogue(&apercu, propose);
             if (chemin.isEmpty())
                 return;
-            if (!chemin.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-                chemin += QStringLiteral(".pdf");
             QString erreur;
             if (!ecrirePdf(chemin, titre, dessin, &erreur, miseEnPage))
                 afficherErreur(erreur);
         });
     }
     // A window most of the screen large, the pages shown at the page's width:
-    // readable as it opens.
+    // readable as it opens. It is at least as wide as its tool bar, which
+    // would otherwise hide its last commands (« Enregistrer en PDF ») behind
+    // its overflow button; the screen bounds both.
     const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     if (ecran) {
         const QRect zone = ecran->availableGeometry();
-        apercu.resize(std::max(640, zone.width() * 4 / 5), std::max(480, zone.height() * 9 / 10));
-        apercu.resize(apercu.size().boundedTo(zone.size()));
+        int largeur = std::max(640, zone.width() * 4 / 5);
+        if (const auto *barre = apercu.findChild<QToolBar *>()) {
+            const QMargins marges = apercu.layout() ? apercu.layout()->contentsMargins() : QMargins();
+            largeur = std::max(largeur, barre->sizeHint().width() + marges.left() + marges.right());
+        }
+        placerDansEcran(apercu, QSize(largeur, std::max(480, zone.height() * 9 / 10)));
     }
     QAction *largeur = apercu.findChild<QAction *>(QStringLiteral("fitWidthAction"));
     if (largeur && largeur->isCheckable())

@@ -24,8 +24,9 @@ using DessinPages = std::function<void(QPagedPaintDevice &)>;
 void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
                            const QPageLayout &miseEnPage = QPageLayout());
 // The save dialog of "Enregistrer en PDF": given the proposed path, the
-// chosen one (empty when cancelled). Replaced by tests; returns the previous
-// one (an empty function restores the file dialog).
+// file to write, suffix included, the dialog having asked before replacing
+// it (empty when cancelled). Replaced by tests; returns the previous one (an
+// empty function restores the file dialog).
 using DemandeFichierPdf = std::function<QString(QWidget *parent, const QString &propose)>;
 DemandeFichierPdf definirDemandeFichierPdf(DemandeFichierPdf demande);
 

@@ -1,5 +1,7 @@
 #include "ProjectQuote/Forms/DemandeurFenetres.h"
 
+#include "Platform/Ui/DialogueEnregistrement.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -62,15 +64,12 @@ QString TDemandeurFenetres::FichierAOuvrir(const QString &dossier)
 
 QString TDemandeurFenetres::FichierAEnregistrer(const QString &dossier, const QString &nom)
 {
-    QFileDialog dialogue(m_parent, QStringLiteral("Enregistrement etude de desenfumage"), dossier,
-                         QStringLiteral("Etudes Tromalyxe (*.etx)"));
+    // Asks before replacing the file it names, « .etx » included.
+    Platform::DialogueEnregistrement dialogue(m_parent, QStringLiteral("Enregistrement etude de desenfumage"),
+                                              QDir(dossier).filePath(nom), QStringLiteral("Etudes Tromalyxe (*.etx)"),
+                                              QStringLiteral("etx"));
     dialogue.setObjectName(QStringLiteral("DialogSauve"));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setDefaultSuffix(QStringLiteral("etx"));
-    // Asks before replacing an existing file (the dialog's default).
-    dialogue.selectFile(QDir(dossier).filePath(nom));
-    return Ouvre(dialogue);
+    return dialogue.demande();
 }
 
 std::optional<QString> TDemandeurFenetres::Saisie(const QString &titre, const QString &invite, const QString &defaut)

@@ -69,8 +69,8 @@ bool SeCoupent(const TGrapheMarkBound &a, const TGrapheMarkBound &b)
 // The chart the page shows, drawn again from its fan and duty at the size
 // and in the mode of the picture, is that picture; its value labels are
 // legible (no curve through them, none over another label or the legend),
-// its legend is whole, and its graduation labels stand every second step, the scale's top labelled,
-// none one step before it, none running into its neighbour.
+// its legend is whole, and its graduation labels stand every second step and
+// on the scale's top, none running into its neighbour.
 void VerifieCourbe(const QImage &vue, int mode, const std::string &ou, QStringList &titresVus)
 {
     SCOPED_TRACE(ou);
@@ -97,7 +97,7 @@ void VerifieCourbe(const QImage &vue, int mode, const std::string &ou, QStringLi
         int autres = 0;
         for (int x = int(std::ceil(b.Xmin)) + 2; x <= int(b.Xmax) - 2; ++x)
             for (int y = int(std::ceil(b.Ymin)) + 2; y <= int(b.Ymax) - 2; ++y)
-                if (!PixelDEtiquette(image.pixel(x, y))) { ++autres; fprintf(stderr, "px %d %d %06x box %g %g %g %g point %g %g attache %g %g\n", x, y, image.pixel(x,y)&0xffffff, b.Xmin, b.Ymin, b.Xmax, b.Ymax, g->Marks[i]->px, g->Marks[i]->py, e.PointDattache.px, e.PointDattache.py); }
+                autres += !PixelDEtiquette(image.pixel(x, y));
         EXPECT_EQ(autres, 0) << "label " << g->Marks[i]->liste.join(QStringLiteral(", ")).toStdString();
         EXPECT_FALSE(SeCoupent(b, legende)) << "label " << i << " under the legend";
         for (std::size_t j = i + 1; j < g->Marks.size(); ++j)
@@ -115,7 +115,9 @@ void VerifieCourbe(const QImage &vue, int mode, const std::string &ou, QStringLi
         EXPECT_EQ(e.back().valeur, echelle->Max);
         const double pas = (echelle->Max - echelle->Min) / (echelle->NombreGraduation - 1);
         for (std::size_t k = 1; k < e.size(); ++k) {
-            EXPECT_GE(e[k].valeur - e[k - 1].valeur, 2 * pas - 1e-6) << e[k - 1].valeur << " beside " << e[k].valeur;
+            // On an odd-numbered graduation, or the scale's top.
+            const long rang = std::lround((e[k].valeur - echelle->Min) / pas);
+            EXPECT_TRUE(rang % 2 == 0 || rang == echelle->NombreGraduation - 1) << e[k].valeur;
             const double ecart =
                 verticale ? e[k - 1].bound.Top - e[k].bound.Bottom : e[k].bound.Left - e[k - 1].bound.Right;
             EXPECT_GE(ecart, 0.0) << e[k - 1].valeur << " against " << e[k].valeur;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -117,16 +118,53 @@ TEST(GrapheDessin, TitleBandsAndLegendAnchor)
         g.Draw(600, 400, 0);
         EXPECT_NEAR(g.EchelleGauche.bound.Top, c.haut * 400, 1e-9);
 
-        // Anchored at 2 % of the plot width from its right edge, one row.
+        // Anchored at 2 % of the plot width from its right edge, one row; the
+        // title ends half a stroke's room from the border.
         const TGrapheBound &plot = g.EchelleBas.bound;
         const TGrapheBound &l = g.Legende.bound;
         EXPECT_NEAR(l.Right, g.EchelleDroite.bound.Left - 0.02 * plot.Width(), 1e-9);
         const double f = 0.1 * 0.15 * plot.Width();
-        EXPECT_NEAR(l.Left, l.Right - 2 * f - 1.05 * Largeur(g.Legende.police, "Max 1450 tr/mn"), 1e-9);
+        EXPECT_NEAR(l.Left, l.Right - 2.5 * f - 1.05 * Largeur(g.Legende.police, "Max 1450 tr/mn"), 1e-9);
         const double h = HauteurAAA(g.Legende.police);
         EXPECT_NEAR(l.Top, g.EchelleGauche.bound.Top + 0.05 * g.EchelleGauche.bound.height(), 1e-9);
         EXPECT_NEAR(l.height(), h + h / 2, 1e-9);
     }
+}
+
+// The curve names stand clear of the legend's border: between the end of the
+// longest name and the right border lies the room the sample strokes have
+// before them (half a tenth of the box's anchored width), at every size the
+// program draws a curve, for the names of the sample catalogue's curves.
+TEST(GrapheDessin, LegendTitlesKeepClearOfTheBorder)
+{
+    const struct {
+        int largeur, hauteur, mode;
+    } tailles[] = {{677, 220, 3}, {704, 320, 3}, {928, 589, 1}, {1520, 860, 1}, {2500, 1600, 2}};
+    const QStringList legendes[] = {{QStringLiteral("4 pôles"), QStringLiteral("6 pôles")},
+                                    {QStringLiteral("1 vitesse")},
+                                    {QStringLiteral("Grande vitesse"), QStringLiteral("Petite vitesse")}};
+    for (const auto &t : tailles)
+        for (const QStringList &titres : legendes) {
+            SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur << " " << titres.join(", ").toStdString());
+            TGrapheVcl g;
+            g.EchelleDroite.Visible = false;
+            g.Legende.position = TGrapheLegende::kADroite;
+            for (const QString &titre : titres)
+                AjouteSerie(g, titre, Qt::red, {{0, 600}, {9000, 100}});
+            EchellesSurDonnees(g);
+            const QImage image = g.Draw(t.largeur, t.hauteur, t.mode);
+            const TGrapheBound &l = g.Legende.bound;
+            const double f = 0.1 * 0.15 * g.EchelleBas.bound.Width();
+            const double texte = l.Left + 2 * f;
+            double plusLong = 0;
+            for (const QString &titre : titres)
+                plusLong = std::max(plusLong, Largeur(g.Legende.police, titre));
+            EXPECT_GE(l.Right - (texte + plusLong), f / 2 - 1e-9);
+            // No ink of a name in that room.
+            const int haut = int(std::ceil(l.Top)) + 2, bas = int(l.Bottom) - 2;
+            EXPECT_EQ(Encre(image, int(std::ceil(l.Right - f / 2)), int(l.Right) - 2, haut, bas), 0);
+            EXPECT_GT(Encre(image, int(texte), int(l.Right) - 2, haut, bas), 0);
+        }
 }
 
 TEST(GrapheDessin, LabelsAboveBelowAndKeptInsideThePlot)
@@ -159,10 +197,95 @@ TEST(GrapheDessin, LabelsAboveBelowAndKeptInsideThePlot)
     const TGrapheMarkEmplacement &d = aDroite.emplacement;
     const TGrapheMarkBound &b = d.boundEtiquetteOnly;
     ASSERT_GT(aDroite.px + (b.Xmax - b.Xmin) / 2, g.EchelleBas.bound.Right);
-    EXPECT_DOUBLE_EQ(d.boundEtiquetteOnly.Xmax, g.EchelleBas.bound.Right);
+    EXPECT_DOUBLE_EQ(d.boundEtiquetteOnly.Xmax, g.EchelleBas.bound.Right - 1 - m);
     EXPECT_DOUBLE_EQ(d.PointDattache.px, aDroite.px);
 
     EXPECT_FALSE(point.emplacement.active);
+}
+
+// A label kept inside the plot stands clear of the axes: between its box and
+// an axis line lies the margin it keeps around its text. The two-speed data
+// sheet's low-speed duty (6000 m3/h at 80 Pa, label below its point) no longer
+// sits on the flow axis, which stays whole under it; likewise in the other
+// corners and at the other sizes the program draws a curve at.
+TEST(GrapheDessin, LabelsStandClearOfTheAxes)
+{
+    const struct {
+        int largeur, hauteur, mode;
+    } tailles[] = {{2500, 1600, 2}, {928, 589, 1}, {900, 600, 0}};
+    for (const auto &t : tailles) {
+        SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur);
+        TGrapheVcl g;
+        g.EchelleDroite.Visible = false;
+        AjouteSerie(g, QStringLiteral("Petite vitesse"), Qt::blue, {{2000, 290}, {11700, 65}});
+        AjouteSerie(g, QStringLiteral("Grande vitesse"), Qt::red, {{3000, 650}, {17500, 150}});
+        TGrapheMark &basGauche = AjouteMarque(g, 6000, 80, TGrapheMark::kEtiquetteDessous);
+        TGrapheMark &basDroite = AjouteMarque(g, 19900, 20, TGrapheMark::kEtiquetteDessous);
+        TGrapheMark &hautGauche = AjouteMarque(g, 100, 690, TGrapheMark::kEtiquetteDessus);
+        TGrapheMark &hautDroite = AjouteMarque(g, 19900, 690, TGrapheMark::kEtiquetteDessus);
+        EchellesSurDonnees(g); // 0 .. 20 000 m3/h, 0 .. 700 Pa
+        const QImage image = g.Draw(t.largeur, t.hauteur, t.mode);
+        const double m = 0.3 * QFontMetricsF(PoliceQt(g.PoliceEtiquette)).height();
+        const double axe = g.EchelleBas.Trait.EpaisseurLigne / 2.0;
+        const double gauche = g.EchelleGauche.bound.Right, droite = g.EchelleDroite.bound.Left;
+        const double haut = g.EchelleGauche.bound.Top, bas = g.EchelleBas.bound.Top;
+        for (TGrapheMark *marque : {&basGauche, &basDroite, &hautGauche, &hautDroite}) {
+            ASSERT_TRUE(marque->emplacement.active);
+            const TGrapheMarkBound &b = marque->emplacement.boundEtiquetteOnly;
+            EXPECT_GE(b.Xmin, gauche + axe + m - 1e-9) << marque->X;
+            EXPECT_LE(b.Xmax, droite - axe - m + 1e-9) << marque->X;
+            EXPECT_GE(b.Ymin, haut + axe + m - 1e-9) << marque->Y;
+            EXPECT_LE(b.Ymax, bas - axe - m + 1e-9) << marque->Y;
+        }
+        // The flow axis under the low-speed label is drawn whole, black.
+        const TGrapheMarkBound &b = basGauche.emplacement.boundEtiquetteOnly;
+        const int y = int(std::lround(bas));
+        int noirs = 0;
+        for (int x = int(std::ceil(b.Xmin)); x <= int(b.Xmax); ++x)
+            noirs += qGray(image.pixel(x, y)) < 64;
+        EXPECT_EQ(noirs, int(b.Xmax) - int(std::ceil(b.Xmin)) + 1);
+    }
+}
+
+// A value label is written only where it can be read: in a font of 8 points
+// (11 pixels) or more. The column page's small curve (5 points) shows the
+// duty points alone and leaves their values to the enlarged curve; the
+// enlarged curve, the fan module's and the data sheet write them.
+TEST(GrapheDessin, ValueLabelsOnlyWhereTheyCanBeRead)
+{
+    const struct {
+        int largeur, hauteur, mode, points; // points: the label font's size, when the mode keeps the loader's
+        bool ecrites;
+    } cas[] = {
+        {677, 220, 3, 0, false}, {704, 320, 3, 0, false}, // column page, 1008 x 729 and 1600 x 1000
+        {928, 589, 1, 0, true},  {1520, 860, 1, 0, true}, // enlarged
+        {2500, 1600, 2, 0, true},                          // data sheet
+        {700, 460, 0, 8, true},  {700, 460, 0, 7, false},  // either side of the limit
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.largeur << "x" << c.hauteur << " mode " << c.mode << " " << c.points);
+        TGrapheVcl g;
+        g.EchelleDroite.Visible = false;
+        if (c.points > 0)
+            g.PoliceEtiquette.fontsize = c.points;
+        AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, 600}, {9000, 100}});
+        TGrapheMark &dessus = AjouteMarque(g, 4500, 450, TGrapheMark::kEtiquetteDessus);
+        TGrapheMark &dessous = AjouteMarque(g, 4500, 250, TGrapheMark::kEtiquetteDessous);
+        EchellesSurDonnees(g);
+        const QImage image = g.Draw(c.largeur, c.hauteur, c.mode);
+        EXPECT_EQ(dessus.emplacement.active, c.ecrites);
+        EXPECT_EQ(dessous.emplacement.active, c.ecrites);
+        int jaunes = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                jaunes += (image.pixel(x, y) & 0xFFFFFF) == 0xFFDB52u;
+        EXPECT_EQ(jaunes > 0, c.ecrites);
+        // The points themselves are drawn either way (beside the leader,
+        // which starts at their centre).
+        const double r = 0.008 * c.largeur;
+        for (const TGrapheMark *m : {&dessus, &dessous})
+            EXPECT_LT(qGray(image.pixel(Pixel(m->px + r / 2, m->py))), 64);
+    }
 }
 
 TEST(GrapheDessin, PaintOrderFaintCurvesAndOpaqueBoxes)
@@ -332,13 +455,15 @@ TEST(GrapheDessin, CrowdedLabelGivesWayToTheLastOne)
 
 namespace {
 
-// The sizes a fan curve is drawn at on screen, with their preview modes: the
-// column page's picture and its enlarged curve, with the main window at its
-// own size (1008 x 729) and at 1600 x 1000.
+// The sizes a fan curve is drawn at on screen with its value labels, with
+// their preview modes: the fan module's picture at its smallest and larger,
+// and the column page's enlarged curve with the main window at its own size
+// (1008 x 729) and at 1600 x 1000. (The column page's small curve writes no
+// value label.)
 struct TailleEcran {
     int largeur, hauteur, mode;
 };
-const TailleEcran kTaillesEcran[] = {{358, 220, 3}, {704, 320, 3}, {928, 560, 1}, {1520, 830, 1}};
+const TailleEcran kTaillesEcran[] = {{400, 300, 1}, {704, 460, 1}, {928, 560, 1}, {1520, 830, 1}};
 
 // A pixel inside a label box: the box's yellow, or the black of its text
 // smoothed onto that yellow. A curve's colour, or a curve combined with the
@@ -380,48 +505,111 @@ TEST(GrapheDessin, LabelsAreDrawnOverTheCurves)
     }
 }
 
-// Graduation labels stand every second step from 0, the scale's top is
-// labelled, no label comes one step before it (24000 beside 26000, 600
-// beside 650) and no label runs into its neighbour.
-TEST(GrapheDessin, GraduationLabelsKeepTheirRoom)
+// Graduation labels stand on the first, the last and every odd-numbered
+// graduation, wherever they have room: the top of a scale of an even number of
+// graduations is labelled one step after its neighbour (800 beside 900, 30000
+// beside 33000, 500 beside 550), at the sizes the program draws its curves.
+TEST(GrapheDessin, GraduationLabelsStandWhereTheyHaveRoom)
 {
-    const auto verifie = [](const TGrapheEchelle &echelle, double pas, bool verticale) {
-        const std::vector<TEtiquetteGraduation> &e = echelle.EtiquettesEcrites;
-        ASSERT_GE(e.size(), 2u);
-        EXPECT_EQ(e.front().valeur, 0.0);
-        EXPECT_EQ(e.back().valeur, echelle.Max);
-        for (std::size_t k = 1; k < e.size(); ++k) {
-            EXPECT_GE(e[k].valeur - e[k - 1].valeur, 2 * pas - 1e-6) << e[k - 1].valeur << " and " << e[k].valeur;
-            const double ecart = verticale ? e[k - 1].bound.Top - e[k].bound.Bottom
-                                           : e[k].bound.Left - e[k - 1].bound.Right;
-            EXPECT_GE(ecart, 0.0) << e[k - 1].valeur << " and " << e[k].valeur;
-        }
-    };
+    using Valeurs = std::vector<double>;
+    const Valeurs debits{0, 6000, 12000, 18000, 24000, 30000, 33000};
     const struct {
-        double q, p;               // the largest flow and pressure of the curve
-        double maxQ, pasQ;         // the flow scale they give
-        double maxP, pasP;         // the pressure scale
-    } cas[] = {{23500, 610, 26000, 2000, 650, 50}, {29500, 610, 33000, 3000, 650, 50}, {12000, 370, 13000, 1000, 400, 25}};
-    for (const TailleEcran &t : kTaillesEcran)
-        for (const auto &c : cas) {
-            SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur << " up to " << c.q << " m3/h");
+        int largeur, hauteur, mode;
+        double q, p;          // the largest flow and pressure of the curve
+        Valeurs bas, gauche;  // the labels written
+    } cas[] = {
+        {677, 220, 3, 29500, 799, debits, {0, 200, 400, 600, 800, 900}},    // column page, 1008 x 729
+        {928, 589, 1, 29500, 799, debits, {0, 200, 400, 600, 800, 900}},    // enlarged, 1008 x 729
+        {1520, 860, 1, 29500, 799, debits, {0, 200, 400, 600, 800, 900}},   // enlarged, 1600 x 1000
+        {2500, 1600, 2, 29500, 510, debits, {0, 100, 200, 300, 400, 500, 550}}, // data sheet
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.largeur << "x" << c.hauteur << " mode " << c.mode);
+        TGrapheVcl g;
+        g.EchelleDroite.Visible = false;
+        g.SousTitre.visible = true;
+        AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, c.p}, {c.q, 100}});
+        EchellesSurDonnees(g);
+        g.Draw(c.largeur, c.hauteur, c.mode);
+        const auto ecrites = [](const TGrapheEchelle &echelle) {
+            Valeurs v;
+            for (const TEtiquetteGraduation &e : echelle.EtiquettesEcrites)
+                v.push_back(e.valeur);
+            return v;
+        };
+        EXPECT_EQ(ecrites(g.EchelleBas), c.bas);
+        EXPECT_EQ(ecrites(g.EchelleGauche), c.gauche);
+    }
+}
+
+// A label of the first, the last or an odd-numbered graduation is left out
+// only where it would run into a label written beside it: closer than a blank
+// to its neighbour across, overlapping it upwards. The first and the last are
+// always written. Charts of every width and height from cramped to roomy, so
+// that both sides of the limit are seen.
+TEST(GrapheDessin, GraduationLabelLeftOutOnlyWhereItWouldRunIntoItsNeighbour)
+{
+    int laissees = 0, toutes = 0;
+    for (const double debit : {12000.0, 29500.0})
+        for (int taille = 120; taille <= 720; taille += 4) {
+            SCOPED_TRACE(::testing::Message() << taille << " px, up to " << debit << " m3/h");
             TGrapheVcl g;
             g.EchelleDroite.Visible = false;
-            AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, c.p}, {c.q, 100}});
+            AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, 799}, {debit, 100}});
             EchellesSurDonnees(g);
-            ASSERT_EQ(g.EchelleBas.Max, c.maxQ);
-            ASSERT_EQ(g.EchelleGauche.Max, c.maxP);
-            g.Draw(t.largeur, t.hauteur, t.mode);
-            verifie(g.EchelleBas, c.pasQ, false);
-            verifie(g.EchelleGauche, c.pasP, true);
+            // Across: the width changes; upwards: the height does.
+            g.Draw(taille * 2, taille, 3);
+            const QFontMetricsF metriques(PoliceQt(g.PoliceGraduation));
+            for (const bool verticale : {false, true}) {
+                const TGrapheEchelle &echelle = verticale ? static_cast<const TGrapheEchelle &>(g.EchelleGauche)
+                                                          : static_cast<const TGrapheEchelle &>(g.EchelleBas);
+                const int n = echelle.NombreGraduation;
+                const double pas = (echelle.Max - echelle.Min) / (n - 1);
+                const double debut = verticale ? echelle.bound.Bottom : echelle.bound.Left;
+                const double fin = verticale ? echelle.bound.Top : echelle.bound.Right;
+                // Centre and half extent of the label of graduation i (from 1).
+                const auto centre = [&](int i) { return debut + (i - 1) * (fin - debut) / (n - 1); };
+                const auto demi = [&](int i) {
+                    const QString texte = QString::number(qRound(echelle.Min + (i - 1) * pas));
+                    return (verticale ? metriques.height() : metriques.horizontalAdvance(texte)) / 2;
+                };
+                const double blanc = verticale ? 0.0 : metriques.horizontalAdvance(QLatin1Char(' '));
+                const auto ecart = [&](int i, int j) { return std::abs(centre(i) - centre(j)) - demi(i) - demi(j); };
+                std::vector<int> ecrites;
+                for (const TEtiquetteGraduation &e : echelle.EtiquettesEcrites)
+                    ecrites.push_back(int(std::lround((e.valeur - echelle.Min) / pas)) + 1);
+                ASSERT_GE(ecrites.size(), 2u);
+                EXPECT_EQ(ecrites.front(), 1);
+                EXPECT_EQ(ecrites.back(), n);
+                for (std::size_t k = 1; k < ecrites.size(); ++k)
+                    EXPECT_GE(ecart(ecrites[k - 1], ecrites[k]), blanc - 1e-9) << ecrites[k - 1] << " and " << ecrites[k];
+                for (int i = 1; i <= n; ++i) {
+                    const bool candidate = i == 1 || i == n || i % 2 == 1;
+                    const auto it = std::lower_bound(ecrites.begin(), ecrites.end(), i);
+                    if (it != ecrites.end() && *it == i) {
+                        EXPECT_TRUE(candidate) << i;
+                        continue;
+                    }
+                    if (!candidate)
+                        continue;
+                    // Left out: it runs into the written label before or after it.
+                    const bool gene = (it != ecrites.begin() && ecart(*(it - 1), i) < blanc)
+                                      || (it != ecrites.end() && ecart(i, *it) < blanc);
+                    EXPECT_TRUE(gene) << "graduation " << i << " of " << n << (verticale ? " upwards" : " across");
+                    ++laissees;
+                }
+                toutes += int(ecrites.size()) == n / 2 + 1;
+            }
         }
+    EXPECT_GT(laissees, 0);
+    EXPECT_GT(toutes, 0);
 }
 
 // Two marks side by side, both labelled above: the second label finds the
 // first one in its way and moves, at every size.
 TEST(GrapheDessin, NeighbouringLabelsDoNotOverlap)
 {
-    for (const auto &[largeur, hauteur, mode] : {std::tuple{900, 600, 0}, std::tuple{700, 460, 1}, std::tuple{420, 300, 3}}) {
+    for (const auto &[largeur, hauteur, mode] : {std::tuple{900, 600, 0}, std::tuple{700, 460, 1}, std::tuple{420, 300, 1}}) {
         SCOPED_TRACE(::testing::Message() << largeur << "x" << hauteur);
         TGrapheVcl g;
         AjouteSerie(g, QStringLiteral("A"), Qt::red, {{0, 800}, {12000, 100}});
@@ -449,7 +637,7 @@ TEST(GrapheDessin, LeaderOfALabelPushedDownStaysOutOfIt)
         TGrapheMark &m = AjouteMarque(g, 5000, pression, TGrapheMark::kEtiquetteDessus);
         g.EchelleBas.SetMinMax(0, 10000, true);
         g.EchelleGauche.SetMinMax(0, 370, true); // 0 .. 400 Pa
-        const QImage image = g.Draw(704, 320, 3);
+        const QImage image = g.Draw(704, 320, 1);
         const TGrapheMarkEmplacement &e = m.emplacement;
         const TGrapheMarkBound &b = e.boundEtiquetteOnly;
         ASSERT_TRUE(e.active);

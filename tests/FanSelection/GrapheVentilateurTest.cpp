@@ -435,9 +435,10 @@ TEST_F(GrapheVentilateur, TwoSpeedFanChartMatchesItsReference)
 }
 
 // The duty marks of a two-speed fan at every size the program draws it (the
-// column page's small curve, its zoom, the report thumbnail, the data sheet):
-// no label lies over another one, no point is drawn over a label, and every
-// label stays inside the plot with its leader line ending at its own point.
+// column page's small curve, its zoom, the fan module's curve, the report
+// thumbnail, the data sheet): no label lies over another one, no point is
+// drawn over a label, and every label stays inside the plot with its leader
+// line ending at its own point; the small curves show the points alone.
 // With TMX_CAPTURES set to a folder, each chart is saved there.
 TEST_F(GrapheVentilateur, EtiquettesDesDeuxVitessesSansChevauchement)
 {
@@ -446,7 +447,8 @@ TEST_F(GrapheVentilateur, EtiquettesDesDeuxVitessesSansChevauchement)
     RemplitGurbixDeuxVitesses(v, s);
     const struct {
         int largeur, hauteur, mode;
-    } tailles[] = {{900, 600, 0}, {420, 300, 3}, {300, 230, 3}, {289, 200, 3}, {700, 460, 1}, {2500, 1600, 2}};
+    } tailles[] = {{900, 600, 0}, {420, 300, 3}, {300, 230, 3}, {289, 200, 3}, {700, 460, 1}, {400, 300, 1},
+                   {2500, 1600, 2}};
     for (const auto &t : tailles) {
         SCOPED_TRACE(::testing::Message() << t.largeur << "x" << t.hauteur << " mode " << t.mode);
         TGrapheVcl graphe;
@@ -458,6 +460,12 @@ TEST_F(GrapheVentilateur, EtiquettesDesDeuxVitessesSansChevauchement)
         if (const QString dossier = qEnvironmentVariable("TMX_CAPTURES"); !dossier.isEmpty())
             image.save(QStringLiteral("%1/graphe_2v_%2x%3.png").arg(dossier).arg(t.largeur).arg(t.hauteur));
         ASSERT_EQ(graphe.Marks.size(), 4u);
+        // The small curves' labels (5 points) would not be read: dots only.
+        if (t.mode == 3) {
+            for (const auto &m : graphe.Marks)
+                EXPECT_FALSE(m->emplacement.active);
+            continue;
+        }
         const double r = 0.008 * t.largeur; // the dots' radius
         const auto seCoupent = [](const TGrapheMarkBound &a, const TGrapheMarkBound &b) {
             return a.Xmin < b.Xmax && b.Xmin < a.Xmax && a.Ymin < b.Ymax && b.Ymin < a.Ymax;

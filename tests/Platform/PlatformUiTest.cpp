@@ -4,12 +4,14 @@
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Ui/BoitesDeMessage.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/DialogueEnregistrement.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
+#include "common/PiloteEnregistrement.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
@@ -20,6 +22,9 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QToolButton>
@@ -29,12 +34,16 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QToolBar>
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +64,30 @@ void repondra(const QString &bouton, QStringList &boutons)
             }
         boite->reject();
     });
+}
+
+// Opens the print preview of a one-page document of that title and, once it
+// is the modal window, hands it to pendant, then closes it. False when the
+// preview never showed.
+bool SurApercu(const QString &titre, const std::function<void(QPrintPreviewDialog &)> &pendant)
+{
+    bool vu = false;
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        attente.stop();
+        vu = true;
+        pendant(*apercu);
+        apercu->close();
+    });
+    attente.start();
+    Platform::apercuAvantImpression(nullptr, titre, [](QPagedPaintDevice &appareil) {
+        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
+    });
+    return vu;
 }
 
 TEST(PlatformUiMessages, BoutonsFrancaisEtReponses)
@@ -273,23 +306,12 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
             propose = chemin;
             return QString();   // cancelled: nothing written
         });
-    QTimer attente;
-    attente.setInterval(10);
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-        if (!apercu)
-            return;
-        attente.stop();
-        document = apercu->printer()->docName();
-        pdf = apercu->printer()->outputFormat() == QPrinter::PdfFormat;
-        sortie = apercu->printer()->outputFileName();
-        apercu->findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
-        apercu->close();
-    });
-    attente.start();
-    Platform::apercuAvantImpression(nullptr, QStringLiteral("VH1 (le 14/03/2026)"), [](QPagedPaintDevice &appareil) {
-        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
-    });
+    EXPECT_TRUE(SurApercu(QStringLiteral("VH1 (le 14/03/2026)"), [&](QPrintPreviewDialog &apercu) {
+        document = apercu.printer()->docName();
+        pdf = apercu.printer()->outputFormat() == QPrinter::PdfFormat;
+        sortie = apercu.printer()->outputFileName();
+        apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+    }));
     Platform::definirDemandeFichierPdf(precedente);
     Platform::definirDossierEnregistrement({});
     EXPECT_EQ(propose, attendu);
@@ -298,6 +320,152 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
         EXPECT_EQ(sortie, attendu);
     }
     EXPECT_FALSE(QFile::exists(attendu));
+}
+
+// The print preview opens wide enough that its tool bar shows whole, its
+// last command « Enregistrer en PDF » with it, and within the screen: on a
+// screen of the main window's own size (1008 x 729) and on larger ones. Each
+// screen is a new run of this program on the offscreen platform set to that
+// screen (PlatformUiApercuEcran below).
+TEST(PlatformUiImpression, ApercuMontreSaBarreEntiere)
+{
+    for (const QSize ecran : {QSize(1008, 729), QSize(1280, 1024), QSize(1600, 1000)}) {
+        const QString taille = QStringLiteral("%1x%2").arg(ecran.width()).arg(ecran.height());
+        SCOPED_TRACE(taille.toStdString());
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString configuration = dossier.filePath(QStringLiteral("ecran.json"));
+        QFile json(configuration);
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
+                                  "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(ecran.width())
+                       .arg(ecran.height())
+                       .toUtf8());
+        json.close();
+        QProcess programme;
+        programme.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuration);
+        environnement.insert(QStringLiteral("TMX_ECRAN_APERCU"), taille);
+        programme.setProcessEnvironment(environnement);
+        programme.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=PlatformUiApercuEcran.*")});
+        ASSERT_TRUE(programme.waitForFinished(120000));
+        const QString sortie = QString::fromLocal8Bit(programme.readAll());
+        EXPECT_EQ(programme.exitCode(), 0) << sortie.toStdString();
+        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test."))) << sortie.toStdString();
+    }
+}
+
+// Run by the test above, on a screen of the size it names.
+TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
+{
+    const QString taille = qEnvironmentVariable("TMX_ECRAN_APERCU");
+    if (taille.isEmpty())
+        GTEST_SKIP() << "run by PlatformUiImpression.ApercuMontreSaBarreEntiere";
+    const QScreen *ecran = QGuiApplication::primaryScreen();
+    ASSERT_EQ(QStringLiteral("%1x%2").arg(ecran->geometry().width()).arg(ecran->geometry().height()), taille);
+    EXPECT_TRUE(SurApercu(QStringLiteral("VH1"), [&](QPrintPreviewDialog &apercu) {
+        EXPECT_TRUE(ecran->availableGeometry().contains(apercu.frameGeometry()))
+            << apercu.frameGeometry().width() << "x" << apercu.frameGeometry().height();
+        auto *barre = apercu.findChild<QToolBar *>();
+        ASSERT_NE(barre, nullptr);
+        // No command left to the overflow button: each shows in the bar.
+        for (QWidget *w : barre->findChildren<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(w->isVisible());
+        QAction *pdf = apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"));
+        ASSERT_NE(pdf, nullptr);
+        for (QAction *action : barre->actions()) {
+            if (action->isSeparator())
+                continue;
+            QWidget *w = barre->widgetForAction(action);
+            ASSERT_NE(w, nullptr) << action->text().toStdString();
+            EXPECT_TRUE(w->isVisible()) << action->text().toStdString();
+            EXPECT_TRUE(barre->rect().contains(w->geometry())) << action->text().toStdString();
+        }
+        EXPECT_TRUE(barre->widgetForAction(pdf) && barre->widgetForAction(pdf)->isVisible());
+    }));
+}
+
+// The save dialog judges the name it gives: the file type's suffix is added
+// to a name typed without it, or with another one, before the dialog looks
+// whether the file exists, and it asks before replacing that file. Refused,
+// the dialog stays open; cancelled, it gives nothing.
+TEST(PlatformUiEnregistrement, LeDialogueJugeLeNomFinal)
+{
+    QTemporaryDir dossier;
+    for (const char *existant : {"x.pdf", "x.txt.pdf"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(existant)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char *tape;
+        bool remplacer;
+        const char *question; // the file the question names, none when empty
+        const char *choisi;   // empty when nothing is chosen
+    } cas[] = {
+        {"x", false, "x.pdf", ""},
+        {"x", true, "x.pdf", "x.pdf"},
+        {"x.pdf", true, "x.pdf", "x.pdf"},
+        {"x.txt", true, "x.txt.pdf", "x.txt.pdf"},
+        {"x.txt", false, "x.txt.pdf", ""},
+        {"nouveau", true, "", "nouveau.pdf"},
+        {"nouveau.PDF", true, "", "nouveau.PDF"},
+        {"x.pd", true, "", "x.pd.pdf"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.tape << (c.remplacer ? ", replaced" : ", kept"));
+        PiloteEnregistrement pilote(QString::fromLatin1(c.tape), c.remplacer);
+        const QString choisi = Platform::demanderFichierAEnregistrer(
+            nullptr, QStringLiteral("Enregistrer en PDF"), dossier.filePath(QStringLiteral("propose.pdf")),
+            QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+        ASSERT_TRUE(pilote.vu);
+        EXPECT_EQ(pilote.suffixe, QStringLiteral("pdf"));
+        EXPECT_TRUE(pilote.demandeAvantDeRemplacer);
+        EXPECT_EQ(choisi, *c.choisi ? dossier.filePath(QString::fromLatin1(c.choisi)) : QString());
+        if (*c.question) {
+            EXPECT_TRUE(pilote.question.contains(QString::fromLatin1(c.question))) << pilote.question.toStdString();
+        } else {
+            EXPECT_TRUE(pilote.question.isEmpty()) << pilote.question.toStdString();
+        }
+    }
+}
+
+// « Enregistrer en PDF » of the preview through its real dialog: « x »
+// typed where x.pdf exists asks first, and refused leaves x.pdf as it was;
+// a new name is written as a PDF under the name with its suffix.
+TEST(PlatformUiEnregistrement, ApercuDemandeAvantDeRemplacer)
+{
+    QTemporaryDir etude;
+    Platform::definirDossierEnregistrement([&etude] { return etude.path(); });
+    const QString existant = etude.filePath(QStringLiteral("x.pdf"));
+    {
+        QFile f(existant);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ancien");
+    }
+    for (const bool nouveau : {false, true}) {
+        SCOPED_TRACE(nouveau ? "a new name" : "x, refused");
+        std::unique_ptr<PiloteEnregistrement> pilote;
+        EXPECT_TRUE(SurApercu(QStringLiteral("VH1"), [&](QPrintPreviewDialog &apercu) {
+            pilote = std::make_unique<PiloteEnregistrement>(nouveau ? QStringLiteral("nouveau") : QStringLiteral("x"),
+                                                            false);
+            apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+        }));
+        ASSERT_TRUE(pilote->vu);
+        EXPECT_EQ(pilote->suffixe, QStringLiteral("pdf"));
+        EXPECT_EQ(pilote->question.isEmpty(), nouveau) << pilote->question.toStdString();
+    }
+    Platform::definirDossierEnregistrement({});
+    QFile f(existant);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("ancien"));
+    QFile ecrit(etude.filePath(QStringLiteral("nouveau.pdf")));
+    ASSERT_TRUE(ecrit.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ecrit.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(etude.filePath(QStringLiteral("nouveau"))));
 }
 
 // A window of a designed size larger than the screen's room opens within

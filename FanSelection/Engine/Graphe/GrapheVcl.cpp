@@ -15,6 +15,10 @@ const QColor kGris(0x80, 0x80, 0x80);
 const QColor kFondEtiquette(0xFF, 0xDB, 0x52);
 const QColor kRouge(0xD0, 0x10, 0x10);
 const QString kTexteMesure = QStringLiteral("AAA");
+// The smallest font a value label is written in: 8 points at 96 pixels per
+// inch, the size of the enlarged curve. Below it the digits of a label are
+// about five pixels tall and cannot be read.
+constexpr int kPoliceLisiblePx = 11;
 
 // Font sizes of a preview mode: title, subtitle, scale titles, and the
 // graduations, legend and mark labels.
@@ -227,33 +231,30 @@ std::vector<TGrapheVcl::Graduation> TGrapheVcl::GraduationsDessinees(TCanvasGrap
         graduations.push_back(g);
     }
 
-    // Labels stand every second step; when the count of graduations is even
-    // the last one (the scale's top, always labelled) comes one step after
-    // an odd-numbered one, whose label would crowd it: that label is left
-    // out, its tick and grid line stay. On a small picture neighbouring
-    // labels may still run into each other: a label that would touch the one
-    // written before it is left out. The first and the last labels are kept;
-    // the last one displaces its neighbour.
+    // Labels stand every second step, and on the scale's top, which comes
+    // one step after an odd-numbered graduation when the count is even. On a
+    // small picture neighbouring labels may run into each other, digits over
+    // digits: a label closer than a blank to the one written before it
+    // (across) or overlapping it (upwards) is left out, its tick and grid line
+    // stay. The first and the last labels are kept; the last one displaces
+    // its neighbour.
     if (graduations.size() < 2)
         return graduations;
     for (Graduation &g : graduations)
         g.etiquette = false;
     const std::size_t fin = graduations.size() - 1;
-    const bool voisineDeLaDerniere = nombre % 2 == 0 && nombre > 2;
+    const double blanc = verticale ? 0.0 : pCanvas.largeurTexte(QStringLiteral(" "));
     const auto etendue = [verticale](const Graduation &g) { return (verticale ? g.hauteur : g.largeur) / 2.0; };
-    const auto seTouchent = [&](const Graduation &a, const Graduation &b) {
-        return std::abs(a.pixel - b.pixel) < etendue(a) + etendue(b);
+    const auto seGenent = [&](const Graduation &a, const Graduation &b) {
+        return std::abs(a.pixel - b.pixel) - etendue(a) - etendue(b) < blanc;
     };
     std::vector<std::size_t> ecrites{0};
-    for (std::size_t k = 1; k < fin; ++k) {
-        if (voisineDeLaDerniere && k + 1 == fin)
-            continue;
-        if (!seTouchent(graduations[ecrites.back()], graduations[k]))
+    for (std::size_t k = 1; k < fin; ++k)
+        if (!seGenent(graduations[ecrites.back()], graduations[k]))
             ecrites.push_back(k);
-    }
-    while (ecrites.size() > 1 && seTouchent(graduations[ecrites.back()], graduations[fin]))
+    while (ecrites.size() > 1 && seGenent(graduations[ecrites.back()], graduations[fin]))
         ecrites.pop_back();
-    if (!seTouchent(graduations[ecrites.back()], graduations[fin]))
+    if (!seGenent(graduations[ecrites.back()], graduations[fin]))
         ecrites.push_back(fin);
     for (std::size_t k : ecrites)
         graduations[k].etiquette = true;
@@ -410,14 +411,18 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
 {
     const double s = 0.03 * wTotale; // gap between a point and its label
 
-    // Placement of the labels.
+    // Placement of the labels. A label whose font is too small to be read
+    // (the column page's small curve) is left out: its point is drawn, its
+    // values are read on the enlarged curve.
     SetPoliceToCanvas(pCanvas, PoliceEtiquette);
     const double hLigne = pCanvas.hauteurTexte(QStringLiteral("A"));
     const double m = 0.3 * hLigne;
+    const bool lisible = pCanvas.police.pixelSize() >= kPoliceLisiblePx;
     for (const auto &mark : Marks) {
         mark->px = EchelleBas.UserToPIxel(mark->X);
         mark->py = EchelleGauche.UserToPIxel(mark->Y);
-        if (mark->liste.isEmpty())
+        mark->emplacement.active = false;
+        if (mark->liste.isEmpty() || !lisible)
             continue;
         const double t = pCanvas.hauteurTexte(kTexteMesure) * mark->liste.size();
         double w = 0.0;
@@ -441,10 +446,15 @@ void TGrapheVcl::DrawMarks(TCanvasGraphe &pCanvas)
         e.active = true;
     }
 
-    // Labels kept inside the plot; the attach point stays where it was
-    // unless the box came over it.
-    const TGrapheMarkBound trace{EchelleBas.bound.Left, EchelleGauche.bound.Top, EchelleBas.bound.Right,
-                                 EchelleGauche.bound.Bottom};
+    // Labels kept inside the plot, clear of its axes by the margin they keep
+    // around their text: a box pushed against the plot's edge would lie on
+    // the axis line and hide it. The attach point stays where it was unless
+    // the box came over it.
+    const double axe = std::max({EchelleGauche.Trait.EpaisseurLigne, EchelleDroite.Trait.EpaisseurLigne,
+                                 EchelleBas.Trait.EpaisseurLigne}) / 2.0;
+    const double retrait = axe + m;
+    const TGrapheMarkBound trace{EchelleBas.bound.Left + retrait, EchelleGauche.bound.Top + retrait,
+                                 EchelleBas.bound.Right - retrait, EchelleGauche.bound.Bottom - retrait};
     for (const auto &mark : Marks) {
         TGrapheMarkEmplacement &e = mark->emplacement;
         if (!e.active)
@@ -572,10 +582,13 @@ void TGrapheVcl::DrawLegende(TCanvasGraphe &pCanvas)
     TGrapheBound &b = Legende.bound;
     b.Bottom = b.Top + n * h + (h / 4.0) * (n + 1);
     const double f = 0.1 * b.Width();
+    // The stroke stands f/2 from the left border; the names end as far from
+    // the right one, else a short name (« 4 pôles ») touches it.
+    const double largeur = 2.5 * f + 1.05 * wMax;
     if (Legende.position == TGrapheLegende::kADroite)
-        b.Left = b.Right - 2.0 * f - 1.05 * wMax;
+        b.Left = b.Right - largeur;
     else if (Legende.position == TGrapheLegende::kAGauche)
-        b.Right = b.Left + 2.0 * f + 1.05 * wMax;
+        b.Right = b.Left + largeur;
     DrawRectangle(pCanvas, b.Left, b.Top, b.Right, b.Bottom, kArgent, kGris, 1);
 
     const double hRang = b.height() / n;

@@ -1,0 +1,40 @@
+// The curve export's save dialogs through their real dialog: the bitmap's
+// name ends with « .bmp », the vector file's with « .pdf », and each asks
+// before replacing that file.
+#include "DesignDialogs/Forms/CopyForm.h"
+#include "Platform/Core/Dossiers.h"
+#include "common/PiloteEnregistrement.h"
+#include "common/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(EnregistrementCourbe, LesDialoguesDemandentAvantDeRemplacer)
+{
+    QTemporaryDir dossier;
+    Platform::definirDossierEnregistrement([&dossier] { return dossier.path(); });
+    TCopyForm forme;
+    const struct {
+        bool bitmap;
+        const char *suffixe;
+    } cas[] = {{true, "bmp"}, {false, "pdf"}};
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.suffixe);
+        const QString existant = dossier.filePath(QStringLiteral("courbe.") + QLatin1String(c.suffixe));
+        TestSupport::writeFile(existant, "ancien");
+        const auto demande = [&] { return c.bitmap ? forme.DemanderNomFichierBmp() : forme.DemanderNomFichierWmf(); };
+        {
+            PiloteEnregistrement refuse(QStringLiteral("courbe"), false);
+            EXPECT_FALSE(demande());
+            ASSERT_TRUE(refuse.vu);
+            EXPECT_EQ(refuse.suffixe, QLatin1String(c.suffixe));
+            EXPECT_TRUE(refuse.question.contains(QStringLiteral("courbe.") + QLatin1String(c.suffixe)))
+                << refuse.question.toStdString();
+        }
+        PiloteEnregistrement nouveau(QStringLiteral("nouvelle"), false);
+        EXPECT_TRUE(demande());
+        EXPECT_TRUE(nouveau.question.isEmpty()) << nouveau.question.toStdString();
+    }
+    Platform::definirDossierEnregistrement({});
+}
