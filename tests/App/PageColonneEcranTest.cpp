@@ -36,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -48,9 +49,13 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <map>
 #include <memory>
+
+// Sizes in the failures as they are read.
+static void PrintTo(const QSize &taille, std::ostream *os) { *os << taille.width() << "x" << taille.height(); }
 
 namespace {
 
@@ -728,6 +733,98 @@ TEST(PageColonneEcran, ClavierEtSourisChoisissentLEtageSurligne)
             EXPECT_EQ(p.page->NumEtageSelectionne(), n5 - 1) << cas;
             p.verifiePanneaux(cas);
         }
+        p.page->Fermer();
+    }
+}
+
+// The main window on the smallest screen the program is made for, a work
+// area of 1008 x 729 under a window manager's title bar: its smallest size
+// lets the whole window fit, maximised (the title bar alone) or not (a
+// title bar and borders); on a screen with room it stays the designed
+// 1008 x 729 (a 1024 x 768 window with a Windows frame). At those sizes the
+// column page's commands are whole, « Valider le conduit » among them, on a
+// floor and on the fan row, with a help text shown too. Opened by the
+// program on a screen too small for its designed size, the window is
+// brought within the work area.
+TEST(PageColonneEcran, FenetreTientDansLaZoneDeTravail)
+{
+    struct Cas {
+        QSize zone;
+        QMargins cadre;
+        QSize minimum;
+    };
+    const Cas tailles[] = {
+        {{1008, 729}, {0, 19, 0, 0}, {1008, 710}},    // maximised under its title bar
+        {{1008, 729}, {1, 20, 1, 5}, {1006, 704}},    // a title bar and borders
+        {{1008, 729}, {}, {1008, 729}},               // no window manager
+        {{1024, 768}, {8, 31, 8, 8}, {1008, 729}},    // the designed window, just held
+        {{1024, 767}, {8, 31, 8, 8}, {1008, 728}},    // a pixel short in height
+        {{1023, 768}, {8, 31, 8, 8}, {1007, 729}},    // a pixel short in width
+        {{1920, 1080}, {8, 31, 8, 8}, {1008, 729}},
+    };
+    for (const Cas &c : tailles) {
+        EXPECT_EQ(TfrmPrincipale::TailleMinimale(c.zone, c.cadre), c.minimum)
+            << c.zone.width() << "x" << c.zone.height() << " frame " << c.cadre.left() << "," << c.cadre.top() << ","
+            << c.cadre.right() << "," << c.cadre.bottom();
+    }
+
+    {
+        // Opened as the program opens it on a screen smaller than the
+        // designed window (the test screen): the whole window, frame
+        // included, within the work area, at the largest size it holds.
+        TfrmPrincipale f(QStringList{});
+        f.montreDansLaZoneDeTravail();
+        QApplication::processEvents();
+        const QRect zone = f.screen()->availableGeometry();
+        const QMargins cadre = f.windowHandle()->frameMargins();
+        ASSERT_TRUE(zone.width() < 1008 + cadre.left() + cadre.right() || zone.height() < 729 + cadre.top() + cadre.bottom())
+            << "the test screen holds the designed window: nothing to bring within it";
+        EXPECT_TRUE(zone.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                                                      << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        EXPECT_EQ(f.size(), QSize(std::min(1008, zone.width() - cadre.left() - cadre.right()),
+                                  std::min(729, zone.height() - cadre.top() - cadre.bottom())));
+    }
+
+    for (const QSize client : {QSize(1008, 710), QSize(1006, 704)}) {
+        PageALaTaille p(QSize(1008, 729));
+        // The window's own screen and frame give its smallest size.
+        const QScreen *ecran = p.principale->screen();
+        ASSERT_NE(ecran, nullptr);
+        const QSize place = ecran->availableGeometry().size().shrunkBy(p.principale->windowHandle()->frameMargins());
+        EXPECT_EQ(p.principale->minimumSize(), QSize(std::min(1008, place.width()), std::min(729, place.height())));
+        // The test screen is not that small: the column page's host is
+        // given the client area of the window at that smallest size.
+        QWidget *hote = p.principale->hote(TfrmPrincipale::kPageConduit);
+        hote->setMaximumSize(client);
+        QApplication::processEvents();
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")));
+        ASSERT_EQ(hote->size(), client);
+        const QWidget *droite = p.page->findChild<QWidget *>(QStringLiteral("AdvGlowButton2"))->parentWidget();
+        const auto verifie = [&](const std::string &quand) {
+            const std::string cas = p.taille.toStdString() + " " + quand;
+            int boutons = 0;
+            for (const QAbstractButton *b : droite->findChildren<QAbstractButton *>())
+                if (b->isVisible()) {
+                    ++boutons;
+                    EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << cas << ": " << b->text().toStdString() << " cut";
+                }
+            EXPECT_GE(boutons, 9) << cas;
+        };
+        verifie("lowest floor");
+        p.page->SelectionnerEtage(0);
+        QApplication::processEvents();
+        verifie("fan row");
+        // A help picture of the fan page shown.
+        QAbstractButton *aide = nullptr;
+        for (QAbstractButton *b : p.page->findChildren<QAbstractButton *>())
+            if (!aide && b->isVisible() && b->objectName().startsWith(QLatin1String("Image")))
+                aide = b;
+        ASSERT_NE(aide, nullptr);
+        aide->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnAide"))->isVisible());
+        verifie("fan row, help shown");
+        p.capture(QStringLiteral("plus_petite_fenetre_%1x%2").arg(client.width()).arg(client.height()), hote);
         p.page->Fermer();
     }
 }
