@@ -269,7 +269,7 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
             splash.afficheEtPeint();
             try {
                 formulaires.cree(arguments);
-                formulaires.frmPrincipale->show();
+                formulaires.frmPrincipale->montreDansLaZoneDeTravail();
             } catch (const std::exception &e) {
                 splash.close();
                 return echec(e);

@@ -72,6 +72,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -263,15 +264,19 @@ void TFrm_mode_col::construit()
     racine->addWidget(m_gauche, 1);
     racine->addWidget(construitColonneDroite());
 
-    connect(m_grille, &QTableWidget::cellClicked, this, [this](int ligne, int) { cliqueEtage(ligne); });
+    // The mouse and the keys select a floor (see eventFilter): the row
+    // highlighted is always the floor the product panel shows.
+    m_grille->installEventFilter(this);
     m_grille->viewport()->installEventFilter(this);
-    // A scroll by the user hides the product panel until a row is clicked
-    // again; the page's own scrolling keeps it over its row.
+    // A scroll by the user (wheel, the scroll bar's arrows, trough or thumb)
+    // hides the product panel until a row is clicked again, and the rows
+    // stay where the user took them; the page's own scrolling keeps the
+    // panel over its row, without scrolling back.
     connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TFrm_mode_col::cachePanneaux);
     connect(m_grille->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // Shown, or to be shown with the page.
         if (!m_pnDimensions->isHidden())
-            placePanneau();
+            placePanneau(false);
     });
     // Floor popup: the floor list edits for a floor, the reset alone for
     // the fan row.
@@ -1119,13 +1124,51 @@ void TFrm_mode_col::CBNombreEtageChange()
         for (int r = 0; r < m_grille->rowCount(); ++r)
             metImageALaTaille(r);
     }
-    placePanneau();
+    // A panel the user's scroll hid stays hidden: the band it leaves gives
+    // the rows their room back, and that resize scrolls nothing back.
+    if (!m_pnDimensions->isHidden())
+        placePanneau();
 }
 
 bool TFrm_mode_col::eventFilter(QObject *objet, QEvent *event)
 {
     if (objet == m_grille->viewport() && event->type() == QEvent::Resize && m_cbNombreEtage->count() > 0)
         CBNombreEtageChange();
+    if (objet == m_grille->viewport())
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            // A press on a row selects its floor there and then; the grid
+            // never sees it, so that no press, drag or release elsewhere
+            // leaves another row highlighted than the floor selected. The
+            // right button's floor is selected by the popup.
+            const auto *souris = static_cast<QMouseEvent *>(event);
+            if (souris->button() == Qt::LeftButton)
+                cliqueLigne(m_grille->rowAt(souris->position().toPoint().y()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseMove:
+            // Hovering stays the grid's; a drag moves no highlight.
+            if (static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
+                return true;
+            break;
+        default:
+            break;
+        }
+    if (objet == m_grille && event->type() == QEvent::KeyPress) {
+        // The grid moves its highlight by its own keys (arrows, pages,
+        // Ctrl+Home and Ctrl+End, Tab); the floor highlighted is then
+        // selected as a click selects it. The event goes to the grid
+        // itself, past this filter; ignored there, it goes on to the page.
+        const int avant = m_grille->currentRow();
+        static_cast<QObject *>(m_grille)->event(event);
+        const int apres = m_grille->currentRow();
+        if (apres >= 0 && apres != avant)
+            cliqueLigne(apres);
+        return true;
+    }
     if ((objet == m_pnDimensions || objet == m_pnKrabels) && event->type() == QEvent::Wheel) {
         event->accept();
         return true;
@@ -1193,7 +1236,7 @@ void TFrm_mode_col::bandeSousLesLignes(int hauteur)
     m_gauche->layout()->activate();
 }
 
-void TFrm_mode_col::placePanneau()
+void TFrm_mode_col::placePanneau(bool ligneEnVue)
 {
     const int ligne = m_etat.NumEtageEnCours;
     if (!colonne() || ligne < 0 || ligne >= m_grille->rowCount()) {
@@ -1210,19 +1253,19 @@ void TFrm_mode_col::placePanneau()
     const auto fin = qScopeGuard([this] { m_placementPanneau = false; });
     for (int essai = 0; essai < 3; ++essai) {
         m_panneauAReplacer = false;
-        placePanneauUneFois(ligne);
+        placePanneauUneFois(ligne, ligneEnVue);
         if (!m_panneauAReplacer)
             break;
     }
 }
 
-void TFrm_mode_col::placePanneauUneFois(int ligne)
+void TFrm_mode_col::placePanneauUneFois(int ligne, bool ligneEnVue)
 {
     // Selecting a cell of the last column may have scrolled the grid sideways.
     m_grille->horizontalScrollBar()->setValue(0);
     constexpr int kLargeurMiniKrabels = 220;
     const int besoin = kLargeurPanneau + (m_plan.PanneauKrabels ? kLargeurMiniKrabels : 0);
-    const TZonePanneau zone = zonePanneau(ligne, besoin);
+    const TZonePanneau zone = zonePanneau(ligne, besoin, ligneEnVue);
     // The Krabel alternatives on the left of the zone, the panel on its right.
     const int droite = zone.Gauche + zone.Largeur;
     const int x = m_plan.PanneauKrabels ? std::max(zone.Gauche + kLargeurMiniKrabels, droite - kLargeurPanneau)
@@ -1243,7 +1286,7 @@ void TFrm_mode_col::placePanneauUneFois(int ligne)
     }
 }
 
-TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin)
+TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin, bool ligneEnVue)
 {
     // The selected floor's label, drawing and product text stay in view and
     // no panel lies over a floor's row:
@@ -1275,7 +1318,8 @@ TFrm_mode_col::TZonePanneau TFrm_mode_col::zonePanneau(int ligne, int besoin)
     const int reste = std::max(0, hauteurGrille - hauteurLigne);
     const int bande = m_panneauSurTourelle ? reste : std::min(hauteurLigne, reste);
     bandeSousLesLignes(bande);
-    m_grille->scrollTo(m_grille->model()->index(ligne, 0), QAbstractItemView::EnsureVisible);
+    if (ligneEnVue)
+        m_grille->scrollTo(m_grille->model()->index(ligne, 0), QAbstractItemView::EnsureVisible);
     vue = vueGrille();
     // The band is the bottom of the grid's side; read from there, not from
     // the band's geometry, which the layout may not have moved yet when the

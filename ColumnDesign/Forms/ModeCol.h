@@ -146,8 +146,11 @@ private:
     PageVentilateur pageActive() const;
     void prepareReglages();
     void appliquePlan(const TPlanSelection &plan);
-    void placePanneau();
-    void placePanneauUneFois(int ligne);
+    // The product panels placed for the selected row; ligneEnVue: the row
+    // scrolled into view above a band under the rows (a selection, a
+    // resize), never when the grid scrolled, by the user or the page.
+    void placePanneau(bool ligneEnVue = true);
+    void placePanneauUneFois(int ligne, bool ligneEnVue);
     // Where the product panels lie for a selected row and the width they
     // need: their top, height, left edge and width, in the coordinates of
     // the floor grid's side of the page (the grid and the band under it).
@@ -157,7 +160,7 @@ private:
         int Gauche = 0;
         int Largeur = 0;
     };
-    TZonePanneau zonePanneau(int ligne, int besoin);
+    TZonePanneau zonePanneau(int ligne, int besoin, bool ligneEnVue);
     // The width of the grid's rows with its vertical scroll bar shown. The
     // layout's choices (the columns' widths, the panel beside a row or under
     // the rows) are made on it: the scroll bar comes and goes with the band

@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -27,8 +29,8 @@ TfrmPrincipale::TfrmPrincipale(const QStringList &arguments, TEvenementsPrincipa
     g_principale = this;
     setObjectName(QStringLiteral("frmPrincipale"));
     setWindowTitle(QStringLiteral("Tromalyxe"));
-    setMinimumSize(1008, 729);
-    resize(1008, 729);
+    ajusteTailleMinimale();
+    resize(kTailleConcue);
     QPalette fond = palette();
     fond.setColor(QPalette::Window, Qt::white);
     setPalette(fond);
@@ -66,6 +68,72 @@ TfrmPrincipale::~TfrmPrincipale()
         m_evenements.FormDestroy(*this);
     if (g_principale == this)
         g_principale = nullptr;
+}
+
+QSize TfrmPrincipale::TailleMinimale(const QSize &zoneTravail, const QMargins &cadre)
+{
+    return kTailleConcue.boundedTo(zoneTravail.shrunkBy(cadre)).expandedTo(QSize(0, 0));
+}
+
+void TfrmPrincipale::ajusteTailleMinimale()
+{
+    QScreen *ecran = screen();
+    if (!ecran)
+        return;
+    if (ecran != m_ecranSuivi) {
+        if (m_ecranSuivi)
+            disconnect(m_ecranSuivi, nullptr, this, nullptr);
+        m_ecranSuivi = ecran;
+        connect(m_ecranSuivi, &QScreen::availableGeometryChanged, this, [this] { ajusteTailleMinimale(); });
+    }
+    // The frame is the window manager's: none before the window is first
+    // shown, and then what its title bar and borders take.
+    const QMargins cadre = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect zone = ecran->availableGeometry();
+    const QSize minimum = TailleMinimale(zone.size(), cadre);
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    // Once the frame is known, a window shown larger than the work area is
+    // brought within it, title bar and bottom on the screen; the sizes
+    // after that are the user's.
+    if (!m_aTenirDansLaZone || !isVisible() || cadre.isNull())
+        return;
+    m_aTenirDansLaZone = false;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QSize taille = size().boundedTo(zone.size().shrunkBy(cadre));
+    if (taille != size())
+        resize(taille);
+    const QSize exterieur = taille.grownBy(cadre);
+    const QPoint coin = frameGeometry().topLeft();
+    const QPoint place(std::clamp(coin.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - exterieur.width())),
+                       std::clamp(coin.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - exterieur.height())));
+    if (place != coin)
+        move(place);
+}
+
+void TfrmPrincipale::montreDansLaZoneDeTravail()
+{
+    m_aTenirDansLaZone = true;
+    show();
+    ajusteTailleMinimale();
+}
+
+bool TfrmPrincipale::event(QEvent *event)
+{
+    const bool traite = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::ScreenChangeInternal:
+        ajusteTailleMinimale();
+        break;
+    default:
+        break;
+    }
+    return traite;
 }
 
 void TfrmPrincipale::enregistrePage(uint8_t page, TPageHote hote)

@@ -6,6 +6,9 @@
 // singletons when the window is created, load the catalogues when it is first
 // shown and free the singletons when it is destroyed.
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <array>
@@ -13,6 +16,7 @@
 #include <functional>
 #include <utility>
 
+class QScreen;
 class QStackedWidget;
 
 class TfrmPrincipale;
@@ -66,6 +70,20 @@ public:
     // Host panels PanelMenu, PanelGestion, PanelConduit.
     QWidget *hote(uint8_t page) const;
 
+    // The window's designed client size (1008 x 729), its smallest and
+    // starting size.
+    static constexpr QSize kTailleConcue{1008, 729};
+    // The smallest client size on a screen whose work area (task bars and
+    // docks left out) is `zoneTravail`, the window's frame (title bar,
+    // borders) taking `cadre`: the designed size, bounded so that the whole
+    // window fits the work area, maximised or not.
+    static QSize TailleMinimale(const QSize &zoneTravail, const QMargins &cadre);
+    // Shows the window as the program opens it: once the window manager's
+    // frame is known, a window larger than its screen's work area (its
+    // designed size on a small screen) is shrunk and moved into it, title
+    // bar and bottom on the screen.
+    void montreDansLaZoneDeTravail();
+
 signals:
     void pageEnregistree(uint8_t page);
 
@@ -74,8 +92,13 @@ protected:
     // close on the start page ends the program.
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The smallest size follows the screen, its work area and the frame the
+    // window manager gives the window (known once the window is shown).
+    bool event(QEvent *event) override;
 
 private:
+    void ajusteTailleMinimale();
+
     TEvenementsPrincipale m_evenements;
     QStackedWidget *m_pile = nullptr;
     QWidget *m_aucunePage = nullptr;
@@ -83,6 +106,8 @@ private:
     std::array<TPageHote, 3> m_pages{};
     std::array<std::function<void()>, 3> m_creations{};
     bool m_dejaAffichee = false;
+    QPointer<QScreen> m_ecranSuivi;   // the screen whose work area is followed
+    bool m_aTenirDansLaZone = false;  // to be brought within the work area once its frame is known
 };
 
 // The main window of the run (nullptr outside its life).

@@ -23,6 +23,7 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Principale.h"
@@ -32,9 +33,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QDir>
 #include <QLabel>
@@ -42,11 +48,56 @@
 #include <QTest>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <map>
 #include <memory>
 
+// Sizes in the failures as they are read.
+static void PrintTo(const QSize &taille, std::ostream *os) { *os << taille.width() << "x" << taille.height(); }
+
 namespace {
+
+// The room the panels of the selected row are given, across the panels
+// shown (the Krabel alternatives on the left of the product panel): over
+// the last column of the row, the fan row's panel three rows high (fewer
+// when the conduit has fewer); or in the band under the rows, across the
+// grid, one row high for a floor, all the grid's height but the fan row's
+// for the fan row (its fan pages are tall). A page's own size hint says
+// nothing of this: its scroll areas keep it small.
+void VerifiePlacePanneaux(const TFrm_mode_col &page, const std::string &cas)
+{
+    const Platform::Grille *g = page.GrilleEtages();
+    const QWidget *cote = g->parentWidget();
+    const int ligne = page.NumEtageSelectionne();
+    const QRect vue(g->viewport()->mapTo(cote, QPoint(0, 0)), g->viewport()->size());
+    QRect zone;
+    for (const char *nom : {"pn_dimensions", "pnKrabels"})
+        if (const auto *pn = page.findChild<QWidget *>(QLatin1String(nom)); pn && pn->isVisible())
+            zone = zone.united(pn->geometry());
+    ASSERT_FALSE(zone.isEmpty()) << cas;
+    const std::string ou = cas + " panels at " + std::to_string(zone.x()) + "," + std::to_string(zone.y()) + " "
+                           + std::to_string(zone.width()) + "x" + std::to_string(zone.height());
+    EXPECT_EQ(zone.right(), vue.right()) << ou;
+    if (zone.left() == vue.left() + g->columnViewportPosition(3)) {
+        const int lignes = ligne == 0 ? std::min(3, g->rowCount()) : 1;
+        int hauteur = 0;
+        for (int r = ligne; r < ligne + lignes; ++r)
+            hauteur += g->rowHeight(r);
+        EXPECT_EQ(zone.top(), vue.top() + g->rowViewportPosition(ligne)) << ou << " over row " << ligne;
+        EXPECT_EQ(zone.height(), hauteur) << ou << " over " << lignes << " rows from " << ligne;
+        return;
+    }
+    EXPECT_EQ(zone.left(), vue.left()) << ou << ": neither over the last column nor across the grid";
+    EXPECT_EQ(zone.top(), g->geometry().bottom() + 1) << ou << ": not right under the rows";
+    EXPECT_EQ(zone.bottom(), cote->rect().bottom()) << ou << ": the band not down to the page's bottom";
+    if (ligne == 0) {
+        EXPECT_EQ(vue.height(), g->rowHeight(0)) << ou << ": the fan row's panel leaves more than the fan row above it";
+    } else {
+        EXPECT_EQ(zone.height(), g->rowHeight(ligne)) << ou << ": a floor's band one row high";
+    }
+}
 
 // The selected floor's label, drawing and product text whole in view;
 // no panel over any floor's label, drawing or product text (a panel
@@ -99,6 +150,7 @@ void VerifiePanneaux(const TFrm_mode_col &page, const std::string &cas)
             }
     }
     EXPECT_GE(panneaux, 1) << cas;
+    VerifiePlacePanneaux(page, cas);
 }
 
 struct PageALaTaille {
@@ -485,4 +537,294 @@ TEST(PageColonneEcran, MiseEnPageDUnConduitCourtSeStabilise)
                     EXPECT_EQ(place.toStdString(), places[std::pair(largeur, ligne)].toStdString()) << cas << ": narrowing and widening place it apart";
             }
         }
+}
+
+namespace {
+
+// The ways the user scrolls a list: the mouse wheel over the floors'
+// labels, a click in the scroll bar's trough, a drag of its thumb.
+enum class Defilement { Molette, Couloir, Curseur };
+
+const char *NomDefilement(Defilement d)
+{
+    switch (d) {
+    case Defilement::Molette: return "wheel";
+    case Defilement::Couloir: return "trough";
+    case Defilement::Curseur: return "thumb";
+    }
+    return "";
+}
+
+QRect PartieBarre(const QScrollBar &barre, QStyle::SubControl partie)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&barre);
+    option.orientation = barre.orientation();
+    option.minimum = barre.minimum();
+    option.maximum = barre.maximum();
+    option.sliderPosition = barre.sliderPosition();
+    option.sliderValue = barre.value();
+    option.singleStep = barre.singleStep();
+    option.pageStep = barre.pageStep();
+    option.upsideDown = barre.invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return barre.style()->subControlRect(QStyle::CC_ScrollBar, &option, partie, &barre);
+}
+
+// One step of the user toward the first row (vers -1) or the last (+1),
+// the events processed after it.
+void PasDeDefilement(const TFrm_mode_col &page, Defilement moyen, int vers)
+{
+    const Platform::Grille *g = page.GrilleEtages();
+    QScrollBar *barre = g->verticalScrollBar();
+    switch (moyen) {
+    case Defilement::Molette: {
+        // Over the floors' labels, where the user reads: the widget the
+        // wheel reaches there (a panel would keep it).
+        QWidget *cote = g->parentWidget();
+        const QPoint dansCote = g->viewport()->mapTo(cote, QPoint(20, g->viewport()->height() / 2));
+        QWidget *cible = cote->childAt(dansCote);
+        ASSERT_NE(cible, nullptr);
+        const QPoint local = cible->mapFrom(cote, dansCote);
+        QWheelEvent roue(local, cible->mapToGlobal(local), QPoint(), QPoint(0, -120 * vers), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cible, &roue);
+        break;
+    }
+    case Defilement::Couloir: {
+        const QRect couloir = PartieBarre(*barre, vers < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage);
+        ASSERT_FALSE(couloir.isEmpty());
+        QTest::mouseClick(barre, Qt::LeftButton, {}, couloir.center());
+        break;
+    }
+    case Defilement::Curseur: {
+        // The thumb taken and carried in a few moves past the groove's end.
+        const QRect curseur = PartieBarre(*barre, QStyle::SC_ScrollBarSlider);
+        const QRect sillon = PartieBarre(*barre, QStyle::SC_ScrollBarGroove);
+        const QPoint depart = curseur.center();
+        const QPoint arrivee(depart.x(), vers < 0 ? sillon.top() - 20 : sillon.bottom() + 20);
+        QTest::mousePress(barre, Qt::LeftButton, {}, depart);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(barre, depart + (arrivee - depart) * i / 4);
+        QTest::mouseRelease(barre, Qt::LeftButton, {}, arrivee);
+        break;
+    }
+    }
+    QApplication::processEvents();
+}
+
+// The list scrolled by the user to its first (vers -1) or last row (+1):
+// reached within a bound of steps, and still there once every event is
+// processed.
+void DefileJusquAuBout(const TFrm_mode_col &page, Defilement moyen, int vers, const std::string &cas)
+{
+    const Platform::Grille *g = page.GrilleEtages();
+    const int bout = vers < 0 ? 0 : g->rowCount() - 1;
+    const auto auBout = [&] {
+        const int haut = g->rowViewportPosition(bout);
+        return haut >= 0 && haut + g->rowHeight(bout) <= g->viewport()->height();
+    };
+    for (int pas = 0; pas < 2 * g->rowCount() && !auBout(); ++pas)
+        PasDeDefilement(page, moyen, vers);
+    EXPECT_TRUE(auBout()) << cas << ": row " << bout << " not reached, row " << g->rowAt(0) << " on top";
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QTest::qWait(20);
+    EXPECT_TRUE(auBout()) << cas << ": row " << bout << " left after the events, row " << g->rowAt(0) << " on top";
+}
+
+} // namespace
+
+// The floor list of a tall conduit (Tilleuls VH2) and of a conduit with
+// the Krabel panel beside a Dujamir choice (Belvédère VH1), at the main
+// window's own size and at a large one: the wheel, the scroll bar's trough
+// and its thumb bring the first row and the last into view, with the
+// lowest floor selected and with the fan row selected (its panel takes
+// the band under the rows on a small page), and the list stays where the
+// user left it.
+TEST(PageColonneEcran, ListeDesEtagesDefileJusquAuxBouts)
+{
+    const std::pair<const char *, const char *> conduits[] = {
+        {"Residence_Les_Tilleuls.etx", "VH2"}, {"Centre_Affaires_Le_Belvedere.etx", "VH1"}};
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        for (const auto &[etude, nom] : conduits)
+            for (const Defilement moyen : {Defilement::Molette, Defilement::Couloir, Defilement::Curseur}) {
+                const std::string cas = std::string(nom) + " " + p.taille.toStdString() + " " + NomDefilement(moyen);
+                ASSERT_TRUE(p.ouvre(QLatin1String(etude), QLatin1String(nom))) << cas;
+                Platform::Grille *g = p.page->GrilleEtages();
+                ASSERT_GT(g->rowCount(), 3) << cas;
+                // Opened on the lowest floor; up to the fan row.
+                DefileJusquAuBout(*p.page, moyen, -1, cas + " lowest floor selected, up");
+                ClicCellule(*g, 0, 0);
+                EXPECT_EQ(p.page->NumEtageSelectionne(), 0) << cas;
+                p.verifiePanneaux(cas + " fan row");
+                DefileJusquAuBout(*p.page, moyen, +1, cas + " fan row selected, down");
+                ClicCellule(*g, g->rowCount() - 1, 0);
+                EXPECT_EQ(p.page->NumEtageSelectionne(), g->rowCount() - 1) << cas;
+                DefileJusquAuBout(*p.page, moyen, -1, cas + " lowest floor selected again, up");
+                p.capture(QStringLiteral("defilement_%1_%2").arg(QLatin1String(nom), QLatin1String(NomDefilement(moyen))));
+                p.page->Fermer();
+            }
+    }
+}
+
+// The keyboard moves the floor selected, not the highlight alone: from
+// floor N5 of Tilleuls VH2, each key leaves highlighted the floor the
+// product panel shows (its flow, the panel beside or under its row). So
+// does the mouse, whatever happens between a press and its release.
+TEST(PageColonneEcran, ClavierEtSourisChoisissentLEtageSurligne)
+{
+    const std::pair<int, Qt::KeyboardModifiers> touches[] = {
+        {Qt::Key_Up, Qt::NoModifier},     {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier},
+        {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Tab, Qt::NoModifier}};
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")));
+        Platform::Grille *g = p.page->GrilleEtages();
+        // N5, by its reference line.
+        int n5 = -1;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->item(r, 2) && g->item(r, 2)->text().contains(QStringLiteral("VH2-N5")))
+                n5 = r;
+        ASSERT_GT(n5, 1);
+        const TColonne *conduit = TSessionColonne::conduit(QStringLiteral("VH2"));
+        ASSERT_NE(conduit, nullptr);
+        // The keys reach the grid the click gave the focus to.
+        p.principale->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
+        for (const auto &[touche, modificateurs] : touches) {
+            const std::string cas = p.taille.toStdString() + " key " + QKeySequence(touche | modificateurs).toString().toStdString();
+            ClicCellule(*g, n5, 0);
+            ASSERT_EQ(p.page->NumEtageSelectionne(), n5) << cas;
+            ASSERT_TRUE(g->hasFocus()) << cas;
+            QTest::keyClick(g, static_cast<Qt::Key>(touche), modificateurs);
+            QApplication::processEvents();
+            const int surlignee = g->currentRow();
+            const QModelIndexList lignes = g->selectionModel()->selectedRows();
+            ASSERT_EQ(lignes.size(), 1) << cas;
+            EXPECT_EQ(lignes.front().row(), surlignee) << cas;
+            EXPECT_EQ(p.page->NumEtageSelectionne(), surlignee) << cas;
+            if (surlignee > 0) {
+                const TEtage *etage = TSessionColonne::etage(*conduit, surlignee);
+                ASSERT_NE(etage, nullptr) << cas;
+                EXPECT_EQ(p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"))->text(), QString::number(etage->Debit)) << cas;
+            }
+            p.verifiePanneaux(cas);
+        }
+        // The mouse: a press on a row taken across to the next row and
+        // released there, or taken out of the grid; the press's row is the
+        // floor selected and the one highlighted.
+        for (const int arrivee : {+1, -1}) {
+            const std::string cas = p.taille.toStdString() + (arrivee > 0 ? " drag to the next row" : " drag out of the grid");
+            ClicCellule(*g, n5, 0);
+            g->scrollTo(g->model()->index(n5 - 1, 0));
+            QApplication::processEvents();
+            const QRect depart = g->visualRect(g->model()->index(n5 - 1, 0));
+            ASSERT_TRUE(g->viewport()->rect().contains(depart.center())) << cas;
+            const QPoint fin = arrivee > 0 ? g->visualRect(g->model()->index(n5, 0)).center() : QPoint(depart.center().x(), -40);
+            QTest::mousePress(g->viewport(), Qt::LeftButton, {}, depart.center());
+            for (int i = 1; i <= 4; ++i)
+                QTest::mouseMove(g->viewport(), depart.center() + (fin - depart.center()) * i / 4);
+            QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, fin);
+            QApplication::processEvents();
+            EXPECT_EQ(g->currentRow(), n5 - 1) << cas;
+            EXPECT_EQ(p.page->NumEtageSelectionne(), n5 - 1) << cas;
+            p.verifiePanneaux(cas);
+        }
+        p.page->Fermer();
+    }
+}
+
+// The main window on the smallest screen the program is made for, a work
+// area of 1008 x 729 under a window manager's title bar: its smallest size
+// lets the whole window fit, maximised (the title bar alone) or not (a
+// title bar and borders); on a screen with room it stays the designed
+// 1008 x 729 (a 1024 x 768 window with a Windows frame). At those sizes the
+// column page's commands are whole, « Valider le conduit » among them, on a
+// floor and on the fan row, with a help text shown too. Opened by the
+// program on a screen too small for its designed size, the window is
+// brought within the work area.
+TEST(PageColonneEcran, FenetreTientDansLaZoneDeTravail)
+{
+    struct Cas {
+        QSize zone;
+        QMargins cadre;
+        QSize minimum;
+    };
+    const Cas tailles[] = {
+        {{1008, 729}, {0, 19, 0, 0}, {1008, 710}},    // maximised under its title bar
+        {{1008, 729}, {1, 20, 1, 5}, {1006, 704}},    // a title bar and borders
+        {{1008, 729}, {}, {1008, 729}},               // no window manager
+        {{1024, 768}, {8, 31, 8, 8}, {1008, 729}},    // the designed window, just held
+        {{1024, 767}, {8, 31, 8, 8}, {1008, 728}},    // a pixel short in height
+        {{1023, 768}, {8, 31, 8, 8}, {1007, 729}},    // a pixel short in width
+        {{1920, 1080}, {8, 31, 8, 8}, {1008, 729}},
+    };
+    for (const Cas &c : tailles) {
+        EXPECT_EQ(TfrmPrincipale::TailleMinimale(c.zone, c.cadre), c.minimum)
+            << c.zone.width() << "x" << c.zone.height() << " frame " << c.cadre.left() << "," << c.cadre.top() << ","
+            << c.cadre.right() << "," << c.cadre.bottom();
+    }
+
+    {
+        // Opened as the program opens it on a screen smaller than the
+        // designed window (the test screen): the whole window, frame
+        // included, within the work area, at the largest size it holds.
+        TfrmPrincipale f(QStringList{});
+        f.montreDansLaZoneDeTravail();
+        QApplication::processEvents();
+        const QRect zone = f.screen()->availableGeometry();
+        const QMargins cadre = f.windowHandle()->frameMargins();
+        ASSERT_TRUE(zone.width() < 1008 + cadre.left() + cadre.right() || zone.height() < 729 + cadre.top() + cadre.bottom())
+            << "the test screen holds the designed window: nothing to bring within it";
+        EXPECT_TRUE(zone.contains(f.frameGeometry())) << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+                                                      << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        EXPECT_EQ(f.size(), QSize(std::min(1008, zone.width() - cadre.left() - cadre.right()),
+                                  std::min(729, zone.height() - cadre.top() - cadre.bottom())));
+    }
+
+    for (const QSize client : {QSize(1008, 710), QSize(1006, 704)}) {
+        PageALaTaille p(QSize(1008, 729));
+        // The window's own screen and frame give its smallest size.
+        const QScreen *ecran = p.principale->screen();
+        ASSERT_NE(ecran, nullptr);
+        const QSize place = ecran->availableGeometry().size().shrunkBy(p.principale->windowHandle()->frameMargins());
+        EXPECT_EQ(p.principale->minimumSize(), QSize(std::min(1008, place.width()), std::min(729, place.height())));
+        // The test screen is not that small: the column page's host is
+        // given the client area of the window at that smallest size.
+        QWidget *hote = p.principale->hote(TfrmPrincipale::kPageConduit);
+        hote->setMaximumSize(client);
+        QApplication::processEvents();
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")));
+        ASSERT_EQ(hote->size(), client);
+        const QWidget *droite = p.page->findChild<QWidget *>(QStringLiteral("AdvGlowButton2"))->parentWidget();
+        const auto verifie = [&](const std::string &quand) {
+            const std::string cas = p.taille.toStdString() + " " + quand;
+            int boutons = 0;
+            for (const QAbstractButton *b : droite->findChildren<QAbstractButton *>())
+                if (b->isVisible()) {
+                    ++boutons;
+                    EXPECT_EQ(b->visibleRegion().boundingRect(), b->rect()) << cas << ": " << b->text().toStdString() << " cut";
+                }
+            EXPECT_GE(boutons, 9) << cas;
+        };
+        verifie("lowest floor");
+        p.page->SelectionnerEtage(0);
+        QApplication::processEvents();
+        verifie("fan row");
+        // A help picture of the fan page shown.
+        QAbstractButton *aide = nullptr;
+        for (QAbstractButton *b : p.page->findChildren<QAbstractButton *>())
+            if (!aide && b->isVisible() && b->objectName().startsWith(QLatin1String("Image")))
+                aide = b;
+        ASSERT_NE(aide, nullptr);
+        aide->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(p.page->findChild<QWidget *>(QStringLiteral("pnAide"))->isVisible());
+        verifie("fan row, help shown");
+        p.capture(QStringLiteral("plus_petite_fenetre_%1x%2").arg(client.width()).arg(client.height()), hote);
+        p.page->Fermer();
+    }
 }

@@ -6,6 +6,7 @@
 // xvfb-run to look at them).
 #include <gtest/gtest.h>
 
+#include "ActeurChoix.h"
 #include "DifferencesEtude.h"
 #include "ProgrammeColonne.h"
 
@@ -465,7 +466,7 @@ TEST(PageColonne, EtagesParcourusEtudeEnregistreeALIdentique)
                 facade = facade || e->Nature == NatureOuvrant;
             Platform::Grille *g = p.page->GrilleEtages();
             for (int r = 0; r < g->rowCount(); ++r) {
-                emit g->cellClicked(r, 0);
+                ClicCellule(*g, r, 0);
                 EXPECT_EQ(p.page->NumEtageSelectionne(), r == 0 && facade ? 1 : r) << c->NomColonne.toStdString();
             }
             p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
@@ -947,7 +948,7 @@ TEST(PageColonne, ImpressionDuConduitSansLesPanneauxPoses)
             p.entre(*c);
             Platform::Grille *g = p.page->GrilleEtages();
             for (int r = 0; r < g->rowCount(); ++r) {
-                emit g->cellClicked(r, 0);
+                ClicCellule(*g, r, 0);
                 const int choisi = p.page->NumEtageSelectionne();
                 const QString quoi = QStringLiteral("%1 %2, row %3 selected").arg(QLatin1String(exemple), c->NomColonne).arg(r);
                 const QString pdf = sortie.filePath(QStringLiteral("conduit.pdf"));

@@ -9,6 +9,7 @@
 // TMX_SESSION_ALEATOIRE set); a plain run of the App tests skips them.
 #include <gtest/gtest.h>
 
+#include "ActeurChoix.h"
 #include "SessionColonne.h"
 
 #include "ColumnDesign/Engine/SelectionEtage.h"
@@ -76,7 +77,7 @@ public:
         switch (entre(8)) {
         case 0: { // select a row
             const int r = entre(s.page->GrilleEtages()->rowCount());
-            emit s.page->GrilleEtages()->cellClicked(r, 0);
+            ClicCellule(*s.page->GrilleEtages(), r, 0);
             return QStringLiteral("row %1").arg(r);
         }
         case 1: { // open then abandon a dialog

@@ -276,7 +276,7 @@ TEST_F(ModuleVentilateur, DepuisLaTuileJusquALaFicheEtRetour)
 // titles and sheet button whole.
 TEST_F(ModuleVentilateur, OngletsEntiersALaTailleDeLaFenetre)
 {
-    principale->resize(principale->minimumSize());
+    principale->resize(TfrmPrincipale::kTailleConcue);
     ouvreEtCherche(QStringLiteral("10000"), QStringLiteral("150"));
     ASSERT_EQ(hypotheses->FPageActuelle, 2);
     QApplication::processEvents();
@@ -456,10 +456,10 @@ TEST_F(ModuleVentilateur, FichesDuProgramme)
     EXPECT_TRUE(navigateur->document()->baseUrl().toLocalFile().endsWith(
         QStringLiteral("Edition/TrobanikZelborTechData.html")));
     EXPECT_TRUE(navigateur->toPlainText().contains(liste.Item(0)->Nom, Qt::CaseInsensitive));
-    // Every picture of the page fits across the tab, at the window's smallest
-    // size as at a large one: nothing is cut at the right, nothing to scroll
-    // across.
-    for (const QSize taille : {principale->minimumSize(), QSize(1280, 1000)}) {
+    // Every picture of the page fits across the tab, at the window's own
+    // size (its smallest on a screen that holds it) as at a large one:
+    // nothing is cut at the right, nothing to scroll across.
+    for (const QSize taille : {TfrmPrincipale::kTailleConcue, QSize(1280, 1000)}) {
         principale->resize(taille);
         // The viewer lays its page out again and sets its scroll bars.
         // (The wait's own answer is what the next line checks.)
