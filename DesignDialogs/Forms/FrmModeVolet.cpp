@@ -35,6 +35,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -69,9 +70,23 @@ T *W(const QObject *racine, const char *nom)
     return racine->findChild<T *>(QLatin1String(nom));
 }
 
+// What the engine last gave a field. The field is set only when the engine
+// gives it something else: a text the user typed that the engine did not
+// take (one its range refuses) stays in the field as typed, marked, whatever
+// else the user changes meanwhile.
+const char *const kDonneMoteur = "tmxDonneMoteur";
+
+bool DonneAutreChose(QWidget *w, const QString &donne)
+{
+    const QVariant avant = w->property(kDonneMoteur);
+    w->setProperty(kDonneMoteur, donne);
+    return !avant.isValid() || avant.toString() != donne;
+}
+
 void Texte(const QObject *racine, const char *nom, const QString &texte)
 {
-    if (auto *e = W<QLineEdit>(racine, nom); e && e->text() != texte) {
+    auto *e = W<QLineEdit>(racine, nom);
+    if (e && DonneAutreChose(e, texte) && e->text() != texte) {
         QSignalBlocker b(e);
         e->setText(texte);
     }
@@ -99,11 +114,14 @@ void Etat(const QObject *racine, const char *nom, bool actif, bool visible = tru
 
 void Spin(const QObject *racine, const char *nom, const TSpinModeVolet &spin)
 {
-    if (auto *s = W<QSpinBox>(racine, nom)) {
+    auto *s = W<QSpinBox>(racine, nom);
+    if (!s)
+        return;
+    s->setEnabled(spin.actif);
+    if (DonneAutreChose(s, QStringLiteral("%1 %2 %3").arg(spin.mini).arg(spin.maxi).arg(spin.valeur))) {
         QSignalBlocker b(s);
         s->setRange(spin.mini, std::max(spin.mini, spin.maxi));
         s->setValue(spin.valeur);
-        s->setEnabled(spin.actif);
     }
 }
 
@@ -232,6 +250,9 @@ int TfrmModeVolet::Affiche()
 void TfrmModeVolet::showEvent(QShowEvent *event)
 {
     m_mode->FormShow();
+    // Every field shows afresh what the engine gives it.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setProperty(kDonneMoteur, QVariant());
     m_actualise = true;
     m_pager->setCurrentIndex(PageMvKrabel);
     for (QTabWidget *p : m_sousPagers)
@@ -292,6 +313,16 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
         saisie(t);
         Actualise();
     };
+    // Whether the text stands refused, told first: the engine then reads
+    // what follows from it (a flow so refused is no flow in its free area).
+    connect(e, &QLineEdit::textEdited, this, [this, nom, plage = SourcePlage(nom)](const QString &t) {
+        if (m_actualise)
+            return;
+        const bool refuse = AvisFrappe(plage(), t).Etat == TEtatSaisie::Refusee;
+        m_mode->TexteRefuse(nom, refuse);
+        if (refuse)
+            Actualise();
+    });
     LieChampNumerique(e, SourcePlage(nom), saisi, saisi);
     return e;
 }

@@ -258,6 +258,35 @@ protected:
     TEtage &Etage() { return *mode.MonEtage(); }
 };
 
+// A flow field holding a text its range refuses: the record keeps the flow
+// taken before, but its page's free area is no flow's (0), whatever the
+// velocity, and the sizes of that earlier flow go; the other pages keep
+// theirs. Taken again, or the form shown again, the free area is the flow's.
+TEST_F(ModeVolet, PassageLibreSansLeDebitRefuse)
+{
+    TSaisiesModeVolet &s = mode.s;
+    mode.Recherche();
+    ASSERT_TRUE(Grille(Onglet1V).AResultats());
+    mode.TexteRefuse(QStringLiteral("edDebitKrabel"), true);
+    EXPECT_EQ(s.edDebitKrabel, QStringLiteral("3600"));
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("0"));
+    EXPECT_FALSE(Grille(Onglet1V).AResultats());
+    EXPECT_FALSE(s.impressionActive);
+    s.seVitesseKrabel.Definit(5);
+    mode.MetAJourPassagesLibres();
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("0"));
+    // 3600 / 3600 / 8 × 100 on the other pages; 3600 / 3600 / 5 × 100 on the openings'.
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("12,5"));
+    EXPECT_EQ(s.lbPassageLibreZobu, QStringLiteral("12,5"));
+    EXPECT_EQ(s.lbPassageLibreBrd, QStringLiteral("20"));
+    mode.TexteRefuse(QStringLiteral("edDebitKrabel"), false);
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("20")); // 3600 / 3600 / 5 × 100
+    mode.TexteRefuse(QStringLiteral("ed_deb_volet"), true);
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("0"));
+    mode.FormShow();
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("12,5"));
+}
+
 TEST_F(ModeVolet, OuvertureSurKrabelEnExtraction)
 {
     const TSaisiesModeVolet &s = mode.s;
