@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSize>
@@ -50,7 +51,8 @@ const char *const kNomsGrilles[kNombreOngletsResultat] = {"adv_liste_dim_1V", "a
                                                           "sgFenlurkPanneau", "sgSepluk"};
 const char *const kTitresGrilles[kNombreOngletsResultat] = {"1V",          "2V",      "Hovimat",         "Zobu",
                                                             "Brodimexa",   "Fenlurk", "Fenlurk Panneau", "Sepluk"};
-// The size the form opens at: the main window's own, which it is shown over.
+// The form's designed size: the main window's own at its smallest, the size
+// it opens at when it has no main window to open over.
 const QSize kTailleOuverture(1008, 729);
 const QString kSansImpression =
     QStringLiteral("L'impression des fiches de volet n'est pas encore disponible dans cette version de Tromalyxe.");
@@ -241,9 +243,17 @@ TfrmModeVolet::~TfrmModeVolet()
 
 int TfrmModeVolet::Affiche()
 {
-    // The main window's size, within the screen's room: the bottom buttons
-    // stay on a small screen.
-    Platform::placerDansEcran(*this, kTailleOuverture);
+    // Over the main window, at its size as the user left it (maximised
+    // too): the mode takes the place of the start page it is opened from. A
+    // main window whose area is not whole on its screen (larger than a small
+    // screen) gives its size within the screen's room, so that the title bar
+    // and the bottom buttons stay on the screen.
+    const QWidget *principale = parentWidget() ? parentWidget()->window() : nullptr;
+    if (principale && principale->isVisible() && principale->screen()
+        && principale->screen()->availableGeometry().contains(principale->geometry()))
+        setGeometry(principale->geometry());
+    else
+        Platform::placerDansEcran(*this, principale ? principale->size() : kTailleOuverture);
     return exec();
 }
 

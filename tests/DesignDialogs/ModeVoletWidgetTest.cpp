@@ -330,6 +330,34 @@ TEST_F(ModeVoletEcran, OuvertDansLEcran)
     });
 }
 
+// The mode opens at the size of the main window it is opened from, as the
+// user left it: over a main window whole on its screen, at its place; a main
+// window wider than a small screen gives its height, within the screen's
+// room.
+TEST_F(ModeVoletEcran, OuvertALaTailleDeLaFenetrePrincipale)
+{
+    TfrmModeVolet &f = *frm;
+    const QRect zone = f.screen()->availableGeometry();
+    ASSERT_LT(zone.width(), 1008);
+    ASSERT_GE(zone.height(), 740 + 40);
+    principale->resize(1008, 740);
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        EXPECT_EQ(f.height(), 740);
+        EXPECT_TRUE(zone.contains(f.frameGeometry()));
+        EXPECT_GE(f.width(), zone.width() - 40);
+    });
+
+    // A main window whole on the screen (the start page is wider than this
+    // screen: a plain window stands for it).
+    QWidget fenetre;
+    fenetre.setGeometry(QRect(zone.topLeft() + QPoint(40, 30), QSize(700, 560)));
+    fenetre.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(zone.contains(fenetre.frameGeometry()));
+    f.setParent(&fenetre, f.windowFlags());
+    Execute(f, [&] { f.Affiche(); }, [&] { EXPECT_EQ(f.geometry(), fenetre.geometry()); });
+}
+
 // The free area beside a flow follows the text the flow field shows: from
 // the rule (flow / 3600 / velocity × 100, to one decimal) for a value, 0 for
 // a text the field refuses, never the figure of the flow typed before, even
