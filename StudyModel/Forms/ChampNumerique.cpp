@@ -91,16 +91,19 @@ void Rangees(const QAbstractItemView *vue, const QWidget *fenetre, std::vector<Q
 // Where a label shows its text or its picture: a caption or a value beside
 // a field, a picture, a chart. A label that its layout stretches (a band of
 // colour behind a title, an empty area waiting for its curve) shows them in
-// a part of its area only; the rest may hold a note. Rich text is laid out
-// by a document of its own: its whole area.
+// a part of its area only; the rest may hold a note. A picture scaled to
+// the label, and rich text (laid out by a document of its own): its whole
+// area.
 QRect ZoneLibelle(const QLabel *l, const QWidget *fenetre)
 {
     const int marge = l->margin();
     const QRect contenu = l->contentsRect().adjusted(marge, marge, -marge, -marge);
     QRect zone;
     if (!l->pixmap().isNull()) {
-        zone = QStyle::alignedRect(l->layoutDirection(), l->alignment(), l->pixmap().deviceIndependentSize().toSize(),
-                                   contenu);
+        zone = l->hasScaledContents()
+            ? contenu
+            : QStyle::alignedRect(l->layoutDirection(), l->alignment(), l->pixmap().deviceIndependentSize().toSize(),
+                                  contenu);
     } else if (!l->text().isEmpty()) {
         const bool riche = l->textFormat() == Qt::RichText
             || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));

@@ -48,14 +48,16 @@ inline QRect EnVue(const QWidget *w)
 
 // Where a label shows its text or its picture, in the window's coordinates
 // (a label a layout stretches shows it in a part of its area only): the
-// text as the label lays it out, wrapped or not; rich text anywhere in it.
+// text as the label lays it out, wrapped or not; rich text, or a picture
+// scaled to the label, anywhere in it.
 inline QRect CaptionDuLibelle(const QLabel *l)
 {
     const QRect contenu = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     QRect r;
     if (!l->pixmap().isNull()) {
-        r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                l->pixmap().deviceIndependentSize().toSize(), contenu);
+        r = l->hasScaledContents() ? contenu
+                                   : QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                         l->pixmap().deviceIndependentSize().toSize(), contenu);
     } else if (!l->text().isEmpty()) {
         const bool riche = l->textFormat() == Qt::RichText
             || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
