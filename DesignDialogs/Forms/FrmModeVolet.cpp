@@ -29,12 +29,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSize>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -49,7 +51,8 @@ const char *const kNomsGrilles[kNombreOngletsResultat] = {"adv_liste_dim_1V", "a
                                                           "sgFenlurkPanneau", "sgSepluk"};
 const char *const kTitresGrilles[kNombreOngletsResultat] = {"1V",          "2V",      "Hovimat",         "Zobu",
                                                             "Brodimexa",   "Fenlurk", "Fenlurk Panneau", "Sepluk"};
-// The size the form opens at: the main window's own, which it is shown over.
+// The form's designed size: the main window's own at its smallest, the size
+// it opens at when it has no main window to open over.
 const QSize kTailleOuverture(1008, 729);
 const QString kSansImpression =
     QStringLiteral("L'impression des fiches de volet n'est pas encore disponible dans cette version de Tromalyxe.");
@@ -69,9 +72,23 @@ T *W(const QObject *racine, const char *nom)
     return racine->findChild<T *>(QLatin1String(nom));
 }
 
+// What the engine last gave a field. The field is set only when the engine
+// gives it something else: a text the user typed that the engine did not
+// take (one its range refuses) stays in the field as typed, marked, whatever
+// else the user changes meanwhile.
+const char *const kDonneMoteur = "tmxDonneMoteur";
+
+bool DonneAutreChose(QWidget *w, const QString &donne)
+{
+    const QVariant avant = w->property(kDonneMoteur);
+    w->setProperty(kDonneMoteur, donne);
+    return !avant.isValid() || avant.toString() != donne;
+}
+
 void Texte(const QObject *racine, const char *nom, const QString &texte)
 {
-    if (auto *e = W<QLineEdit>(racine, nom); e && e->text() != texte) {
+    auto *e = W<QLineEdit>(racine, nom);
+    if (e && DonneAutreChose(e, texte) && e->text() != texte) {
         QSignalBlocker b(e);
         e->setText(texte);
     }
@@ -99,11 +116,14 @@ void Etat(const QObject *racine, const char *nom, bool actif, bool visible = tru
 
 void Spin(const QObject *racine, const char *nom, const TSpinModeVolet &spin)
 {
-    if (auto *s = W<QSpinBox>(racine, nom)) {
+    auto *s = W<QSpinBox>(racine, nom);
+    if (!s)
+        return;
+    s->setEnabled(spin.actif);
+    if (DonneAutreChose(s, QStringLiteral("%1 %2 %3").arg(spin.mini).arg(spin.maxi).arg(spin.valeur))) {
         QSignalBlocker b(s);
         s->setRange(spin.mini, std::max(spin.mini, spin.maxi));
         s->setValue(spin.valeur);
-        s->setEnabled(spin.actif);
     }
 }
 
@@ -223,15 +243,26 @@ TfrmModeVolet::~TfrmModeVolet()
 
 int TfrmModeVolet::Affiche()
 {
-    // The main window's size, within the screen's room: the bottom buttons
-    // stay on a small screen.
-    Platform::placerDansEcran(*this, kTailleOuverture);
+    // Over the main window, at its size as the user left it (maximised
+    // too): the mode takes the place of the start page it is opened from. A
+    // main window whose area is not whole on its screen (larger than a small
+    // screen) gives its size within the screen's room, so that the title bar
+    // and the bottom buttons stay on the screen.
+    const QWidget *principale = parentWidget() ? parentWidget()->window() : nullptr;
+    if (principale && principale->isVisible() && principale->screen()
+        && principale->screen()->availableGeometry().contains(principale->geometry()))
+        setGeometry(principale->geometry());
+    else
+        Platform::placerDansEcran(*this, principale ? principale->size() : kTailleOuverture);
     return exec();
 }
 
 void TfrmModeVolet::showEvent(QShowEvent *event)
 {
     m_mode->FormShow();
+    // Every field shows afresh what the engine gives it.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setProperty(kDonneMoteur, QVariant());
     m_actualise = true;
     m_pager->setCurrentIndex(PageMvKrabel);
     for (QTabWidget *p : m_sousPagers)
@@ -292,6 +323,16 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
         saisie(t);
         Actualise();
     };
+    // Whether the text stands refused, told first: the engine then reads
+    // what follows from it (a flow so refused is no flow in its free area).
+    connect(e, &QLineEdit::textEdited, this, [this, nom, plage = SourcePlage(nom)](const QString &t) {
+        if (m_actualise)
+            return;
+        const bool refuse = AvisFrappe(plage(), t).Etat == TEtatSaisie::Refusee;
+        m_mode->TexteRefuse(nom, refuse);
+        if (refuse)
+            Actualise();
+    });
     LieChampNumerique(e, SourcePlage(nom), saisi, saisi);
     return e;
 }

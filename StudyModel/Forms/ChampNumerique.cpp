@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -85,6 +88,57 @@ void Rangees(const QAbstractItemView *vue, const QWidget *fenetre, std::vector<Q
     }
 }
 
+// Where a label shows its text or its picture: a caption or a value beside
+// a field, a picture, a chart. A label that its layout stretches (a band of
+// colour behind a title, an empty area waiting for its curve) shows them in
+// a part of its area only; the rest may hold a note. A picture scaled to
+// the label, and rich text (laid out by a document of its own): its whole
+// area.
+QRect ZoneLibelle(const QLabel *l, const QWidget *fenetre)
+{
+    const int marge = l->margin();
+    const QRect contenu = l->contentsRect().adjusted(marge, marge, -marge, -marge);
+    QRect zone;
+    if (!l->pixmap().isNull()) {
+        zone = l->hasScaledContents()
+            ? contenu
+            : QStyle::alignedRect(l->layoutDirection(), l->alignment(), l->pixmap().deviceIndependentSize().toSize(),
+                                  contenu);
+    } else if (!l->text().isEmpty()) {
+        const bool riche = l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        zone = riche ? contenu
+                     : l->fontMetrics().boundingRect(contenu,
+                                                     static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                     l->text());
+    }
+    if (zone.isEmpty())
+        return {};
+    return QRect(l->mapTo(fenetre, zone.topLeft()), zone.size()) & PartieVisible(l, fenetre);
+}
+
+// The title of a group box, with its check box when it has one: a caption
+// like a label's, the field's own group's too.
+QRect TitreGroupe(const QGroupBox *g, const QWidget *fenetre)
+{
+    if (g->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.textAlignment = g->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QRect titre = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    if (g->isCheckable())
+        titre |= g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, g);
+    return QRect(g->mapTo(fenetre, titre.topLeft()), titre.size()) & PartieVisible(g, fenetre);
+}
+
 bool EstCommande(const QWidget *w)
 {
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
@@ -96,15 +150,12 @@ bool EstCommande(const QWidget *w)
 
 // What a note about `champ` must leave in view in its window: every other
 // field and button shown, the rows of the lists and grids (with `libelles`,
-// the pictures and charts and the captions and values beside the fields
-// too). A grid holding the field on a panel over its rows keeps its rows
+// the pictures and charts, the captions and values beside the fields and
+// the titles of the group boxes too). A grid holding the field on a panel over its rows keeps its rows
 // around the panel in view.
 std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const QWidget *note, bool libelles)
 {
     std::vector<QRect> obstacles;
-    // A caption or a value beside a field (not the text of a tall, empty
-    // area such as a chart waiting for its curve).
-    const int hauteurLibelle = 4 * fenetre->fontMetrics().lineSpacing();
     for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
         if (w == note || w == champ || !w->isVisible() || w->window() != fenetre || champ->isAncestorOf(w))
             continue;
@@ -119,6 +170,9 @@ std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const
                 obstacles.push_back(r);
             continue;
         }
+        if (const auto *g = qobject_cast<const QGroupBox *>(w); libelles && g)
+            if (const QRect titre = TitreGroupe(g, fenetre); !titre.isEmpty())
+                obstacles.push_back(titre);
         if (w->isAncestorOf(champ))
             continue;
         QRect r;
@@ -128,9 +182,8 @@ std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const
             r = PartieVisible(w, fenetre);
         else if (const auto *vue = qobject_cast<const QAbstractItemView *>(w))
             Rangees(vue, fenetre, obstacles);
-        else if (const auto *l = qobject_cast<const QLabel *>(w); libelles && l
-                 && (!l->pixmap().isNull() || (!l->text().isEmpty() && l->height() <= hauteurLibelle)))
-            r = PartieVisible(w, fenetre);
+        else if (const auto *l = qobject_cast<const QLabel *>(w); libelles && l)
+            r = ZoneLibelle(l, fenetre);
         if (!r.isEmpty())
             obstacles.push_back(r);
     }

@@ -258,6 +258,35 @@ protected:
     TEtage &Etage() { return *mode.MonEtage(); }
 };
 
+// A flow field holding a text its range refuses: the record keeps the flow
+// taken before, but its page's free area is no flow's (0), whatever the
+// velocity, and the sizes of that earlier flow go; the other pages keep
+// theirs. Taken again, or the form shown again, the free area is the flow's.
+TEST_F(ModeVolet, PassageLibreSansLeDebitRefuse)
+{
+    TSaisiesModeVolet &s = mode.s;
+    mode.Recherche();
+    ASSERT_TRUE(Grille(Onglet1V).AResultats());
+    mode.TexteRefuse(QStringLiteral("edDebitKrabel"), true);
+    EXPECT_EQ(s.edDebitKrabel, QStringLiteral("3600"));
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("0"));
+    EXPECT_FALSE(Grille(Onglet1V).AResultats());
+    EXPECT_FALSE(s.impressionActive);
+    s.seVitesseKrabel.Definit(5);
+    mode.MetAJourPassagesLibres();
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("0"));
+    // 3600 / 3600 / 8 × 100 on the other pages; 3600 / 3600 / 5 × 100 on the openings'.
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("12,5"));
+    EXPECT_EQ(s.lbPassageLibreZobu, QStringLiteral("12,5"));
+    EXPECT_EQ(s.lbPassageLibreBrd, QStringLiteral("20"));
+    mode.TexteRefuse(QStringLiteral("edDebitKrabel"), false);
+    EXPECT_EQ(s.lbPassageLibreKrabel, QStringLiteral("20")); // 3600 / 3600 / 5 × 100
+    mode.TexteRefuse(QStringLiteral("ed_deb_volet"), true);
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("0"));
+    mode.FormShow();
+    EXPECT_EQ(s.lbPassageLibre, QStringLiteral("12,5"));
+}
+
 TEST_F(ModeVolet, OuvertureSurKrabelEnExtraction)
 {
     const TSaisiesModeVolet &s = mode.s;
@@ -376,12 +405,24 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
         const char *valeur;
         int onglet;
         const char *motif; // after "Pas de résultats : "
+        int vitesse = 8; // the page's own velocity (the other pages' stay at 8)
     };
     const Cas cas[] = {
         // Krabel 1V EI90 "+Grille": its largest size, 800 x 800, passes 53,79 dm².
         {PageMvKrabel, "edDebitKrabel", "70000", Onglet1V,
          "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (800 x 800 mm) "
          "demanderait 36,1 m/s"},
+        // The Krabel page's own velocity, not the Dujamir page's 8.
+        {PageMvKrabel, "edDebitKrabel", "70000", Onglet1V,
+         "aucune taille ne laisse passer 70000 m3/h à 5 m/s au plus : la plus grande (800 x 800 mm) "
+         "demanderait 36,1 m/s",
+         5},
+        // Dujamir 1V EI60 manual: its largest size, 800 x 800, passes 57 dm²;
+        // the Dujamir page's own velocity, not the Krabel page's 8.
+        {PageMvDujamir, "ed_deb_volet", "70000", Onglet1V,
+         "aucune taille ne laisse passer 70000 m3/h à 5 m/s au plus : la plus grande (800 x 800 mm) "
+         "demanderait 34,1 m/s",
+         5},
         {PageMvKrabel, "ed_l", "250", Onglet1V,
          "aucune taille qui laisse passer 3600 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "250 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
@@ -408,9 +449,15 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
         SCOPED_TRACE(c.motif);
         mode.FormShow();
         mode.ChangePage(c.page);
+        if (c.page == PageMvKrabel)
+            mode.s.seVitesseKrabel.Definit(c.vitesse);
+        if (c.page == PageMvDujamir)
+            mode.s.ed_vit_volet.Definit(c.vitesse);
         const QString champ = QLatin1String(c.champ);
         if (champ == QLatin1String("edDebitKrabel"))
             mode.s.edDebitKrabel = QLatin1String(c.valeur);
+        else if (champ == QLatin1String("ed_deb_volet"))
+            mode.s.ed_deb_volet = QLatin1String(c.valeur);
         else if (champ == QLatin1String("ed_l"))
             mode.s.ed_l = QLatin1String(c.valeur);
         else if (champ == QLatin1String("ed_deb_zobu"))

@@ -330,6 +330,100 @@ TEST_F(ModeVoletEcran, OuvertDansLEcran)
     });
 }
 
+// The mode opens at the size of the main window it is opened from, as the
+// user left it: over a main window whole on its screen, at its place; a main
+// window wider than a small screen gives its height, within the screen's
+// room.
+TEST_F(ModeVoletEcran, OuvertALaTailleDeLaFenetrePrincipale)
+{
+    TfrmModeVolet &f = *frm;
+    const QRect zone = f.screen()->availableGeometry();
+    ASSERT_LT(zone.width(), 1008);
+    ASSERT_GE(zone.height(), 740 + 40);
+    principale->resize(1008, 740);
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        EXPECT_EQ(f.height(), 740);
+        EXPECT_TRUE(zone.contains(f.frameGeometry()));
+        EXPECT_GE(f.width(), zone.width() - 40);
+    });
+
+    // A main window whole on the screen (the start page is wider than this
+    // screen: a plain window stands for it).
+    QWidget fenetre;
+    fenetre.setGeometry(QRect(zone.topLeft() + QPoint(40, 30), QSize(700, 560)));
+    fenetre.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(zone.contains(fenetre.frameGeometry()));
+    f.setParent(&fenetre, f.windowFlags());
+    Execute(f, [&] { f.Affiche(); }, [&] { EXPECT_EQ(f.geometry(), fenetre.geometry()); });
+}
+
+// The free area beside a flow follows the text the flow field shows: from
+// the rule (flow / 3600 / velocity × 100, to one decimal) for a value, 0 for
+// a text the field refuses, never the figure of the flow typed before, even
+// when the velocity changes meanwhile. The refused text stays as typed, and
+// the sizes found for the flow before it go.
+TEST_F(ModeVoletEcran, PassageLibreDuDebitQueLeChampMontre)
+{
+    struct Cas {
+        int page;
+        const char *debit, *vitesse, *passage, *grille;
+        const char *avant, *apres; // 5400 m3/h at the page's velocity, then one step lower
+    };
+    const Cas cas[] = {
+        // 5400 / 3600 / 8 × 100 = 18,75; at 7 m/s: 21,43.
+        {PageMvKrabel, "edDebitKrabel", "seVitesseKrabel", "lbPassageLibreKrabel", "adv_liste_dim_1V", "18,8", "21,4"},
+        {PageMvZobu, "ed_deb_zobu", "ed_vit_zobu", "lbPassageLibreZobu", "sgHovimat", "18,8", "21,4"},
+        // The openings at 5 m/s: 30; at 4 m/s: 37,5.
+        {PageMvOuvrant, "edDebitOuvrant", "seVitesseOuvrant", "lbPassageLibreBrd", "sgFenlurk", "30", "37,5"},
+        {PageMvDujamir, "ed_deb_volet", "ed_vit_volet", "lbPassageLibre", "adv_liste_dim_1V", "18,8", "21,4"},
+    };
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        auto *imprimer = Controle<QPushButton>(f, QStringLiteral("AdvGlowButton2"));
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.debit);
+            Onglet(f, QStringLiteral("AdvOfficePager1"), c.page);
+            auto *debit = Controle<QLineEdit>(f, QLatin1String(c.debit));
+            auto *vitesse = Controle<QSpinBox>(f, QLatin1String(c.vitesse));
+            auto *passage = Controle<QLabel>(f, QLatin1String(c.passage));
+            Tape(f, QLatin1String(c.debit), QStringLiteral("5400"));
+            EXPECT_EQ(passage->text(), QLatin1String(c.avant));
+            Clic(f, QStringLiteral("AdvGlowButton1"));
+            ASSERT_GT(Lignes(f, QLatin1String(c.grille)), 0);
+            ClicLigne(f, QLatin1String(c.grille), 0);
+            ASSERT_TRUE(imprimer->isEnabled());
+
+            // « 5400,7 »: no whole number. No flow's free area, no size of
+            // 5400 m3/h to print, whatever the velocity.
+            QTest::keyClicks(debit, QStringLiteral(",7"));
+            EXPECT_EQ(debit->text(), QStringLiteral("5400,7"));
+            EXPECT_EQ(passage->text(), QStringLiteral("0"));
+            EXPECT_EQ(Lignes(f, QLatin1String(c.grille)), 0);
+            EXPECT_FALSE(imprimer->isEnabled());
+            vitesse->stepDown();
+            QApplication::processEvents();
+            EXPECT_EQ(debit->text(), QStringLiteral("5400,7"));
+            EXPECT_TRUE(ChampMarque(debit));
+            EXPECT_EQ(passage->text(), QStringLiteral("0"));
+            // Put right: the value's free area at the velocity shown.
+            QTest::keyClick(debit, Qt::Key_Backspace);
+            QTest::keyClick(debit, Qt::Key_Backspace);
+            EXPECT_EQ(passage->text(), QLatin1String(c.apres));
+            EXPECT_FALSE(ChampMarque(debit));
+
+            // « 99999999 »: more than 70 000 m3/h, though its first figures
+            // were values.
+            Tape(f, QLatin1String(c.debit), QStringLiteral("99999999"));
+            EXPECT_EQ(passage->text(), QStringLiteral("0"));
+            vitesse->stepUp();
+            QApplication::processEvents();
+            EXPECT_EQ(debit->text(), QStringLiteral("99999999"));
+            EXPECT_EQ(passage->text(), QStringLiteral("0"));
+        }
+    });
+}
+
 TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
 {
     TfrmModeVolet &f = *frm;

@@ -385,25 +385,31 @@ TEST(PressionFrmRaccordement, CaptureDEcran)
     frm.close();
 }
 
-// The note beside a number field covers no other field, button or row of
-// the network editor, on each of its pages.
+// The note beside a number field covers no other field, button, caption or
+// row of the network editor, on each of its pages, at the size it opens at,
+// at the main window's own and at a large one.
 TEST(PressionFrmRaccordement, NotesDesChampsNeCouvrentRien)
 {
     TfrmRaccordement frm;
     TLstGrilles grilles;
     frm.setGrilles(&grilles);
     TReseau etage = DevoiementEtage();
-    int champs = 0;
     Edite(frm, etage, 3, [&] {
-        auto *pages = Controle<QTabWidget>(frm, "pgComposants");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i)) {
-                pages->setCurrentIndex(i);
-                QApplication::processEvents();
-                champs += NotesSaisie::VerifieNotes(&frm, "raccordement page " + std::to_string(i));
-            }
+        for (const QSize taille : {frm.size(), QSize(1008, 729), QSize(1600, 1000)}) {
+            frm.resize(taille);
+            QApplication::processEvents();
+            const std::string ou = std::to_string(taille.width()) + "x" + std::to_string(taille.height());
+            int champs = 0;
+            auto *pages = Controle<QTabWidget>(frm, "pgComposants");
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->isTabVisible(i)) {
+                    pages->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    champs += NotesSaisie::VerifieNotes(&frm, "raccordement " + ou + " page " + std::to_string(i));
+                }
+            // The length, the rectangular transformation's height and width, K.
+            EXPECT_EQ(champs, 4) << ou;
+        }
         frm.reject();
     });
-    // The length, the rectangular transformation's height and width, K.
-    EXPECT_EQ(champs, 4);
 }

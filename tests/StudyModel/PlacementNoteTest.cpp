@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A 400 x 300 window, a field at (10, 10) 100 x 20, a note of 150 x 40.
@@ -84,4 +86,58 @@ TEST(PlacementNote, TailleSuivanteOuRienQuandRienNeTient)
     d = Demande({});
     d.Tailles = {QSize(500, 40)};
     EXPECT_FALSE(PlaceNote(d).has_value());
+}
+
+// The zone's edges are the note's too: a note may end on the zone's last
+// pixel (or start on its first), never a pixel beyond. The only room left is
+// a strip 100 px wide along one edge; a note 100 px wide fits there, flush
+// with the edge, one of 101 px fits nowhere. The same strip along the right,
+// the left, the bottom and the top edge (the layout turned about).
+TEST(PlacementNote, JusquAuBordDeLaZoneEtPasAuDela)
+{
+    // Along the right edge of a 400 x 300 zone: the field top left, the rest
+    // of the band above y = 40 taken up to x = 297 (the note's gap of 2 then
+    // puts its left edge at 300), everything below y = 40 taken.
+    const QRect zone(0, 0, 400, 300);
+    const QRect champ(10, 10, 100, 20);
+    const std::vector<QRect> obstacles{QRect(112, 0, 186, 40), QRect(0, 40, 400, 260)};
+    // Turned about: the x axis mirrored (strip on the left), the axes swapped
+    // (strip at the bottom), both (strip at the top).
+    const auto miroir = [&](QRect r) { return QRect(zone.right() - r.right(), r.top(), r.width(), r.height()); };
+    const auto transpose = [](QRect r) { return QRect(r.top(), r.left(), r.height(), r.width()); };
+    const struct {
+        const char *bord;
+        std::function<QRect(QRect)> tourne;
+        bool largeur; // the strip's 100 px run across (else down)
+    } cas[] = {
+        {"right", [](QRect r) { return r; }, true},
+        {"left", miroir, true},
+        {"bottom", transpose, false},
+        {"top", [&](QRect r) { return transpose(miroir(r)); }, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.bord);
+        TDemandePlacementNote d;
+        d.Zone = c.tourne(zone);
+        d.Champ = c.tourne(champ);
+        for (const QRect &o : obstacles)
+            d.Obstacles.push_back(c.tourne(o));
+        d.Ecart = 2;
+        const QRect bande = c.tourne(QRect(300, 0, 100, 38)); // the room, gaps kept
+        for (const int longueur : {100, 101}) {
+            SCOPED_TRACE(longueur);
+            d.Tailles = {c.largeur ? QSize(longueur, 30) : QSize(30, longueur)};
+            const std::optional<QRect> place = PlaceNote(d);
+            if (longueur == 101) {
+                EXPECT_FALSE(place.has_value());
+                continue;
+            }
+            EXPECT_TRUE(place.has_value());
+            if (!place)
+                continue;
+            VerifieLibre(d, *place);
+            EXPECT_TRUE(bande.contains(*place)) << place->x() << "," << place->y();
+            EXPECT_EQ(place->size(), d.Tailles.front());
+        }
+    }
 }

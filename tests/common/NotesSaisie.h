@@ -3,9 +3,10 @@
 // shown in a window is given a text its range refuses, and the window is
 // rendered; the note stands whole inside the window, on top (its own
 // colour where it lies), and covers no other field, button, list or row of
-// a grid, nor its own field; or, beside a window without the room, it
-// stands whole outside the window's frame. With TMX_CAPTURES set to a
-// folder, each rendering is saved there.
+// a grid, no caption (the text or picture of a label, the title of a group
+// box), nor its own field; or, beside a window without the room, it stands
+// whole outside the window's frame. With TMX_CAPTURES set to a folder, each
+// rendering is saved there.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -21,8 +23,11 @@
 #include <QRegion>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -41,9 +46,55 @@ inline QRect EnVue(const QWidget *w)
     return r & fenetre->rect();
 }
 
+// Where a label shows its text or its picture, in the window's coordinates
+// (a label a layout stretches shows it in a part of its area only): the
+// text as the label lays it out, wrapped or not; rich text, or a picture
+// scaled to the label, anywhere in it.
+inline QRect CaptionDuLibelle(const QLabel *l)
+{
+    const QRect contenu = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect r;
+    if (!l->pixmap().isNull()) {
+        r = l->hasScaledContents() ? contenu
+                                   : QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                         l->pixmap().deviceIndependentSize().toSize(), contenu);
+    } else if (!l->text().isEmpty()) {
+        const bool riche = l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        r = riche ? contenu
+                  : l->fontMetrics().boundingRect(contenu, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                  l->text());
+    }
+    if (r.isEmpty())
+        return {};
+    return QRect(l->mapTo(l->window(), r.topLeft()), r.size()) & EnVue(l);
+}
+
+// The title of a group box (with its check box when it has one).
+inline QRect TitreDuGroupe(const QGroupBox *g)
+{
+    if (g->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.textAlignment = g->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+    if (g->isCheckable())
+        r |= g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, g);
+    return QRect(g->mapTo(g->window(), r.topLeft()), r.size()) & EnVue(g);
+}
+
 // What the user reads or clicks in the window, but `champ`: fields, lists,
 // push and tool buttons whole, check boxes and radio buttons by their mark
-// and text, the rows of the grids where no panel lies over them.
+// and text, the texts and pictures of the labels, the titles of the group
+// boxes, the rows of the grids where no panel lies over them.
 inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, const QWidget *champ)
 {
     std::vector<std::pair<QRect, QString>> zones;
@@ -52,8 +103,13 @@ inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, con
             || w->objectName() == QLatin1String("noteSaisie"))
             continue;
         QRect r;
+        if (const auto *g = qobject_cast<QGroupBox *>(w))
+            // A group, the field's own too: its title.
+            zones.emplace_back(TitreDuGroupe(g), w->objectName() + QStringLiteral(" « %1 »").arg(g->title()));
         if (w->isAncestorOf(champ)) {
             // A container of the field: only its rows, below.
+        } else if (const auto *l = qobject_cast<QLabel *>(w)) {
+            r = CaptionDuLibelle(l);
         } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
             auto *b = static_cast<QAbstractButton *>(w);
             const int largeur = 24 + b->fontMetrics().horizontalAdvance(b->text());
@@ -64,7 +120,10 @@ inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, con
             r = EnVue(w);
         }
         if (!r.isEmpty())
-            zones.emplace_back(r, w->objectName());
+            zones.emplace_back(r, w->objectName()
+                                   + (qobject_cast<QLabel *>(w)
+                                          ? QStringLiteral(" « %1 »").arg(static_cast<QLabel *>(w)->text())
+                                          : QString()));
         // The rows of a list or grid, but where a panel of its own lies over them.
         auto *vue = qobject_cast<QAbstractItemView *>(w);
         if (!vue || qobject_cast<QHeaderView *>(w))

@@ -56,6 +56,7 @@ TModeVolet::~TModeVolet() = default;
 
 void TModeVolet::FormShow()
 {
+    m_textesRefuses.clear();
     s.msgAvertissementDujamir = false;
     s.page = PageMvKrabel;
     s.sousPage[PageMvKrabel] = SousPageMvDonnees;
@@ -474,10 +475,25 @@ void TModeVolet::AppliqueVitesseMaxi(int maximum)
 
 void TModeVolet::MetAJourPassagesLibres()
 {
-    s.lbPassageLibreKrabel = TextePassageLibre(s.edDebitKrabel, s.seVitesseKrabel.valeur);
-    s.lbPassageLibreZobu = TextePassageLibre(s.ed_deb_zobu, s.ed_vit_zobu.valeur);
-    s.lbPassageLibreBrd = TextePassageLibre(s.edDebitOuvrant, s.seVitesseOuvrant.valeur);
-    s.lbPassageLibre = TextePassageLibre(s.ed_deb_volet, s.ed_vit_volet.valeur);
+    // A refused flow reads as no flow, as a text that is no whole number does.
+    const auto debit = [this](const char *nom, const QString &texte) {
+        return m_textesRefuses.contains(QLatin1String(nom)) ? QString() : texte;
+    };
+    s.lbPassageLibreKrabel = TextePassageLibre(debit("edDebitKrabel", s.edDebitKrabel), s.seVitesseKrabel.valeur);
+    s.lbPassageLibreZobu = TextePassageLibre(debit("ed_deb_zobu", s.ed_deb_zobu), s.ed_vit_zobu.valeur);
+    s.lbPassageLibreBrd = TextePassageLibre(debit("edDebitOuvrant", s.edDebitOuvrant), s.seVitesseOuvrant.valeur);
+    s.lbPassageLibre = TextePassageLibre(debit("ed_deb_volet", s.ed_deb_volet), s.ed_vit_volet.valeur);
+}
+
+void TModeVolet::TexteRefuse(const QString &nomChamp, bool refuse)
+{
+    if (refuse) {
+        m_textesRefuses.insert(nomChamp);
+        EffacerResultats();
+    } else {
+        m_textesRefuses.remove(nomChamp);
+    }
+    MetAJourPassagesLibres();
 }
 
 void TModeVolet::Modifie(const QString &emetteur)

@@ -14,6 +14,7 @@
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -92,8 +93,16 @@ public:
     // The expert parameters' new velocity maximum: the bound of the
     // Dujamir, tunnel and Krabel velocities.
     void AppliqueVitesseMaxi(int maximum);
-    // A flow typed, a velocity changed: the page's free-area label.
+    // A flow typed, a velocity changed: the page's free-area label. A flow
+    // whose field holds a text its range refuses is no flow: its label reads
+    // 0, never the figure of the flow taken before.
     void MetAJourPassagesLibres();
+    // The number field `nomChamp` now holds a text its range refuses
+    // (`refuse`), or again one it takes or may still take. A refused text is
+    // not taken (the record keeps the value before it), but nothing shown
+    // comes from that value any more: the grids are cleared and the page's
+    // free area counts no flow. Showing the form forgets every refusal.
+    void TexteRefuse(const QString &nomChamp, bool refuse);
     // The generic change handler of the inputs: clears the grids, reads the
     // floor, then the sender's own rule (its designed name).
     void Modifie(const QString &emetteur = QString());
@@ -144,4 +153,5 @@ private:
     std::unique_ptr<TEtage> m_etage;
     TListesResultatsVolets m_listes;
     std::array<TModeleGrilleVolet, kNombreOngletsResultat> m_grilles;
+    QSet<QString> m_textesRefuses; // the fields holding a text their range refuses
 };
