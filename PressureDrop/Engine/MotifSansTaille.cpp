@@ -13,17 +13,17 @@ QString MotifRechercheSansTaille(const TRechercheSansTaille &r)
         return QStringLiteral("le débit est nul");
     if (r.vitesse <= 0)
         return QStringLiteral("la vitesse maximale est nulle");
-    // The largest free area of the product.
+    // The largest free area of the product (the tunnel shutter's row holds
+    // it too, worked out from each size as its search weighs it).
     double section = 0.0;
     uint32_t largeur = 0, hauteur = 0;
-    if (!r.sansSections)
-        for (const TPassage_Libre &pl : r.volet->Passage_Libre)
-            for (std::size_t i = 0; i < std::min(pl.Largeur.size(), pl.Section.size()); ++i)
-                if (pl.Section[i] > section) {
-                    section = pl.Section[i];
-                    largeur = pl.Largeur[i];
-                    hauteur = pl.Hauteur;
-                }
+    for (const TPassage_Libre &pl : r.volet->Passage_Libre)
+        for (std::size_t i = 0; i < std::min(pl.Largeur.size(), pl.Section.size()); ++i)
+            if (pl.Section[i] > section) {
+                section = pl.Section[i];
+                largeur = pl.Largeur[i];
+                hauteur = pl.Hauteur;
+            }
     if (section > 0.0) {
         const double requise = r.debit / 3600.0 / (section / 100.0);
         if (requise > r.vitesse)

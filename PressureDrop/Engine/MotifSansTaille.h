@@ -16,7 +16,6 @@ struct TRechercheSansTaille {
     const TVolet *volet = nullptr; // the catalogue row the search found; null: none
     int debit = 0;                 // m3/h, as read from its field
     int vitesse = 0;               // the velocity limit, m/s
-    bool sansSections = false;     // the row's table holds article codes, not free areas (tunnel shutter)
     // Where the sizes must fit: the room of an opening (as typed), or the
     // conduit with the height under the ceiling (when known).
     bool ouvrant = false;

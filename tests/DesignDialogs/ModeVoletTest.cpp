@@ -438,8 +438,18 @@ TEST_F(ModeVolet, PasDeResultatsDitPourquoi)
         {PageMvZobu, "ed_deb_zobu", "9483", OngletHovimat,
          "aucune taille qui laisse passer 9483 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
+        // Zobu EI90: its sizes pass (X - 30) x (Y - 30), the largest,
+        // 1200 x 500, 54,99 dm²; 70000 m3/h would need 35,4 m/s there.
         {PageMvZobu, "ed_deb_zobu", "70000", OngletZobu,
-         "aucune taille qui laisse passer 70000 m3/h à 8 m/s au plus ne tient dans le conduit de "
+         "aucune taille ne laisse passer 70000 m3/h à 8 m/s au plus : la plus grande (1200 x 500 mm) "
+         "demanderait 35,4 m/s"},
+        // 54,99 dm² at 8 m/s pass 15837 m3/h: 15838 is too fast, 15837
+        // passes but no size of that area fits the 600 x 600 duct.
+        {PageMvZobu, "ed_deb_zobu", "15838", OngletZobu,
+         "aucune taille ne laisse passer 15838 m3/h à 8 m/s au plus : la plus grande (1200 x 500 mm) "
+         "demanderait 8,0 m/s"},
+        {PageMvZobu, "ed_deb_zobu", "15837", OngletZobu,
+         "aucune taille qui laisse passer 15837 m3/h à 8 m/s au plus ne tient dans le conduit de "
          "600 x 600 mm, sous 2700 mm de hauteur, avec les options choisies"},
         {PageMvOuvrant, "edLargeurOuvrant", "450", OngletFenlurk,
          "aucune taille qui laisse passer 3600 m3/h à 5 m/s au plus ne tient dans la place "

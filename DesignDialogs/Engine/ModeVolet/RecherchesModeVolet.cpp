@@ -333,7 +333,6 @@ QString TModeVolet::MotifSansResultat(int onglet) const
         ligne = onglet == OngletZobu ? indices.Ind_Zobu : indices.Ind_HOVIMAT;
         r.debit = Lit(s.ed_deb_zobu);
         r.vitesse = s.ed_vit_zobu.valeur;
-        r.sansSections = onglet == OngletZobu;
     } else if ((onglet == OngletFenlurk || onglet == OngletFenlurkPanneau || onglet == OngletSepluk)
                && s.page == PageMvOuvrant) {
         ligne = onglet == OngletFenlurk ? indices.IndFenlurk
