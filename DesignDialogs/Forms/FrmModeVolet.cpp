@@ -329,7 +329,7 @@ QLineEdit *TfrmModeVolet::Nombre(QGridLayout *grille, int ligne, const QString &
         if (m_actualise)
             return;
         const bool refuse = AvisFrappe(plage(), t).Etat == TEtatSaisie::Refusee;
-        m_mode->TexteRefuse(nom, refuse);
+        m_mode->TexteRefuse(nom, refuse, t);
         if (refuse)
             Actualise();
     });

@@ -424,6 +424,69 @@ TEST_F(ModeVoletEcran, PassageLibreDuDebitQueLeChampMontre)
     });
 }
 
+// The sleeve depth follows the wall thickness the field shows, T - W with the
+// expert shutter thickness T = 110: a wall the field refuses is read as the
+// shutter reads a wall, one thicker than the shutter as the shutter's own
+// thickness and a text that is no whole number as 0, never as the figure typed
+// on the way to it. The refused text stays as typed, marked.
+TEST_F(ModeVoletEcran, ManchonDeLaParoiQueLeChampMontre)
+{
+    struct Cas {
+        int page;
+        const char *paroi, *manchon;
+    };
+    const Cas cas[] = {
+        {PageMvKrabel, "edEpConduitKrabel", "seManchonKrabel"},
+        {PageMvDujamir, "Edit4", "seManchon"},
+    };
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.paroi);
+            Onglet(f, QStringLiteral("AdvOfficePager1"), c.page);
+            auto *paroi = Controle<QLineEdit>(f, QLatin1String(c.paroi));
+            auto *manchon = Controle<QSpinBox>(f, QLatin1String(c.manchon));
+            // 110 is the thickest wall taken, 111 the first refused.
+            Tape(f, QLatin1String(c.paroi), QStringLiteral("110"));
+            EXPECT_EQ(manchon->value(), 0);
+            EXPECT_FALSE(ChampMarque(paroi));
+            Tape(f, QLatin1String(c.paroi), QStringLiteral("11"));
+            EXPECT_EQ(manchon->value(), 99);
+            QTest::keyClicks(paroi, QStringLiteral("1"));
+            EXPECT_EQ(paroi->text(), QStringLiteral("111"));
+            EXPECT_TRUE(ChampMarque(paroi));
+            EXPECT_EQ(manchon->value(), 0);
+            // « 999 » typed key by key: « 99 » gives 11, « 999 » no sleeve.
+            Tape(f, QLatin1String(c.paroi), QStringLiteral("99"));
+            EXPECT_EQ(manchon->value(), 11);
+            QTest::keyClicks(paroi, QStringLiteral("9"));
+            EXPECT_EQ(manchon->value(), 0);
+            // « 3a »: no whole number.
+            Tape(f, QLatin1String(c.paroi), QStringLiteral("3"));
+            EXPECT_EQ(manchon->value(), 107);
+            QTest::keyClicks(paroi, QStringLiteral("a"));
+            EXPECT_EQ(paroi->text(), QStringLiteral("3a"));
+            EXPECT_TRUE(ChampMarque(paroi));
+            EXPECT_EQ(manchon->value(), 110);
+            // Another mounting reads the wall as shown too: sitting part-way
+            // in, the sleeve runs from 0 up to T - W.
+            Clic(f, QLatin1String(c.page == PageMvKrabel ? "rbMontage3Krabel" : "rbIntermediaire"));
+            EXPECT_EQ(paroi->text(), QStringLiteral("3a"));
+            EXPECT_EQ(manchon->maximum(), 110);
+            EXPECT_EQ(manchon->value(), 110);
+            // Put right: the value's sleeve.
+            QTest::keyClick(paroi, Qt::Key_Backspace);
+            EXPECT_EQ(paroi->text(), QStringLiteral("3"));
+            EXPECT_FALSE(ChampMarque(paroi));
+            EXPECT_EQ(manchon->value(), 107);
+            Tape(f, QLatin1String(c.paroi), QStringLiteral("30"));
+            EXPECT_EQ(manchon->value(), 80);
+            Clic(f, QLatin1String(c.page == PageMvKrabel ? "rbMontage1Krabel" : "Rb_Arras"));
+            EXPECT_EQ(manchon->value(), 80);
+        }
+    });
+}
+
 TEST_F(ModeVoletEcran, RouvertSurLaPageKrabelAvecSesSaisies)
 {
     TfrmModeVolet &f = *frm;

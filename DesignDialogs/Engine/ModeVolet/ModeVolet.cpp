@@ -5,6 +5,8 @@
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
+#include <algorithm>
+
 using C = TControleInitCol;
 
 namespace {
@@ -398,10 +400,13 @@ void TModeVolet::RegleManchon(int page, int montage)
     QString &paroi = krabel ? s.edEpConduitKrabel : s.Edit4;
     TSpinModeVolet &manchon = krabel ? s.seManchonKrabel : s.seManchon;
     const int T = m_expert->EpaisseurVolet();
-    int W = StrToIntSansErreur(paroi);
-    if (T < W) {
-        paroi = QString::number(T);
-        W = T;
+    int W = 0;
+    if (!ParoiRefusee(krabel, W)) {
+        W = StrToIntSansErreur(paroi);
+        if (T < W) {
+            paroi = QString::number(T);
+            W = T;
+        }
     }
     const int d = T - W;
     switch (montage) {
@@ -435,21 +440,41 @@ void TModeVolet::SaisitParoi(int page, const QString &texte)
 {
     const bool krabel = page == PageMvKrabel;
     (krabel ? s.edEpConduitKrabel : s.Edit4) = texte;
-    const int montage = krabel ? s.montageKrabel : s.montageDujamir;
-    TSpinModeVolet &manchon = krabel ? s.seManchonKrabel : s.seManchon;
     const int T = m_expert->EpaisseurVolet();
     int W = StrToIntSansErreur(texte);
     if (T < W) {
         (krabel ? s.edEpConduitKrabel : s.Edit4) = QString::number(T);
         W = T;
     }
-    const int d = T - W;
+    ManchonSelonParoi(krabel, W);
+    Modifie();
+}
+
+// A wall thickness its field refuses, read as the shutter reads a wall, the
+// text staying as typed: thicker than the shutter, the shutter's thickness; a
+// text that is no whole number, 0. Never the figure typed on the way to it.
+bool TModeVolet::ParoiRefusee(bool krabel, int &W) const
+{
+    const auto t = m_textesRefuses.constFind(krabel ? QStringLiteral("edEpConduitKrabel") : QStringLiteral("Edit4"));
+    if (t == m_textesRefuses.cend())
+        return false;
+    W = std::clamp(StrToIntSansErreur(*t), 0, m_expert->EpaisseurVolet());
+    return true;
+}
+
+// The sleeve left by a wall of W mm: T - W, which bounds the sleeve from
+// below when the shutter is flush with the wall and from above when it sits
+// part-way in.
+void TModeVolet::ManchonSelonParoi(bool krabel, int W)
+{
+    const int montage = krabel ? s.montageKrabel : s.montageDujamir;
+    TSpinModeVolet &manchon = krabel ? s.seManchonKrabel : s.seManchon;
+    const int d = m_expert->EpaisseurVolet() - W;
     if (montage == 0)
         manchon.DefinitBornes(d, manchon.maxi);
     else if (montage == 2)
         manchon.DefinitBornes(manchon.mini, d);
     manchon.Definit(d);
-    Modifie();
 }
 
 void TModeVolet::MontagePied()
@@ -485,11 +510,15 @@ void TModeVolet::MetAJourPassagesLibres()
     s.lbPassageLibre = TextePassageLibre(debit("ed_deb_volet", s.ed_deb_volet), s.ed_vit_volet.valeur);
 }
 
-void TModeVolet::TexteRefuse(const QString &nomChamp, bool refuse)
+void TModeVolet::TexteRefuse(const QString &nomChamp, bool refuse, const QString &texte)
 {
     if (refuse) {
-        m_textesRefuses.insert(nomChamp);
+        m_textesRefuses.insert(nomChamp, texte);
         EffacerResultats();
+        const bool krabel = nomChamp == QLatin1String("edEpConduitKrabel");
+        int W = 0;
+        if ((krabel || nomChamp == QLatin1String("Edit4")) && ParoiRefusee(krabel, W))
+            ManchonSelonParoi(krabel, W);
     } else {
         m_textesRefuses.remove(nomChamp);
     }

@@ -14,7 +14,7 @@
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 #include <array>
@@ -101,8 +101,10 @@ public:
     // (`refuse`), or again one it takes or may still take. A refused text is
     // not taken (the record keeps the value before it), but nothing shown
     // comes from that value any more: the grids are cleared and the page's
-    // free area counts no flow. Showing the form forgets every refusal.
-    void TexteRefuse(const QString &nomChamp, bool refuse);
+    // free area counts no flow, and a refused wall thickness (`texte`) sets
+    // the sleeve as the shutter reads that wall. Showing the form forgets
+    // every refusal.
+    void TexteRefuse(const QString &nomChamp, bool refuse, const QString &texte = QString());
     // The generic change handler of the inputs: clears the grids, reads the
     // floor, then the sender's own rule (its designed name).
     void Modifie(const QString &emetteur = QString());
@@ -135,6 +137,8 @@ private:
     void InitialiserValeursParDefaut();
     void AppliqueExtraction(bool amenee);
     void RegleManchon(int page, int montage);
+    void ManchonSelonParoi(bool krabel, int W);
+    bool ParoiRefusee(bool krabel, int &W) const;
     void RechercherDujamir();
     void RechercherKrabel();
     void RechercherZobu(bool plafond);
@@ -153,5 +157,5 @@ private:
     std::unique_ptr<TEtage> m_etage;
     TListesResultatsVolets m_listes;
     std::array<TModeleGrilleVolet, kNombreOngletsResultat> m_grilles;
-    QSet<QString> m_textesRefuses; // the fields holding a text their range refuses
+    QHash<QString, QString> m_textesRefuses; // the fields holding a text their range refuses, with it
 };
