@@ -193,6 +193,11 @@ TFrm_ChiffrageRapide::TFrm_ChiffrageRapide(QString cheminPreferences, QWidget *p
         [this] { return m_echanges.Connexion(); }});
 
     CommandesGestionProjet().definit(CommandeGestionProjet::Devis, [this] { Crationdudevis1Click(); });
+    // Open beside the project page, the form shows the header the page types.
+    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifieDansLaPage, [this] {
+        if (isVisible())
+            AfficheEntete();
+    });
     g_forme = this;
 }
 
@@ -202,6 +207,7 @@ TFrm_ChiffrageRapide::~TFrm_ChiffrageRapide()
     if (g_forme == this) {
         g_forme = nullptr;
         CommandesGestionProjet().definit(CommandeGestionProjet::Devis, nullptr);
+        CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifieDansLaPage, nullptr);
     }
 }
 
@@ -448,17 +454,7 @@ void TFrm_ChiffrageRapide::showEvent(QShowEvent *event)
 
 void TFrm_ChiffrageRapide::InitialiserSaisies()
 {
-    if (const TBatimentTmx *e = BatimentEnCours) {
-        const std::pair<QLineEdit *, QString> champs[] = {
-            {m_EditNomExpediteur, e->Emetteur}, {m_EditTelephoneExpediteur, e->telephoneExp},
-            {m_EditRefProjet, e->NomEtude},     {m_EditNom, e->Destinataire},
-            {m_EditSociete, e->societeDest},    {m_EditAdresse, e->adresseDest},
-            {m_EditCP, e->codePostalDest},      {m_EditVille, e->villeDest},
-            {m_EditPays, e->paysDest},          {m_EditEmail, e->emailDest},
-            {m_EditTelephone, e->telephoneDest}};
-        for (const auto &[edit, valeur] : champs)
-            edit->setText(valeur);
-    }
+    AfficheEntete();
     m_EditEmailExpediteur->setText(ClientCourant().Mail);
     // The overlay starts hidden, over the whole client area.
     if (!m_chaine->EstEnCours()) {
@@ -466,6 +462,23 @@ void TFrm_ChiffrageRapide::InitialiserSaisies()
         m_AniLoading->arrete();
     }
     m_lyLoading->setGeometry(rect());
+}
+
+void TFrm_ChiffrageRapide::AfficheEntete()
+{
+    const TBatimentTmx *e = BatimentEnCours;
+    if (e == nullptr)
+        return;
+    const std::pair<QLineEdit *, QString> champs[] = {
+        {m_EditNomExpediteur, e->Emetteur}, {m_EditTelephoneExpediteur, e->telephoneExp},
+        {m_EditRefProjet, e->NomEtude},     {m_EditNom, e->Destinataire},
+        {m_EditSociete, e->societeDest},    {m_EditAdresse, e->adresseDest},
+        {m_EditCP, e->codePostalDest},      {m_EditVille, e->villeDest},
+        {m_EditPays, e->paysDest},          {m_EditEmail, e->emailDest},
+        {m_EditTelephone, e->telephoneDest}};
+    for (const auto &[edit, valeur] : champs)
+        if (edit->text() != valeur) // the field being typed keeps its cursor
+            edit->setText(valeur);
 }
 
 void TFrm_ChiffrageRapide::resizeEvent(QResizeEvent *event)
@@ -491,6 +504,9 @@ void TFrm_ChiffrageRapide::EditKeyUp()
     e->emailDest = m_EditEmail->text();
     e->telephoneDest = m_EditTelephone->text();
     MarqueModifie();
+    // The project page, open behind, shows the header as typed here at once:
+    // its own next key writes its fields back whole.
+    CommandesGestionProjet().execute(CommandeGestionProjet::EnteteModifie);
 }
 
 void TFrm_ChiffrageRapide::radioEditerOuParMailClick()

@@ -60,6 +60,8 @@ public:
     void Crationdudevis1Click();
 
     void InitialiserSaisies();
+    // The edits of the study header, from the header.
+    void AfficheEntete();
     void EditKeyUp();
     void radioEditerOuParMailClick();
     void BoutonDevisClick(QPushButton *bouton);

@@ -31,6 +31,9 @@ enum class CommandeGestionProjet {
     // Not a control: another form changed the study header (the quote form);
     // the page shows it again.
     EnteteModifie,
+    // Not a control: the page changed the study header; an open form that
+    // shows it too (the quote form) shows it again.
+    EnteteModifieDansLaPage,
     // Not a control: before a quote, the page's study name box, when empty,
     // shows "Nouvelle Etude"; the study's name is not changed.
     NomEtudeParDefaut,

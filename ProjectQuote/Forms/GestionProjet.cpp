@@ -259,7 +259,10 @@ Tfrm_gestion_projet::Tfrm_gestion_projet(TfrmPrincipale &principale, QWidget *pa
     m_lyLoading->hide();
 
     m_abonnement = CommandesGestionProjet().abonne([this] { metAJourCommandes(); });
-    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [this] { SetDonneesEtude(); });
+    CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, [this] {
+        SetDonneesEtude();
+        m_principale.setWindowTitle(m_controleur->Titre());
+    });
     CommandesGestionProjet().definit(CommandeGestionProjet::NomEtudeParDefaut, [this] {
         // Shown in the box only: typing in it is what names the study.
         if (m_ed_nomE->text().isEmpty())
@@ -798,6 +801,7 @@ void Tfrm_gestion_projet::ed_nomEKeyUp()
 {
     m_controleur->ModifieEntete(enteteSaisi());
     m_principale.setWindowTitle(m_controleur->Titre());
+    CommandesGestionProjet().execute(CommandeGestionProjet::EnteteModifieDansLaPage);
 }
 
 void Tfrm_gestion_projet::checkTransfoPlenumClick() { ed_nomEKeyUp(); }

@@ -258,6 +258,67 @@ TEST(FrmChiffrageRapidePage, FermeeDeToutesFaconsLaPageMontreLEnteteSaisi)
     LibereBatiment();
 }
 
+// Both windows stay open side by side (the quote form is not modal), and
+// each writes the header from all its fields on every key: each must show
+// what the other typed at once, or its next key puts an older text back over
+// the header. The main window's title follows the study's name either way.
+TEST(FrmChiffrageRapidePage, OuvertesEnsembleChacuneMontreCeQueLAutreATape)
+{
+    QTemporaryDir dossier;
+    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
+    auto principale = std::make_unique<TfrmPrincipale>(QStringList{});
+    new Tfrm_menu(*principale, preferences);
+    auto *page = new Tfrm_gestion_projet(*principale);
+    principale->resize(1008, 729);
+    principale->show();
+    principale->FPage = TfrmPrincipale::kPageGestion;
+    principale->ActualiseFrame();
+    page->NouveauProjet1Click();
+    auto forme = std::make_unique<TFrm_ChiffrageRapide>(preferences);
+    auto champ = [](QWidget *w, const char *nom) { return w->findChild<QLineEdit *>(QString::fromLatin1(nom)); };
+    auto tape = [](QLineEdit *e, const QString &texte) {
+        e->selectAll();
+        QTest::keyClicks(e, texte);
+    };
+    tape(champ(page, "ed_nomE"), QStringLiteral("Tour Horizon"));
+    forme->show();
+
+    // Typed in the page: the form shows it, and a key in the form's
+    // telephone keeps it.
+    tape(champ(page, "ed_nomE"), QStringLiteral("Tour Horizon B"));
+    tape(champ(page, "Ed_emetE"), QStringLiteral("Bureau Arnal"));
+    tape(champ(page, "Ed_destE"), QStringLiteral("SCI Horizon"));
+    EXPECT_EQ(champ(forme.get(), "EditRefProjet")->text(), QStringLiteral("Tour Horizon B"));
+    EXPECT_EQ(champ(forme.get(), "EditNomExpediteur")->text(), QStringLiteral("Bureau Arnal"));
+    EXPECT_EQ(champ(forme.get(), "EditNom")->text(), QStringLiteral("SCI Horizon"));
+    QTest::keyClicks(champ(forme.get(), "EditTelephone"), QStringLiteral("04"));
+    EXPECT_EQ(BatimentEnCours->NomEtude, QStringLiteral("Tour Horizon B"));
+    EXPECT_EQ(BatimentEnCours->Emetteur, QStringLiteral("Bureau Arnal"));
+    EXPECT_EQ(BatimentEnCours->Destinataire, QStringLiteral("SCI Horizon"));
+    EXPECT_EQ(BatimentEnCours->telephoneDest, QStringLiteral("04"));
+    EXPECT_TRUE(principale->windowTitle().contains(QStringLiteral("Tour Horizon B")));
+
+    // Typed in the form: the page shows it before the form is closed, and a
+    // comment typed in the page keeps it.
+    tape(champ(forme.get(), "EditRefProjet"), QStringLiteral("Tour Horizon C"));
+    tape(champ(forme.get(), "EditNomExpediteur"), QStringLiteral("Arnal et associes"));
+    tape(champ(forme.get(), "EditNom"), QStringLiteral("M. Perrin"));
+    EXPECT_TRUE(forme->isVisible());
+    EXPECT_EQ(champ(page, "ed_nomE")->text(), QStringLiteral("Tour Horizon C"));
+    EXPECT_EQ(champ(page, "Ed_emetE")->text(), QStringLiteral("Arnal et associes"));
+    EXPECT_EQ(champ(page, "Ed_destE")->text(), QStringLiteral("M. Perrin"));
+    EXPECT_TRUE(principale->windowTitle().contains(QStringLiteral("Tour Horizon C")));
+    QTest::keyClicks(champ(page, "ed_commE"), QStringLiteral("x"));
+    EXPECT_EQ(BatimentEnCours->NomEtude, QStringLiteral("Tour Horizon C"));
+    EXPECT_EQ(BatimentEnCours->Emetteur, QStringLiteral("Arnal et associes"));
+    EXPECT_EQ(BatimentEnCours->Destinataire, QStringLiteral("M. Perrin"));
+    EXPECT_EQ(BatimentEnCours->telephoneDest, QStringLiteral("04"));
+    forme.reset();
+    principale.reset();
+    CommandesGestionProjet().vide();
+    LibereBatiment();
+}
+
 TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
 {
     ASSERT_TRUE(CommandesGestionProjet().existe(CommandeGestionProjet::Devis));
