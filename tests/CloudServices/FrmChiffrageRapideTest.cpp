@@ -189,6 +189,43 @@ TEST_F(FrmChiffrageRapide, EnteteAfficheEtReecrit)
     CommandesGestionProjet().definit(CommandeGestionProjet::EnteteModifie, nullptr);
 }
 
+// The project page of a new study in the main window, and the quote form
+// beside it.
+class FrmChiffrageRapidePage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
+        principale = std::make_unique<TfrmPrincipale>(QStringList{});
+        new Tfrm_menu(*principale, preferences);
+        page = new Tfrm_gestion_projet(*principale);
+        principale->resize(1008, 729);
+        principale->show();
+        principale->FPage = TfrmPrincipale::kPageGestion;
+        principale->ActualiseFrame();
+        page->NouveauProjet1Click();
+        forme = std::make_unique<TFrm_ChiffrageRapide>(preferences);
+    }
+    void TearDown() override
+    {
+        forme.reset();
+        principale.reset();
+        CommandesGestionProjet().vide();
+        LibereBatiment();
+    }
+    static QLineEdit *champ(QWidget *w, const char *nom) { return w->findChild<QLineEdit *>(QString::fromLatin1(nom)); }
+    static void tape(QLineEdit *e, const QString &texte)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, texte);
+    }
+
+    QTemporaryDir dossier;
+    std::unique_ptr<TfrmPrincipale> principale;
+    Tfrm_gestion_projet *page = nullptr;
+    std::unique_ptr<TFrm_ChiffrageRapide> forme;
+};
+
 // The quote form writes the study's name, sender and addressee straight into
 // the header, which the project page also shows and writes back whole on any
 // key typed in it. However the form is closed, by "Fermer" or by its window
@@ -196,24 +233,8 @@ TEST_F(FrmChiffrageRapide, EnteteAfficheEtReecrit)
 // leave the page's older texts, the next key typed in the page (its comment,
 // say) would put them back over the header and what was typed in the form
 // would be lost.
-TEST(FrmChiffrageRapidePage, FermeeDeToutesFaconsLaPageMontreLEnteteSaisi)
+TEST_F(FrmChiffrageRapidePage, FermeeDeToutesFaconsLaPageMontreLEnteteSaisi)
 {
-    QTemporaryDir dossier;
-    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
-    auto principale = std::make_unique<TfrmPrincipale>(QStringList{});
-    new Tfrm_menu(*principale, preferences);
-    auto *page = new Tfrm_gestion_projet(*principale);
-    principale->resize(1008, 729);
-    principale->show();
-    principale->FPage = TfrmPrincipale::kPageGestion;
-    principale->ActualiseFrame();
-    page->NouveauProjet1Click();
-    auto forme = std::make_unique<TFrm_ChiffrageRapide>(preferences);
-    auto champ = [](QWidget *w, const char *nom) { return w->findChild<QLineEdit *>(QString::fromLatin1(nom)); };
-    auto tape = [](QLineEdit *e, const QString &texte) {
-        e->selectAll();
-        QTest::keyClicks(e, texte);
-    };
     tape(champ(page, "ed_nomE"), QStringLiteral("Tour Horizon"));
     tape(champ(page, "Ed_emetE"), QStringLiteral("Bureau Arnal"));
     tape(champ(page, "Ed_destE"), QStringLiteral("SCI Horizon"));
@@ -252,34 +273,14 @@ TEST(FrmChiffrageRapidePage, FermeeDeToutesFaconsLaPageMontreLEnteteSaisi)
         EXPECT_EQ(BatimentEnCours->Destinataire, c.destinataire);
     }
     EXPECT_EQ(BatimentEnCours->Commentaire, QStringLiteral("xx"));
-    forme.reset();
-    principale.reset();
-    CommandesGestionProjet().vide();
-    LibereBatiment();
 }
 
 // Both windows stay open side by side (the quote form is not modal), and
 // each writes the header from all its fields on every key: each must show
 // what the other typed at once, or its next key puts an older text back over
 // the header. The main window's title follows the study's name either way.
-TEST(FrmChiffrageRapidePage, OuvertesEnsembleChacuneMontreCeQueLAutreATape)
+TEST_F(FrmChiffrageRapidePage, OuvertesEnsembleChacuneMontreCeQueLAutreATape)
 {
-    QTemporaryDir dossier;
-    const QString preferences = dossier.filePath(QStringLiteral("PreferenceUtilisateur.dat"));
-    auto principale = std::make_unique<TfrmPrincipale>(QStringList{});
-    new Tfrm_menu(*principale, preferences);
-    auto *page = new Tfrm_gestion_projet(*principale);
-    principale->resize(1008, 729);
-    principale->show();
-    principale->FPage = TfrmPrincipale::kPageGestion;
-    principale->ActualiseFrame();
-    page->NouveauProjet1Click();
-    auto forme = std::make_unique<TFrm_ChiffrageRapide>(preferences);
-    auto champ = [](QWidget *w, const char *nom) { return w->findChild<QLineEdit *>(QString::fromLatin1(nom)); };
-    auto tape = [](QLineEdit *e, const QString &texte) {
-        e->selectAll();
-        QTest::keyClicks(e, texte);
-    };
     tape(champ(page, "ed_nomE"), QStringLiteral("Tour Horizon"));
     forme->show();
 
@@ -313,10 +314,6 @@ TEST(FrmChiffrageRapidePage, OuvertesEnsembleChacuneMontreCeQueLAutreATape)
     EXPECT_EQ(BatimentEnCours->Emetteur, QStringLiteral("Arnal et associes"));
     EXPECT_EQ(BatimentEnCours->Destinataire, QStringLiteral("M. Perrin"));
     EXPECT_EQ(BatimentEnCours->telephoneDest, QStringLiteral("04"));
-    forme.reset();
-    principale.reset();
-    CommandesGestionProjet().vide();
-    LibereBatiment();
 }
 
 TEST_F(FrmChiffrageRapide, CommandeDevisEtDevisOuvert)
