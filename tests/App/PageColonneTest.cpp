@@ -9,6 +9,7 @@
 #include "ActeurChoix.h"
 #include "DifferencesEtude.h"
 #include "ProgrammeColonne.h"
+#include "SessionColonne.h"
 
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "ColumnDesign/Forms/ModeCol.h"
@@ -567,13 +568,7 @@ TEST(PageColonne, CaissonsDeuxVitessesTrouveDesCaissonsDeuxVitesses)
         for (TColonne *c : conduits) {
             if (c->TypeColonne != 0)
                 continue;
-            int etages = 0;
-            for (const TEtage *e : *c)
-                etages += e->Nature == NatureVolet ? 1 : 0;
-            int rang = 0;
-            for (TEtage *e : *c)
-                if (e->Nature == NatureVolet && ++rang > etages / 2)
-                    e->Debit /= 2;
+            TSessionColonne::deuxDebitsDEtages(*c);
             p.entre(*c);
             p.page->SelectionnerEtage(0);
             p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Caisson));

@@ -155,13 +155,7 @@ TEST(SessionChoix, DeuxVitessesSurUneSoucheNeSontPasUnChoix)
                 || tourelle->FormatVentil > 3)
                 continue;
             SCOPED_TRACE((exemple + QLatin1Char(' ') + conduit->NomColonne).toStdString());
-            int etages = 0;
-            for (const TEtage *e : *conduit)
-                etages += e->Nature == NatureVolet ? 1 : 0;
-            int rang = 0;
-            for (TEtage *e : *conduit)
-                if (e->Nature == NatureVolet && ++rang > etages / 2)
-                    e->Debit /= 2;
+            TSessionColonne::deuxDebitsDEtages(*conduit);
             s.entre(*conduit);
             s.quitte();
             const QByteArray reference = s.etude();

@@ -143,6 +143,17 @@ TEtage *TSessionColonne::etage(const TColonne &c, int numero)
     return nullptr;
 }
 
+void TSessionColonne::deuxDebitsDEtages(TColonne &c)
+{
+    int etages = 0;
+    for (const TEtage *e : c)
+        etages += e->Nature == NatureVolet ? 1 : 0;
+    int rang = 0;
+    for (TEtage *e : c)
+        if (e->Nature == NatureVolet && ++rang > etages / 2)
+            e->Debit /= 2;
+}
+
 TColonne *TSessionColonne::conduit(const QString &nom, uint8_t type)
 {
     if (!BatimentEnCours)

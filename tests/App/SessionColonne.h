@@ -57,6 +57,10 @@ public:
     static std::map<QString, QString> champsTourelle(const TEtage &tourelle);
     // The conduits of the current study, in study order.
     static std::vector<TColonne *> conduits();
+    // Halves the design flow of the second half of the conduit's shutter
+    // floors (in list order), so that its floors carry two distinct flows
+    // where they carried one.
+    static void deuxDebitsDEtages(TColonne &c);
 
     QStringList messages;
     QTemporaryDir dossier;
