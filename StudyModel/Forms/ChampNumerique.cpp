@@ -151,8 +151,8 @@ bool EstCommande(const QWidget *w)
 // What a note about `champ` must leave in view in its window: every other
 // field and button shown, the rows of the lists and grids (with `libelles`,
 // the pictures and charts, the captions and values beside the fields and
-// the titles of the group boxes too). A grid holding the field on a panel over its rows keeps its rows
-// around the panel in view.
+// the titles of the group boxes too). A grid holding the field on a panel
+// over its rows keeps its rows around the panel in view.
 std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const QWidget *note, bool libelles)
 {
     std::vector<QRect> obstacles;
