@@ -6,6 +6,7 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/DialogueEnregistrement.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/Devis/FichierDevis.h"
 #include "ProjectQuote/Engine/Devis/ProjetDevis.h"
@@ -102,6 +103,9 @@ private:
 };
 
 namespace {
+
+// The form's designed client area.
+constexpr QSize kTailleConcue(973, 681);
 
 // The overlay: a white panel, nearly opaque, over the whole client area.
 class TVoileChargement : public QWidget {
@@ -335,7 +339,7 @@ void TFrm_ChiffrageRapide::construit()
     m_AniLoading->arrete();
     voile->hide();
 
-    resize(973, 681);
+    resize(kTailleConcue);
 }
 
 // Showing ---------------------------------------------------------------------------
@@ -353,11 +357,13 @@ void TFrm_ChiffrageRapide::Crationdudevis1Click()
     if (dialogue != nullptr && !BatimentEnCours->RepSauvegardeDevis.isEmpty())
         dialogue->DefinitRepertoire(BatimentEnCours->RepSauvegardeDevis);
     if (!isVisible()) {
-        // Beside the main window, centred on its screen.
+        // Beside the main window, centred on its screen: at its designed
+        // size, or within the screen's room with its frame where the screen
+        // is smaller, its buttons on the screen.
         const QWidget *principale = QApplication::activeWindow();
-        const QScreen *ecran = principale != nullptr ? principale->screen() : QApplication::primaryScreen();
-        if (ecran != nullptr)
-            move(ecran->availableGeometry().center() - rect().center());
+        if (QScreen *ecran = principale != nullptr ? principale->screen() : nullptr)
+            setScreen(ecran);
+        Platform::placerDansEcran(*this, kTailleConcue);
     }
     show();
     raise();

@@ -3,6 +3,7 @@
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/ImpressionGrille.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "ProjectQuote/Engine/ListeMateriel/CreationListeMateriel.h"
 #include "StudyModel/Forms/Principale.h"
 
@@ -26,7 +27,8 @@ Tfrm_list_mat::Tfrm_list_mat(QWidget *parent)
 {
     setObjectName(QStringLiteral("frm_list_mat"));
     setWindowTitle(QStringLiteral("frm_list_mat"));
-    resize(601, 674);
+    // The designed size, within the room a small screen leaves it.
+    resize(QSize(601, 674).boundedTo(Platform::placeDansEcran(*this)));
 
     // What the list could not quote: a few lines high, scrolled when longer,
     // so that the grid keeps the window.

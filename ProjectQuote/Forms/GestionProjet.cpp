@@ -384,6 +384,10 @@ void Tfrm_gestion_projet::construitDepart()
     titres->addStretch();
     dispositionBandeau->addLayout(titres);
     dispositionBandeau->addStretch();
+    // The picture stretches to the page's width and asks for none of its
+    // own: the logo and the titles give the banner its smallest width.
+    bandeau->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    bandeau->setMinimumWidth(dispositionBandeau->minimumSize().width());
     depart->addWidget(bandeau);
 
     // Background with the start panel in its middle.

@@ -1,0 +1,61 @@
+// The print options dialog on small screens, frames counted, for a
+// conduit-table print and for a detailed print: it lies within the screen's
+// work area with its buttons in reach. The screens: the main window's own size
+// (1008 x 729), a 1366 x 768 laptop less a 40-pixel panel, and a large one
+// (1600 x 1000). Each screen is a new run of this program
+// (ImpressionSurEcran below).
+#include "Platform/Ui/PlacementFenetre.h"
+#include "StudyPrinting/Engine/Impression/OptionsImpression.h"
+#include "StudyPrinting/Forms/OptionsImpression.h"
+#include "common/FenetresEcran.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using FenetresEcran::SurModale;
+
+TEST(ImpressionEcran, DansLEcranAvecLeursBoutons)
+{
+    for (const QSize ecran : {QSize(1008, 729), QSize(1366, 728), QSize(1600, 1000)})
+        FenetresEcran::LanceSurEcran(ecran, QStringLiteral("ImpressionSurEcran.*"));
+}
+
+std::string Ou(const char *quoi) { return FenetresEcran::EcranDemande().toStdString() + " " + quoi; }
+
+void Verifie(QWidget &fenetre, const std::string &quoi)
+{
+    FenetresEcran::AttendMiseEnPage(fenetre);
+    FenetresEcran::VerifieDansEcran(fenetre, quoi);
+}
+
+// Run by ImpressionEcran above, on the screen it names. A stand-in for the
+// main window fills the work area as the program's own does on a small
+// screen; the dialog belongs to it. (The preview that follows is the
+// program's one preview, judged with the platform's windows.)
+TEST(ImpressionSurEcran, OptionsDImpression)
+{
+    if (FenetresEcran::EcranDemande().isEmpty())
+        GTEST_SKIP() << "run by ImpressionEcran.DansLEcranAvecLeursBoutons";
+    QWidget principale;
+    Platform::placerDansEcran(principale, QSize(1008, 729));
+    principale.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
+    TfrmOptionsImpression options(&principale);
+    const struct {
+        const char *quoi;
+        void (TfrmOptionsImpression::*prepare)();
+    } usages[] = {
+        {"options of a conduit-table print", &TfrmOptionsImpression::impressionConduits},
+        {"options of a detailed print", &TfrmOptionsImpression::impressionTolmuz},
+    };
+    for (const auto &u : usages) {
+        (options.*u.prepare)();
+        EXPECT_TRUE(SurModale([&] { options.exec(); }, [&](QWidget &w) { Verifie(w, Ou(u.quoi)); })) << u.quoi;
+    }
+    OptionsImpression() = TOptionsImpression();
+}
+
+} // namespace
