@@ -1,5 +1,6 @@
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 
+#include "ColumnDesign/Engine/AmeneeNaturelle.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/RenduEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -158,6 +159,14 @@ QString MotifSansVentilateurListe(const TContexteColonne &c)
 {
     if (!c.Colonne || (c.ListeResultats && c.ListeResultats->Count() > 0))
         return {};
+    // A conduit that no fan drives is named for what it is: its openings
+    // leave no fan row to select, its outlet is no fan to search.
+    QString naturelle = MotifAmeneeParOuvrants(*c.Colonne);
+    if (naturelle.isEmpty())
+        naturelle = MotifAmeneeNaturelle(*c.Colonne);
+    if (!naturelle.isEmpty())
+        return QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : %2.")
+            .arg(c.Colonne->NomColonne, naturelle);
     return QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : recherchez-en un en sélectionnant "
                           "sa ligne de ventilateur, page %2.")
         .arg(c.Colonne->NomColonne, c.Colonne->TypeColonne == 1 ? QStringLiteral("« Caisson »")

@@ -56,8 +56,10 @@ void SaisieFicheVentilateur(const THypotheses *hypotheses, double pdcRaccordemen
 // ventilateur", the enlarged curve and its print) are off: the conduit
 // shown has no fan listed (its fan row not searched on a fan page, or a
 // page that lists none); a French sentence naming the conduit and where its
-// fans are searched. Empty when the list holds a fan: the list is always the
-// conduit shown's (each opened conduit starts without one).
+// fans are searched, or, for a natural supply-air conduit (its roof outlet,
+// its facade openings), what it is. Empty when the list holds a fan: the
+// list is always the conduit shown's (each opened conduit starts without
+// one).
 QString MotifSansVentilateurListe(const TContexteColonne &c);
 
 // What "Voir la fiche ventilateur" (avecRaccordement: the duty pressures

@@ -4,6 +4,7 @@
 
 #include "ProgrammeColonne.h"
 
+#include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "DesignDialogs/Engine/FicheVentilateur.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
@@ -56,7 +57,8 @@ TColonne *Conduit(const QString &nom)
 
 // Belvédère: VH7's fan searched and « Valider le conduit » pressed, then VB5
 // (natural supply through its roof outlet, no fan) opened. « Voir la fiche
-// ventilateur » has no list of VB5's to print: it is off and says why; its
+// ventilateur » has no list of VB5's to print: it is off and says why,
+// naming VB5 for what it is; its
 // curve pictures say so too, and VH7's fans are printed nowhere. On VB5's
 // « Caisson » page its own box fans are listed: the sheet is then VB5's, a
 // supply duty at VB5's flow.
@@ -86,8 +88,9 @@ TEST(PageColonneFicheVentilateur, VH7PuisVB5)
     TColonne *vb5 = Conduit(QStringLiteral("VB5"));
     ASSERT_NE(vb5, nullptr);
     p.entre(*vb5);
-    const QString motif = QStringLiteral("Aucun ventilateur n'est listé pour le conduit « VB5 » : recherchez-en un en "
-                                         "sélectionnant sa ligne de ventilateur, page « Caisson ».");
+    const QString motif = QStringLiteral("Aucun ventilateur n'est listé pour le conduit « VB5 » : c'est une amenée "
+                                         "d'air naturelle, par la sortie en toiture « %1 », sans ventilateur.")
+                              .arg(TrouveTourelle(*vb5)->Libelle());
     EXPECT_FALSE(bouton->isEnabled());
     EXPECT_EQ(bouton->toolTip(), motif);
     bouton->click();
@@ -114,6 +117,30 @@ TEST(PageColonneFicheVentilateur, VH7PuisVB5)
     EXPECT_NE(f->ventilateurs, deVH7);
     EXPECT_EQ(f->typeVentilation, 3);
     EXPECT_DOUBLE_EQ(f->qMax, ResumeScenarios().DebitDefavorable());
+}
+
+// Belvédère VB4 lets the air in through facade openings: its fan row cannot
+// be selected (its top floor is), nothing is ever listed, and the disabled
+// « Voir la fiche ventilateur » and the curve pictures say what the conduit
+// is instead of sending the user to a fan page.
+TEST(PageColonneFicheVentilateur, OuvrantsEnFacadeNommes)
+{
+    Programme p;
+    EnregistreFicheVentilateur(std::make_unique<TFicheEnregistree>());
+    struct Retire {
+        ~Retire() { EnregistreFicheVentilateur(nullptr); }
+    } retire;
+    ASSERT_NE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VB4")), nullptr);
+    p.page->SelectionnerEtage(0);
+    QApplication::processEvents();
+    const QString motif = QStringLiteral("Aucun ventilateur n'est listé pour le conduit « VB4 » : c'est une amenée "
+                                         "d'air naturelle, par des ouvrants de désenfumage en façade, sans ventilateur.");
+    auto *bouton = p.page->findChild<QPushButton *>(QStringLiteral("btImprimerVentilo"));
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_FALSE(bouton->isEnabled());
+    EXPECT_EQ(bouton->toolTip(), motif);
+    for (const char *nom : {"imgDebitPressionTourelle", "imgDebitPressionCaisson"})
+        EXPECT_EQ(p.page->findChild<QLabel *>(QLatin1String(nom))->toolTip(), motif) << nom;
 }
 
 // The enlarged curve left open when the page is left (the main window closed
