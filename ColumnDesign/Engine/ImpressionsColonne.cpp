@@ -173,7 +173,7 @@ QString MotifSansVentilateurListe(const TContexteColonne &c)
                                                                  : QStringLiteral("« Tourelle » ou « Caisson »"));
 }
 
-TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool avecRaccordement, TSaisie &saisie)
+TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, TSaisie &saisie)
 {
     TDemandeFicheVentilateur d;
     d.Motif = MotifSansVentilateurListe(c);
@@ -183,8 +183,14 @@ TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool
     for (int i = 0; i < c.ListeResultats->Count(); ++i)
         if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
             d.IndiceVignette = i + 1;
-    const double pdc = avecRaccordement && c.VentilateurSelectionne
-        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
+    // The sheet states one duty point: its chart marks the pressure the fan
+    // was validated at, the duty raised by that fan's own networks, which is
+    // the line's "P.sélect". The table asks the same of the fan printed,
+    // whether it is the fan chosen or only a line clicked, from the page or
+    // from the enlarged curve.
+    const TEnr_Vent_Selec *ligne = c.Selection ? c.Selection->Ligne(c.LigneVentilateur) : nullptr;
+    const double pdc = d.IndiceVignette > 0 && ligne && ligne->FAbrege == c.VentilateurEnCours->Abrege
+        ? static_cast<double>(ligne->PDCRaccordement)
         : 0.0;
     SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
     d.RefoulementRaccorde = c.Hypotheses && c.Hypotheses->isRefoulementRaccorde;

@@ -1052,12 +1052,12 @@ QStringList Commandes(TBancPage &b, const QTemporaryDir &dossier)
              .arg(c.VentilateurEnCours ? c.VentilateurEnCours->Abrege : QStringLiteral("none"),
                   c.VentilateurSelectionne->FAbrege)
              .arg(static_cast<double>(c.VentilateurSelectionne->PDCRaccordement));
-    for (const bool raccordement : {true, false}) {
+    {
         TSaisie s;
-        const TDemandeFicheVentilateur d = DemandeFicheVentilateur(c, raccordement, s);
-        r << QStringLiteral("sheet%1: %2 | %3 fans, vignette %4, type %5, %6/%7 m3/h %8/%9 Pa, supply %10/%11 m3/h "
-                            "%12/%13 Pa, discharge %14")
-                 .arg(raccordement ? QStringLiteral(" with networks") : QString(), d.Motif)
+        const TDemandeFicheVentilateur d = DemandeFicheVentilateur(c, s);
+        r << QStringLiteral("sheet: %1 | %2 fans, vignette %3, type %4, %5/%6 m3/h %7/%8 Pa, supply %9/%10 m3/h "
+                            "%11/%12 Pa, discharge %13")
+                 .arg(d.Motif)
                  .arg(d.Ventilateurs ? d.Ventilateurs->Count() : -1)
                  .arg(d.IndiceVignette)
                  .arg(s.CurrentTypeVentilation)
@@ -1146,7 +1146,7 @@ TEST(PageControleur, CommandesDuVentilateurSurLeConduitMontre)
             TBancPage f(exemple, i);
             OuvreConduit(f, i);
             TSaisie s;
-            const TDemandeFicheVentilateur d = DemandeFicheVentilateur(f.banc.c, true, s);
+            const TDemandeFicheVentilateur d = DemandeFicheVentilateur(f.banc.c, s);
             if (f.banc.resultats.Count() > 0) {
                 EXPECT_TRUE(d.Motif.isEmpty()) << noms[static_cast<std::size_t>(i)].toStdString();
                 continue;
