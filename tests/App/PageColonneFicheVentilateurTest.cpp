@@ -411,3 +411,48 @@ TEST(PageColonneFicheVentilateur, UnPointDeFonctionnementParFiche)
             rapports({{QStringLiteral("VH2"), pSelect}});
     }
 }
+
+// The sheet marks the fan chosen on the page, by its name: every conduit of
+// both samples whose fan row holds a fan, opened in the page, its sheet asked
+// from the page's button. Tilleuls VH1's Zumerak F400 315 is the 8th of 20
+// fans listed, Tilleuls VH2's Mafru 3 the 1st of 11.
+TEST(PageColonneFicheVentilateur, LaFicheMontreLeVentilateurChoisi)
+{
+    int fiches = 0;
+    QStringList vus;
+    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+        Programme p;
+        TFichesReelles ecrivain;
+        for (TColonne *c : p.charge(QLatin1String(exemple))) {
+            const TEtage *tourelle = TrouveTourelle(*c);
+            if (!tourelle || !tourelle->ComposantPose || (tourelle->FormatVentil >= 1 && tourelle->FormatVentil <= 3))
+                continue;
+            const QString attendu = tourelle->Libelle();
+            const std::string nom = c->NomColonne.toStdString() + " (" + attendu.toStdString() + ")";
+            p.entre(*c);
+            p.page->SelectionnerEtage(0);
+            QApplication::processEvents();
+            const QString pdf = FicheDeLaPage(p, ecrivain);
+            ASSERT_FALSE(pdf.isEmpty()) << nom;
+            const QString page = TestSupport::texteDuPdf(pdf, 1, 1);
+            EXPECT_TRUE(page.contains(attendu)) << nom << ": " << page.toStdString();
+            // Not a neighbour of the list.
+            const Platform::Grille *g = p.page->GrilleVentilateurs();
+            const int ligne = LigneDuVentilateur(g, attendu);
+            EXPECT_GT(ligne, 0) << nom;
+            for (const int voisine : {ligne - 1, ligne + 1}) {
+                const QString autre = voisine >= 1 ? TexteLigne(g, voisine - 1, 0) : QString();
+                if (!autre.isEmpty() && !attendu.contains(autre)) {
+                    EXPECT_FALSE(page.contains(autre)) << nom << " shows " << autre.toStdString();
+                }
+            }
+            vus << c->NomColonne + QLatin1Char(':') + attendu + QLatin1Char(':') + QString::number(ligne) + QLatin1Char('/')
+                       + QString::number(g->rowCount());
+            ++fiches;
+            p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+        }
+    }
+    EXPECT_TRUE(vus.contains(QStringLiteral("VH1:Zumerak F400 315 1V:8/20"))) << vus.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(vus.contains(QStringLiteral("VH2:Mafru 3:1/11"))) << vus.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(fiches, 4);
+}
