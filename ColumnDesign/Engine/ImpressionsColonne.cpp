@@ -1,5 +1,6 @@
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 
+#include "ColumnDesign/Engine/AmeneeNaturelle.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/RenduEtage.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
@@ -158,13 +159,21 @@ QString MotifSansVentilateurListe(const TContexteColonne &c)
 {
     if (!c.Colonne || (c.ListeResultats && c.ListeResultats->Count() > 0))
         return {};
+    // A conduit that no fan drives is named for what it is: its openings
+    // leave no fan row to select, its outlet is no fan to search.
+    QString naturelle = MotifAmeneeParOuvrants(*c.Colonne);
+    if (naturelle.isEmpty())
+        naturelle = MotifAmeneeNaturelle(*c.Colonne);
+    if (!naturelle.isEmpty())
+        return QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : %2.")
+            .arg(c.Colonne->NomColonne, naturelle);
     return QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : recherchez-en un en sélectionnant "
                           "sa ligne de ventilateur, page %2.")
         .arg(c.Colonne->NomColonne, c.Colonne->TypeColonne == 1 ? QStringLiteral("« Caisson »")
                                                                  : QStringLiteral("« Tourelle » ou « Caisson »"));
 }
 
-TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool avecRaccordement, TSaisie &saisie)
+TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, TSaisie &saisie)
 {
     TDemandeFicheVentilateur d;
     d.Motif = MotifSansVentilateurListe(c);
@@ -174,8 +183,14 @@ TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool
     for (int i = 0; i < c.ListeResultats->Count(); ++i)
         if (c.ListeResultats->Item(i) == c.VentilateurEnCours)
             d.IndiceVignette = i + 1;
-    const double pdc = avecRaccordement && c.VentilateurSelectionne
-        ? static_cast<double>(c.VentilateurSelectionne->PDCRaccordement)
+    // The sheet states one duty point: its chart marks the pressure the fan
+    // was validated at, the duty raised by that fan's own networks, which is
+    // the line's "P.sélect". The table asks the same of the fan printed,
+    // whether it is the fan chosen or only a line clicked, from the page or
+    // from the enlarged curve.
+    const TEnr_Vent_Selec *ligne = c.Selection ? c.Selection->Ligne(c.LigneVentilateur) : nullptr;
+    const double pdc = d.IndiceVignette > 0 && ligne && ligne->FAbrege == c.VentilateurEnCours->Abrege
+        ? static_cast<double>(ligne->PDCRaccordement)
         : 0.0;
     SaisieFicheVentilateur(c.Hypotheses, pdc, saisie);
     d.RefoulementRaccorde = c.Hypotheses && c.Hypotheses->isRefoulementRaccorde;

@@ -56,24 +56,26 @@ void SaisieFicheVentilateur(const THypotheses *hypotheses, double pdcRaccordemen
 // ventilateur", the enlarged curve and its print) are off: the conduit
 // shown has no fan listed (its fan row not searched on a fan page, or a
 // page that lists none); a French sentence naming the conduit and where its
-// fans are searched. Empty when the list holds a fan: the list is always the
-// conduit shown's (each opened conduit starts without one).
+// fans are searched, or, for a natural supply-air conduit (its roof outlet,
+// its facade openings), what it is. Empty when the list holds a fan: the
+// list is always the conduit shown's (each opened conduit starts without
+// one).
 QString MotifSansVentilateurListe(const TContexteColonne &c);
 
-// What "Voir la fiche ventilateur" (avecRaccordement: the duty pressures
-// raised by the chosen fan's network pressure drop) or the enlarged curve's
-// "Imprimer la courbe et la page catalogue" (without) hands the data-sheet
-// writer: the page's fan list, the 1-based position of the fan of the line
-// clicked (0 none), its ducted discharge, and the duty as a selection entry
-// (into `saisie`). Motif, when not empty, says why the command is off (no
-// list is handed).
+// What "Voir la fiche ventilateur" or the enlarged curve's "Imprimer la
+// courbe et la page catalogue" hands the data-sheet writer: the page's fan
+// list, the 1-based position of the fan of the line clicked (0 none), its
+// ducted discharge, and the duty as a selection entry (into `saisie`) whose
+// pressures are raised by that fan's network pressure drop, as its line's
+// "P.sélect" and its chart's marks are. Motif, when not empty, says why the
+// command is off (no list is handed).
 struct TDemandeFicheVentilateur {
     QString Motif;
     const TBaseZelbor *Ventilateurs = nullptr;
     int IndiceVignette = 0;
     bool RefoulementRaccorde = false;
 };
-TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, bool avecRaccordement, TSaisie &saisie);
+TDemandeFicheVentilateur DemandeFicheVentilateur(const TContexteColonne &c, TSaisie &saisie);
 
 // The pressure curve of the fan of the grid line clicked (the last result
 // fan of its short name) at that size; a null picture when there is none.

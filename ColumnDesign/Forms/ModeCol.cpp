@@ -433,7 +433,7 @@ void TFrm_mode_col::construit()
         }
 
     m_zoom = new TfrmZoomGraph(this);
-    m_zoom->imprimer = [this] { btImprimerVentiloClick(false); };
+    m_zoom->imprimer = [this] { btImprimerVentiloClick(); };
     m_zoom->hide();
 }
 
@@ -711,7 +711,7 @@ QWidget *TFrm_mode_col::construitColonneDroite()
     m_btImpTolmuz = Bouton(impressions, "bt_imp_tolmuz", QStringLiteral("Impression détaillée"));
     connect(m_btImpTolmuz, &QPushButton::clicked, this, &TFrm_mode_col::bt_imp_tolmuzClick);
     m_btFicheVentilateur = Bouton(impressions, "btImprimerVentilo", QStringLiteral("Voir la fiche ventilateur"));
-    connect(m_btFicheVentilateur, &QPushButton::clicked, this, [this] { btImprimerVentiloClick(true); });
+    connect(m_btFicheVentilateur, &QPushButton::clicked, this, [this] { btImprimerVentiloClick(); });
     for (QPushButton *b : {imp, m_btImpTolmuz, m_btFicheVentilateur})
         il->addWidget(b);
     v->addWidget(impressions);
@@ -2229,11 +2229,11 @@ void TFrm_mode_col::bt_impClick()
     });
 }
 
-void TFrm_mode_col::btImprimerVentiloClick(bool avecRaccordement)
+void TFrm_mode_col::btImprimerVentiloClick()
 {
     TFicheVentilateur *fiche = FicheVentilateur();
     TSaisie saisie;
-    const TDemandeFicheVentilateur demande = DemandeFicheVentilateur(ContexteColonneEnCours(), avecRaccordement, saisie);
+    const TDemandeFicheVentilateur demande = DemandeFicheVentilateur(ContexteColonneEnCours(), saisie);
     if (!fiche || !demande.Ventilateurs)
         return;
     Platform::CurseurAttente attente;

@@ -78,10 +78,9 @@ public:
     void bt_impClick();
     void bt_imp_tolmuzClick();
     void GraphiqueClick();
-    // The fan data sheet of the fan list (PDF), opened once written.
-    // avecRaccordement: the pressures raised by the fan's network pressure
-    // drop (the page's button), or the duty's own (the enlarged curve).
-    void btImprimerVentiloClick(bool avecRaccordement = true);
+    // The fan data sheet of the fan list (PDF), opened once written: the
+    // page's button and the enlarged curve's print alike.
+    void btImprimerVentiloClick();
     void CBNombreEtageChange();
     // "Maj colonne": the conduit section into the floors, every placed
     // shutter searched and chosen again (flagged when its size is gone).

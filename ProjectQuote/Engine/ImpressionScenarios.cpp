@@ -1,5 +1,6 @@
 #include "ProjectQuote/Engine/ImpressionScenarios.h"
 
+#include "ColumnDesign/Engine/AmeneeNaturelle.h"
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"

@@ -1,5 +1,6 @@
 #include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
 
+#include "ColumnDesign/Engine/AmeneeNaturelle.h"
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"

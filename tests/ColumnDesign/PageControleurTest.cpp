@@ -1052,12 +1052,12 @@ QStringList Commandes(TBancPage &b, const QTemporaryDir &dossier)
              .arg(c.VentilateurEnCours ? c.VentilateurEnCours->Abrege : QStringLiteral("none"),
                   c.VentilateurSelectionne->FAbrege)
              .arg(static_cast<double>(c.VentilateurSelectionne->PDCRaccordement));
-    for (const bool raccordement : {true, false}) {
+    {
         TSaisie s;
-        const TDemandeFicheVentilateur d = DemandeFicheVentilateur(c, raccordement, s);
-        r << QStringLiteral("sheet%1: %2 | %3 fans, vignette %4, type %5, %6/%7 m3/h %8/%9 Pa, supply %10/%11 m3/h "
-                            "%12/%13 Pa, discharge %14")
-                 .arg(raccordement ? QStringLiteral(" with networks") : QString(), d.Motif)
+        const TDemandeFicheVentilateur d = DemandeFicheVentilateur(c, s);
+        r << QStringLiteral("sheet: %1 | %2 fans, vignette %3, type %4, %5/%6 m3/h %7/%8 Pa, supply %9/%10 m3/h "
+                            "%11/%12 Pa, discharge %13")
+                 .arg(d.Motif)
                  .arg(d.Ventilateurs ? d.Ventilateurs->Count() : -1)
                  .arg(d.IndiceVignette)
                  .arg(s.CurrentTypeVentilation)
@@ -1110,6 +1110,7 @@ TEST(PageControleur, CommandesDuVentilateurSurLeConduitMontre)
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     int paires = 0, sansListe = 0;
+    QStringList naturelles;
     bool vh7PuisVb5 = false;
     for (const char *fichier : kExemples) {
         const QString exemple = QString::fromLatin1(fichier);
@@ -1145,24 +1146,43 @@ TEST(PageControleur, CommandesDuVentilateurSurLeConduitMontre)
             TBancPage f(exemple, i);
             OuvreConduit(f, i);
             TSaisie s;
-            const TDemandeFicheVentilateur d = DemandeFicheVentilateur(f.banc.c, true, s);
+            const TDemandeFicheVentilateur d = DemandeFicheVentilateur(f.banc.c, s);
             if (f.banc.resultats.Count() > 0) {
                 EXPECT_TRUE(d.Motif.isEmpty()) << noms[static_cast<std::size_t>(i)].toStdString();
                 continue;
             }
             ++sansListe;
             EXPECT_EQ(d.Ventilateurs, nullptr);
-            EXPECT_EQ(d.Motif, QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : recherchez-en un "
-                                              "en sélectionnant sa ligne de ventilateur, page %2.")
-                                   .arg(noms[static_cast<std::size_t>(i)],
-                                        f.banc.colonne().TypeColonne == 1
-                                            ? QStringLiteral("« Caisson »")
-                                            : QStringLiteral("« Tourelle » ou « Caisson »")));
+            // A natural supply is named for what it is: its facade openings,
+            // or its roof outlet by name.
+            const QString &nom = noms[static_cast<std::size_t>(i)];
+            const QString debut = QStringLiteral("Aucun ventilateur n'est listé pour le conduit « %1 » : ").arg(nom);
+            const TEtage &tourelle = f.banc.tourelle();
+            if (f.banc.colonne().TypeColonne == 1 && !tourelle.ComposantPose) {
+                EXPECT_EQ(d.Motif, debut + QStringLiteral("c'est une amenée d'air naturelle, par des ouvrants de "
+                                                          "désenfumage en façade, sans ventilateur."));
+                naturelles << QString::fromLatin1(fichier).left(4) + nom;
+            } else if (f.banc.colonne().TypeColonne == 1 && tourelle.FormatVentil >= 1 && tourelle.FormatVentil <= 3) {
+                EXPECT_EQ(d.Motif, debut + QStringLiteral("c'est une amenée d'air naturelle, par la sortie en toiture "
+                                                          "« %1 », sans ventilateur.")
+                                               .arg(tourelle.Libelle()));
+                naturelles << QString::fromLatin1(fichier).left(4) + nom;
+            } else {
+                EXPECT_EQ(d.Motif, debut + QStringLiteral("recherchez-en un en sélectionnant sa ligne de ventilateur, "
+                                                          "page %1.")
+                                               .arg(f.banc.colonne().TypeColonne == 1
+                                                        ? QStringLiteral("« Caisson »")
+                                                        : QStringLiteral("« Tourelle » ou « Caisson »")));
+            }
         }
     }
     EXPECT_EQ(paires, 4 * 3 + 12 * 11);
     EXPECT_TRUE(vh7PuisVb5);
-    EXPECT_GE(sansListe, 2);  // Tilleuls VB2 and Belvédère VB5, through their roof outlet
+    EXPECT_GE(sansListe, 4);
+    // Tilleuls VB1 and Belvédère VB4 through their facade openings, Tilleuls
+    // VB2 and Belvédère VB5 through their roof outlet.
+    naturelles.sort();
+    EXPECT_EQ(naturelles, QStringList({"CentVB4", "CentVB5", "ResiVB1", "ResiVB2"}));
 }
 
 // A page that sets no duty (the outlet page of a supply conduit, a floor's

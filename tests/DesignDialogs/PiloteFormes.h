@@ -5,15 +5,12 @@
 // open, and saving screens when TMX_CAPTURES names a folder.
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/LabelCliquable.h"
+#include "common/OuverturesShell.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLineEdit>
-#include <QList>
-#include <QObject>
 #include <QTest>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -32,24 +29,7 @@ struct TMessages {
     ~TMessages() { Platform::setMessageHandler(precedent); }
 };
 
-// Catches what would open in the user's browser or viewer.
-class TOuvertures : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> adresses;
-    TOuvertures()
-    {
-        for (const char *schema : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(schema), this, "ouvre");
-    }
-    ~TOuvertures() override
-    {
-        for (const char *schema : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
-    }
-public slots:
-    void ouvre(const QUrl &url) { adresses.append(url); }
-};
+using TestSupport::TOuvertures;
 
 template <typename T>
 T *Controle(QWidget &w, const QString &nom)

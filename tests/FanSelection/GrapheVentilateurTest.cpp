@@ -265,6 +265,55 @@ TEST_F(GrapheVentilateur, DutyMarksOfOneAndTwoSpeedFans)
               (QStringList{"Q = 1234 m³/h", "P = 100 Pa", "1420 tr/mn"}));
 }
 
+// A two-speed duty whose low-speed point falls on a full-speed one (the same
+// flow and pressure, to the units the labels show): one label there, the
+// point itself still marked. A point one unit apart keeps its own label.
+TEST_F(GrapheVentilateur, CoincidingTwoSpeedPointsShowOneLabel)
+{
+    struct Cas {
+        double qminExt;           // before the 20 % leak
+        double userMin, courbeMin; // low-speed required and curve pressures
+        bool etiquetteUser, etiquetteCourbe;
+    };
+    // Full speed: 6300 m3/h (7560 with the leak), 233 Pa required, 300 Pa on its curve.
+    const Cas cas[] = {
+        {6300, 233, 260, false, true},    // the required points meet
+        {6300, 233.4, 260, false, true},  // 233 Pa both, as labelled
+        {6300, 233, 300, false, false},   // both pairs meet
+        {6299, 233, 260, true, true},     // 7559 m3/h: one unit apart
+        {6300, 234, 260, true, true},     // one pascal apart
+        {6300, 260, 233, true, false},    // the low-speed curve on the full-speed required point
+    };
+    for (const Cas &c : cas) {
+        TBaseVentilateur v;
+        RemplitSixCourbes(v, kDesenfumage2V);
+        v.PointPressionUser_AQmax = 233;
+        v.PointPressionSurCourbeGv_AQmax = 300;
+        v.PointPressionUser_AQmin = c.userMin;
+        v.PointPressionSurCourbePv_AQmin = c.courbeMin;
+        TSaisie s;
+        SaisieDesenfumage(s);
+        s.QmaxExt = 6300;
+        s.QminExt = c.qminExt;
+        TGrapheData g;
+        g.AddMarksPression(v, s);
+        ASSERT_EQ(g.Marks.size(), 4u) << c.qminExt << " " << c.userMin;
+        EXPECT_EQ(g.Marks[0]->liste, (QStringList{"Q = 7560 m³/h", "P = 233 Pa"}));
+        EXPECT_EQ(g.Marks[0]->position, TGrapheMark::kEtiquetteDessous);
+        EXPECT_EQ(g.Marks[1]->liste, (QStringList{"Q = 7560 m³/h", "P = 300 Pa"}));
+        const auto etiquette = [](const TGrapheMark &m, bool attendue, int position) {
+            EXPECT_EQ(m.liste.isEmpty(), !attendue) << m.X << " " << m.Y;
+            EXPECT_EQ(m.position, attendue ? position : TGrapheMark::kSansEtiquette) << m.X << " " << m.Y;
+        };
+        etiquette(*g.Marks[2], c.etiquetteUser, TGrapheMark::kEtiquetteDessous);
+        etiquette(*g.Marks[3], c.etiquetteCourbe, TGrapheMark::kEtiquetteDessus);
+        // Every point is marked where it lies.
+        EXPECT_NEAR(g.Marks[2]->X, c.qminExt * 1.2, 1e-6);
+        EXPECT_DOUBLE_EQ(g.Marks[2]->Y, c.userMin);
+        EXPECT_DOUBLE_EQ(g.Marks[3]->Y, c.courbeMin);
+    }
+}
+
 TEST_F(GrapheVentilateur, AxialSmokeFanMarks)
 {
     TBaseVentilateur v;

@@ -345,8 +345,21 @@ void TGrapheData::AddMarksPression(const TBaseVentilateur &pBaseVentilateur, con
         AddMarkPression(qmax, v.PointPressionUser_AQmax, 0, dessous);
         AddMarkPression(qmax, v.PointPressionSurCourbeGv_AQmax, -1, dessus);
         if (v.isMoteurDesenfumage2V()) {
-            AddMarkPression(qmin, v.PointPressionUser_AQmin, 0, dessous);
-            AddMarkPression(qmin, v.PointPressionSurCourbePv_AQmin, -1, dessus);
+            // A low-speed point on a full-speed one (a duty whose two flows
+            // and pressures meet) keeps its dot but not a second copy of the
+            // same label.
+            const auto basseVitesse = [this](double q, double p, int rpm, int position) {
+                const std::size_t avant = Marks.size();
+                TGrapheMark &mark = AddMarkPression(q, p, rpm, position);
+                for (std::size_t i = 0; i < avant; ++i)
+                    if (Marks[i]->liste == mark.liste) {
+                        mark.liste.clear();
+                        mark.position = TGrapheMark::kSansEtiquette;
+                        break;
+                    }
+            };
+            basseVitesse(qmin, v.PointPressionUser_AQmin, 0, dessous);
+            basseVitesse(qmin, v.PointPressionSurCourbePv_AQmin, -1, dessus);
         }
         return;
     }
