@@ -5,6 +5,7 @@
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/EssaisParDebit.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
+#include "ColumnDesign/Engine/PorteeVentilateur.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "ColumnDesign/Engine/StockageEtage.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
@@ -239,6 +240,19 @@ public:
 
     bool Avertissement = false;
 
+    // Once every scenario has its real flow and the closed shutters their
+    // largest leaks: a scenario whose flow at the fan (the real flow with
+    // the leaks joining it, as its total is reported) lies past the end of
+    // the fan's curve is one the fan does not reach. The fan moves that
+    // whole flow, not the open shutter's share alone.
+    void SignaleHorsDePortee()
+    {
+        for (TEtage *e : colonne)
+            if (EstVoletPose(*e) && Debit(*e) != 0
+                && HorsDePorteeDuVentilateur(DebitTotalScenario(colonne, *e, pv), G.deb_max))
+                Signale(*e);
+    }
+
     void Execute()
     {
         for (int i = 1; i <= c.Resume->NombreLignes(); ++i) {
@@ -261,6 +275,7 @@ public:
                 continue; // no design flow: nothing to find
             Scenario(*feu, F);
         }
+        SignaleHorsDePortee();
     }
 
 private:
@@ -339,8 +354,6 @@ private:
             Signale(feu);
             return;
         }
-        if (Debit(feu) >= G.deb_max)
-            Signale(feu);
         for (TEtage *v : colonne)
             if (EstVoletPose(*v) && FuiteEssai(*v, pv) >= FuiteMax(*v))
                 FuiteMax(*v) = FuiteEssai(*v, pv);

@@ -5,6 +5,7 @@
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
+#include "ColumnDesign/Engine/PorteeVentilateur.h"
 #include "ColumnDesign/Engine/RenduEtage.h"
 #include "DesignDialogs/Engine/TableVentilateursChargement.h"
 #include "FanSelection/Engine/Graphe/GrapheCourbes.h"
@@ -55,8 +56,7 @@ public:
         const double X = e.DimensionX, Y = e.DimensionY;
         if (e.ComposantPose) {
             const bool volet = e.Nature == NatureVolet && (e.FamilleVolet == 0 || e.FamilleVolet == 1);
-            const bool zobu = e.Nature == NatureZobu || e.Nature == NatureHovimat;
-            if (estFeu && (volet || zobu)) {
+            if (estFeu && VoletOuvertEnFeu(e)) {
                 const QString dimensions = (volet && e.FamilleVolet == 1)
                     ? QStringLiteral("L = %1 mm, H = %2 mm").arg(e.DimensionX).arg(e.DimensionY)
                     : QStringLiteral("X = %1 mm, Y = %2 mm").arg(e.DimensionX).arg(e.DimensionY);
@@ -80,7 +80,7 @@ public:
                                            static_cast<int32_t>(DebitReseau(courant))),
                        0.0);
                 Confluence(e, extraction, X, Y);
-            } else if (!estFeu && zobu && extraction) {
+            } else if (!estFeu && FuiteRejointLeConduit(e, colonne.TypeColonne)) {
                 Confluence(e, true, X, Y);
             }
         }
@@ -162,10 +162,7 @@ LstXMLScenario ConstruitScenariosRapport(const TContexteColonne &c, const TOptio
         TXMLScenario s;
         s.Titre = QStringLiteral("Scénario n° %1").arg(scenarios.size() + 1);
         s.ProblemeVentilateur = feu.ErreurDebitOptimise < 0;
-        double fuitesDessous = 0.0;
-        for (const TEtage *e : colonne)
-            if (EstEtageDeColonne(*e) && e->NumEtage > feu.NumEtage)
-                fuitesDessous += e->DebitDeFuite;
+        const double fuitesDessous = FuitesSousEtageEnFeu(colonne, feu);
         TConstructionScenario construction(c, options, s, feu.DebitOptimise);
         for (int f = feu.NumEtage; f >= 1; --f)
             if (const TEtage *e = f == feu.NumEtage ? &feu : TrouveEtage(colonne, f))

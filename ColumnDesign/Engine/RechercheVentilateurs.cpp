@@ -11,6 +11,7 @@
 #include "StudyModel/Engine/Etude/Colonne.h"
 #include "StudyModel/Engine/Etude/ControleConduit.h"
 #include "StudyModel/Engine/Etude/Ventilateurs.h"
+#include "StudyModel/Engine/Utilitaires.h"
 
 #include <QHash>
 
@@ -422,6 +423,51 @@ int TPointDeFonctionnement::DebitSouche() const { return static_cast<int>(std::n
 
 int TPointDeFonctionnement::PdcReseauSouche() const { return static_cast<int>(std::nearbyint(PdcReseauVertical)); }
 
+QString MotifAucunVentilateur(const TReglagesColonne &reglages, const TDemandeVentilateurs &d)
+{
+    const bool tourelles = reglages.Page == PageVentilateur::Tourelle;
+    const bool deux = d.Vitesses == 2;
+    QString filtre;
+    if (!tourelles) {
+        if (reglages.FiltreR)
+            filtre = QStringLiteral("R");
+        else if (reglages.FiltreEL)
+            filtre = QStringLiteral("EL");
+        else if (reglages.FiltreTA)
+            filtre = QStringLiteral("TA");
+        else if (reglages.FiltreTR)
+            filtre = QStringLiteral("TR");
+    }
+    const auto point = [](double debit, double pression) {
+        const QString q = QStringLiteral("%1 m3/h").arg(static_cast<long long>(Arrondi(0, debit)));
+        return pression > 0.0 ? QStringLiteral("%1 sous %2 Pa").arg(q).arg(static_cast<long long>(Arrondi(0, pression)))
+                              : q;
+    };
+    QString sujet = tourelles ? QStringLiteral("Aucune tourelle") : QStringLiteral("Aucun caisson");
+    if (deux)
+        sujet += QStringLiteral(" 2 vitesses");
+    if (!filtre.isEmpty())
+        sujet += QStringLiteral(" de la gamme « %1 »").arg(filtre);
+    QString texte = QStringLiteral("Aucun résultat. ") + sujet;
+    if (deux)
+        texte += QStringLiteral(" ne donne à la fois %1 en grande vitesse et %2 en petite vitesse.")
+                     .arg(point(d.Qmax, d.Pmax), point(d.Qmin, d.Pmin));
+    else
+        texte += QStringLiteral(" ne donne %1.").arg(point(d.Qmax, d.Pmax));
+    QStringList pistes;
+    if (deux)
+        pistes << (tourelles ? QStringLiteral("décochez « Tourelles 2 vitesses » pour voir les tourelles 1 vitesse")
+                             : QStringLiteral("décochez « Caissons 2 vitesses » pour voir les caissons 1 vitesse"));
+    if (!filtre.isEmpty())
+        pistes << QStringLiteral("désactivez le filtre « %1 » pour voir les autres gammes").arg(filtre);
+    if (!pistes.isEmpty()) {
+        QString suite = pistes.join(QStringLiteral(" ou "));
+        suite[0] = suite[0].toUpper();
+        texte += QLatin1Char(' ') + suite + QLatin1Char('.');
+    }
+    return texte;
+}
+
 TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
 {
     TResultatRechercheVentilateurs r;
@@ -469,8 +515,10 @@ TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
 
     RechercheVentilateur(c, *tourelle);
     r.NombreLignes = NombreLignesVentilateurs(c);
-    if (r.NombreLignes == 0)
+    if (r.NombreLignes == 0) {
+        r.MotifAucunVentilateur = MotifAucunVentilateur(c.Reglages, {vitesses, Qmax, Pmax, Qmin, Pmin});
         return r;
+    }
     r.LigneChoisie = RetrouveVentilateurChoisi(c);
     SelectionneLigneVentilateur(c, r.LigneChoisie ? r.LigneChoisie : 1);
     return r;

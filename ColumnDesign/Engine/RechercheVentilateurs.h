@@ -111,7 +111,21 @@ struct TResultatRechercheVentilateurs {
     int NombreLignes = 0;            // lines of the fan grid
     int LigneChoisie = 0;            // line of the fan already chosen; 0 none (line 1 is selected)
     bool DeuxVitessesPossible = false;  // box-fan page: "Utiliser un ventilateur 2 vitesses" enabled
+    QString MotifAucunVentilateur;      // the search found no fan: what the empty grid says (MotifAucunVentilateur)
 };
+
+// The duty the fans of a search were judged on.
+struct TDemandeVentilateurs {
+    int Vitesses = 1;                    // 2: a two-speed fan, both points
+    double Qmax = 0.0, Pmax = 0.0;       // full speed (Pmax 0: any pressure)
+    double Qmin = 0.0, Pmin = 0.0;       // low speed
+};
+
+// What the fan grid says after a search that found no fan: "Aucun résultat."
+// and why, from the duty (the roof fans or box fans of the page, of the range
+// its filter keeps, that would give that flow under that pressure, at both
+// speeds for a two-speed fan), with what the user can change.
+QString MotifAucunVentilateur(const TReglagesColonne &reglages, const TDemandeVentilateurs &demande);
 
 // The search road, run whenever the duty or a search filter changes:
 // scenarios and duty point, the selection duty of the page shown (extraction:

@@ -1845,7 +1845,7 @@ void TFrm_mode_col::bt_valid_TourClick()
     TContexteColonne &c = ContexteColonneEnCours();
     const TResultatRechercheVentilateurs r = RechercheVentilateurs(c);
     affichePointDeFonctionnement();
-    afficheVentilateurs();
+    afficheVentilateurs(r.MotifAucunVentilateur);
     if (r.Effectuee && r.NombreLignes > 0) {
         const int ligne = r.LigneChoisie > 0 ? r.LigneChoisie : 1;
         QSignalBlocker b(GrilleVentilateurs());
@@ -1881,15 +1881,26 @@ void TFrm_mode_col::affichePointDeFonctionnement()
     afficheSouche();
 }
 
-void TFrm_mode_col::afficheVentilateurs()
+void TFrm_mode_col::afficheVentilateurs(const QString &motifAucun)
 {
     const std::vector<QStringList> lignes = LignesGrilleVentilateurs(ContexteColonneEnCours());
     for (Platform::Grille *g : {m_advTourelle, m_sgCaisson}) {
         QSignalBlocker b(g);
+        g->clearSpans();
         g->clearContents();
         g->setRowCount(std::max<int>(1, static_cast<int>(lignes.size())));
-        if (g != GrilleVentilateurs())
+        if (g != GrilleVentilateurs()) {
+            g->ajusteLigneMessage();
             continue;
+        }
+        // A search that found no fan says so, and why, on the grid's line.
+        if (lignes.empty() && !motifAucun.isEmpty()) {
+            g->setSpan(0, 0, 1, 3);
+            g->setCellule(0, 0, motifAucun);
+            if (QTableWidgetItem *item = g->item(0, 0))
+                item->setToolTip(motifAucun);
+        }
+        g->ajusteLigneMessage();
         for (int l = 0; l < static_cast<int>(lignes.size()); ++l)
             for (int c = 0; c < 3; ++c) {
                 auto *item = new QTableWidgetItem(lignes[static_cast<std::size_t>(l)].value(c));

@@ -181,7 +181,7 @@ private:
     void largeurDerniereColonne();
     void ajusteLignes();
     void afficheResultats(const TReselection &reselection);
-    void afficheVentilateurs();
+    void afficheVentilateurs(const QString &motifAucun = QString());
     void affichePointDeFonctionnement();
     void afficheCourbe();
     // Scenarios, duty point, fan check; `note` is shown in the fan check's

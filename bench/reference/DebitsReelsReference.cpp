@@ -5,6 +5,7 @@
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/CalculsEtage.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
+#include "ColumnDesign/Engine/PorteeVentilateur.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "FanSelection/Engine/Ventilateurs/Hypotheses.h"
@@ -183,6 +184,12 @@ public:
                 continue; // no design flow: nothing to find
             Scenario(*feu, F);
         }
+        // The fan's reach, by the rule the pass follows today: the scenario's
+        // whole flow at the fan past the end of its curve.
+        for (TEtage *e : colonne)
+            if (EstVoletPose(*e) && Debit(*e) != 0
+                && HorsDePorteeDuVentilateur(DebitTotalScenario(colonne, *e, pv), G.deb_max))
+                Signale(*e);
     }
 
 private:
@@ -245,8 +252,6 @@ private:
             Signale(feu);
             return;
         }
-        if (Debit(feu) >= G.deb_max)
-            Signale(feu);
         for (TEtage *v : colonne)
             if (EstVoletPose(*v) && FuiteEssai(*v, pv) >= FuiteMax(*v))
                 FuiteMax(*v) = FuiteEssai(*v, pv);

@@ -304,7 +304,9 @@ TEST(ExemplesEtudes, ResidenceLesTilleuls)
     EXPECT_EQ(etatVentilateurs(*vh1), 1);
     EXPECT_EQ(vh2->GetItem(0)->Libelle(), "Mafru 3");
     EXPECT_EQ(vh2->GetItem(0)->Debit, 9430u);
-    EXPECT_EQ(etatVentilateurs(*vh2), 1);
+    // A fire on its lowest floor makes the Mafru 3 move 12030 m3/h, past the
+    // end of its curve (12000): that scenario is flagged.
+    EXPECT_EQ(etatVentilateurs(*vh2), 2);
     EXPECT_EQ(vb1->TypeColonne, 1);
     EXPECT_EQ(vb1->GetItem(1)->Nature, NatureOuvrant);
     EXPECT_EQ(vb2->TypeColonne, 1);

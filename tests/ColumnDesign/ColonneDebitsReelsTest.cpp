@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace ColonneFixtures;
@@ -256,9 +257,10 @@ TEST(ColonneDebitsReels, SansEquilibreSignaleEtJamaisCommeTrouve)
     EXPECT_EQ(banc->etage(1).ErreurDebitOptimise, -1);
     EXPECT_GT(banc->etage(1).DebitOptimise, 29000u);
 
-    // A balance (9135 m3/h) at or above the fan's largest flow is flagged;
-    // one below it is not.
-    for (const auto &[debMax, signale] : {std::pair{9000u, true}, std::pair{9135u, true}, std::pair{9136u, false}}) {
+    // A balance (9135 m3/h, the whole flow at the fan of a conduit with no
+    // other shutter) past the end of the fan's curve is flagged; one at its
+    // end or before it is not.
+    for (const auto &[debMax, signale] : {std::pair{9000u, true}, std::pair{9134u, true}, std::pair{9135u, false}}) {
         banc = BancAvecVentilateur(1, 10000, 91500, -10, debMax);
         r = CalculerDebitsAuxVolets(banc->c);
         EXPECT_EQ(banc->etage(1).DebitOptimise, 9135u);
@@ -539,6 +541,61 @@ TEST(ColonneDebitsReels, EtageSansVoletNeFuitPas)
         }
         if (petiteVitesse) {
             EXPECT_GT(neuf->etage(1).DebitOptimisePetiteVitesse, 0u);
+        }
+    }
+}
+
+// The fan's reach is judged on the whole flow it moves in a scenario: the
+// open shutter's real flow with the largest leaks of the other closed
+// shutters, which all join the smoke on its way to the fan (the scenario's
+// total as the reports state it). A curve ending at that whole flow reaches
+// it; one ending 1 m3/h short does not, though the open shutter's own flow
+// lies well within it. Both passes, each on its own flows and leaks.
+TEST(ColonneDebitsReels, PorteeJugeeSurLeDebitAuVentilateur)
+{
+    const auto calcule = [](uint32_t debMax) {
+        auto b = BancAvecVentilateur(3, 5000, 2000, -0.05, debMax);
+        b->tourelle().CBVentilo2Vitesses = true;
+        b->choisi.b0 = 1200;
+        b->choisi.b1 = -0.05;
+        const TResultatDebitsReels r = CalculerDebitsAuxVolets(b->c);
+        return std::pair{std::move(b), r};
+    };
+    const auto [reference, sansLimite] = calcule(30000);
+    ASSERT_FALSE(sansLimite.Avertissement);
+    // The flow at the fan of the fire on floor n, in whole m3/h.
+    const auto total = [&](int n, bool pv) {
+        double t = pv ? reference->etage(n).DebitOptimisePetiteVitesse : reference->etage(n).DebitOptimise;
+        for (int m = 1; m <= 3; ++m) {
+            const TEtage &ferme = reference->etage(m);
+            const double fuite = pv ? ferme.DebitDeFuitePetiteVitesse : ferme.DebitDeFuite;
+            if (m != n) {
+                EXPECT_GT(fuite, 1.0) << m;
+                t += fuite;
+            }
+        }
+        return static_cast<uint32_t>(std::nearbyint(t));
+    };
+    for (const bool pv : {false, true}) {
+        for (const uint32_t debMax : {total(2, pv), total(2, pv) - 1}) {
+            SCOPED_TRACE(testing::Message() << "low speed " << pv << ", curve's end " << debMax);
+            const auto [banc, r] = calcule(debMax);
+            bool averti = false;
+            for (int n = 1; n <= 3; ++n)
+                for (const bool passe : {false, true}) {
+                    const TEtage &e = banc->etage(n);
+                    ASSERT_EQ(passe ? e.DebitOptimisePetiteVitesse : e.DebitOptimise,
+                              passe ? reference->etage(n).DebitOptimisePetiteVitesse : reference->etage(n).DebitOptimise);
+                    const bool hors = total(n, passe) > debMax;
+                    EXPECT_EQ(passe ? e.ErreurDebitOptimisePetiteVitesse : e.ErreurDebitOptimise, hors ? -1 : 0)
+                        << n << " " << passe;
+                    averti = averti || hors;
+                }
+            EXPECT_EQ(r.Avertissement, averti);
+            const TEtage &deux = banc->etage(2);
+            EXPECT_EQ(pv ? deux.ErreurDebitOptimisePetiteVitesse : deux.ErreurDebitOptimise,
+                      debMax == total(2, pv) ? 0 : -1);
+            EXPECT_LT((pv ? deux.DebitOptimisePetiteVitesse : deux.DebitOptimise) + 100, debMax);
         }
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ColonneFixtures;
 
 namespace {
@@ -157,5 +159,81 @@ TEST(ColonneDeuxVitesses, PointPetiteVitesseSousLaGrandeVitesse)
             EXPECT_DOUBLE_EQ(saisie.QminExt, k.qMin);
             EXPECT_DOUBLE_EQ(saisie.QmaxExt, k.qMax);
         }
+    }
+}
+
+// A search that finds no fan says so on the grid, and why: no roof fan or
+// box fan of the page (of the range its filter keeps) gives the duty flow
+// under its pressure, at both speeds for a two-speed fan; and what the user
+// can change. Tilleuls VH2 with « Caissons 2 vitesses » ticked lists none:
+// its full-speed point is 9430 m3/h under 248 Pa, its low-speed point
+// 8740 m3/h under the pressure drop of its first 7600 m3/h scenario.
+TEST(ColonneDeuxVitesses, ListeVideDitPourquoi)
+{
+    auto etude = Tilleuls();
+    const int indice = Indice(*etude, QStringLiteral("VH2"));
+    ASSERT_GE(indice, 0);
+    TBanc banc(std::move(etude), indice, true);
+    banc.c.Reglages.Page = PageVentilateur::Caisson;
+    banc.c.Reglages.DeuxVitesses = true;
+    const TResultatRechercheVentilateurs r = RechercheVentilateurs(banc.c);
+    ASSERT_TRUE(r.Effectuee);
+    EXPECT_EQ(r.NombreLignes, 0);
+    double pdcMin = -1;
+    for (int i = 1; i <= banc.resume.NombreLignes() && pdcMin < 0; ++i)
+        if (banc.resume.Ligne(i).DebitNominal == 7600)
+            pdcMin = banc.resume.Ligne(i).Pdc;
+    ASSERT_GT(pdcMin, 0.0);
+    EXPECT_EQ(r.MotifAucunVentilateur,
+              QStringLiteral("Aucun résultat. Aucun caisson 2 vitesses ne donne à la fois 9430 m3/h sous 248 Pa en "
+                             "grande vitesse et 8740 m3/h sous %1 Pa en petite vitesse. Décochez « Caissons 2 "
+                             "vitesses » pour voir les caissons 1 vitesse.")
+                  .arg(std::nearbyint(pdcMin)));
+    // One speed: the same conduit lists fans, and says nothing.
+    banc.c.Reglages.DeuxVitesses = false;
+    const TResultatRechercheVentilateurs uneVitesse = RechercheVentilateurs(banc.c);
+    EXPECT_GT(uneVitesse.NombreLignes, 0);
+    EXPECT_TRUE(uneVitesse.MotifAucunVentilateur.isEmpty());
+}
+
+// The empty grid's text for each page, speed count, range filter and duty,
+// written out whole.
+TEST(ColonneDeuxVitesses, TexteDeLaListeVide)
+{
+    struct Cas {
+        PageVentilateur page;
+        const char *filtre;
+        TDemandeVentilateurs demande;
+        const char *texte;
+    };
+    const Cas cas[] = {
+        {PageVentilateur::Caisson, "", {1, 9430.4, 248.3, 9430.4, 248.3},
+         "Aucun résultat. Aucun caisson ne donne 9430 m3/h sous 248 Pa."},
+        {PageVentilateur::Tourelle, "", {1, 6480, 331.6, 6480, 331.6},
+         "Aucun résultat. Aucune tourelle ne donne 6480 m3/h sous 332 Pa."},
+        {PageVentilateur::Tourelle, "", {2, 7560, 190, 5040, 95},
+         "Aucun résultat. Aucune tourelle 2 vitesses ne donne à la fois 7560 m3/h sous 190 Pa en grande vitesse et "
+         "5040 m3/h sous 95 Pa en petite vitesse. Décochez « Tourelles 2 vitesses » pour voir les tourelles 1 "
+         "vitesse."},
+        {PageVentilateur::Caisson, "TA", {1, 12500, 300, 12500, 300},
+         "Aucun résultat. Aucun caisson de la gamme « TA » ne donne 12500 m3/h sous 300 Pa. Désactivez le filtre "
+         "« TA » pour voir les autres gammes."},
+        {PageVentilateur::Caisson, "EL", {2, 9430, 248, 8740, 201},
+         "Aucun résultat. Aucun caisson 2 vitesses de la gamme « EL » ne donne à la fois 9430 m3/h sous 248 Pa en "
+         "grande vitesse et 8740 m3/h sous 201 Pa en petite vitesse. Décochez « Caissons 2 vitesses » pour voir les "
+         "caissons 1 vitesse ou désactivez le filtre « EL » pour voir les autres gammes."},
+        // « Pas de test sur PDC »: any pressure will do.
+        {PageVentilateur::Caisson, "", {1, 30500, 0, 30500, 0},
+         "Aucun résultat. Aucun caisson ne donne 30500 m3/h."},
+    };
+    for (const Cas &k : cas) {
+        TReglagesColonne r;
+        r.Page = k.page;
+        const QString filtre = QString::fromLatin1(k.filtre);
+        r.FiltreR = filtre == QLatin1String("R");
+        r.FiltreEL = filtre == QLatin1String("EL");
+        r.FiltreTA = filtre == QLatin1String("TA");
+        r.FiltreTR = filtre == QLatin1String("TR");
+        EXPECT_EQ(MotifAucunVentilateur(r, k.demande), QString::fromUtf8(k.texte)) << k.texte;
     }
 }

@@ -5,10 +5,12 @@
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
+#include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/ParametresVolet.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "ColumnDesign/Engine/RechercheVentilateurs.h"
+#include "ColumnDesign/Engine/RenduEtage.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "FanSelection/Engine/Graphe/GraphePressionVentilateur.h"
 #include "FanSelection/Engine/Graphe/GrapheVcl.h"
@@ -17,6 +19,7 @@
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "StudyModel/Engine/Utilitaires.h"
 #include "common/PointsSurCourbes.h"
 #include "common/TestSupport.h"
 
@@ -78,10 +81,13 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         const char *nom;
         double pdc, debit;
         std::vector<uint32_t> debitsReels; // floors 1..n
+        int horsDePortee;                  // the floor whose scenario the fan does not reach (0: none)
     };
+    // VH2's lowest floor: its fire makes the Mafru 3 move 12030 m3/h, past
+    // the end of its curve (12000).
     const Cas cas[] = {
-        {"VH1", 331.64, 6480, {7546, 7488, 6269, 6269, 6426, 6161, 6542, 6107}},
-        {"VH2", 248.30, 9430, {9897, 9209, 9209, 9695, 9017, 8921, 9494, 8825, 9394, 9391, 9296, 10457}}};
+        {"VH1", 331.64, 6480, {7546, 7488, 6269, 6269, 6426, 6161, 6542, 6107}, 0},
+        {"VH2", 248.30, 9430, {9897, 9209, 9209, 9695, 9017, 8921, 9494, 8825, 9394, 9391, 9296, 10457}, 12}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         auto banc = BancTilleuls(QLatin1String(c.nom));
@@ -99,14 +105,14 @@ TEST(ColonneExemples, ConduitsDExtractionDeBoutEnBout)
         EXPECT_TRUE(banc->tourelle().ComposantPose);
         const TResultatDebitsReels debits = CalculerDebitsAuxVolets(banc->c);
         EXPECT_TRUE(debits.Calcule);
-        EXPECT_FALSE(debits.Avertissement);
+        EXPECT_EQ(debits.Avertissement, c.horsDePortee != 0);
         for (int n = 1; n <= static_cast<int>(c.debitsReels.size()); ++n) {
             const TEtage &e = banc->etage(n);
             ASSERT_TRUE(EstVoletPose(e)) << n;
             EXPECT_NEAR(e.DebitOptimise, c.debitsReels[static_cast<std::size_t>(n - 1)], 0.01 * e.DebitOptimise) << n;
             EXPECT_GT(e.DebitOptimise, 0.9 * e.Debit) << n;
             EXPECT_GT(e.DebitDeFuite, 0.0) << n;
-            EXPECT_EQ(e.ErreurDebitOptimise, 0) << n;
+            EXPECT_EQ(e.ErreurDebitOptimise, n == c.horsDePortee ? -1 : 0) << n;
         }
         QTemporaryDir utilisateur;
         const TResultatRapport rapport = DetailsCalculs(banc->c, Dossiers(utilisateur), InfosRapport(banc->c));
@@ -300,7 +306,87 @@ TEST(ColonneExemples, PointsDuRapportSurLaCourbeDesDebitsReels)
     }
     EXPECT_EQ(conduits, 12);
     EXPECT_EQ(points, 61);
-    EXPECT_EQ(signales, 2); // Tilleuls VH2 past its curve's end, Belvédère VH7 flagged by its real flow
+    EXPECT_EQ(signales, 2); // the scenarios the fan does not reach: Tilleuls VH2's scenario 1, one of Belvédère VH7's
+}
+
+// Whether the fan reaches a scenario is said alike by the fire floor's row on
+// the page, the scenario's text in the report and its point on the report's
+// chart, all from the whole flow the fan moves (the open shutter's real flow
+// with the other shutters' leaks, in whole m3/h) against the end of the fan's
+// curve. Tilleuls VH2 holds a Mafru 3, whose curve ends at 12000 m3/h: its
+// scenario 1 moves 12030 m3/h, though its open shutter passes 10460. The same
+// conduit with the curve's end set at that scenario's whole flow, and 1 m3/h
+// below it, shows both sides of the end.
+TEST(ColonneExemples, PorteeDuVentilateurDiteParLaPageLeTexteEtLaCourbe)
+{
+    auto banc = BancTilleuls(QStringLiteral("VH2"));
+    ASSERT_GT(RechercheVentilateurs(banc->c).LigneChoisie, 0);
+    ASSERT_FALSE(VerifierVentilateurApresCalcul(banc->c).Supprime);
+    ASSERT_EQ(banc->choisi.FDesignation, QStringLiteral("Mafru 3"));
+    ASSERT_EQ(banc->choisi.deb_max, 12000u);
+    TColonne &colonne = banc->colonne();
+    const int etages = 12;
+    // Scenario i (from 0) is the fire on floor 12 - i, the lowest first.
+    const auto debitAuVentilateur = [&](int n) {
+        double t = banc->etage(n).DebitOptimise;
+        for (int m = 1; m <= etages; ++m)
+            if (m != n)
+                t += banc->etage(m).DebitDeFuite;
+        return static_cast<uint32_t>(std::nearbyint(t));
+    };
+    CalculerDebitsAuxVolets(banc->c);
+    ASSERT_EQ(ArrondiMultipleSup(debitAuVentilateur(12), 10), 12030u);
+    ASSERT_EQ(ArrondiMultipleSup(banc->etage(12).DebitOptimise, 10), 10460u);
+    const uint32_t scenario1 = debitAuVentilateur(12);
+
+    struct Cas {
+        const char *nom;
+        uint32_t finDeCourbe;
+        bool scenario1Atteint;
+    };
+    const Cas cas[] = {{"Mafru 3", 12000, false},
+                       {"curve ending at scenario 1's flow", scenario1, true},
+                       {"curve ending 1 m3/h short of it", scenario1 - 1, false}};
+    for (const Cas &k : cas) {
+        SCOPED_TRACE(k.nom);
+        banc->choisi.deb_max = k.finDeCourbe;
+        const TResultatDebitsReels debits = CalculerDebitsAuxVolets(banc->c);
+        const LstXMLScenario scenarios = ConstruitScenariosRapport(banc->c);
+        ASSERT_EQ(scenarios.size(), static_cast<std::size_t>(etages));
+        const auto graphe = ModeleCourbeRapport(banc->c, banc->tourelle(), scenarios);
+        ASSERT_TRUE(graphe);
+        ASSERT_EQ(graphe->Marks.size(), scenarios.size());
+        bool averti = false;
+        for (int i = 0; i < etages; ++i) {
+            const int n = etages - i;
+            TEtage &feu = banc->etage(n);
+            const bool hors = debitAuVentilateur(n) > k.finDeCourbe;
+            if (n == 12) {
+                EXPECT_EQ(hors, !k.scenario1Atteint);
+            }
+            averti = averti || hors;
+            const QString reel = QString::number(ArrondiMultipleSup(feu.DebitOptimise, 10));
+            const QString total = QString::number(ArrondiMultipleSup(debitAuVentilateur(n), 10));
+            const QString alerte = QStringLiteral(" <b class=\"alerte\" style=\"color:red\">PB Ventilateur</b>");
+            // The page: the fire floor's row.
+            const QStringList ligne = ComposeRenduEtage(colonne, feu, etages + 1, 0).TexteProduit();
+            EXPECT_TRUE(ligne.contains(QStringLiteral("Débit réel théorique = ") + reel
+                                       + (hors ? QStringLiteral(" PB Ventilateur") : QString())))
+                << n << ": " << ligne.join('|').toStdString();
+            // The report's text of the scenario: its total and its open shutter.
+            const QString texte =
+                LignesRapportDetailsCalculs({scenarios[static_cast<std::size_t>(i)]}, TInfosRapport{}, nullptr)
+                    .join(QLatin1Char('\n'));
+            EXPECT_TRUE(texte.contains(QStringLiteral("<li>Débit total = <b>%1 m3/h</b>%2</li>")
+                                           .arg(total, hors ? alerte : QString())))
+                << n;
+            EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), hors ? 2 : 0) << n;
+            // The chart: a ring past the curve, else a dot on it.
+            EXPECT_EQ(graphe->Marks[static_cast<std::size_t>(i)]->horsCourbe, hors) << n;
+            EXPECT_EQ(graphe->Marks[static_cast<std::size_t>(i)]->X, total.toDouble()) << n;
+        }
+        EXPECT_EQ(debits.Avertissement, averti);
+    }
 }
 
 TEST(ColonneExemples, OptionsDesVoletsConformesAleurArticle)

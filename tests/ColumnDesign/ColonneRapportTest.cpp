@@ -299,21 +299,23 @@ TEST(ColonneRapport, DetailsDUnVentilateurAuDelaDeSaCourbe)
                                                   "style=\"color:red\">PB Ventilateur</b></li>"));
     EXPECT_EQ(static_cast<int>(texte.count(total)), signales);
     // The curve written beside the report draws them as points the fan does
-    // not reach (red rings); without their flag they still are, as they lie
-    // past the curve's end.
+    // not reach (red rings), labelled once. The chart flags what the text
+    // flags and nothing of its own: scenarios without the flag are dots.
     const QImage courbe(utilisateur.filePath(kFichierCourbeRapport));
     ASSERT_FALSE(courbe.isNull());
     EXPECT_GT(TestSupport::pixelsRouges(courbe), 40);
-    LstXMLScenario sansSignal = ConstruitScenariosRapport(banc.c);
-    for (TXMLScenario &s : sansSignal)
-        s.ProblemeVentilateur = false;
-    const auto graphe = ModeleCourbeRapport(banc.c, banc.tourelle(), sansSignal);
-    ASSERT_TRUE(graphe);
-    ASSERT_EQ(graphe->Marks.size(), sansSignal.size());
-    for (const auto &marque : graphe->Marks) {
-        EXPECT_TRUE(marque->horsCourbe) << marque->X;
+    LstXMLScenario scenarios = ConstruitScenariosRapport(banc.c);
+    for (const bool signal : {true, false}) {
+        for (TXMLScenario &s : scenarios)
+            s.ProblemeVentilateur = signal;
+        const auto graphe = ModeleCourbeRapport(banc.c, banc.tourelle(), scenarios);
+        ASSERT_TRUE(graphe);
+        ASSERT_EQ(graphe->Marks.size(), scenarios.size());
+        for (const auto &marque : graphe->Marks) {
+            EXPECT_EQ(marque->horsCourbe, signal) << marque->X;
+        }
+        EXPECT_EQ(graphe->Marks.front()->liste, signal ? QStringList{kTexteProblemeVentilateur} : QStringList{});
     }
-    EXPECT_EQ(graphe->Marks.front()->liste, QStringList{kTexteHorsCourbes});
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
         courbe.save(garde + QStringLiteral("/courbe_hors_courbe.png"));
         QFile::copy(rapport.Chemin, garde + QStringLiteral("/Scenarii_hors_courbe.html"));

@@ -105,7 +105,7 @@ TEST(ResumeScenarios, ScenarioEnEchecMontreSaRaisonEtNeComptePas)
 // leak (as the full-speed flow is the largest one so raised), on a supply
 // conduit the smallest flow at the fan; with the pressure drop of its
 // scenario, the first of equal flows winning.
-TEST(ResumeScenarios, PointMinimumDuPlusPetitDebitPositif)
+TEST(ResumeScenarios, PointMinimumDuPlusPetitDebitDEtageEnFeu)
 {
     struct Cas {
         const char *nom;

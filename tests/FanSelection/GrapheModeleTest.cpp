@@ -168,48 +168,6 @@ TEST(GrapheData, CallerPointsBecomeDotsWithoutLabel)
     }
 }
 
-// A caller's point is on the chart's curves while its flow lies within a
-// titled curve (half a unit of flow beyond either end still is); outside
-// every one it is a point the fan does not reach, the text written once. An
-// untitled curve (an envelope) does not count, and a point already flagged
-// keeps its own text.
-TEST(GrapheData, PointsOutsideEveryTitledCurveAreFlagged)
-{
-    TGrapheData g;
-    g.Series.push_back(Serie({{1000, 400}, {3000, 300}, {5000, 100}}));
-    g.Series.back()->Titre = QStringLiteral("Grande vitesse");
-    g.Series.push_back(Serie({{1000, 450}, {9000, 50}}));  // untitled
-    struct Cas {
-        double q;
-        bool hors;
-    };
-    const Cas cas[] = {{999.4, true}, {999.5, false}, {1000, false}, {5000, false},
-                       {5000.5, false}, {5000.6, true}, {8000, true}};
-    std::vector<TGraphePersonalMark> points;
-    for (const Cas &c : cas)
-        points.push_back({c.q, 200, 0, {}});
-    points.push_back({12000, 10, 0, QStringLiteral("PB Ventilateur")});
-    g.AddPersonnalMarksPression(points);
-    g.SignalePointsHorsCourbes(QStringLiteral("Hors courbe"));
-    ASSERT_EQ(g.Marks.size(), std::size(cas) + 1);
-    QStringList textes;
-    for (std::size_t i = 0; i < std::size(cas); ++i) {
-        EXPECT_EQ(g.Marks[i]->horsCourbe, cas[i].hors) << cas[i].q;
-        textes << g.Marks[i]->liste;
-    }
-    EXPECT_EQ(textes, QStringList{QStringLiteral("Hors courbe")});
-    EXPECT_EQ(g.Marks[0]->position, TGrapheMark::kEtiquetteDessus);
-    EXPECT_TRUE(g.Marks.back()->horsCourbe);
-    EXPECT_EQ(g.Marks.back()->liste, QStringList{QStringLiteral("PB Ventilateur")});
-
-    // A chart without a titled curve flags nothing.
-    TGrapheData sansTitre;
-    sansTitre.Series.push_back(Serie({{1000, 450}, {9000, 50}}));
-    sansTitre.AddPersonalMark(12000, 10);
-    sansTitre.SignalePointsHorsCourbes(QStringLiteral("Hors courbe"));
-    EXPECT_FALSE(sansTitre.Marks.front()->horsCourbe);
-}
-
 TEST(GrapheData, InterpolerInsertsPointsWithinItsRoom)
 {
     std::vector<double> x{0, 30, 60}, y{100, 70, 10};

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -469,6 +471,48 @@ TEST_F(GrapheVentilateur, PointHorsCourbeDessineAPart)
     EXPECT_EQ(g.Marks[1]->liste, QStringList{pb});
     EXPECT_TRUE(g.Marks[2]->horsCourbe);
     EXPECT_TRUE(g.Marks[2]->liste.isEmpty());
+}
+
+// A report picture (289 x 200, report mode) shows its title whole: the
+// descenders of « Wistorelag » (and of g, q, p, y) keep their ink inside the
+// title band, as many rows of ink as the same title drawn in a picture with
+// room to spare (the same fonts, a band twice as tall). Without points the
+// subtitle band follows; with them the plot does.
+TEST_F(GrapheVentilateur, TitreEntierDansLesImagesDesRapports)
+{
+    TBaseVentilateur v;
+    TSaisie s;
+    RemplitGurbixDeuxVitesses(v, s);
+    // Rows of the title band [0, 8 % of the height) that hold ink, in the
+    // middle half of the width where the centred title lies (the top labels
+    // of the pressure scale reach into the band on the left).
+    const auto lignesEncrees = [](const QImage &image) {
+        std::pair<int, int> lignes{-1, -1};
+        const int bande = static_cast<int>(0.08 * image.height());
+        for (int y = 0; y < bande; ++y)
+            for (int x = image.width() / 4; x < 3 * image.width() / 4; ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    if (lignes.first < 0)
+                        lignes.first = y;
+                    lignes.second = y;
+                    break;
+                }
+        return lignes;
+    };
+    const std::vector<TGraphePersonalMark> points{{4500, 75, 0, {}}};
+    for (const char *titre : {"Wistorelag", "Wistorelag gqpy"}) {
+        for (const bool avecPoints : {true, false}) {
+            SCOPED_TRACE(std::string(titre) + (avecPoints ? ", with points" : ", without points"));
+            v.Nom = QString::fromUtf8(titre);
+            const auto petite = lignesEncrees(GraphePressionVentilateur(v, s, true, 1.0, 289, 200, 3,
+                                                                        avecPoints ? &points : nullptr));
+            const auto grande = lignesEncrees(GraphePressionVentilateur(v, s, true, 1.0, 289, 400, 3,
+                                                                        avecPoints ? &points : nullptr));
+            ASSERT_GE(grande.first, 0);
+            ASSERT_GE(petite.first, 0);
+            EXPECT_EQ(petite.second - petite.first, grande.second - grande.first);
+        }
+    }
 }
 
 TEST_F(GrapheVentilateur, TwoSpeedFanChartMatchesItsReference)

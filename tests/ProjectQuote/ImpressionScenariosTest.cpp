@@ -450,21 +450,24 @@ TEST(ImpressionScenarios, VentilateurAuDelaDeSaCourbe)
     EXPECT_EQ(static_cast<int>(texte.count(QStringLiteral("PB Ventilateur"))), 2 * signales.size());
     EXPECT_TRUE(texte.contains(QStringLiteral("<li><a href=\"#courbe0\">Conduit n°1</a>")));
 
-    // The curve draws them as points the fan does not reach (red rings);
-    // without their flag they still are, as they lie past the curve's end.
+    // The curve draws them as points the fan does not reach (red rings),
+    // labelled once. The chart flags what the text flags and nothing of its
+    // own: scenarios without the flag are dots.
     const QImage courbe(dossier + FichierCourbeScenarios(0));
     ASSERT_FALSE(courbe.isNull());
     EXPECT_GT(TestSupport::pixelsRouges(courbe), 40);
-    LstXMLScenario sansSignal = r.projet[0].XMLScenarii;
-    for (TXMLScenario &sc : sansSignal)
-        sc.ProblemeVentilateur = false;
-    const auto graphe = ModeleCourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, sansSignal, Catalogues());
-    ASSERT_TRUE(graphe);
-    ASSERT_EQ(graphe->Marks.size(), sansSignal.size());
-    for (const auto &marque : graphe->Marks) {
-        EXPECT_TRUE(marque->horsCourbe) << marque->X;
+    LstXMLScenario scenarios = r.projet[0].XMLScenarii;
+    for (const bool signal : {true, false}) {
+        for (TXMLScenario &sc : scenarios)
+            sc.ProblemeVentilateur = signal;
+        const auto graphe = ModeleCourbeScenariosProjet(*etude.GetItem(0)->GetItem(0), 1, scenarios, Catalogues());
+        ASSERT_TRUE(graphe);
+        ASSERT_EQ(graphe->Marks.size(), scenarios.size());
+        for (const auto &marque : graphe->Marks) {
+            EXPECT_EQ(marque->horsCourbe, signal) << marque->X;
+        }
+        EXPECT_EQ(graphe->Marks.front()->liste, signal ? QStringList{kTexteProblemeVentilateur} : QStringList{});
     }
-    EXPECT_EQ(graphe->Marks.front()->liste, QStringList{kTexteHorsCourbes});
     if (const QString garde = qEnvironmentVariable("TMX_GARDE_IMPRESSIONS"); !garde.isEmpty()) {
         QFile::copy(r.rapport.Chemin, garde + QStringLiteral("/Scenarii_projet_hors_courbe.html"));
         courbe.save(garde + QStringLiteral("/Scenario_0_hors_courbe.png"));

@@ -38,7 +38,9 @@ TEST(ProjetEtudesLivrees, ResidenceLesTilleuls)
     ASSERT_GE(b.controleur->NombreConduits(0), 2);
     ASSERT_GE(b.controleur->NombreConduits(1), 1);
     EXPECT_EQ(Ligne(LigneConduit(*b.controleur->Conduit(0, 1))), "VH1|8|Zumerak F400 315 1V|6480 m3/h|1");
-    EXPECT_EQ(Ligne(LigneConduit(*b.controleur->Conduit(0, 2))), "VH2|12|Mafru 3|9430 m3/h|1");
+    // VH2's warning: a fire on its lowest floor makes the Mafru 3 move
+    // 12030 m3/h, past the end of its curve (12000).
+    EXPECT_EQ(Ligne(LigneConduit(*b.controleur->Conduit(0, 2))), "VH2|12|Mafru 3|9430 m3/h|2");
     const TLigneConduit vb1 = LigneConduit(*b.controleur->Conduit(1, 1));
     EXPECT_EQ(vb1.nom, "VB1");
     EXPECT_EQ(vb1.ventilateur, "Ouvrants de désenfumage");

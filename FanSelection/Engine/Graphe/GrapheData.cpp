@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -82,34 +81,6 @@ void TGrapheData::AddPersonnalMarksPression(const std::vector<TGraphePersonalMar
         TGrapheMark &mark = AddPersonalMark(m.Q, m.Pression);
         if (!m.Avertissement.isEmpty())
             SignaleHorsCourbe(mark, m.Avertissement, ecrits);
-    }
-}
-
-void TGrapheData::SignalePointsHorsCourbes(const QString &texte)
-{
-    std::vector<std::pair<double, double>> etendues;
-    for (const auto &serie : Series) {
-        if (serie->Titre.isEmpty() || serie->points.size() < 2)
-            continue;
-        const auto [premier, dernier] = std::minmax_element(
-            serie->points.begin(), serie->points.end(),
-            [](const TGrapheSeriePoint &a, const TGrapheSeriePoint &b) { return a.X < b.X; });
-        etendues.emplace_back(premier->X, dernier->X);
-    }
-    if (etendues.empty())
-        return;
-    QStringList ecrits;
-    for (const auto &mark : Marks) {
-        if (mark->horsCourbe) {
-            ecrits << mark->liste;
-            continue;
-        }
-        // Half a unit of flow: the points are whole flows, the curves' ends not.
-        bool surUneCourbe = false;
-        for (const auto &[Xmin, Xmax] : etendues)
-            surUneCourbe = surUneCourbe || (mark->X >= Xmin - 0.5 && mark->X <= Xmax + 0.5);
-        if (!surUneCourbe)
-            SignaleHorsCourbe(*mark, texte, ecrits);
     }
 }
 

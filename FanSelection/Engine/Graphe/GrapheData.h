@@ -43,6 +43,10 @@ public:
 
     // Caller points: dots without labels, at (X, Y) of the chart.
     TGrapheMark &AddPersonalMark(double pX, double pY);
+    // The caller's pressure points; one carrying a warning is a point the fan
+    // does not reach, drawn as a ring, each warning written once beside the
+    // first of its points. The caller decides which: the chart flags nothing
+    // of its own, so that it never says more than the text beside it.
     void AddPersonnalMarksPression(const std::vector<TGraphePersonalMark> &pPersonalMarks);
     void AddPersonnalMarksConso(const std::vector<TGraphePersonalMark> &pPersonalMarks);
 
@@ -88,12 +92,6 @@ public:
     // A mark of an axial smoke fan: flow, pressure (split into the required
     // pressure and the accessory losses when they differ) and power.
     TGrapheMark &AddMarkPressionQuobrin(double pQ, double pP, double pPressionUser, double pW, int pPosition);
-
-    // The caller's points whose flow lies outside every titled curve of the
-    // chart (past its end or before its start): drawn as points the fan does
-    // not reach, the text written once beside the first of them. Run once the
-    // series are built.
-    void SignalePointsHorsCourbes(const QString &texte);
 
     // Titles, fonts, scales, series and legend of the pressure chart.
     void LoadGraphePressionFromVentilateur(const TBaseVentilateur &pBaseVentilateur, bool isTitre,

@@ -19,9 +19,6 @@ void PrepareGraphe(TGrapheVcl &graphe, const TBaseVentilateur &ventilateur, cons
     else
         graphe.AddMarksPression(ventilateur, saisie);
     graphe.LoadGraphePressionFromVentilateur(ventilateur, isTitre, coefPolice);
-    // A duty point beyond the fan's curves is not drawn as if on them.
-    if (points)
-        graphe.SignalePointsHorsCourbes(kTexteHorsCourbes);
     // A chart with caller points has no subtitle; one without keeps the
     // subtitle band, even with an empty text.
     graphe.SousTitre.visible = points == nullptr;

@@ -16,9 +16,6 @@ class TGraphePersonalMark;
 class TGrapheVcl;
 class TSaisie;
 
-// The label of a caller's point whose flow lies outside the fan's curves.
-inline const QString kTexteHorsCourbes = QStringLiteral("Hors courbe du ventilateur");
-
 // The chart's model, filled and ready to draw: its curves as series, its
 // marks, scales and legend (what the two routines below draw). Its user
 // includes GrapheVcl.h.

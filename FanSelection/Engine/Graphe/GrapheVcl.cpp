@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -191,7 +192,13 @@ void TGrapheVcl::DrawTitre(TCanvasGraphe &pCanvas)
         return;
     SetPoliceToCanvas(pCanvas, Titre.police);
     const double x = (wTotale - pCanvas.largeurTexte(Titre.Texte)) / 2.0;
-    pCanvas.TexteDansBoite(0.0, 5.0, wTotale, Titre.height, x, 5.0, Titre.Texte);
+    // 5 pixels below the top of the band, unless the text's whole height
+    // (its descenders too) would then pass the band's bottom: a small
+    // picture's band (8 % of 200 pixels) is no taller than its title's font,
+    // so the title rises as far as it must, never above the picture's top.
+    const double hauteur = std::ceil(pCanvas.hauteurTexte(Titre.Texte));
+    const double y = std::max(0.0, std::min(5.0, std::floor(Titre.height) - hauteur));
+    pCanvas.TexteDansBoite(0.0, y, wTotale, Titre.height, x, y, Titre.Texte);
 }
 
 void TGrapheVcl::DrawSousTitre(TCanvasGraphe &pCanvas)
