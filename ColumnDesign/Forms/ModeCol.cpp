@@ -272,7 +272,16 @@ void TFrm_mode_col::construit()
     // hides the product panel until a row is clicked again, and the rows
     // stay where the user took them; the page's own scrolling keeps the
     // panel over its row, without scrolling back.
-    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TFrm_mode_col::cachePanneaux);
+    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        // Hiding the panel gives the band under the rows back to them: the
+        // scroll range changes while the bar moves, and the bar would take
+        // its former value back in place of the one the user is moving it
+        // to (a first move to the top would snap back to the bottom).
+        QScrollBar *barre = m_grille->verticalScrollBar();
+        const int position = barre->sliderPosition();
+        cachePanneaux();
+        barre->setSliderPosition(position);
+    });
     connect(m_grille->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // Shown, or to be shown with the page.
         if (!m_pnDimensions->isHidden())

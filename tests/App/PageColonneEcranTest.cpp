@@ -633,6 +633,11 @@ void DefileJusquAuBout(const TFrm_mode_col &page, Defilement moyen, int vers, co
     EXPECT_TRUE(auBout()) << cas << ": row " << bout << " left after the events, row " << g->rowAt(0) << " on top";
 }
 
+// The lists scrolled: a tall conduit, and one with the Krabel panel beside
+// a Dujamir choice.
+const std::pair<const char *, const char *> kConduitsDefiles[] = {
+    {"Residence_Les_Tilleuls.etx", "VH2"}, {"Centre_Affaires_Le_Belvedere.etx", "VH1"}};
+
 } // namespace
 
 // The floor list of a tall conduit (Tilleuls VH2) and of a conduit with
@@ -644,11 +649,9 @@ void DefileJusquAuBout(const TFrm_mode_col &page, Defilement moyen, int vers, co
 // user left it.
 TEST(PageColonneEcran, ListeDesEtagesDefileJusquAuxBouts)
 {
-    const std::pair<const char *, const char *> conduits[] = {
-        {"Residence_Les_Tilleuls.etx", "VH2"}, {"Centre_Affaires_Le_Belvedere.etx", "VH1"}};
     for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
         PageALaTaille p(fenetre);
-        for (const auto &[etude, nom] : conduits)
+        for (const auto &[etude, nom] : kConduitsDefiles)
             for (const Defilement moyen : {Defilement::Molette, Defilement::Couloir, Defilement::Curseur}) {
                 const std::string cas = std::string(nom) + " " + p.taille.toStdString() + " " + NomDefilement(moyen);
                 ASSERT_TRUE(p.ouvre(QLatin1String(etude), QLatin1String(nom))) << cas;
@@ -664,6 +667,45 @@ TEST(PageColonneEcran, ListeDesEtagesDefileJusquAuxBouts)
                 EXPECT_EQ(p.page->NumEtageSelectionne(), g->rowCount() - 1) << cas;
                 DefileJusquAuBout(*p.page, moyen, -1, cas + " lowest floor selected again, up");
                 p.capture(QStringLiteral("defilement_%1_%2").arg(QLatin1String(nom), QLatin1String(NomDefilement(moyen))));
+                p.page->Fermer();
+            }
+    }
+}
+
+// The user's first scroll after opening, straight to the top in one step
+// (the thumb carried to the groove's top in a single move, or the scroll
+// bar's own « top » command), on the two conduits at both sizes: the fan
+// row comes into view and the list stays there; the lowest floor, selected
+// on opening, is not brought back into view by the panel the scroll hides.
+TEST(PageColonneEcran, PremierDefilementDUnCoupJusquEnHaut)
+{
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        for (const auto &[etude, nom] : kConduitsDefiles)
+            for (const bool commande : {false, true}) {
+                const std::string cas = std::string(nom) + " " + p.taille.toStdString()
+                                        + (commande ? " top command" : " thumb in one move");
+                ASSERT_TRUE(p.ouvre(QLatin1String(etude), QLatin1String(nom))) << cas;
+                Platform::Grille *g = p.page->GrilleEtages();
+                QScrollBar *barre = g->verticalScrollBar();
+                ASSERT_GT(g->rowCount(), 3) << cas;
+                ASSERT_EQ(p.page->NumEtageSelectionne(), g->rowCount() - 1) << cas;
+                ASSERT_GT(barre->value(), 0) << cas << ": opened with the fan row already in view";
+                if (commande) {
+                    barre->triggerAction(QAbstractSlider::SliderToMinimum);
+                } else {
+                    const QRect curseur = PartieBarre(*barre, QStyle::SC_ScrollBarSlider);
+                    const QRect sillon = PartieBarre(*barre, QStyle::SC_ScrollBarGroove);
+                    const QPoint depart = curseur.center();
+                    const QPoint arrivee(depart.x(), sillon.top() - 20);
+                    QTest::mousePress(barre, Qt::LeftButton, {}, depart);
+                    QTest::mouseMove(barre, arrivee);
+                    QTest::mouseRelease(barre, Qt::LeftButton, {}, arrivee);
+                }
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                EXPECT_EQ(barre->value(), barre->minimum()) << cas << ": row " << g->rowAt(0) << " on top";
+                EXPECT_EQ(g->rowViewportPosition(0), 0) << cas << ": row " << g->rowAt(0) << " on top";
                 p.page->Fermer();
             }
     }
