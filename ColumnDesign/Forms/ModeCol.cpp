@@ -1447,13 +1447,15 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
     if (!GrilleDeLEtage(e, g))
         return;
     const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
-    const int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    const TModeleGrilleVolet &tailles = m_resultats[static_cast<std::size_t>(g)].modele;
+    const int ligne = LigneDeTaille(tailles, X, Y);
     // A size no longer offered: the first one is placed, and the floor is
     // flagged as changed automatically once it is stored (storing clears
-    // the flag).
+    // the flag). With no size offered at all nothing is placed: the floor
+    // keeps its size, with the mark its search gave it.
     ChoisitTaille(g, ligne == 0 ? 1 : ligne);
-    if (ligne == 0) {
-        e.AutoChange = 1;
+    if (ligne == 0 && tailles.AResultats()) {
+        e.AutoChange = kAutoChangeTailleRemplacee;
         dessineLigne(e.NumEtage);
     }
 }
@@ -1747,7 +1749,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
     // The size the floor carries, selected again in the active grid.
     const int actif = OngletActif();
     if (actif >= 0 && actif < kNombreGrillesColonne) {
-        if (reselection.Desinstalle) {
+        if (reselection.Desinstalle || reselection.Retablie) {
             dessineLigne(m_etat.NumEtageEnCours);
             if (reselection.Signale)
                 for (const TEtage *e : *colonne())
