@@ -854,6 +854,7 @@ void TFrm_mode_col::Afficher()
         b->setChecked(false);
     for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
         pager->setCurrentIndex(0);
+    pagesVentilateurEnHaut();
     m_rafraichissement = true;
     Platform::CurseurAttente attente;
     const auto fin = qScopeGuard([this] {
@@ -1602,13 +1603,20 @@ void TFrm_mode_col::SelectionnerEtage(int n)
 {
     if (!colonne())
         return;
+    // The fan row's panel opens when the fan row is selected from a floor,
+    // or shown again after the user's scroll hid it; selected again under
+    // its open panel (a fan chosen), its pages stay where the user took them.
+    const bool ouverture = m_etat.NumEtageEnCours != 0 || m_pnDimensions->isHidden();
     m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
     appliquePlan(m_plan);
     // The fan row selected opens its fan pages on their list, whatever page
-    // an earlier fan row was left on.
-    if (m_plan.PagesSelectionVentilateur)
+    // an earlier fan row was left on, and opening them shows their top.
+    if (m_plan.PagesSelectionVentilateur) {
         for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
             pager->setCurrentIndex(0);
+        if (ouverture)
+            pagesVentilateurEnHaut();
+    }
     dessineLigne(m_etat.NumEtageEnCours);
     if (m_plan.LigneGrille != m_grille->currentRow()) {
         QSignalBlocker b(m_grille);
@@ -2005,6 +2013,22 @@ void TFrm_mode_col::Bt_deb_trappeClick()
     dessineTout();
     if (r.Avertissement)
         Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
+}
+
+void TFrm_mode_col::pagesVentilateurEnHaut()
+{
+    // The fan and outlet pages scroll on a low page; each opens at its top,
+    // where the duty's flow is, not where an earlier fan row left it.
+    for (QWidget *page : {m_onglets[static_cast<std::size_t>(TOngletProduit::Tourelle)],
+                          m_onglets[static_cast<std::size_t>(TOngletProduit::Caisson)],
+                          m_onglets[static_cast<std::size_t>(TOngletProduit::Souche)]}) {
+        QList<QScrollArea *> zones = page->findChildren<QScrollArea *>();
+        if (auto *zone = qobject_cast<QScrollArea *>(page))
+            zones.append(zone);
+        for (QScrollArea *zone : zones)
+            for (QScrollBar *barre : {zone->verticalScrollBar(), zone->horizontalScrollBar()})
+                barre->setValue(barre->minimum());
+    }
 }
 
 void TFrm_mode_col::majBoutonsPreferences(bool actifs)
