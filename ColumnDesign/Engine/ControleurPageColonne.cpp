@@ -160,9 +160,17 @@ TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
     if (r.Desinstalle && etage) {
         // A search never takes a placed product away: the floor keeps it,
         // flagged as changed, and the page tells the user once (not while
-        // it is being filled or refreshed).
+        // it is being filled or refreshed). A size the program placed keeps
+        // its own mark, which asks the user to choose.
         r.Signale = etage->AutoChange == 0 && !AffichageEnCours && !RafraichissementEnCours;
-        etage->AutoChange = 1;
+        if (etage->AutoChange == 0)
+            etage->AutoChange = kAutoChangeTailleNonProposee;
+    } else if (etage && etage->AutoChange == kAutoChangeTailleNonProposee
+               && TailleProposee(g, m_resultats[static_cast<std::size_t>(ongletActif)], *etage)) {
+        // Its size offered again (the flow or an option back as it was),
+        // the floor's mark goes with its cause.
+        etage->AutoChange = 0;
+        r.Retablie = true;
     }
     return r;
 }

@@ -187,6 +187,13 @@ TReselection ReselectionTaille(G active, const TGrilleResultats &grille, const T
     return r;
 }
 
+bool TailleProposee(G grille, const TGrilleResultats &resultats, const TEtage &etage)
+{
+    G sienne{};
+    return etage.ComposantPose && GrilleDeLEtage(etage, sienne) && sienne == grille
+        && LigneDeTaille(resultats.modele, QString::number(etage.DimensionX), QString::number(etage.DimensionY)) > 0;
+}
+
 bool GrilleDeLEtage(const TEtage &e, G &grille)
 {
     switch (e.Nature) {

@@ -50,15 +50,33 @@ QString AideLigneResultat(TGrilleColonne grille, const TGrilleResultats &g, int 
 // 1-based row of a size in a grid (its width and height texts); 0 none.
 int LigneDeTaille(const TModeleGrilleVolet &grille, const QString &largeur, const QString &hauteur);
 
+// The causes of a floor's automatic-change mark (TEtage::AutoChange, the
+// warning picture on its row; 0 none). The mark is the session's, never
+// written to the study file.
+enum : uint8_t {
+    // The program placed a size the user did not choose (an option dialog
+    // or the column update took the first size offered): the mark stays
+    // until the user chooses a size.
+    kAutoChangeTailleRemplacee = 1,
+    // The floor keeps a size its search no longer offers: the mark goes
+    // when the search offers that size again.
+    kAutoChangeTailleNonProposee = 2,
+};
+
 // The size the selected floor carries, found again in the grid of the
 // active page after a search.
 struct TReselection {
     int Ligne = 1;             // row to select
     bool Desinstalle = false;  // the floor's size is no longer offered (its list became empty)
     bool Signale = false;      // the floor has just been flagged for it: the user is to be told
+    bool Retablie = false;     // the floor's size is offered again: its mark has just gone
 };
 TReselection ReselectionTaille(TGrilleColonne active, const TGrilleResultats &grille, const TEtage *etage,
                                const TEtatSelection &etat);
+
+// The floor's placed product is the one the grid lists and its size is
+// among the sizes listed.
+bool TailleProposee(TGrilleColonne grille, const TGrilleResultats &resultats, const TEtage &etage);
 
 // The grid of a floor's product (its nature, family and leaves or format);
 // false for a floor without one.

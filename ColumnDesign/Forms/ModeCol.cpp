@@ -272,7 +272,16 @@ void TFrm_mode_col::construit()
     // hides the product panel until a row is clicked again, and the rows
     // stay where the user took them; the page's own scrolling keeps the
     // panel over its row, without scrolling back.
-    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, &TFrm_mode_col::cachePanneaux);
+    connect(m_grille->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        // Hiding the panel gives the band under the rows back to them: the
+        // scroll range changes while the bar moves, and the bar would take
+        // its former value back in place of the one the user is moving it
+        // to (a first move to the top would snap back to the bottom).
+        QScrollBar *barre = m_grille->verticalScrollBar();
+        const int position = barre->sliderPosition();
+        cachePanneaux();
+        barre->setSliderPosition(position);
+    });
     connect(m_grille->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         // Shown, or to be shown with the page.
         if (!m_pnDimensions->isHidden())
@@ -845,6 +854,7 @@ void TFrm_mode_col::Afficher()
         b->setChecked(false);
     for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
         pager->setCurrentIndex(0);
+    pagesVentilateurEnHaut();
     m_rafraichissement = true;
     Platform::CurseurAttente attente;
     const auto fin = qScopeGuard([this] {
@@ -1438,13 +1448,15 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
     if (!GrilleDeLEtage(e, g))
         return;
     const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
-    const int ligne = LigneDeTaille(m_resultats[static_cast<std::size_t>(g)].modele, X, Y);
+    const TModeleGrilleVolet &tailles = m_resultats[static_cast<std::size_t>(g)].modele;
+    const int ligne = LigneDeTaille(tailles, X, Y);
     // A size no longer offered: the first one is placed, and the floor is
     // flagged as changed automatically once it is stored (storing clears
-    // the flag).
+    // the flag). With no size offered at all nothing is placed: the floor
+    // keeps its size, with the mark its search gave it.
     ChoisitTaille(g, ligne == 0 ? 1 : ligne);
-    if (ligne == 0) {
-        e.AutoChange = 1;
+    if (ligne == 0 && tailles.AResultats()) {
+        e.AutoChange = kAutoChangeTailleRemplacee;
         dessineLigne(e.NumEtage);
     }
 }
@@ -1591,13 +1603,20 @@ void TFrm_mode_col::SelectionnerEtage(int n)
 {
     if (!colonne())
         return;
+    // The fan row's panel opens when the fan row is selected from a floor,
+    // or shown again after the user's scroll hid it; selected again under
+    // its open panel (a fan chosen), its pages stay where the user took them.
+    const bool ouverture = m_etat.NumEtageEnCours != 0 || m_pnDimensions->isHidden();
     m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
     appliquePlan(m_plan);
     // The fan row selected opens its fan pages on their list, whatever page
-    // an earlier fan row was left on.
-    if (m_plan.PagesSelectionVentilateur)
+    // an earlier fan row was left on, and opening them shows their top.
+    if (m_plan.PagesSelectionVentilateur) {
         for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
             pager->setCurrentIndex(0);
+        if (ouverture)
+            pagesVentilateurEnHaut();
+    }
     dessineLigne(m_etat.NumEtageEnCours);
     if (m_plan.LigneGrille != m_grille->currentRow()) {
         QSignalBlocker b(m_grille);
@@ -1738,7 +1757,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
     // The size the floor carries, selected again in the active grid.
     const int actif = OngletActif();
     if (actif >= 0 && actif < kNombreGrillesColonne) {
-        if (reselection.Desinstalle) {
+        if (reselection.Desinstalle || reselection.Retablie) {
             dessineLigne(m_etat.NumEtageEnCours);
             if (reselection.Signale)
                 for (const TEtage *e : *colonne())
@@ -2005,6 +2024,22 @@ void TFrm_mode_col::Bt_deb_trappeClick()
     dessineTout();
     if (r.Avertissement)
         Platform::afficherAvertissement(TResultatDebitsReels::TexteAvertissement());
+}
+
+void TFrm_mode_col::pagesVentilateurEnHaut()
+{
+    // The fan and outlet pages scroll on a low page; each opens at its top,
+    // where the duty's flow is, not where an earlier fan row left it.
+    for (QWidget *page : {m_onglets[static_cast<std::size_t>(TOngletProduit::Tourelle)],
+                          m_onglets[static_cast<std::size_t>(TOngletProduit::Caisson)],
+                          m_onglets[static_cast<std::size_t>(TOngletProduit::Souche)]}) {
+        QList<QScrollArea *> zones = page->findChildren<QScrollArea *>();
+        if (auto *zone = qobject_cast<QScrollArea *>(page))
+            zones.append(zone);
+        for (QScrollArea *zone : zones)
+            for (QScrollBar *barre : {zone->verticalScrollBar(), zone->horizontalScrollBar()})
+                barre->setValue(barre->minimum());
+    }
 }
 
 void TFrm_mode_col::majBoutonsPreferences(bool actifs)

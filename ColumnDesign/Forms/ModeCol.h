@@ -149,6 +149,7 @@ private:
     // scrolled into view above a band under the rows (a selection, a
     // resize), never when the grid scrolled, by the user or the page.
     void placePanneau(bool ligneEnVue = true);
+    void pagesVentilateurEnHaut();
     void placePanneauUneFois(int ligne, bool ligneEnVue);
     // Where the product panels lie for a selected row and the width they
     // need: their top, height, left edge and width, in the coordinates of

@@ -633,6 +633,11 @@ void DefileJusquAuBout(const TFrm_mode_col &page, Defilement moyen, int vers, co
     EXPECT_TRUE(auBout()) << cas << ": row " << bout << " left after the events, row " << g->rowAt(0) << " on top";
 }
 
+// The lists scrolled: a tall conduit, and one with the Krabel panel beside
+// a Dujamir choice.
+const std::pair<const char *, const char *> kConduitsDefiles[] = {
+    {"Residence_Les_Tilleuls.etx", "VH2"}, {"Centre_Affaires_Le_Belvedere.etx", "VH1"}};
+
 } // namespace
 
 // The floor list of a tall conduit (Tilleuls VH2) and of a conduit with
@@ -644,11 +649,9 @@ void DefileJusquAuBout(const TFrm_mode_col &page, Defilement moyen, int vers, co
 // user left it.
 TEST(PageColonneEcran, ListeDesEtagesDefileJusquAuxBouts)
 {
-    const std::pair<const char *, const char *> conduits[] = {
-        {"Residence_Les_Tilleuls.etx", "VH2"}, {"Centre_Affaires_Le_Belvedere.etx", "VH1"}};
     for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
         PageALaTaille p(fenetre);
-        for (const auto &[etude, nom] : conduits)
+        for (const auto &[etude, nom] : kConduitsDefiles)
             for (const Defilement moyen : {Defilement::Molette, Defilement::Couloir, Defilement::Curseur}) {
                 const std::string cas = std::string(nom) + " " + p.taille.toStdString() + " " + NomDefilement(moyen);
                 ASSERT_TRUE(p.ouvre(QLatin1String(etude), QLatin1String(nom))) << cas;
@@ -667,6 +670,126 @@ TEST(PageColonneEcran, ListeDesEtagesDefileJusquAuxBouts)
                 p.page->Fermer();
             }
     }
+}
+
+// The user's first scroll after opening, straight to the top in one step
+// (the thumb carried to the groove's top in a single move, or the scroll
+// bar's own « top » command), on the two conduits at both sizes: the fan
+// row comes into view and the list stays there; the lowest floor, selected
+// on opening, is not brought back into view by the panel the scroll hides.
+TEST(PageColonneEcran, PremierDefilementDUnCoupJusquEnHaut)
+{
+    for (const QSize fenetre : {QSize(1008, 729), QSize(1600, 1000)}) {
+        PageALaTaille p(fenetre);
+        for (const auto &[etude, nom] : kConduitsDefiles)
+            for (const bool commande : {false, true}) {
+                const std::string cas = std::string(nom) + " " + p.taille.toStdString()
+                                        + (commande ? " top command" : " thumb in one move");
+                ASSERT_TRUE(p.ouvre(QLatin1String(etude), QLatin1String(nom))) << cas;
+                Platform::Grille *g = p.page->GrilleEtages();
+                QScrollBar *barre = g->verticalScrollBar();
+                ASSERT_GT(g->rowCount(), 3) << cas;
+                ASSERT_EQ(p.page->NumEtageSelectionne(), g->rowCount() - 1) << cas;
+                ASSERT_GT(barre->value(), 0) << cas << ": opened with the fan row already in view";
+                if (commande) {
+                    barre->triggerAction(QAbstractSlider::SliderToMinimum);
+                } else {
+                    const QRect curseur = PartieBarre(*barre, QStyle::SC_ScrollBarSlider);
+                    const QRect sillon = PartieBarre(*barre, QStyle::SC_ScrollBarGroove);
+                    const QPoint depart = curseur.center();
+                    const QPoint arrivee(depart.x(), sillon.top() - 20);
+                    QTest::mousePress(barre, Qt::LeftButton, {}, depart);
+                    QTest::mouseMove(barre, arrivee);
+                    QTest::mouseRelease(barre, Qt::LeftButton, {}, arrivee);
+                }
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                EXPECT_EQ(barre->value(), barre->minimum()) << cas << ": row " << g->rowAt(0) << " on top";
+                EXPECT_EQ(g->rowViewportPosition(0), 0) << cas << ": row " << g->rowAt(0) << " on top";
+                p.page->Fermer();
+            }
+    }
+}
+
+// The fan row's pages (« Tourelle », « Caisson ») open at their top
+// whatever an earlier fan row left them at: on another conduit, and on the
+// same conduit once a floor was selected in between; their first field,
+// the flow, whole in view. A fan chosen in the list leaves the page where
+// the user scrolled it.
+TEST(PageColonneEcran, PagesDuVentilateurOuvertesEnHaut)
+{
+    PageALaTaille p(QSize(1008, 729));
+    struct PageVentilo {
+        const char *onglet, *defilement, *debit;
+    };
+    const PageVentilo pages[] = {{"Tourelle", "defilementSelectionTourelle", "ed_deb_tourelle"},
+                                 {"Caisson", "defilementSelectionCaisson", "edDebMaxCaisson"}};
+    auto *pager = p.page->findChild<QTabWidget *>(QStringLiteral("adv_liste_dim_1V_2V"));
+    ASSERT_NE(pager, nullptr);
+    const auto montre = [&](const PageVentilo &v) {
+        const int index = IndexOnglet(pager, QLatin1String(v.onglet));
+        if (index >= 0)
+            ClicOnglet(*pager, index);
+        QApplication::processEvents();
+        return index >= 0;
+    };
+    const auto defile = [&](const std::string &cas) {
+        for (const PageVentilo &v : pages) {
+            ASSERT_TRUE(montre(v)) << cas << " " << v.onglet;
+            QScrollBar *barre = p.page->findChild<QScrollArea *>(QLatin1String(v.defilement))->verticalScrollBar();
+            ASSERT_GT(barre->maximum(), 0) << cas << " " << v.onglet << ": nothing to scroll";
+            barre->triggerAction(QAbstractSlider::SliderToMaximum);
+        }
+    };
+    // As the fan row's panel opens, before any tab is clicked: both pages
+    // at their top, the flow of the one shown whole in view.
+    const auto verifieEnHaut = [&](const std::string &cas) {
+        int montrees = 0;
+        for (const PageVentilo &v : pages) {
+            const auto *zone = p.page->findChild<QScrollArea *>(QLatin1String(v.defilement));
+            EXPECT_EQ(zone->verticalScrollBar()->value(), 0) << cas << " " << v.onglet;
+            if (!zone->isVisible())
+                continue;
+            ++montrees;
+            const auto *debit = p.page->findChild<QWidget *>(QLatin1String(v.debit));
+            const QRect place(debit->mapTo(zone->viewport(), QPoint(0, 0)), debit->size());
+            EXPECT_TRUE(zone->viewport()->rect().contains(place)) << cas << " " << v.onglet << ": the flow not whole in view";
+        }
+        EXPECT_EQ(montrees, 1) << cas;
+    };
+
+    ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2")));
+    Platform::Grille *g = p.page->GrilleEtages();
+    ClicCellule(*g, 0, 0);
+    ASSERT_EQ(p.page->NumEtageSelectionne(), 0);
+    defile("VH2");
+    p.page->Fermer();
+    ASSERT_TRUE(p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH1")));
+    g = p.page->GrilleEtages();
+    ClicCellule(*g, 0, 0);
+    ASSERT_EQ(p.page->NumEtageSelectionne(), 0);
+    verifieEnHaut("VH1 after VH2");
+    p.capture(QStringLiteral("pages_ventilateur_en_haut"));
+
+    defile("VH1");
+    ClicCellule(*g, 1, 0);
+    ClicCellule(*g, 0, 0);
+    verifieEnHaut("VH1 after a floor");
+
+    // A fan chosen on the roof-fan page, scrolled down to its list.
+    ASSERT_TRUE(montre(pages[0]));
+    QScrollBar *barre = p.page->findChild<QScrollArea *>(QLatin1String(pages[0].defilement))->verticalScrollBar();
+    barre->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int bas = barre->value();
+    ASSERT_GT(bas, 0);
+    auto *liste = p.page->findChild<QTableWidget *>(QStringLiteral("Adv_tourelle"));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(liste->rowCount(), 1);
+    ClicCellule(*liste, 1, 0, true);
+    QApplication::processEvents();
+    EXPECT_EQ(p.page->NumEtageSelectionne(), 0);
+    EXPECT_EQ(barre->value(), std::min(bas, barre->maximum())) << "the page scrolled back after a fan choice";
+    p.page->Fermer();
 }
 
 // The keyboard moves the floor selected, not the highlight alone: from

@@ -549,6 +549,87 @@ TEST(PageColonne, DebitTapeEtEntreeRecherchentPourCeDebit)
     EXPECT_EQ(QString::number(etage->DimensionX), grille->cellule(0, 0));
 }
 
+// A size no longer offered is told once and marked on its row; the mark
+// goes with its cause. Tilleuls VH2's ground floor, a tunnel shutter: a
+// flow no size passes leaves its size in place, told and marked; its own
+// flow typed back lists that size again, highlighted, and its row carries
+// no warning any more; the study is as it was read.
+TEST(PageColonne, AvertissementOteQuandLaTailleEstDeNouveauProposee)
+{
+    Programme p;
+    TColonne *vh2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2"));
+    ASSERT_NE(vh2, nullptr);
+    const QByteArray avant = EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false);
+    const int n = p.page->NumEtageSelectionne();
+    TEtage *rdc = Etage(*vh2, n);
+    ASSERT_NE(rdc, nullptr);
+    ASSERT_EQ(rdc->Nature, NatureZobu);
+    ASSERT_TRUE(rdc->ComposantPose);
+    ASSERT_EQ(p.page->OngletActif(), static_cast<int>(TOngletProduit::Zobu));
+    const QString debit = QString::number(rdc->Debit);
+    const QString taille[] = {QString::number(rdc->DimensionX), QString::number(rdc->DimensionY)};
+    Platform::Grille *lignes = p.page->GrilleEtages();
+    Platform::Grille *tailles = p.page->GrilleResultats(TGrilleColonne::Zobu);
+    const auto marquee = [&] {
+        const QTableWidgetItem *produit = lignes->item(n, 2);
+        return produit && (!produit->toolTip().isEmpty() || produit->data(Qt::DecorationRole).isValid());
+    };
+    ASSERT_FALSE(marquee());
+
+    auto *champ = p.page->findChild<QLineEdit *>(QStringLiteral("ed_debit_onglet"));
+    ASSERT_NE(champ, nullptr);
+    const auto cherche = [&](const QString &texte) {
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, texte);
+        p.messages.clear();
+        p.page->findChild<QPushButton *>(QStringLiteral("bt_rech"))->click();
+        QApplication::processEvents();
+    };
+    cherche(QStringLiteral("40000"));
+    EXPECT_TRUE(tailles->cellule(0, 0).startsWith(QStringLiteral("Pas de résultats"))) << tailles->cellule(0, 0).toStdString();
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_TRUE(p.messages.front().contains(taille[0] + QLatin1Char('x') + taille[1])) << p.messages.front().toStdString();
+    EXPECT_TRUE(marquee());
+    EXPECT_EQ(lignes->item(n, 2)->toolTip(),
+              QStringLiteral("Les dimensions du volet saisie ont changé.\r\nVeuillez valider les nouvelles dimensions "
+                             "ou en choisir de nouvelles"));
+
+    cherche(debit);
+    const int ligne = tailles->currentRow();
+    ASSERT_GE(ligne, 0);
+    EXPECT_EQ(tailles->cellule(0, ligne), taille[0]);
+    EXPECT_EQ(tailles->cellule(1, ligne), taille[1]);
+    EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(marquee());
+    EXPECT_EQ(rdc->AutoChange, 0);
+    EXPECT_EQ(EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false), avant);
+    p.page->Fermer();
+
+    // The floor stored with a flow no size passes: the page opens with its
+    // size in place, marked (the column update has no size to place), and
+    // its former flow typed back takes the mark away.
+    for (TColonne *c : p.charge(QStringLiteral("Residence_Les_Tilleuls.etx")))
+        if (c->NomColonne == QLatin1String("VH2"))
+            vh2 = c;
+    rdc = Etage(*vh2, n);
+    ASSERT_NE(rdc, nullptr);
+    rdc->Debit = 40000;
+    p.entre(*vh2);
+    ASSERT_EQ(p.page->NumEtageSelectionne(), n);
+    lignes = p.page->GrilleEtages();
+    tailles = p.page->GrilleResultats(TGrilleColonne::Zobu);
+    EXPECT_TRUE(rdc->ComposantPose);
+    EXPECT_EQ(QString::number(rdc->DimensionX), taille[0]);
+    EXPECT_EQ(QString::number(rdc->DimensionY), taille[1]);
+    EXPECT_TRUE(marquee());
+    cherche(debit);
+    EXPECT_EQ(tailles->cellule(0, tailles->currentRow()), taille[0]);
+    EXPECT_EQ(tailles->cellule(1, tailles->currentRow()), taille[1]);
+    EXPECT_FALSE(marquee());
+    EXPECT_EQ(rdc->AutoChange, 0);
+}
+
 // "Caissons 2 vitesses" and "Tourelles 2 vitesses" are one choice: ticked on
 // the box-fan page, the box fans listed all have a low-speed curve. The box
 // is offered on floors of two flows: each extraction conduit's lower floors

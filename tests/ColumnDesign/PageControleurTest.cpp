@@ -11,6 +11,7 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/RenduEtage.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
 #include "DesignDialogs/Engine/Expert/ParametresExpert.h"
@@ -237,13 +238,72 @@ TEST(PageControleur, TailleNonProposeeGardeLeVoletEtLeSignaleUneFois)
             EXPECT_EQ(QString(apres.CodeArticle), avant.CodeArticle) << ou;
             EXPECT_EQ(static_cast<long>(apres.DimensionX), avant.DimensionX) << ou;
             EXPECT_EQ(static_cast<long>(apres.DimensionY), avant.DimensionY) << ou;
-            EXPECT_EQ(apres.AutoChange, 1) << ou;
+            EXPECT_NE(apres.AutoChange, 0) << ou;
             EXPECT_EQ(r.Signale, avant.AutoChange == 0) << ou;
             signales += r.Signale ? 1 : 0;
             EXPECT_FALSE(b.controleur.RechercheVolets(plan.OngletActif).Signale) << ou;
         }
     }
     EXPECT_GT(signales, 0);
+}
+
+// The mark of a size no longer offered goes with its cause: the floor's own
+// flow typed back, the search offers its size again and the floor shows no
+// warning. A floor whose size the program itself changed (an option dialog
+// placing the first size offered) keeps its mark until the user chooses,
+// whatever the search offers.
+TEST(PageControleur, TailleDeNouveauProposeeOteLAvertissement)
+{
+    int retablis = 0;
+    for (const char *fichier : kExemples)
+        for (int i = 0; i < NombreConduits(QString::fromLatin1(fichier)); ++i) {
+            TBancPage b(QString::fromLatin1(fichier), i);
+            for (int clic : b.etages()) {
+                TPlanSelection plan = b.controleur.SelectionneEtage(clic);
+                const int n = b.controleur.Etat().NumEtageEnCours;
+                if (!plan.RechercheVolets || n <= 0 || !b.banc.etage(n).ComposantPose)
+                    continue;
+                TEtage &etage = b.banc.etage(n);
+                const std::string ou = std::string(fichier) + " " + b.banc.colonne().NomColonne.toStdString()
+                                       + " floor " + std::to_string(n);
+                // The floor as stored: its size is offered, nothing marked.
+                TReselection r = b.controleur.RechercheVolets(plan.OngletActif);
+                ASSERT_FALSE(r.Desinstalle) << ou;
+                ASSERT_EQ(etage.AutoChange, 0) << ou;
+                const uint32_t debit = etage.Debit;
+                const uint32_t dimX = etage.DimensionX, dimY = etage.DimensionY;
+
+                // A flow no size passes: the size kept, marked.
+                etage.Debit = 400000;
+                plan = b.controleur.SelectionneEtage(n);
+                r = b.controleur.RechercheVolets(plan.OngletActif);
+                if (!r.Desinstalle)
+                    continue;
+                ASSERT_NE(etage.AutoChange, 0) << ou;
+
+                // Its own flow back: offered again, the mark gone.
+                etage.Debit = debit;
+                plan = b.controleur.SelectionneEtage(n);
+                r = b.controleur.RechercheVolets(plan.OngletActif);
+                EXPECT_FALSE(r.Desinstalle) << ou;
+                EXPECT_EQ(etage.AutoChange, 0) << ou;
+                EXPECT_EQ(etage.DimensionX, dimX) << ou;
+                EXPECT_EQ(etage.DimensionY, dimY) << ou;
+                const TRenduEtage rendu = ComposeRenduEtage(b.banc.colonne(), etage, 0, 0);
+                EXPECT_TRUE(rendu.Dessine) << ou;
+                EXPECT_FALSE(rendu.Avertissement) << ou;
+                retablis += etage.AutoChange == 0 ? 1 : 0;
+
+                // Changed by the program, then searched: still marked.
+                etage.AutoChange = 1;
+                plan = b.controleur.SelectionneEtage(n);
+                r = b.controleur.RechercheVolets(plan.OngletActif);
+                EXPECT_FALSE(r.Desinstalle) << ou;
+                EXPECT_EQ(etage.AutoChange, 1) << ou;
+                etage.AutoChange = 0;
+            }
+        }
+    EXPECT_GT(retablis, 0);
 }
 
 // A Dujamir floor without grille (255, as the shutter mode stores it) is
