@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,19 +43,45 @@ QLabel *Note(QWidget *fenetre)
 } // namespace
 
 // Right under the field, where the note goes when the room is there, lies a
-// caption: a label, or the title of a group box. The note goes elsewhere,
-// over neither.
+// caption: a label, one word-wrapped over three lines, or the title of a
+// group box. The note goes elsewhere, over none of them: none of the three
+// lines of the wrapped caption either, which fill the top of its label.
 TEST(NoteSaisie, LaisseLesLegendesEnVue)
 {
     const struct {
         const char *quoi;
-        std::function<void(QWidget *)> legende;
+        // Makes the caption; gives the lines of its text in the window, as
+        // far as the check of every caption below does not see them.
+        std::function<std::vector<QRect>(QWidget *)> legende;
     } cas[] = {
         {"label",
          [](QWidget *f) {
              auto *l = new QLabel(QStringLiteral("Passage libre (en dm²) = 12,5"), f);
              l->setObjectName(QStringLiteral("lbPassageLibre"));
              l->setGeometry(10, 36, 260, 18);
+             return std::vector<QRect>();
+         }},
+        {"word-wrapped label",
+         [](QWidget *f) {
+             auto *l = new QLabel(QStringLiteral("Passage libre de la grille côté façade, en dm²"), f);
+             l->setObjectName(QStringLiteral("lbPassageGrille"));
+             l->setWordWrap(true);
+             l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+             l->setGeometry(10, 36, 130, 70);
+             // Three lines from the label's top, one under the other, each
+             // as long as its words.
+             std::vector<QRect> lignes;
+             QTextLayout texte(l->text(), l->font());
+             texte.beginLayout();
+             for (QTextLine ligne = texte.createLine(); ligne.isValid(); ligne = texte.createLine()) {
+                 ligne.setLineWidth(130);
+                 const int rang = static_cast<int>(lignes.size());
+                 lignes.emplace_back(10, 36 + rang * l->fontMetrics().lineSpacing(),
+                                     static_cast<int>(std::ceil(ligne.naturalTextWidth())), l->fontMetrics().height());
+             }
+             texte.endLayout();
+             EXPECT_EQ(lignes.size(), 3u);
+             return lignes;
          }},
         {"group box title",
          [](QWidget *f) {
@@ -62,6 +90,7 @@ TEST(NoteSaisie, LaisseLesLegendesEnVue)
              g->setGeometry(10, 36, 300, 120);
              auto *r = new QRadioButton(QStringLiteral("CF 2H"), g);
              r->setGeometry(10, 30, 120, 22);
+             return std::vector<QRect>();
          }},
     };
     for (const auto &c : cas) {
@@ -69,13 +98,23 @@ TEST(NoteSaisie, LaisseLesLegendesEnVue)
         QWidget fenetre;
         fenetre.resize(420, 320);
         Champ(&fenetre, QStringLiteral("ed_l"), QRect(10, 10, 100, 24));
-        c.legende(&fenetre);
+        const std::vector<QRect> lignes = c.legende(&fenetre);
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         EXPECT_EQ(NotesSaisie::VerifieNotes(&fenetre, c.quoi), 1);
         // Inside the window: there is room there.
-        ASSERT_NE(Note(&fenetre), nullptr);
-        EXPECT_FALSE(Note(&fenetre)->isWindow());
+        QLabel *note = Note(&fenetre);
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(note->isWindow());
+        // Shown again, to be seen where it stands.
+        auto *champ = fenetre.findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        champ->setFocus();
+        QTest::keyClicks(champ, QStringLiteral("-5"));
+        ASSERT_TRUE(note->isVisible());
+        for (const QRect &ligne : lignes)
+            EXPECT_FALSE(note->geometry().intersects(ligne))
+                << "line at " << ligne.y() << ", note at " << note->geometry().x() << "," << note->geometry().y()
+                << " " << note->width() << "x" << note->height();
     }
 }
 
