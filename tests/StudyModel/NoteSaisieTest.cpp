@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextLayout>
 
@@ -115,6 +117,45 @@ TEST(NoteSaisie, LaisseLesLegendesEnVue)
             EXPECT_FALSE(note->geometry().intersects(ligne))
                 << "line at " << ligne.y() << ", note at " << note->geometry().x() << "," << note->geometry().y()
                 << " " << note->width() << "x" << note->height();
+    }
+}
+
+// A panel raised over the rows of a grid, the field at its top: where the
+// panel paints its background, the rows under it are out of view, and the
+// note opens on the panel just under its field; where it does not, the
+// rows show through it, and the note goes clear of them, under the grid.
+TEST(NoteSaisie, SurLePanneauQuiCacheLaGrille)
+{
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "panel with its background" : "panel without background");
+        QWidget fenetre;
+        fenetre.resize(420, 320);
+        auto *grille = new QTableWidget(4, 2, &fenetre);
+        grille->setObjectName(QStringLiteral("grilleEtages"));
+        grille->setGeometry(0, 0, 420, 200);
+        grille->verticalHeader()->setDefaultSectionSize(48);
+        auto *panneau = new QWidget(&fenetre);   // made after the grid: drawn over it
+        panneau->setObjectName(QStringLiteral("pnDimensions"));
+        panneau->setAutoFillBackground(opaque);
+        panneau->setGeometry(100, 40, 300, 150);
+        Champ(panneau, QStringLiteral("ed_l"), QRect(10, 10, 100, 24));
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&fenetre, opaque ? "opaque" : "transparent"), 1);
+        auto *champ = panneau->findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        champ->setFocus();
+        QTest::keyClicks(champ, QStringLiteral("-5"));
+        QLabel *note = Note(&fenetre);
+        ASSERT_TRUE(note && note->isVisible() && !note->isWindow());
+        const QRect place = note->geometry();
+        if (opaque) {
+            // The field ends on row 73 of the window: the note from row 76,
+            // on the panel.
+            EXPECT_EQ(place.topLeft(), QPoint(110, 76));
+            EXPECT_TRUE(QRect(100, 40, 300, 150).contains(place)) << place.width() << "x" << place.height();
+        } else {
+            EXPECT_GE(place.top(), 200) << place.x() << "," << place.y();
+        }
     }
 }
 
