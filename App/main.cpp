@@ -53,6 +53,7 @@
 #include "StudyPrinting/Forms/OptionsImpression.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTimer>
 
@@ -228,6 +229,11 @@ int TMX_POINT_ENTREE(int argc, char *argv[])
     if (!instance.estPremiere())
         return 0;
 
+    // The program speaks French whatever the system's language: Qt's own
+    // formats (a file's type in the file dialogs, the numbers and dates of
+    // its widgets) follow this locale; the program's own numbers have their
+    // own formatter.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     // No display name: the system would add it to every window's caption,
     // and the captions that name the program ("Tromalyxe : Mode Volet")

@@ -59,6 +59,9 @@ QString TDemandeurFenetres::FichierAOuvrir(const QString &dossier)
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setDefaultSuffix(QStringLiteral("etx"));
+    // Qt's own dialog, as the save dialog: its list in French.
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    Platform::prepareListeFichiers(dialogue);
     return Ouvre(dialogue);
 }
 

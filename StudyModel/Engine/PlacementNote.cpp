@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -13,13 +14,9 @@ int Eloignement(const QRect &a, const QRect &b)
     return dx + dy;
 }
 
-bool Libre(const QRect &r, const TDemandePlacementNote &d)
+bool Couvre(const QRect &r, const std::vector<QRect> &zones)
 {
-    const QRect avecEcart = r.adjusted(-d.Ecart, -d.Ecart, d.Ecart, d.Ecart);
-    if (avecEcart.intersects(d.Champ))
-        return false;
-    return std::none_of(d.Obstacles.begin(), d.Obstacles.end(),
-                        [&avecEcart](const QRect &o) { return avecEcart.intersects(o); });
+    return std::any_of(zones.begin(), zones.end(), [&r](const QRect &z) { return r.intersects(z); });
 }
 
 // The positions worth trying along one axis for a note of length `longueur`:
@@ -46,12 +43,14 @@ std::optional<QRect> PlaceNote(const TDemandePlacementNote &d)
 {
     const QRect &c = d.Champ;
     std::vector<std::pair<int, int>> enLargeur, enHauteur;
-    for (const QRect &o : d.Obstacles) {
-        enLargeur.emplace_back(o.left(), o.right());
-        enHauteur.emplace_back(o.top(), o.bottom());
-    }
+    for (const std::vector<QRect> *zones : {&d.Obstacles, &d.Images})
+        for (const QRect &o : *zones) {
+            enLargeur.emplace_back(o.left(), o.right());
+            enHauteur.emplace_back(o.top(), o.bottom());
+        }
     struct TCandidat {
         long long cout;
+        int eloignement;
         QRect place;
     };
     std::vector<TCandidat> candidats;
@@ -66,14 +65,28 @@ std::optional<QRect> PlaceNote(const TDemandePlacementNote &d)
                 const QRect r(QPoint(x, y), t);
                 // Near the field first; then the preferred size; then just
                 // under the field, from its left edge.
+                const int eloignement = Eloignement(r, c);
                 const long long decalage = std::abs(x - c.left()) + std::abs(y - (c.bottom() + d.Ecart + 1));
-                candidats.push_back({16LL * Eloignement(r, c) + 24LL * static_cast<long long>(i) + decalage, r});
+                candidats.push_back({16LL * eloignement + 24LL * static_cast<long long>(i) + decalage, eloignement, r});
             }
     }
     std::stable_sort(candidats.begin(), candidats.end(),
                      [](const TCandidat &a, const TCandidat &b) { return a.cout < b.cout; });
-    for (const TCandidat &candidat : candidats)
-        if (Libre(candidat.place, d))
-            return candidat.place;
-    return std::nullopt;
+    // The first place, nearest first, that covers neither the field nor an
+    // obstacle (nor a picture, unless `images` allows), with the gap kept.
+    const auto premiere = [&](bool images, int eloignementMax) -> std::optional<QRect> {
+        for (const TCandidat &candidat : candidats) {
+            if (candidat.eloignement > eloignementMax)
+                continue;
+            const QRect avecEcart = candidat.place.adjusted(-d.Ecart, -d.Ecart, d.Ecart, d.Ecart);
+            if (!avecEcart.intersects(c) && !Couvre(avecEcart, d.Obstacles) && (images || !Couvre(avecEcart, d.Images)))
+                return candidat.place;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<QRect> place = premiere(false, d.Proche))
+        return place;
+    if (const std::optional<QRect> place = premiere(true, d.Proche))
+        return place;
+    return premiere(false, std::numeric_limits<int>::max());
 }

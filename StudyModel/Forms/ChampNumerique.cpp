@@ -148,17 +148,68 @@ bool EstCommande(const QWidget *w)
         || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QToolBar *>(w) || qobject_cast<const QHeaderView *>(w);
 }
 
+// The panels holding `champ` that paint their own background (a panel
+// raised over a grid): what lies under them is out of view, and a note may
+// lie over their empty part.
+std::vector<const QWidget *> PanneauxOpaques(const QWidget *champ, const QWidget *fenetre)
+{
+    std::vector<const QWidget *> panneaux;
+    for (const QWidget *p = champ->parentWidget(); p && p != fenetre; p = p->parentWidget())
+        if (p->autoFillBackground())
+            panneaux.push_back(p);
+    return panneaux;
+}
+
+// Whether `w` is drawn under `panneau`: neither holds the other, and where
+// their branches part, the branch of `w` comes first among the siblings
+// (a later sibling, or one raised, is drawn over it).
+bool Dessous(const QWidget *w, const QWidget *panneau)
+{
+    if (w == panneau || panneau->isAncestorOf(w) || w->isAncestorOf(panneau))
+        return false;
+    for (const QWidget *branche = panneau; branche->parentWidget(); branche = branche->parentWidget()) {
+        const QWidget *parent = branche->parentWidget();
+        if (!parent->isAncestorOf(w))
+            continue;
+        const QWidget *brancheW = w;
+        while (brancheW->parentWidget() != parent)
+            brancheW = brancheW->parentWidget();
+        const QObjectList &enfants = parent->children();
+        return enfants.indexOf(brancheW) < enfants.indexOf(branche);
+    }
+    return false;
+}
+
 // What a note about `champ` must leave in view in its window: every other
 // field and button shown, the rows of the lists and grids (with `libelles`,
 // the pictures and charts, the captions and values beside the fields and
 // the titles of the group boxes too). A grid holding the field on a panel
-// over its rows keeps its rows around the panel in view.
-std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const QWidget *note, bool libelles)
+// over its rows keeps its rows around the panel in view; a panel of the
+// field that paints its background hides what lies under it. With
+// `images`, the pictures go there instead: the note may cover them to stay
+// next to its field.
+std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const QWidget *note, bool libelles,
+                             std::vector<QRect> *images = nullptr)
 {
     std::vector<QRect> obstacles;
+    const std::vector<const QWidget *> panneaux = PanneauxOpaques(champ, fenetre);
     for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
         if (w == note || w == champ || !w->isVisible() || w->window() != fenetre || champ->isAncestorOf(w))
             continue;
+        // The parts of `w` in view: those no panel of the field hides.
+        QRegion cache;
+        for (const QWidget *p : panneaux)
+            if (Dessous(w, p))
+                cache += PartieVisible(p, fenetre);
+        const auto garde = [&cache](const QRect &r, std::vector<QRect> &dans) {
+            if (cache.isEmpty()) {
+                if (!r.isEmpty())
+                    dans.push_back(r);
+                return;
+            }
+            for (const QRect &vu : QRegion(r) - cache)
+                dans.push_back(vu);
+        };
         if (const auto *vue = qobject_cast<const QAbstractItemView *>(w); vue && vue->isAncestorOf(champ)) {
             const QWidget *panneau = champ;
             while (panneau && panneau->parentWidget() != vue->viewport())
@@ -167,25 +218,31 @@ std::vector<QRect> Obstacles(const QWidget *fenetre, const QWidget *champ, const
             if (panneau)
                 autour -= PartieVisible(panneau, fenetre);
             for (const QRect &r : autour)
-                obstacles.push_back(r);
+                garde(r, obstacles);
             continue;
         }
         if (const auto *g = qobject_cast<const QGroupBox *>(w); libelles && g)
-            if (const QRect titre = TitreGroupe(g, fenetre); !titre.isEmpty())
-                obstacles.push_back(titre);
+            garde(TitreGroupe(g, fenetre), obstacles);
         if (w->isAncestorOf(champ))
             continue;
         QRect r;
-        if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
             r = ZoneBouton(static_cast<const QAbstractButton *>(w), fenetre);
-        else if (EstCommande(w))
+        } else if (EstCommande(w)) {
             r = PartieVisible(w, fenetre);
-        else if (const auto *vue = qobject_cast<const QAbstractItemView *>(w))
-            Rangees(vue, fenetre, obstacles);
-        else if (const auto *l = qobject_cast<const QLabel *>(w); libelles && l)
+        } else if (const auto *vue = qobject_cast<const QAbstractItemView *>(w)) {
+            std::vector<QRect> rangees;
+            Rangees(vue, fenetre, rangees);
+            for (const QRect &rangee : rangees)
+                garde(rangee, obstacles);
+        } else if (const auto *l = qobject_cast<const QLabel *>(w); libelles && l) {
             r = ZoneLibelle(l, fenetre);
-        if (!r.isEmpty())
-            obstacles.push_back(r);
+            if (images && !l->pixmap().isNull()) {
+                garde(r, *images);
+                continue;
+            }
+        }
+        garde(r, obstacles);
     }
     return obstacles;
 }
@@ -237,8 +294,9 @@ public:
         for (int largeur : {naturelle, 340, 260, 200})
             if (largeur <= naturelle)
                 demande.Tailles.emplace_back(largeur, heightForWidth(largeur));
-        // Clear of the texts beside the fields too where the room allows.
-        demande.Obstacles = Obstacles(m_fenetre, m_champ, this, true);
+        // Clear of the texts beside the fields too where the room allows, and
+        // of the pictures unless that takes the note away from its field.
+        demande.Obstacles = Obstacles(m_fenetre, m_champ, this, true, &demande.Images);
         std::optional<QRect> place = PlaceNote(demande);
         if (!place) {
             if (const std::optional<QRect> dehors = PlaceDehors(demande.Tailles)) {
@@ -250,6 +308,7 @@ public:
                 return;
             }
             demande.Obstacles = Obstacles(m_fenetre, m_champ, this, false);
+            demande.Images.clear();
             place = PlaceNote(demande);
         }
         if (!place) {

@@ -782,4 +782,36 @@ TEST_F(ModeVoletEcran, NotesDesChampsNeCouvrentRien)
     });
 }
 
+// The notes of the site data fields, « Largeur veine d'air » first, open
+// next to their field (within 100 px of it), at the main window's own size
+// and at a large one: the room around them taken by the captions and fields
+// beside and under them, they lie over the picture of the air passage above
+// them rather than far down the window, over the list of results.
+TEST_F(ModeVoletEcran, NotesDesDonneesChantierPresDeLeurChamp)
+{
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        for (const QSize taille : {QSize(1008, 729), QSize(1600, 1000)}) {
+            f.resize(taille);
+            QApplication::processEvents();
+            for (const char *nom : {"ed_l", "ed_h", "ed_haut"}) {
+                SCOPED_TRACE(::testing::Message() << taille.width() << "x" << taille.height() << " " << nom);
+                auto *champ = Controle<QLineEdit>(f, QLatin1String(nom));
+                const QString avant = champ->text();
+                champ->setFocus();
+                QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(champ, QStringLiteral("-5"));
+                QApplication::processEvents();
+                auto *note = f.findChild<QLabel *>(QStringLiteral("noteSaisie"), Qt::FindDirectChildrenOnly);
+                ASSERT_TRUE(note && note->isVisible() && !note->isWindow());
+                EXPECT_LE(NotesSaisie::Eloignement(note->geometry(), NotesSaisie::EnVue(champ)), 100)
+                    << "note at " << note->x() << "," << note->y() << ", field at " << NotesSaisie::EnVue(champ).x()
+                    << "," << NotesSaisie::EnVue(champ).y();
+                champ->setText(avant);
+            }
+        }
+        f.reject();
+    });
+}
+
 } // namespace

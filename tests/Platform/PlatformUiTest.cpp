@@ -27,6 +27,10 @@
 #include <QScrollBar>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QImage>
@@ -532,6 +536,74 @@ TEST(PlatformUiEnregistrement, ApercuDemandeAvantDeRemplacer)
     EXPECT_FALSE(QFile::exists(etude.filePath(QStringLiteral("nouveau"))));
 }
 
+// The save dialog speaks French whatever the system's language, with Qt's
+// texts and formats in French as the program sets them: each file's size
+// and date the French way (Qt writes them the system's way, « 15 Dec »),
+// its type and a folder's; every column whole at the dialog's size, its
+// title too. The question before replacing a file is whole French
+// sentences, each with its stop.
+TEST(PlatformUiEnregistrement, DialogueEnFrancaisColonnesEntieres)
+{
+    QtEnFrancais francais;
+    ASSERT_TRUE(francais.installe()) << "qt6-translations-l10n is in the install list";
+    QTemporaryDir dossier;
+    const struct {
+        const char *nom;
+        int octets;
+        QDateTime modifie;
+    } fichiers[] = {
+        {"Tilleuls VH2.pdf", 2500, QDateTime(QDate(2025, 12, 15), QTime(14, 30))},
+        {"x.pdf", 700, QDateTime(QDate(2026, 2, 3), QTime(9, 5))},
+    };
+    for (const auto &f : fichiers) {
+        QFile fichier(dossier.filePath(QString::fromUtf8(f.nom)));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(f.octets, 'x'));
+        ASSERT_TRUE(fichier.flush());   // written before its date is set
+        ASSERT_TRUE(fichier.setFileTime(f.modifie, QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("Conduits")));
+
+    {
+        Platform::DialogueEnregistrement dialogue(nullptr, QStringLiteral("Enregistrer en PDF"),
+                                                  dossier.filePath(QStringLiteral("propose.pdf")),
+                                                  QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+        dialogue.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+        // 2500 octets are 2,44 Kio.
+        EXPECT_EQ(LigneDeLaListe(dialogue, QStringLiteral("Tilleuls VH2.pdf")),
+                  (QStringList{"Tilleuls VH2.pdf", "2,44 Kio", "document PDF", "15/12/2025 14:30"}));
+        EXPECT_EQ(LigneDeLaListe(dialogue, QStringLiteral("x.pdf")),
+                  (QStringList{"x.pdf", "700 octets", "document PDF", "03/02/2026 09:05"}));
+        EXPECT_EQ(LigneDeLaListe(dialogue, QStringLiteral("Conduits")).mid(0, 3),
+                  (QStringList{"Conduits", "", "Dossier"}));
+        auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(vue, nullptr);
+        const QAbstractItemView *liste = vue;   // its widest text, as the view measures it
+        QHeaderView *entete = vue->header();
+        const auto entiere = [&](int colonne) {
+            return entete->sectionSize(colonne) >= std::max(liste->sizeHintForColumn(colonne), entete->sectionSizeHint(colonne));
+        };
+        // The columns follow their texts once the list is laid out.
+        if (!QTest::qWaitFor([&] { return entiere(0) && entiere(1) && entiere(2) && entiere(3); }, 5000)) {
+            for (int colonne = 0; colonne < 4; ++colonne) {
+                EXPECT_TRUE(entiere(colonne))
+                    << entete->model()->headerData(colonne, Qt::Horizontal).toString().toStdString() << ": "
+                    << entete->sectionSize(colonne) << " px for " << liste->sizeHintForColumn(colonne) << " (title "
+                    << entete->sectionSizeHint(colonne) << ")";
+            }
+        }
+        EXPECT_LE(entete->length(), vue->viewport()->width());
+    }
+
+    PiloteEnregistrement pilote(QStringLiteral("x"), false);
+    EXPECT_TRUE(Platform::demanderFichierAEnregistrer(nullptr, QStringLiteral("Enregistrer en PDF"),
+                                                      dossier.filePath(QStringLiteral("propose.pdf")),
+                                                      QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"))
+                    .isEmpty());
+    EXPECT_EQ(pilote.question, QStringLiteral("Le fichier x.pdf existe déjà.\nVoulez-vous l'écraser ?"));
+}
+
 // A window of a designed size larger than the screen's room opens within
 // it, centred, its minimum size kept; a smaller one keeps its size.
 TEST(PlatformUiFenetres, OuverteDansLEcran)
@@ -602,7 +674,12 @@ TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
     QFile fichier(dossier.path());
     EXPECT_FALSE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(fichier.errorString(), QStringLiteral("le fichier à ouvrir est un répertoire"));
+    // Asked twice, in the application's list once: taken out once, Qt
+    // speaks English again.
     QCoreApplication::removeTranslator(traducteur);
+    QMessageBox apres;
+    apres.setStandardButtons(QMessageBox::Cancel);
+    EXPECT_EQ(apres.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 // A picture of a form not yet shown is decoded at its first showing: until

@@ -12,10 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,19 +45,45 @@ QLabel *Note(QWidget *fenetre)
 } // namespace
 
 // Right under the field, where the note goes when the room is there, lies a
-// caption: a label, or the title of a group box. The note goes elsewhere,
-// over neither.
+// caption: a label, one word-wrapped over three lines, or the title of a
+// group box. The note goes elsewhere, over none of them: none of the three
+// lines of the wrapped caption either, which fill the top of its label.
 TEST(NoteSaisie, LaisseLesLegendesEnVue)
 {
     const struct {
         const char *quoi;
-        std::function<void(QWidget *)> legende;
+        // Makes the caption; gives the lines of its text in the window, as
+        // far as the check of every caption below does not see them.
+        std::function<std::vector<QRect>(QWidget *)> legende;
     } cas[] = {
         {"label",
          [](QWidget *f) {
              auto *l = new QLabel(QStringLiteral("Passage libre (en dm²) = 12,5"), f);
              l->setObjectName(QStringLiteral("lbPassageLibre"));
              l->setGeometry(10, 36, 260, 18);
+             return std::vector<QRect>();
+         }},
+        {"word-wrapped label",
+         [](QWidget *f) {
+             auto *l = new QLabel(QStringLiteral("Passage libre de la grille côté façade, en dm²"), f);
+             l->setObjectName(QStringLiteral("lbPassageGrille"));
+             l->setWordWrap(true);
+             l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+             l->setGeometry(10, 36, 130, 70);
+             // Three lines from the label's top, one under the other, each
+             // as long as its words.
+             std::vector<QRect> lignes;
+             QTextLayout texte(l->text(), l->font());
+             texte.beginLayout();
+             for (QTextLine ligne = texte.createLine(); ligne.isValid(); ligne = texte.createLine()) {
+                 ligne.setLineWidth(130);
+                 const int rang = static_cast<int>(lignes.size());
+                 lignes.emplace_back(10, 36 + rang * l->fontMetrics().lineSpacing(),
+                                     static_cast<int>(std::ceil(ligne.naturalTextWidth())), l->fontMetrics().height());
+             }
+             texte.endLayout();
+             EXPECT_EQ(lignes.size(), 3u);
+             return lignes;
          }},
         {"group box title",
          [](QWidget *f) {
@@ -62,6 +92,7 @@ TEST(NoteSaisie, LaisseLesLegendesEnVue)
              g->setGeometry(10, 36, 300, 120);
              auto *r = new QRadioButton(QStringLiteral("CF 2H"), g);
              r->setGeometry(10, 30, 120, 22);
+             return std::vector<QRect>();
          }},
     };
     for (const auto &c : cas) {
@@ -69,13 +100,62 @@ TEST(NoteSaisie, LaisseLesLegendesEnVue)
         QWidget fenetre;
         fenetre.resize(420, 320);
         Champ(&fenetre, QStringLiteral("ed_l"), QRect(10, 10, 100, 24));
-        c.legende(&fenetre);
+        const std::vector<QRect> lignes = c.legende(&fenetre);
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         EXPECT_EQ(NotesSaisie::VerifieNotes(&fenetre, c.quoi), 1);
         // Inside the window: there is room there.
-        ASSERT_NE(Note(&fenetre), nullptr);
-        EXPECT_FALSE(Note(&fenetre)->isWindow());
+        QLabel *note = Note(&fenetre);
+        ASSERT_NE(note, nullptr);
+        EXPECT_FALSE(note->isWindow());
+        // Shown again, to be seen where it stands.
+        auto *champ = fenetre.findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        champ->setFocus();
+        QTest::keyClicks(champ, QStringLiteral("-5"));
+        ASSERT_TRUE(note->isVisible());
+        for (const QRect &ligne : lignes)
+            EXPECT_FALSE(note->geometry().intersects(ligne))
+                << "line at " << ligne.y() << ", note at " << note->geometry().x() << "," << note->geometry().y()
+                << " " << note->width() << "x" << note->height();
+    }
+}
+
+// A panel raised over the rows of a grid, the field at its top: where the
+// panel paints its background, the rows under it are out of view, and the
+// note opens on the panel just under its field; where it does not, the
+// rows show through it, and the note goes clear of them, under the grid.
+TEST(NoteSaisie, SurLePanneauQuiCacheLaGrille)
+{
+    for (const bool opaque : {true, false}) {
+        SCOPED_TRACE(opaque ? "panel with its background" : "panel without background");
+        QWidget fenetre;
+        fenetre.resize(420, 320);
+        auto *grille = new QTableWidget(4, 2, &fenetre);
+        grille->setObjectName(QStringLiteral("grilleEtages"));
+        grille->setGeometry(0, 0, 420, 200);
+        grille->verticalHeader()->setDefaultSectionSize(48);
+        auto *panneau = new QWidget(&fenetre);   // made after the grid: drawn over it
+        panneau->setObjectName(QStringLiteral("pnDimensions"));
+        panneau->setAutoFillBackground(opaque);
+        panneau->setGeometry(100, 40, 300, 150);
+        Champ(panneau, QStringLiteral("ed_l"), QRect(10, 10, 100, 24));
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        EXPECT_EQ(NotesSaisie::VerifieNotes(&fenetre, opaque ? "opaque" : "transparent"), 1);
+        auto *champ = panneau->findChild<QLineEdit *>(QStringLiteral("ed_l"));
+        champ->setFocus();
+        QTest::keyClicks(champ, QStringLiteral("-5"));
+        QLabel *note = Note(&fenetre);
+        ASSERT_TRUE(note && note->isVisible() && !note->isWindow());
+        const QRect place = note->geometry();
+        if (opaque) {
+            // The field ends on row 73 of the window: the note from row 76,
+            // on the panel.
+            EXPECT_EQ(place.topLeft(), QPoint(110, 76));
+            EXPECT_TRUE(QRect(100, 40, 300, 150).contains(place)) << place.width() << "x" << place.height();
+        } else {
+            EXPECT_GE(place.top(), 200) << place.x() << "," << place.y();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Where a field's note goes: just under the field when the room is there,
 // elsewhere near it when another field or a button lies under it (with the
-// gap kept on every side), inside the window, nowhere when nothing fits.
+// gap kept on every side), inside the window, nowhere when nothing fits; over
+// a picture only where that keeps it next to its field.
 #include "StudyModel/Engine/PlacementNote.h"
 
 #include <gtest/gtest.h>
@@ -139,5 +140,48 @@ TEST(PlacementNote, JusquAuBordDeLaZoneEtPasAuDela)
             EXPECT_TRUE(bande.contains(*place)) << place->x() << "," << place->y();
             EXPECT_EQ(place->size(), d.Tailles.front());
         }
+    }
+}
+
+// A picture may lie under the note where that keeps the note next to its
+// field (within 100 px of it) and nothing else does: a place covering
+// nothing within 100 px comes first, even farther than the picture; beyond
+// 100 px, the place over the picture; where no place within 100 px covers
+// only pictures, the nearest place covering nothing, however far. The field
+// at (10, 10) 100 x 20, a band of buttons on its right, a picture in the
+// band under it (rows 32 to 91); other fields from row 92 down to just
+// clear of the note's free row, where a note 40 high starts at `libre`.
+TEST(PlacementNote, SurUneImagePourResterPresDuChamp)
+{
+    const struct {
+        const char *quoi;
+        int libre;          // the first row of the free band under the fields
+        bool champSurImage; // a field across the picture band: no note fits over it
+        QRect attendue;
+    } cas[] = {
+        // 130 - 29 - 1 = 100 px from the field: next to it, over nothing.
+        {"free 100 px away", 130, false, QRect(10, 130, 150, 40)},
+        // 101 px: the note goes over the picture, just under its field.
+        {"free 101 px away", 131, false, QRect(10, 32, 150, 40)},
+        // Free just under the picture (64 px): over nothing, though the
+        // picture lies nearer.
+        {"free under the picture", 94, false, QRect(10, 94, 150, 40)},
+        // A field across the picture: nothing next to the field, the note
+        // goes to the free band, 130 px away.
+        {"field across the picture", 160, true, QRect(10, 160, 150, 40)},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<QRect> obstacles{QRect(112, 0, 288, 30)};
+        if (c.libre > 94)
+            obstacles.emplace_back(0, 92, 400, c.libre - 2 - 92);
+        if (c.champSurImage)
+            obstacles.emplace_back(0, 50, 400, 10);
+        TDemandePlacementNote d = Demande(obstacles);
+        d.Images = {QRect(0, 32, 400, 60)};
+        const std::optional<QRect> place = PlaceNote(d);
+        ASSERT_TRUE(place.has_value());
+        VerifieLibre(d, *place);
+        EXPECT_EQ(*place, c.attendue) << place->x() << "," << place->y();
     }
 }

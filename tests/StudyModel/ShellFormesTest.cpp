@@ -14,6 +14,7 @@
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/VisionneuseTexte.h"
 #include "Platform/Core/Messages.h"
+#include "common/FenetresEcran.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -190,6 +193,55 @@ TEST(ShellPrincipale, PagesDifferees)
     g.principale->ActualiseFrame();
     EXPECT_EQ(echecs, 1);
     EXPECT_FALSE(g.principale->pageDisponible(TfrmPrincipale::kPageGestion));
+}
+
+// The title bar of the main window offers what its design gives it: the
+// system menu, minimise and close, and no maximise button.
+TEST(ShellPrincipale, BoutonsDeLaBarreDeTitre)
+{
+    const TfrmPrincipale f(QStringList{});
+    const Qt::WindowFlags drapeaux = f.windowFlags();
+    const struct {
+        const char *bouton;
+        Qt::WindowType drapeau;
+        bool present;
+    } boutons[] = {
+        {"system menu", Qt::WindowSystemMenuHint, true},
+        {"minimise", Qt::WindowMinimizeButtonHint, true},
+        {"close", Qt::WindowCloseButtonHint, true},
+        {"maximise", Qt::WindowMaximizeButtonHint, false},
+    };
+    // Only the buttons named: the window manager's defaults do not apply.
+    EXPECT_TRUE(drapeaux.testFlag(Qt::CustomizeWindowHint));
+    for (const auto &b : boutons)
+        EXPECT_EQ(drapeaux.testFlag(b.drapeau), b.present) << b.bouton;
+}
+
+// The main window as the program opens it, on a 1280 x 900 screen with
+// window frames (a run of its own, ShellPrincipaleEcran below): moved low,
+// to (40, 400), and shown, it comes up until its frame's last row is the
+// work area's last (899), no higher and no lower, keeping its designed size.
+TEST(ShellPrincipale, RameneeDansLaZoneDeTravail)
+{
+    FenetresEcran::LanceSurEcran(QSize(1280, 900), QStringLiteral("ShellPrincipaleEcran.*"));
+}
+
+// Run by the test above, on the screen it names.
+TEST(ShellPrincipaleEcran, CadreJusquALaDerniereRangee)
+{
+    if (FenetresEcran::EcranDemande().isEmpty())
+        GTEST_SKIP() << "run by ShellPrincipale.RameneeDansLaZoneDeTravail";
+    TfrmPrincipale f(QStringList{});
+    ASSERT_EQ(f.screen()->availableGeometry(), QRect(0, 0, 1280, 900));
+    f.move(40, 400);
+    f.montreDansLaZoneDeTravail();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    FenetresEcran::AttendMiseEnPage(f);
+    ASSERT_FALSE(f.windowHandle()->frameMargins().isNull()) << "the screen gives windows a frame";
+    const QRect cadre = f.frameGeometry();
+    EXPECT_EQ(cadre.bottom(), 899) << cadre.y() << " + " << cadre.height();
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(cadre));
+    EXPECT_EQ(f.size(), QSize(1008, 729));
 }
 
 TEST(ShellMenu, CaseMajAutoPersistante)

@@ -3,9 +3,11 @@
 // shown in a window is given a text its range refuses, and the window is
 // rendered; the note stands whole inside the window, on top (its own
 // colour where it lies), and covers no other field, button, list or row of
-// a grid, no caption (the text or picture of a label, the title of a group
-// box), nor its own field; or, beside a window without the room, it stands
-// whole outside the window's frame. With TMX_CAPTURES set to a folder, each
+// a grid, no caption (the text of a label, the title of a group box), nor
+// its own field, nor a picture unless it lies next to its field (within
+// kProche of it), where they are in view (not under a panel that paints
+// its background); or, beside a window without the room, it stands whole
+// outside the window's frame. With TMX_CAPTURES set to a folder, each
 // rendering is saved there.
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,10 +33,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace NotesSaisie {
+
+// The room between a note and its field up to which the note is next to it.
+constexpr int kProche = 100;
+
+// The room between two rectangles, across plus down (0 when they touch).
+inline int Eloignement(const QRect &a, const QRect &b)
+{
+    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+    return dx + dy;
+}
 
 // The part of `w` in view, in the window's coordinates.
 inline QRect EnVue(const QWidget *w)
@@ -91,13 +105,42 @@ inline QRect TitreDuGroupe(const QGroupBox *g)
     return QRect(g->mapTo(g->window(), r.topLeft()), r.size()) & EnVue(g);
 }
 
+// A part of the window a note must leave in view, named; a picture is one
+// a note next to its field may cover.
+struct TZone {
+    QRect zone;
+    QString quoi;
+    bool image = false;
+    const QWidget *de = nullptr; // the widget that shows it
+};
+
+// Whether `dessus` is drawn over `w`: neither holds the other, and where
+// their branches part, the branch of `dessus` comes later among the
+// siblings (Qt draws the later siblings, and those raised, on top).
+inline bool DessineSur(const QWidget *dessus, const QWidget *w)
+{
+    if (dessus == w || dessus->isAncestorOf(w) || w->isAncestorOf(dessus))
+        return false;
+    for (const QWidget *brancheW = w; brancheW->parentWidget(); brancheW = brancheW->parentWidget()) {
+        const QWidget *parent = brancheW->parentWidget();
+        if (!parent->isAncestorOf(dessus))
+            continue;
+        const QWidget *brancheDessus = dessus;
+        while (brancheDessus->parentWidget() != parent)
+            brancheDessus = brancheDessus->parentWidget();
+        return parent->children().indexOf(brancheDessus) > parent->children().indexOf(brancheW);
+    }
+    return false;
+}
+
 // What the user reads or clicks in the window, but `champ`: fields, lists,
 // push and tool buttons whole, check boxes and radio buttons by their mark
 // and text, the texts and pictures of the labels, the titles of the group
-// boxes, the rows of the grids where no panel lies over them.
-inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, const QWidget *champ)
+// boxes, the rows of the grids where no panel lies over them; each where no
+// panel painting its background is drawn over it.
+inline std::vector<TZone> AGarderEnVue(QWidget *fenetre, const QWidget *champ)
 {
-    std::vector<std::pair<QRect, QString>> zones;
+    std::vector<TZone> zones;
     for (QWidget *w : fenetre->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->window() != fenetre || w == champ || champ->isAncestorOf(w)
             || w->objectName() == QLatin1String("noteSaisie"))
@@ -105,7 +148,7 @@ inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, con
         QRect r;
         if (const auto *g = qobject_cast<QGroupBox *>(w))
             // A group, the field's own too: its title.
-            zones.emplace_back(TitreDuGroupe(g), w->objectName() + QStringLiteral(" « %1 »").arg(g->title()));
+            zones.push_back({TitreDuGroupe(g), w->objectName() + QStringLiteral(" « %1 »").arg(g->title()), false, w});
         if (w->isAncestorOf(champ)) {
             // A container of the field: only its rows, below.
         } else if (const auto *l = qobject_cast<QLabel *>(w)) {
@@ -119,11 +162,11 @@ inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, con
                    || qobject_cast<QHeaderView *>(w)) {
             r = EnVue(w);
         }
+        const auto *libelle = qobject_cast<QLabel *>(w);
         if (!r.isEmpty())
-            zones.emplace_back(r, w->objectName()
-                                   + (qobject_cast<QLabel *>(w)
-                                          ? QStringLiteral(" « %1 »").arg(static_cast<QLabel *>(w)->text())
-                                          : QString()));
+            zones.push_back({r,
+                             w->objectName() + (libelle ? QStringLiteral(" « %1 »").arg(libelle->text()) : QString()),
+                             libelle && !libelle->pixmap().isNull(), w});
         // The rows of a list or grid, but where a panel of its own lies over them.
         auto *vue = qobject_cast<QAbstractItemView *>(w);
         if (!vue || qobject_cast<QHeaderView *>(w))
@@ -139,10 +182,25 @@ inline std::vector<std::pair<QRect, QString>> AGarderEnVue(QWidget *fenetre, con
             const QRect enFenetre =
                 QRect(origine + QPoint(0, rangee.top()), QSize(vue->viewport()->width(), rangee.height())) & vueEnVue;
             for (const QRect &libre : QRegion(enFenetre) - panneaux)
-                zones.emplace_back(libre, QStringLiteral("%1 row %2").arg(vue->objectName()).arg(ligne));
+                zones.push_back({libre, QStringLiteral("%1 row %2").arg(vue->objectName()).arg(ligne), false, w});
         }
     }
-    return zones;
+    // A panel that paints its background hides what it is drawn over.
+    std::vector<const QWidget *> opaques;
+    for (const QWidget *x : fenetre->findChildren<QWidget *>())
+        if (x->isVisible() && x->window() == fenetre && x->autoFillBackground()
+            && x->objectName() != QLatin1String("noteSaisie"))
+            opaques.push_back(x);
+    std::vector<TZone> enVue;
+    for (const TZone &z : zones) {
+        QRegion reste(z.zone);
+        for (const QWidget *x : opaques)
+            if (DessineSur(x, z.de))
+                reste -= EnVue(x);
+        for (const QRect &r : reste)
+            enVue.push_back({r, z.quoi, z.image, z.de});
+    }
+    return enVue;
 }
 
 // Whether the note's text, wrapped at its width, fits in it.
@@ -206,8 +264,12 @@ inline int VerifieNotes(QWidget *fenetre, const std::string &ou)
             EXPECT_TRUE(fenetre->rect().contains(place)) << nom;
             EXPECT_TRUE(TexteEntier(note)) << nom << ": its text cut";
             EXPECT_FALSE(place.intersects(EnVue(champ))) << nom << ": over its own field";
-            for (const auto &[zone, quoi] : AGarderEnVue(fenetre, champ))
-                EXPECT_FALSE(place.intersects(zone)) << nom << ": over " << quoi.toStdString();
+            const bool proche = Eloignement(place, EnVue(champ)) <= kProche;
+            for (const TZone &z : AGarderEnVue(fenetre, champ)) {
+                if (!(z.image && proche)) {
+                    EXPECT_FALSE(place.intersects(z.zone)) << nom << ": over " << z.quoi.toStdString();
+                }
+            }
             // Rendered, the note is what shows where it lies.
             const QImage rendu = fenetre->grab().toImage();
             const QPoint centre = place.center() * rendu.devicePixelRatio();

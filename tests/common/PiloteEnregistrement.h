@@ -1,14 +1,22 @@
 #pragma once
 // Drives a save dialog as a user would: types a name, presses Enter, answers
-// the question about replacing a file.
+// the question about replacing a file. Reads the list of a file dialog as
+// the user sees it, with Qt's texts and formats in French as the program
+// sets them.
+#include "Platform/Ui/TraductionsQt.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -80,3 +88,47 @@ private:
     int m_attentes = 0;
     QTimer m_attente;
 };
+
+// For its life, Qt's texts and formats in French, as the program sets them
+// when it starts (the locale, Qt's translations); then the test run's again.
+class QtEnFrancais {
+public:
+    QtEnFrancais() : m_traducteur(Platform::installerTraductionsQt())
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+    ~QtEnFrancais()
+    {
+        if (m_traducteur)
+            QCoreApplication::removeTranslator(m_traducteur);
+        QLocale::setDefault(QLocale::c());
+    }
+    bool installe() const { return m_traducteur != nullptr; }
+
+private:
+    QTranslator *m_traducteur;
+};
+
+// The texts of the row of `nom` in the detailed list of the file dialog, as
+// shown (name, size, type, date), once the dialog has listed its folder;
+// empty when it never lists it.
+inline QStringList LigneDeLaListe(QFileDialog &dialogue, const QString &nom)
+{
+    auto *vue = dialogue.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!vue)
+        return {};
+    const auto ligne = [vue, &nom] {
+        const QAbstractItemModel *modele = vue->model();
+        for (int r = 0; r < modele->rowCount(vue->rootIndex()); ++r)
+            if (modele->index(r, 0, vue->rootIndex()).data().toString() == nom)
+                return r;
+        return -1;
+    };
+    // The folder is read on a thread of the dialog's: waited for, not timed.
+    if (!QTest::qWaitFor([&] { return ligne() >= 0; }, 60000))
+        return {};
+    QStringList textes;
+    for (int colonne = 0; colonne < vue->model()->columnCount(vue->rootIndex()); ++colonne)
+        textes << vue->model()->index(ligne(), colonne, vue->rootIndex()).data().toString();
+    return textes;
+}
