@@ -1,5 +1,6 @@
 // Message boxes, busy cursor, rich-text grid and PDF writing.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include "Platform/Core/Dossiers.h"
 #include "Platform/Ui/BoitesDeMessage.h"
@@ -11,6 +12,7 @@
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
+#include "common/FenetresEcran.h"
 #include "common/PiloteEnregistrement.h"
 #include "common/TestSupport.h"
 
@@ -20,6 +22,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QFile>
 #include <QFileDialog>
@@ -34,7 +37,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QToolBar>
 #include <QAction>
 #include <QPushButton>
@@ -42,6 +44,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -329,47 +332,20 @@ TEST(PlatformUiEnregistrement, ApercuNommeSesFichiersDApresLeTitre)
 // screen (PlatformUiApercuEcran below).
 TEST(PlatformUiImpression, ApercuMontreSaBarreEntiere)
 {
-    for (const QSize ecran : {QSize(1008, 729), QSize(1280, 1024), QSize(1600, 1000)}) {
-        const QString taille = QStringLiteral("%1x%2").arg(ecran.width()).arg(ecran.height());
-        SCOPED_TRACE(taille.toStdString());
-        QTemporaryDir dossier;
-        ASSERT_TRUE(dossier.isValid());
-        const QString configuration = dossier.filePath(QStringLiteral("ecran.json"));
-        QFile json(configuration);
-        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-        json.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
-                                  "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
-                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                       .arg(ecran.width())
-                       .arg(ecran.height())
-                       .toUtf8());
-        json.close();
-        QProcess programme;
-        programme.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuration);
-        environnement.insert(QStringLiteral("TMX_ECRAN_APERCU"), taille);
-        programme.setProcessEnvironment(environnement);
-        programme.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=PlatformUiApercuEcran.*")});
-        ASSERT_TRUE(programme.waitForFinished(120000));
-        const QString sortie = QString::fromLocal8Bit(programme.readAll());
-        EXPECT_EQ(programme.exitCode(), 0) << sortie.toStdString();
-        EXPECT_TRUE(sortie.contains(QStringLiteral("[  PASSED  ] 1 test."))) << sortie.toStdString();
-    }
+    for (const QSize ecran : {QSize(1008, 729), QSize(1280, 1024), QSize(1600, 1000)})
+        FenetresEcran::LanceSurEcran(ecran, QStringLiteral("PlatformUiApercuEcran.*"));
 }
 
 // Run by the test above, on a screen of the size it names.
 TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
 {
-    const QString taille = qEnvironmentVariable("TMX_ECRAN_APERCU");
+    const QString taille = FenetresEcran::EcranDemande();
     if (taille.isEmpty())
         GTEST_SKIP() << "run by PlatformUiImpression.ApercuMontreSaBarreEntiere";
     const QScreen *ecran = QGuiApplication::primaryScreen();
     ASSERT_EQ(QStringLiteral("%1x%2").arg(ecran->geometry().width()).arg(ecran->geometry().height()), taille);
     EXPECT_TRUE(SurApercu(QStringLiteral("VH1"), [&](QPrintPreviewDialog &apercu) {
-        EXPECT_TRUE(ecran->availableGeometry().contains(apercu.frameGeometry()))
-            << apercu.frameGeometry().width() << "x" << apercu.frameGeometry().height();
+        FenetresEcran::VerifieDansEcran(apercu, "print preview");
         auto *barre = apercu.findChild<QToolBar *>();
         ASSERT_NE(barre, nullptr);
         // No command left to the overflow button: each shows in the bar.
@@ -387,6 +363,79 @@ TEST(PlatformUiApercuEcran, BarreEntiereDansLEcran)
         }
         EXPECT_TRUE(barre->widgetForAction(pdf) && barre->widgetForAction(pdf)->isVisible());
     }));
+}
+
+// The failures one check of a window records, by their messages.
+std::vector<std::string> Fautes(const std::function<void()> &verification)
+{
+    ::testing::TestPartResultArray resultats;
+    {
+        ::testing::ScopedFakeTestPartResultReporter rapporteur(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &resultats);
+        verification();
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < resultats.size(); ++i)
+        messages.push_back(resultats.GetTestPartResult(i).message());
+    return messages;
+}
+
+bool Contient(const std::vector<std::string> &fautes, const std::string &texte)
+{
+    return std::any_of(fautes.begin(), fautes.end(), [&](const std::string &f) { return f.find(texte) != std::string::npos; });
+}
+
+// The check of the windows on small screens: a window whole within the work
+// area, its buttons whole, passes, a button lying beyond a scroll area's view
+// too (its scroll bars reach it); a button cut by what holds it, a scroll
+// area whose view is cut, a button larger than the view it scrolls in, and
+// a frame past the work area's edge each fail, naming what is out of reach.
+TEST(FenetresEcranVerification, CadreEtBoutonsAPortee)
+{
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget fenetre;
+    fenetre.setObjectName(QStringLiteral("fenetre"));
+    fenetre.setGeometry(QRect(zone.topLeft() + QPoint(20, 40), QSize(400, 300)));
+    auto *ok = new QPushButton(QStringLiteral("OK"), &fenetre);
+    ok->setGeometry(10, 10, 80, 30);
+    auto *aire = new QScrollArea(&fenetre);
+    aire->setGeometry(100, 10, 150, 100);
+    auto *contenu = new QWidget;
+    contenu->resize(120, 400);
+    auto *loin = new QPushButton(QStringLiteral("Loin"), contenu);
+    loin->setGeometry(10, 350, 80, 30);
+    aire->setWidget(contenu);
+    fenetre.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "whole"); }).empty());
+
+    auto *cadre = new QWidget(&fenetre);
+    cadre->setGeometry(10, 150, 60, 40);
+    auto *coupe = new QPushButton(QStringLiteral("Coupé"), cadre);
+    coupe->setGeometry(0, 0, 80, 30);
+    cadre->show();
+    std::vector<std::string> fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "cut"); });
+    EXPECT_EQ(fautes.size(), 1u);
+    EXPECT_TRUE(Contient(fautes, "« Coupé » is cut"));
+    delete cadre;
+
+    loin->setGeometry(10, 250, 80, 120);   // taller than the view
+    fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "tall"); });
+    EXPECT_EQ(fautes.size(), 1u);
+    EXPECT_TRUE(Contient(fautes, "« Loin » (80x120) does not fit the view"));
+    loin->setGeometry(10, 350, 80, 30);
+
+    aire->setGeometry(350, 10, 150, 100);   // the view past the window's edge
+    fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "view cut"); });
+    EXPECT_EQ(fautes.size(), 1u);
+    EXPECT_TRUE(Contient(fautes, "qt_scrollarea_viewport is cut"));
+    aire->setGeometry(100, 10, 150, 100);
+
+    fenetre.move(zone.left() + 20, zone.bottom() - 100);
+    QApplication::processEvents();
+    fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "low"); });
+    EXPECT_TRUE(Contient(fautes, "low: the frame")) << fautes.size();
+    EXPECT_TRUE(Contient(fautes, "« Loin »") || Contient(fautes, "qt_scrollarea_viewport")) << fautes.size();
 }
 
 // The save dialog judges the name it gives: the file type's suffix is added
@@ -485,6 +534,7 @@ TEST(PlatformUiFenetres, OuverteDansLEcran)
     Platform::placerDansEcran(petite, taille);
     EXPECT_EQ(petite.size(), taille);
     EXPECT_NEAR(petite.geometry().center().x(), zone.center().x(), 20);
+
 }
 
 } // namespace

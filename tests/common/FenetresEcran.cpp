@@ -1,0 +1,205 @@
+#include "common/FenetresEcran.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <vector>
+
+namespace FenetresEcran {
+
+namespace {
+
+const char kVariable[] = "TMX_ECRAN";
+
+std::string Taille(const QRect &r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ","
+        + std::to_string(r.y());
+}
+
+std::string Nom(const QWidget &w)
+{
+    QString nom = w.objectName();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(&w); b && !b->text().isEmpty())
+        nom += QStringLiteral(" « %1 »").arg(b->text());
+    if (nom.isEmpty())
+        nom = QString::fromLatin1(w.metaObject()->className());
+    return nom.toStdString();
+}
+
+// The part of `w` left by the widgets that hold it, up to `jusqua` (which
+// clips nothing) or the window, in `w`'s coordinates.
+QRect PartieNonCoupee(const QWidget &w, const QWidget *jusqua)
+{
+    QRect vu = w.rect();
+    QPoint decalage;   // from w to the holder at hand
+    for (const QWidget *p = &w; p != jusqua && !p->isWindow(); p = p->parentWidget()) {
+        decalage += p->pos();
+        const QWidget *parent = p->parentWidget();
+        if (!parent || parent == jusqua)
+            break;
+        vu &= parent->rect().translated(-decalage);
+    }
+    return vu;
+}
+
+// The scroll area whose viewport holds `w`, if any.
+const QAbstractScrollArea *AireDefilante(const QWidget &w)
+{
+    for (const QWidget *p = w.parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (const auto *aire = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+            aire && aire->viewport() == p)
+            return aire;
+    return nullptr;
+}
+
+// Judges `w` in its place: within the work area and cut by nothing that
+// holds it; within a scroll area's content, the area's viewport is judged.
+void VerifieAtteignable(const QWidget &w, const QRect &zone, const std::string &quoi)
+{
+    if (const QAbstractScrollArea *aire = AireDefilante(w)) {
+        const QWidget *vue = aire->viewport();
+        const auto *defilante = qobject_cast<const QScrollArea *>(aire);
+        const QWidget *contenu = defilante && defilante->widget() ? defilante->widget() : vue;
+        const QRect dansContenu(w.mapTo(contenu, QPoint(0, 0)), w.size());
+        const QRect vu = PartieNonCoupee(w, contenu);
+        EXPECT_TRUE(vu == w.rect()) << quoi << ": " << Nom(w) << " is cut within its scroll area " << Nom(*aire)
+                                    << ", " << Taille(vu) << " shown of " << Taille(w.rect());
+        EXPECT_TRUE(contenu == vue || contenu->rect().contains(dansContenu))
+            << quoi << ": " << Nom(w) << " lies beyond the content of " << Nom(*aire);
+        EXPECT_TRUE(w.width() <= vue->width() && w.height() <= vue->height())
+            << quoi << ": " << Nom(w) << " (" << w.width() << "x" << w.height() << ") does not fit the view of "
+            << Nom(*aire) << " (" << vue->width() << "x" << vue->height() << ")";
+        VerifieAtteignable(*vue, zone, quoi);
+        return;
+    }
+    const QRect global(w.mapToGlobal(QPoint(0, 0)), w.size());
+    EXPECT_TRUE(zone.contains(global)) << quoi << ": " << Nom(w) << " " << Taille(global) << " beyond the work area "
+                                       << Taille(zone);
+    const QRect vu = PartieNonCoupee(w, nullptr);
+    EXPECT_TRUE(vu == w.rect()) << quoi << ": " << Nom(w) << " is cut, " << Taille(vu) << " shown of "
+                                << Taille(w.rect());
+}
+
+struct TGeometrie {
+    QPointer<QWidget> w;
+    QRect g;
+    bool visible;
+    bool operator==(const TGeometrie &o) const { return w == o.w && g == o.g && visible == o.visible; }
+};
+
+std::vector<TGeometrie> Geometries(QWidget &fenetre)
+{
+    std::vector<TGeometrie> g{{&fenetre, fenetre.geometry(), fenetre.isVisible()}};
+    for (QWidget *w : fenetre.findChildren<QWidget *>())
+        g.push_back({w, w->geometry(), w->isVisible()});
+    return g;
+}
+
+} // namespace
+
+QString EcranDemande() { return qEnvironmentVariable(kVariable); }
+
+void LanceSurEcran(const QSize &ecran, const QString &filtre)
+{
+    const QString taille = QStringLiteral("%1x%2").arg(ecran.width()).arg(ecran.height());
+    SCOPED_TRACE(taille.toStdString() + " " + filtre.toStdString());
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString configuration = dossier.filePath(QStringLiteral("ecran.json"));
+    QFile json(configuration);
+    ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+    json.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
+                              "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(ecran.width())
+                   .arg(ecran.height())
+                   .toUtf8());
+    json.close();
+    QProcess programme;
+    programme.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuration);
+    environnement.insert(QString::fromLatin1(kVariable), taille);
+    programme.setProcessEnvironment(environnement);
+    programme.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtre});
+    // The bound only ends a child that hangs; a slow one is waited for.
+    ASSERT_TRUE(programme.waitForFinished(-1));
+    const QString sortie = QString::fromLocal8Bit(programme.readAll());
+    EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit) << sortie.toStdString();
+    EXPECT_EQ(programme.exitCode(), 0) << sortie.toStdString();
+    const QRegularExpressionMatch passes = QRegularExpression(QStringLiteral("\\[  PASSED  \\] (\\d+) test")).match(sortie);
+    EXPECT_TRUE(passes.hasMatch() && passes.captured(1).toInt() > 0) << sortie.toStdString();
+    EXPECT_FALSE(sortie.contains(QStringLiteral("[  SKIPPED ]"))) << sortie.toStdString();
+}
+
+void AttendMiseEnPage(QWidget &fenetre)
+{
+    // Three rounds in a row without a change: a posted layout request that
+    // moves nothing by itself has had the rounds its followers need.
+    std::vector<TGeometrie> avant = Geometries(fenetre);
+    for (int stables = 0, tours = 0; stables < 3 && tours < 200; ++tours) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        std::vector<TGeometrie> apres = Geometries(fenetre);
+        stables = apres == avant ? stables + 1 : 0;
+        avant = std::move(apres);
+    }
+}
+
+void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi)
+{
+    ASSERT_TRUE(fenetre.isWindow()) << quoi;
+    ASSERT_TRUE(fenetre.isVisible()) << quoi;
+    const QScreen *ecran = fenetre.screen();
+    ASSERT_NE(ecran, nullptr) << quoi;
+    const QRect zone = ecran->availableGeometry();
+    EXPECT_TRUE(zone.contains(fenetre.frameGeometry()))
+        << quoi << ": the frame " << Taille(fenetre.frameGeometry()) << " beyond the work area " << Taille(zone);
+    for (const QAbstractButton *b : fenetre.findChildren<QAbstractButton *>())
+        if (b->window() == &fenetre && b->isVisible())
+            VerifieAtteignable(*b, zone, quoi);
+}
+
+bool SurModale(const std::function<void()> &ouvre, const std::function<void(QWidget &)> &pendant)
+{
+    const QPointer<QWidget> dejaLa = QApplication::activeModalWidget();
+    bool vu = false;
+    QTimer attente;
+    attente.setInterval(10);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == dejaLa || !w->isVisible())
+            return;
+        attente.stop();
+        vu = true;
+        AttendMiseEnPage(*w);
+        const QPointer<QWidget> fenetre = w;
+        pendant(*w);
+        if (!fenetre || !fenetre->isVisible())
+            return;   // closed by `pendant`
+        if (auto *d = qobject_cast<QDialog *>(fenetre.data()))
+            d->reject();
+        else
+            fenetre->close();
+    });
+    attente.start();
+    ouvre();
+    attente.stop();
+    return vu;
+}
+
+} // namespace FenetresEcran

@@ -1,0 +1,53 @@
+#pragma once
+// Windows judged on a screen of a given size, the way a user meets them: the
+// test program runs again in a child process whose offscreen screen has that
+// size and gives each window a frame (title bar and borders), so that a
+// window's frame geometry is the room it takes on the screen. There, a shown
+// window is checked within the screen's work area with its buttons in reach.
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace FenetresEcran {
+
+// The size of the screen a child run was started for ("1008x729"); empty in
+// a plain run, where the tests meant for a child skip.
+QString EcranDemande();
+
+// Runs this test program again with the tests that `filtre` selects
+// (a --gtest_filter pattern), on the offscreen platform set to one screen of
+// `ecran`'s size, at 96 dpi, with window frames. A failed child, or one that
+// ran no test, is a failure of the caller's test, with the child's output.
+void LanceSurEcran(const QSize &ecran, const QString &filtre);
+
+// Processes the events that a window's layouts post until each widget of it
+// keeps its geometry through a round of events: a text or a picture newly
+// shown grows its layout, then its scroll area, then the window, one posted
+// event after the other. A condition, not a time: the verdict never depends
+// on how loaded the machine is.
+void AttendMiseEnPage(QWidget &fenetre);
+
+// Records a failure (named by `quoi`) for each way the shown top-level
+// `fenetre` leaves the user without a command:
+// - its frame (title bar and borders) not wholly within the available area
+//   of its screen (task bars and docks excluded);
+// - a visible button of it (push, tool, radio and check buttons, those of a
+//   button box) not wholly within that area, or cut by one of the widgets
+//   that hold it.
+// A button inside a scroll area may lie beyond the area's viewport: the
+// scroll bars bring it into view. It must then lie within the area's
+// content, fit in the viewport, and the viewport itself is judged in its
+// place (within the area, cut by nothing that holds it).
+void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi);
+
+// Runs `ouvre`, which opens a modal window and waits for it to close. Once
+// that window is shown and laid out, `pendant` runs on it; then, unless
+// `pendant` closed it, it is closed (rejected, for a dialog). False when no
+// modal window opened.
+bool SurModale(const std::function<void()> &ouvre, const std::function<void(QWidget &)> &pendant);
+
+} // namespace FenetresEcran
