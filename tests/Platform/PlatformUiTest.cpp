@@ -535,6 +535,37 @@ TEST(PlatformUiFenetres, OuverteDansLEcran)
     EXPECT_EQ(petite.size(), taille);
     EXPECT_NEAR(petite.geometry().center().x(), zone.center().x(), 20);
 
+    // Centred on the window it belongs to; near the area's edges, moved back
+    // within it, on each side.
+    QWidget principale;
+    principale.resize(zone.width() / 3, zone.height() / 3);
+    principale.show();
+    const QSize dialogue(zone.width() / 4, zone.height() / 4);
+    const struct {
+        const char *cas;
+        QPoint coin;   // of the main window
+        bool centre;   // the dialog centred on it
+    } places[] = {
+        {"in the middle", zone.topLeft() + QPoint(zone.width() / 3, zone.height() / 3), true},
+        {"past the left and top edges", zone.topLeft() - QPoint(zone.width() / 3, zone.height() / 3), false},
+        {"past the right and bottom edges", zone.topLeft() + QPoint(zone.width(), zone.height()) - QPoint(40, 40), false},
+    };
+    for (const auto &p : places) {
+        principale.move(p.coin);
+        QApplication::processEvents();
+        QWidget fenetre;
+        Platform::placerDansEcran(fenetre, dialogue, &principale);
+        fenetre.show();
+        QApplication::processEvents();
+        EXPECT_EQ(fenetre.size(), dialogue) << p.cas;
+        EXPECT_TRUE(zone.contains(fenetre.frameGeometry())) << p.cas;
+        // Before its first showing the window's frame is guessed: centred
+        // within that guess.
+        if (p.centre) {
+            EXPECT_NEAR(fenetre.frameGeometry().center().x(), principale.frameGeometry().center().x(), 20) << p.cas;
+            EXPECT_NEAR(fenetre.frameGeometry().center().y(), principale.frameGeometry().center().y(), 20) << p.cas;
+        }
+    }
 }
 
 } // namespace
