@@ -8,6 +8,7 @@
 #include "Platform/Ui/DialogueEnregistrement.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
+#include "Platform/Ui/LabelCliquable.h"
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
@@ -417,6 +418,20 @@ TEST(FenetresEcranVerification, CadreEtBoutonsAPortee)
     std::vector<std::string> fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "cut"); });
     EXPECT_EQ(fautes.size(), 1u);
     EXPECT_TRUE(Contient(fautes, "« Coupé » is cut"));
+    delete coupe;
+    // A clickable caption is a command too; a plain one is not.
+    auto *legende = new Platform::LabelCliquable(cadre);
+    legende->setText(QStringLiteral("Retour"));
+    legende->setGeometry(0, 0, 80, 30);
+    legende->show();
+    fautes = Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "caption"); });
+    EXPECT_EQ(fautes.size(), 1u);
+    EXPECT_TRUE(Contient(fautes, "« Retour » is cut"));
+    delete legende;
+    auto *texte = new QLabel(QStringLiteral("Texte"), cadre);
+    texte->setGeometry(0, 0, 80, 30);
+    texte->show();
+    EXPECT_TRUE(Fautes([&] { FenetresEcran::VerifieDansEcran(fenetre, "plain caption"); }).empty());
     delete cadre;
 
     loin->setGeometry(10, 250, 80, 120);   // taller than the view

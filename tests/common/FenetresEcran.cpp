@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,6 +36,8 @@ std::string Nom(const QWidget &w)
     QString nom = w.objectName();
     if (const auto *b = qobject_cast<const QAbstractButton *>(&w); b && !b->text().isEmpty())
         nom += QStringLiteral(" « %1 »").arg(b->text());
+    else if (const auto *l = qobject_cast<const QLabel *>(&w); l && !l->text().isEmpty())
+        nom += QStringLiteral(" « %1 »").arg(l->text());
     if (nom.isEmpty())
         nom = QString::fromLatin1(w.metaObject()->className());
     return nom.toStdString();
@@ -169,9 +172,10 @@ void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi)
     const QRect zone = ecran->availableGeometry();
     EXPECT_TRUE(zone.contains(fenetre.frameGeometry()))
         << quoi << ": the frame " << Taille(fenetre.frameGeometry()) << " beyond the work area " << Taille(zone);
-    for (const QAbstractButton *b : fenetre.findChildren<QAbstractButton *>())
-        if (b->window() == &fenetre && b->isVisible())
-            VerifieAtteignable(*b, zone, quoi);
+    for (const QWidget *w : fenetre.findChildren<QWidget *>())
+        if (w->window() == &fenetre && w->isVisible()
+            && (qobject_cast<const QAbstractButton *>(w) || w->inherits("Platform::LabelCliquable")))
+            VerifieAtteignable(*w, zone, quoi);
 }
 
 bool SurModale(const std::function<void()> &ouvre, const std::function<void(QWidget &)> &pendant)

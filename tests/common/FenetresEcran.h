@@ -35,10 +35,11 @@ void AttendMiseEnPage(QWidget &fenetre);
 // `fenetre` leaves the user without a command:
 // - its frame (title bar and borders) not wholly within the available area
 //   of its screen (task bars and docks excluded);
-// - a visible button of it (push, tool, radio and check buttons, those of a
-//   button box) not wholly within that area, or cut by one of the widgets
+// - a visible command of it (push, tool, radio and check buttons, those of a
+//   button box, and the clickable pictures and captions of the program's
+//   own pages) not wholly within that area, or cut by one of the widgets
 //   that hold it.
-// A button inside a scroll area may lie beyond the area's viewport: the
+// A command inside a scroll area may lie beyond the area's viewport: the
 // scroll bars bring it into view. It must then lie within the area's
 // content, fit in the viewport, and the viewport itself is judged in its
 // place (within the area, cut by nothing that holds it).
