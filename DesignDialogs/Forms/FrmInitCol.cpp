@@ -582,17 +582,21 @@ void Tfrm_init_col::elargitSiBesoin()
 {
     if (!isVisible())
         return;
-    const QMargins marges = layout()->contentsMargins();
-    int minimum = m_etapes->minimumSizeHint().width() + marges.left() + marges.right();
-    if (m_defilement->verticalScrollBar()->isVisible())
-        minimum += m_defilement->verticalScrollBar()->width();
     // The product page shown may be laid out a few pixels narrower than its
-    // minimum (its pagers' frames): the dialog grows by what it lacks.
+    // minimum (its pagers' frames): the steps take what it lacks, so that
+    // they scroll sideways rather than cut a choice's text on a narrow
+    // screen.
     if (m_pager && m_pager->isVisible())
         if (const QTabWidget *sousPager = m_sousPagers[static_cast<std::size_t>(m_pager->currentIndex())])
             if (const QWidget *page = sousPager->currentWidget(); page && page->isVisible())
-                minimum = std::max(minimum, width() + page->minimumSizeHint().width() - page->width());
-    // Past the screen's room the steps scroll sideways instead.
+                if (const int manque = page->minimumSizeHint().width() - page->width(); manque > 0)
+                    m_etapes->setMinimumWidth(m_etapes->width() + manque);
+    // The dialog grows to the steps' width, within the screen's room.
+    const QMargins marges = layout()->contentsMargins();
+    int minimum = std::max(m_etapes->minimumSizeHint().width(), m_etapes->minimumWidth()) + marges.left()
+        + marges.right();
+    if (m_defilement->verticalScrollBar()->isVisible())
+        minimum += m_defilement->verticalScrollBar()->width();
     minimum = std::min(minimum, Platform::placeDansEcran(*this).width());
     if (width() < minimum) {
         setMinimumWidth(minimum);
@@ -777,8 +781,11 @@ void Tfrm_init_col::OuvreDocument(const QString &chemin)
 
 bool Tfrm_init_col::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (objet == m_etapes && evenement->type() == QEvent::LayoutRequest)
-        QTimer::singleShot(0, this, &Tfrm_init_col::elargitSiBesoin);
+    if (objet == m_etapes && evenement->type() == QEvent::LayoutRequest) {
+        // Laid out now, so that the page's width is known.
+        m_etapes->layout()->activate();
+        elargitSiBesoin();
+    }
     if (evenement->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent *>(evenement)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
