@@ -8,11 +8,13 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/ImageDifferee.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,8 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -104,6 +109,16 @@ Tfrm_init_col::Tfrm_init_col(TOptionsInitCol &options, TAssistantInitCol &assist
     const C panneaux[4] = {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4};
     auto *principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 8);
+    // The steps scroll inside the dialog on a screen lower (or narrower) than
+    // they are; the buttons stay below them, always in view.
+    m_defilement = new QScrollArea(this);
+    m_defilement->setObjectName(QStringLiteral("defilementEtapes"));
+    m_defilement->setWidgetResizable(true);
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_etapes = new QWidget(m_defilement);
+    m_etapes->setObjectName(QStringLiteral("contenuEtapes"));
+    auto *colonne = new QVBoxLayout(m_etapes);
+    colonne->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
         QWidget *panneau = m_controles->Widget(panneaux[i]);
         auto *grille = m_controles->Grille(panneaux[i]);
@@ -115,9 +130,20 @@ Tfrm_init_col::Tfrm_init_col(TOptionsInitCol &options, TAssistantInitCol &assist
         grille->addWidget(m_titres[static_cast<std::size_t>(i)], 0, 0);
         grille->addWidget(etapes[i], 1, 0);
         grille->setRowStretch(1, 1);
-        principal->addWidget(panneau, i == 2 ? 1 : 0);
+        colonne->addWidget(panneau, i == 2 ? 1 : 0);
     }
-    principal->addStretch(0);
+    colonne->addStretch(0);
+    m_defilement->setWidget(m_etapes);
+    principal->addWidget(m_defilement, 1);
+    // A field that takes the focus, by the keyboard or by the dialog itself,
+    // is brought into view: what is typed is seen, with its note.
+    // A page shown that needs more width (a choice's text, a picture)
+    // widens the dialog, not its scroll area.
+    m_etapes->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *maintenant) {
+        if (maintenant && m_etapes->isAncestorOf(maintenant))
+            m_defilement->ensureWidgetVisible(maintenant);
+    });
     auto *boutons = new QHBoxLayout;
     boutons->setContentsMargins(12, 0, 12, 0);
     boutons->addStretch();
@@ -507,22 +533,38 @@ void Tfrm_init_col::AppliqueMode()
                  C::btAbandon2})
         m_controles->Widget(id)->setVisible(m_options.Etat(id).visible);
     static_cast<QPushButton *>(m_controles->Widget(C::btValider2))->setDefault(nature != NatureAssistant);
-    const int hauteur = nature == NatureAssistant ? 725 : (nature == NatureOptionsEtage ? 530 : 740);
-    // The designed height; the layout makes room for a page that needs more.
+    // The designed height, or the height the steps shown need when they need
+    // more; the screen's room bounds both, and the steps then scroll.
+    const int hauteurDessin = nature == NatureAssistant ? 725 : (nature == NatureOptionsEtage ? 530 : 740);
+    m_etapes->layout()->invalidate();
+    const QMargins marges = layout()->contentsMargins();
+    const QWidget *boutons = m_controles->Widget(C::btSuivant);
+    const int hauteurBesoin = m_etapes->layout()->sizeHint().height() + marges.top() + marges.bottom()
+        + layout()->spacing() + boutons->sizeHint().height();
+    const QSize place = Platform::placeDansEcran(*this);
+    const int hauteur = std::max(hauteurDessin, hauteurBesoin);
+    int largeur = LargeurEtapes();
+    if (hauteur > place.height())
+        largeur += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_defilement);
     // One width for every step: the widest step's, so that the dialog does
-    // not change width from one step to the next.
-    int largeur = std::max(760, sizeHint().width());
-    const QMargins marges = layout() ? layout()->contentsMargins() : QMargins();
+    // not change width from one step to the next; never wider than the
+    // screen's room.
+    largeur = std::min(largeur, place.width());
+    setMinimumWidth(largeur);
+    Platform::placerDansEcran(*this, QSize(largeur, hauteur), parentWidget() ? parentWidget()->window() : nullptr);
+}
+
+int Tfrm_init_col::LargeurEtapes() const
+{
+    int largeur = 760;
+    const QMargins marges = layout()->contentsMargins();
     // A step's minimum may exceed its size hint (a group of long choices
     // beside a picture): below it, the choices' texts would be cut.
     for (C id : {C::pnEtape1, C::pnEtape2, C::pnEtape3, C::pnEtape4}) {
         const QWidget *etape = m_controles->Widget(id);
         largeur = std::max(largeur, etape->sizeHint().expandedTo(etape->minimumSizeHint()).width() + marges.left() + marges.right());
     }
-    setMinimumWidth(largeur);
-    resize(largeur, hauteur);
-    if (parentWidget())
-        move(parentWidget()->window()->geometry().center() - rect().center());
+    return largeur;
 }
 
 void Tfrm_init_col::showEvent(QShowEvent *event)
@@ -540,18 +582,25 @@ void Tfrm_init_col::elargitSiBesoin()
 {
     if (!isVisible())
         return;
-    int minimum = minimumSizeHint().width();
     // The product page shown may be laid out a few pixels narrower than its
-    // minimum (its pagers' frames): the dialog grows by what it lacks.
+    // minimum (its pagers' frames): the steps take what it lacks, so that
+    // they scroll sideways rather than cut a choice's text on a narrow
+    // screen.
     if (m_pager && m_pager->isVisible())
         if (const QTabWidget *sousPager = m_sousPagers[static_cast<std::size_t>(m_pager->currentIndex())])
             if (const QWidget *page = sousPager->currentWidget(); page && page->isVisible())
-                minimum = std::max(minimum, width() + page->minimumSizeHint().width() - page->width());
+                if (const int manque = page->minimumSizeHint().width() - page->width(); manque > 0)
+                    m_etapes->setMinimumWidth(m_etapes->width() + manque);
+    // The dialog grows to the steps' width, within the screen's room.
+    const QMargins marges = layout()->contentsMargins();
+    int minimum = std::max(m_etapes->minimumSizeHint().width(), m_etapes->minimumWidth()) + marges.left()
+        + marges.right();
+    if (m_defilement->verticalScrollBar()->isVisible())
+        minimum += m_defilement->verticalScrollBar()->width();
+    minimum = std::min(minimum, Platform::placeDansEcran(*this).width());
     if (width() < minimum) {
         setMinimumWidth(minimum);
-        resize(minimum, height());
-        if (parentWidget())
-            move(parentWidget()->window()->geometry().center() - rect().center());
+        Platform::placerDansEcran(*this, QSize(minimum, height()), parentWidget() ? parentWidget()->window() : nullptr);
     }
 }
 
@@ -732,6 +781,11 @@ void Tfrm_init_col::OuvreDocument(const QString &chemin)
 
 bool Tfrm_init_col::eventFilter(QObject *objet, QEvent *evenement)
 {
+    if (objet == m_etapes && evenement->type() == QEvent::LayoutRequest) {
+        // Laid out now, so that the page's width is known.
+        m_etapes->layout()->activate();
+        elargitSiBesoin();
+    }
     if (evenement->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent *>(evenement)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {

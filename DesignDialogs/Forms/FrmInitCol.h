@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 class TAssistantInitCol;
@@ -46,7 +47,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-    // Grows the shown dialog to the width its page needs.
+    // Grows the shown dialog to the width its page needs, within the screen.
     void elargitSiBesoin();
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
@@ -59,6 +60,8 @@ private:
                              const QString &options, const QStringList &gaucheOptions);
     void AjouteBoutonsDocuments();
     void AppliqueMode();
+    // The width at which no step is cut nor scrolls sideways.
+    int LargeurEtapes() const;
     void MetAJourPages();
     void MetAJourAides(int controle);
     void SaisieTexte(int controle, const QString &texte);
@@ -75,6 +78,8 @@ private:
     TAssistantInitCol &m_assistant;
     QString m_cheminPreferences;
     TControlesInitCol *m_controles = nullptr;
+    QScrollArea *m_defilement = nullptr;
+    QWidget *m_etapes = nullptr;
     QTabWidget *m_pager = nullptr;
     std::array<QTabWidget *, 4> m_sousPagers{};
     std::array<QLabel *, 4> m_titres{};

@@ -245,12 +245,12 @@ int TfrmModeVolet::Affiche()
 {
     // Over the main window, at its size as the user left it (maximised
     // too): the mode takes the place of the start page it is opened from. A
-    // main window whose area is not whole on its screen (larger than a small
-    // screen) gives its size within the screen's room, so that the title bar
-    // and the bottom buttons stay on the screen.
+    // main window not whole on its screen, frame included (larger than a
+    // small screen), gives its size within the screen's room, so that the
+    // title bar and the bottom buttons stay on the screen.
     const QWidget *principale = parentWidget() ? parentWidget()->window() : nullptr;
     if (principale && principale->isVisible() && principale->screen()
-        && principale->screen()->availableGeometry().contains(principale->geometry()))
+        && principale->screen()->availableGeometry().contains(principale->frameGeometry()))
         setGeometry(principale->geometry());
     else
         Platform::placerDansEcran(*this, principale ? principale->size() : kTailleOuverture);

@@ -7,6 +7,7 @@
 #include "FanSelection/Engine/Catalogues/CourbeVentilateurToiture.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/FormatNombre.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -259,8 +260,12 @@ QLineEdit *TfrmModeTourelle::champ(const char *nom)
 void TfrmModeTourelle::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    // The designed size is wider than the smallest screen: the window opens
+    // within the screen's room, over the window it belongs to.
+    Platform::placerDansEcran(*this, size(), parentWidget() ? parentWidget()->window() : nullptr);
+    FormShow();
 }
 
 void TfrmModeTourelle::FormShow()

@@ -11,6 +11,7 @@
 #include "DesignDialogs/Forms/FrmModeExpert.h"
 #include "DesignDialogs/Engine/PlagesSaisie.h"
 #include "DesignDialogs/Engine/PlagesSaisieModes.h"
+#include "EtudeDialogues.h"
 #include "FauxPageColonne.h"
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
@@ -128,16 +129,7 @@ struct Dialogues : ::testing::Test {
 
     // A new conduit of that type, numbered after the others, as the project
     // page adds it before opening the wizard.
-    void AjouteConduit(uint8_t type)
-    {
-        int8_t numero = 1;
-        for (int i = 0; i < BatimentEnCours->Count(); ++i)
-            if (BatimentEnCours->GetItem(i)->TypeColonne == type)
-                ++numero;
-        colonne = BatimentEnCours->GetItem(BatimentEnCours->Add(std::make_unique<TColonne>(numero, type)));
-        NumColonneEnCours = static_cast<uint8_t>(numero);
-        TypeColonneEnCours = type;
-    }
+    void AjouteConduit(uint8_t type) { colonne = EtudeDialogues::AjouteConduit(type); }
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/FenetresEcran.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
@@ -578,7 +579,10 @@ bool ControleVu(const QWidget *w)
 // nothing to scroll sideways, a grid's "Pas de résultats" line whole.
 void VerifieMiseEnPage(QWidget &f, const std::string &quoi)
 {
-    QTest::qWait(50);
+    // A note shown grows its group, then the page, then the page's scroll
+    // area, one posted layout request after the other: the check waits for
+    // the layout to settle, however many rounds of events that takes.
+    FenetresEcran::AttendMiseEnPage(f);
     std::vector<std::pair<const QWidget *, QRect>> vus;
     for (const QWidget *w : f.findChildren<QWidget *>()) {
         if (!ControleVu(w))

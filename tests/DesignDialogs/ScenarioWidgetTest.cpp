@@ -4,6 +4,7 @@
 // folder, the window is saved there as a picture.
 #include <gtest/gtest.h>
 
+#include "EtudeDialogues.h"
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "DesignDialogs/Forms/Scenario.h"
 
@@ -12,27 +13,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 
-namespace {
-
-struct Resume {
-    Resume()
-    {
-        TResumeScenarios &r = ResumeScenarios();
-        r.EffaceRecapScenarios();
-        for (int n = 1; n <= 3; ++n) {
-            r.ajout_scenario(n);
-            r.AjouteLigneRecapScenario(n, 4 - n, 100.0 + 20 * n, 5000.0 + 100 * n, 4800.0);
-        }
-        r.DetermineScenarioDefavorise(20, 0);
-    }
-    ~Resume()
-    {
-        ResumeScenarios().EffaceRecapScenarios();
-        ResumeScenarios().EffacePointDeFonctionnement();
-    }
-};
-
-} // namespace
+using EtudeDialogues::Resume;
 
 TEST(FormeScenario, OngletsLignesEtFermeture)
 {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -165,6 +166,15 @@ void AttendMiseEnPage(QWidget &fenetre)
 
 void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi)
 {
+    // With TMX_CAPTURES naming a folder, the whole screen is saved there
+    // under the name of the check: run under a window manager (xvfb-run with
+    // openbox, TMX_ECRAN set) to look at each window with its frame.
+    if (const QString dossier = qEnvironmentVariable("TMX_CAPTURES"); !dossier.isEmpty() && fenetre.screen()) {
+        QString nom = QString::fromStdString(quoi);
+        nom.replace(QRegularExpression(QStringLiteral("[^\\w-]+"), QRegularExpression::UseUnicodePropertiesOption),
+                    QStringLiteral("_"));
+        fenetre.screen()->grabWindow(0).save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
+    }
     ASSERT_TRUE(fenetre.isWindow()) << quoi;
     ASSERT_TRUE(fenetre.isVisible()) << quoi;
     const QScreen *ecran = fenetre.screen();

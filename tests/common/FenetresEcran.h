@@ -43,6 +43,9 @@ void AttendMiseEnPage(QWidget &fenetre);
 // scroll bars bring it into view. It must then lie within the area's
 // content, fit in the viewport, and the viewport itself is judged in its
 // place (within the area, cut by nothing that holds it).
+// With TMX_CAPTURES naming a folder, the whole screen is also saved there as
+// a picture named after `quoi`: a run under xvfb-run with a window manager
+// and TMX_ECRAN set shows each window as a user meets it.
 void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi);
 
 // Runs `ouvre`, which opens a modal window and waits for it to close. Once
