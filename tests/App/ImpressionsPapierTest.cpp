@@ -3,7 +3,7 @@
 // print, detailed print and scenario summary, the project page's study
 // tables and detailed print, the shutter mode's sheet. The file is the page
 // the preview shows, margins included: no mark within 5 mm of the paper's
-// edge, which a printer would cut.
+// edge, which a printer would cut. The study tables set no type under 4 pt.
 #include "SessionColonne.h"
 
 #include "DesignDialogs/Engine/ModeVolet/SaisiesModeVolet.h"
@@ -215,4 +215,28 @@ TEST(ImpressionsPapier, ChaqueImpressionEnPdfGardeSesMarges)
     });
     ASSERT_EQ(fichiers.size(), 1);
     VerifieMarges(fichiers.front(), QStringLiteral("Mode Volet Imprimer la sélection"));
+}
+
+// The study tables, « Impression complète », by type and in the chosen
+// order, as saved from the preview: no
+// run of text under 4 pt, the smallest size the table is designed with (its
+// floor labels and descriptions), on any page, on either sample.
+TEST(ImpressionsPapier, TableauxDEtudeSansTexteSousQuatrePoints)
+{
+    for (const char *exemple : {"Centre_Affaires_Le_Belvedere.etx", "Residence_Les_Tilleuls.etx"}) {
+        SessionImpressions s;
+        ASSERT_TRUE(s.ouvreEtude(QLatin1String(exemple))) << exemple;
+        for (const Commande &t : Tableaux(s)) {
+            const QString quoi = QLatin1String(exemple) + QLatin1Char(' ') + t.quoi;
+            const QStringList fichiers = EnPdfDepuisLApercu(t.lance, s.dossier.path());
+            ASSERT_EQ(fichiers.size(), 1) << quoi.toStdString();
+            const std::vector<std::vector<double>> pages = PapierPdf::TaillesDesTextes(fichiers.front());
+            ASSERT_FALSE(pages.empty()) << quoi.toStdString();
+            for (std::size_t n = 0; n < pages.size(); ++n) {
+                ASSERT_FALSE(pages[n].empty()) << quoi.toStdString() << ", page " << n + 1;
+                EXPECT_GE(*std::min_element(pages[n].begin(), pages[n].end()), 4.0 - 1e-3)
+                    << quoi.toStdString() << ", page " << n + 1;
+            }
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyPrinting/Engine/Impression/DessinImpression.h"
 #include "StudyPrinting/Engine/Impression/TableauEtude.h"
+#include "common/PapierPdf.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ImpressionFixtures;
 
@@ -98,5 +101,67 @@ TEST(ImpressionRendu, TableauDeLEtudeEnPdf)
         TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
                                           TestSupport::dataPath(QStringLiteral("impression/tableau_%1.png").arg(type)),
                                           0.01, 3.0);
+    }
+}
+
+// A table of one conduit, seven floor rows and the footer, whose
+// descriptions hold the numbers of lines given, row by row. Each floor is
+// named as a user may name it, by a word wider than its narrow label column
+// at 4 pt bold.
+TTableauEtude TableauDeLignes(const std::vector<int> &lignes)
+{
+    TTableauEtude t;
+    t.Redimensionne(kColonnesBlocEtude, kLignesBlocEtude);
+    for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
+        t.Case(0, r).texte.Ajoute(QStringLiteral("Volet de désenfumage"), 4.0, true, true);
+        for (int n = 0; n < lignes[static_cast<std::size_t>(r)]; ++n)
+            t.Case(2, r).texte.Ajoute(QStringLiteral("Ligne %1.%2 = 1234").arg(r).arg(n), 4.0);
+    }
+    t.CreePied(kLignesBlocEtude - 1, TestSupport::sourcePath(QStringLiteral("Images/")) + kLogoTableauEtude,
+               NotesPiedTableauEtude());
+    t.Titre = QStringLiteral("Etude Tromalyxe : Lignes (le 14/03/2024)");
+    return t;
+}
+
+// The table's text is never set under its designed 4 pt: a floor whose
+// description is longer than its row's even share of the page takes room
+// from the shorter floors, a block whose floors all need more than a page
+// goes on over a second page, and a word wider than its column is set
+// condensed rather than smaller or broken: every run of text at 4 pt at
+// least (sizes read from the PDF), every line in the file and the word
+// whole, on the pages the table counts.
+TEST(ImpressionRendu, TableauJamaisSousLaTailleDeSonTexte)
+{
+    const struct {
+        const char *cas;
+        std::vector<int> lignes;
+        int pages;
+    } cas[] = {
+        {"every floor within its share", {12, 12, 12, 12, 12, 12, 12}, 1},
+        {"one floor of 22 lines beside short ones", {3, 3, 22, 3, 3, 3, 3}, 1},
+        {"the first and the last floor long", {22, 3, 3, 3, 3, 3, 22}, 1},
+        {"every floor of 22 lines", {22, 22, 22, 22, 22, 22, 22}, 2},
+    };
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        const TTableauEtude t = TableauDeLignes(c.lignes);
+        const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("lignes.pdf")),
+                                     [&](QPdfWriter &w) { ImprimeTableauEtude(w, t); });
+        int pages = 0;
+        RapportFixtures::VerifiePdf(pdf, &pages);
+        const QString texte = TestSupport::texteDuPdf(pdf);
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(NombrePagesTableauEtude(t), c.pages);
+        EXPECT_EQ(texte.count(QStringLiteral("Volet de désenfumage")), 7);
+        for (std::size_t r = 0; r < c.lignes.size(); ++r)
+            for (int n = 0; n < c.lignes[r]; ++n) {
+                const QString ligne = QStringLiteral("Ligne %1.%2 = 1234").arg(r).arg(n);
+                EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString();
+            }
+        for (const std::vector<double> &tailles : PapierPdf::TaillesDesTextes(pdf)) {
+            ASSERT_FALSE(tailles.empty());
+            EXPECT_GE(*std::min_element(tailles.begin(), tailles.end()), 4.0 - 1e-3);
+        }
     }
 }

@@ -11,12 +11,119 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <string>
 
 namespace PapierPdf {
 namespace {
 
 constexpr double kMmParPouce = 25.4;
+
+// An affine matrix as PDF writes it: [a b c d e f], points as row vectors.
+struct Matrice {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    // This matrix followed by m.
+    Matrice puis(const Matrice &m) const
+    {
+        return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c,
+                c * m.b + d * m.d, e * m.a + f * m.c + m.e, e * m.b + f * m.d + m.f};
+    }
+};
+
+// Reads the operators of a content stream: the graphics state's matrix (q,
+// Q, cm), the text matrix (BT, Tm) and font size (Tf), and at each operator
+// that shows text, the height of the text's unit on the paper.
+class LecteurTextes : public QPDFObjectHandle::ParserCallbacks {
+public:
+    LecteurTextes(std::vector<double> &tailles, QPDFObjectHandle ressources, const Matrice &depart)
+        : m_tailles(tailles), m_ressources(ressources), m_ctm(depart)
+    {
+    }
+    void handleObject(QPDFObjectHandle objet) override
+    {
+        if (!objet.isOperator()) {
+            m_operandes.push_back(objet);
+            return;
+        }
+        const std::string op = objet.getOperatorValue();
+        if (op == "q") {
+            m_pile.push_back(m_ctm);
+        } else if (op == "Q") {
+            if (!m_pile.empty()) {
+                m_ctm = m_pile.back();
+                m_pile.pop_back();
+            }
+        } else if (op == "cm" && m_operandes.size() == 6) {
+            m_ctm = matrice(0).puis(m_ctm);
+        } else if (op == "BT") {
+            m_tm = Matrice();
+        } else if (op == "Tm" && m_operandes.size() == 6) {
+            m_tm = matrice(0);
+        } else if (op == "Tf" && m_operandes.size() == 2) {
+            m_taille = nombre(1);
+        } else if ((op == "Tj" || op == "TJ" || op == "'" || op == "\"") && montreDuTexte()) {
+            // The height of a glyph's unit square on the paper.
+            const Matrice m = m_tm.puis(m_ctm);
+            m_tailles.push_back(std::fabs(m_taille) * std::hypot(m.c, m.d));
+        } else if (op == "Do" && m_operandes.size() == 1 && m_ressources.isDictionary()) {
+            dessineFormulaire(m_operandes[0]);
+        }
+        m_operandes.clear();
+    }
+    void handleEOF() override {}
+
+private:
+    double nombre(std::size_t i)
+    {
+        QPDFObjectHandle o = m_operandes[i];
+        return o.isNumber() ? o.getNumericValue() : 0.0;
+    }
+    Matrice matrice(std::size_t i)
+    {
+        return {nombre(i), nombre(i + 1), nombre(i + 2), nombre(i + 3), nombre(i + 4), nombre(i + 5)};
+    }
+    bool montreDuTexte()
+    {
+        for (QPDFObjectHandle o : m_operandes) {
+            if (o.isString() && !o.getStringValue().empty())
+                return true;
+            if (o.isArray())
+                for (QPDFObjectHandle e : o.getArrayAsVector())
+                    if (e.isString() && !e.getStringValue().empty())
+                        return true;
+        }
+        return false;
+    }
+    // A form drawn by Do: its own content, under its matrix.
+    void dessineFormulaire(QPDFObjectHandle nom)
+    {
+        QPDFObjectHandle xobjets = m_ressources.getKey("/XObject");
+        if (!nom.isName() || !xobjets.isDictionary())
+            return;
+        QPDFObjectHandle forme = xobjets.getKey(nom.getName());
+        if (!forme.isStream() || !forme.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+            return;
+        Matrice m;
+        QPDFObjectHandle matriceForme = forme.getDict().getKey("/Matrix");
+        if (matriceForme.isArray() && matriceForme.getArrayNItems() == 6) {
+            std::vector<double> v;
+            for (QPDFObjectHandle x : matriceForme.getArrayAsVector())
+                v.push_back(x.isNumber() ? x.getNumericValue() : 0.0);
+            m = {v[0], v[1], v[2], v[3], v[4], v[5]};
+        }
+        QPDFObjectHandle ressources = forme.getDict().getKey("/Resources");
+        LecteurTextes interieur(m_tailles, ressources.isDictionary() ? ressources : m_ressources, m.puis(m_ctm));
+        QPDFObjectHandle::parseContentStream(forme, &interieur);
+    }
+
+    std::vector<double> &m_tailles;
+    QPDFObjectHandle m_ressources;
+    std::vector<QPDFObjectHandle> m_operandes;
+    std::vector<Matrice> m_pile;
+    Matrice m_ctm, m_tm;
+    double m_taille = 0;
+};
 
 QImage RenduPage(const QString &fichier, int page, int dpi)
 {
@@ -77,6 +184,24 @@ std::vector<PageEncre> EncreDesPages(const QString &fichier, int dpi)
             page.bas = page.hauteurMm - (bas + 1) * mmParPixel;
         }
         pages.push_back(page);
+    }
+    return pages;
+}
+
+std::vector<std::vector<double>> TaillesDesTextes(const QString &fichier)
+{
+    std::vector<std::vector<double>> pages;
+    try {
+        QPDF pdf;
+        pdf.processFile(fichier.toLocal8Bit().constData());
+        for (QPDFPageObjectHelper page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+            pages.emplace_back();
+            LecteurTextes lecteur(pages.back(), page.getAttribute("/Resources", false), Matrice());
+            page.parseContents(&lecteur);
+        }
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << fichier.toStdString() << ": " << e.what();
+        return {};
     }
     return pages;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a PDF file puts on paper, read from the file itself: where the ink of
-// each page lies (the page rendered by pdftoppm).
+// each page lies (the page rendered by pdftoppm) and the size at which each
+// run of text is set (the page's content read with qpdf).
 #include <QString>
 
 #include <vector>
@@ -18,5 +19,10 @@ struct PageEncre {
 // Every page of the file, rendered at `dpi`; empty when the file cannot be
 // read (a failure is recorded).
 std::vector<PageEncre> EncreDesPages(const QString &fichier, int dpi = 100);
+
+// Page by page, the size (in points, as set on the paper) of every run of
+// text the file shows: the font size scaled by the text and page matrices.
+// Empty when the file cannot be read (a failure is recorded).
+std::vector<std::vector<double>> TaillesDesTextes(const QString &fichier);
 
 } // namespace PapierPdf
