@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,34 @@ std::vector<PageEncre> EncreDesPages(const QString &fichier, int dpi)
         pages.push_back(page);
     }
     return pages;
+}
+
+std::vector<MotPdf> MotsDesPages(const QString &fichier)
+{
+    QProcess outil;
+    outil.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fichier, QStringLiteral("-")});
+    if (!outil.waitForFinished(60000) || outil.exitStatus() != QProcess::NormalExit || outil.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext -bbox " << fichier.toStdString() << ": " << outil.readAllStandardError().toStdString();
+        return {};
+    }
+    // <page width=".." height=".."> then <word xMin=".." yMin=".." xMax=".." yMax="..">text</word>, in points.
+    const QString html = QString::fromUtf8(outil.readAllStandardOutput());
+    static const QRegularExpression balise(QStringLiteral(
+        "<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    const double mm = kMmParPouce / 72.0;
+    std::vector<MotPdf> mots;
+    int page = 0;
+    for (auto it = balise.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        mots.push_back({page, QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(),
+                        m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm, m.captured(3).toDouble() * mm,
+                        m.captured(4).toDouble() * mm});
+    }
+    return mots;
 }
 
 std::vector<std::vector<double>> TaillesDesTextes(const QString &fichier)

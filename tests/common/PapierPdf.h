@@ -20,6 +20,17 @@ struct PageEncre {
 // read (a failure is recorded).
 std::vector<PageEncre> EncreDesPages(const QString &fichier, int dpi = 100);
 
+// A word of a page as pdftotext reads it, wherever it is drawn (also where
+// the page clips it away): its page (from 1) and its box in millimetres from
+// the paper's top left corner.
+struct MotPdf {
+    int page = 0;
+    QString texte;
+    double gauche = 0, haut = 0, droite = 0, bas = 0;
+};
+// Every word of the file; empty when the tool fails (a failure is recorded).
+std::vector<MotPdf> MotsDesPages(const QString &fichier);
+
 // Page by page, the size (in points, as set on the paper) of every run of
 // text the file shows: the font size scaled by the text and page matrices.
 // Empty when the file cannot be read (a failure is recorded).

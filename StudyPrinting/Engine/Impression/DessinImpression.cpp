@@ -63,15 +63,20 @@ void DessineLibelle(QPainter &painter, const TElementFeuille &l)
     painter.setPen(l.police.couleur);
     const Qt::Alignment horizontal = Alignement(l.alignement);
     if (l.retourLigne && l.rect.width() > 0) {
-        // Wrapped on spaces; a text too long for its frame is set smaller
-        // rather than run over what lies below.
-        const QRectF cadre(l.rect);
-        for (int taille = font.pixelSize(); taille >= std::max(6, font.pixelSize() * 2 / 3); --taille) {
-            font.setPixelSize(taille);
-            const QRectF besoin = QFontMetricsF(font).boundingRect(cadre, Qt::TextWordWrap | horizontal, l.texte);
-            if (besoin.height() <= cadre.height() + 1)
-                break;
-        }
+        // Wrapped on spaces within the part of its frame that lies on the
+        // band. A text too long for it is set condensed at its size (down to
+        // 60 % of its width), and only then smaller, rather than run over
+        // what lies below or past the band's edge.
+        const QRectF cadre = QRectF(l.rect).intersected(QRectF(0, 0, kLargeurBande, kHauteurBande));
+        const int taille0 = font.pixelSize();
+        bool tient = false;
+        for (int taille = taille0; !tient && taille >= std::max(6, taille0 * 2 / 3); --taille)
+            for (int etirement = 100; !tient && etirement >= 60; etirement -= 5) {
+                font.setPixelSize(taille);
+                font.setStretch(etirement);
+                const QRectF besoin = QFontMetricsF(font).boundingRect(cadre, Qt::TextWordWrap | horizontal, l.texte);
+                tient = besoin.height() <= cadre.height() + 1;
+            }
         painter.setFont(font);
         painter.drawText(cadre, Qt::TextWordWrap | horizontal | Qt::AlignTop, l.texte);
         return;
