@@ -47,7 +47,6 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Forms/Splash.h"
-#include "StudyPrinting/Engine/Impression/OptionsImpression.h"
 #include "StudyPrinting/Forms/Impression.h"
 #include "StudyPrinting/Forms/ImpressionEtude.h"
 #include "StudyPrinting/Forms/OptionsImpression.h"
@@ -199,13 +198,7 @@ private:
         EnregistreFicheVentilateur(std::make_unique<TFicheVentilateurRapport>());
         // 30. Print options.
         new TfrmOptionsImpression(frmPrincipale.get());
-        TFrm_mode_col::CommandeOptionsImpressionConduit() = [] {
-            TfrmOptionsImpression *options = frmOptionsImpression();
-            options->impressionConduits();
-            const int mode = options->exec() == QDialog::Accepted ? OptionsImpression().TypeImpression : 0;
-            OptionsImpression().TypeImpression = TypeImpressionAucune;
-            return mode;
-        };
+        TFrm_mode_col::CommandeOptionsImpressionConduit() = &DemandeOptionsImpressionConduit;
         // 31. Quote form of the project page.
         new TFrm_ChiffrageRapide(CheminPreferenceUtilisateur(Sys() ? Sys()->PathUser : QString()),
                                  frmPrincipale.get());

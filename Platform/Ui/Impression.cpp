@@ -29,7 +29,10 @@ QPageLayout miseEnPageEffective(const QPageLayout &miseEnPage)
 {
     if (miseEnPage.isValid())
         return miseEnPage;
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    // Printers leave a few millimetres at the paper's edge unprinted: the
+    // pages keep clear of them on paper and in a PDF file alike.
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
 }
 
 void prepareImprimante(QPrinter &imprimante, const QString &titre, const QPageLayout &miseEnPage)
@@ -37,8 +40,7 @@ void prepareImprimante(QPrinter &imprimante, const QString &titre, const QPageLa
     const QPageLayout mise = miseEnPageEffective(miseEnPage);
     imprimante.setPageSize(mise.pageSize());
     imprimante.setPageOrientation(mise.orientation());
-    if (miseEnPage.isValid())
-        imprimante.setPageMargins(mise.margins(), mise.units());
+    imprimante.setPageMargins(mise.margins(), mise.units());
     imprimante.setDocName(nomFichierDepuisTitre(titre));
     // Without a printer the print dialog writes a PDF file: it proposes the
     // same file as « Enregistrer en PDF ».
@@ -80,7 +82,7 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
         QAction *pdf = barre->addAction(QStringLiteral("Enregistrer en PDF"));
         pdf->setObjectName(QStringLiteral("actEnregistrerPdf"));
         pdf->setToolTip(QStringLiteral("Enregistrer les pages dans un fichier PDF"));
-        QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &titre, &dessin, &miseEnPage] {
+        QObject::connect(pdf, &QAction::triggered, &apercu, [&apercu, &imprimante, &titre, &dessin] {
             const QString propose = cheminEnregistrementPropose(titre, QStringLiteral(".pdf"));
             // The dialog gives the final name, suffix included, having asked
             // before replacing that file.
@@ -88,8 +90,10 @@ void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPa
                                                        : demandeFichierPdfParDialogue(&apercu, propose);
             if (chemin.isEmpty())
                 return;
+            // The file is the page the preview shows: its printer's paper,
+            // orientation and margins, as the user may have changed them.
             QString erreur;
-            if (!ecrirePdf(chemin, titre, dessin, &erreur, miseEnPage))
+            if (!ecrirePdf(chemin, titre, dessin, &erreur, imprimante.pageLayout()))
                 afficherErreur(erreur);
         });
     }

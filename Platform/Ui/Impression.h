@@ -2,7 +2,8 @@
 // Printing: a preview window before printing, the print dialog, and PDF files
 // written whole or not at all. The caller draws its pages on the device it is
 // given (QPainter; QPagedPaintDevice::newPage between pages), which is set to
-// the page layout it asked for (A4 portrait when none is given).
+// the page layout it asked for (A4 portrait with 10 mm margins when none is
+// given).
 #include <QPageLayout>
 #include <QString>
 
@@ -19,7 +20,7 @@ using DessinPages = std::function<void(QPagedPaintDevice &)>;
 // Modal print preview; the user prints from it or saves the pages as a PDF
 // file ("Enregistrer en PDF", a file dialog proposing the title as a file
 // name in the folder of dossierEnregistrement(); a failure is shown in a
-// box). The print job, and the file a printer writes to, are named after the
+// box), laid out on the preview printer's page, margins included. The print job, and the file a printer writes to, are named after the
 // title the same way.
 void apercuAvantImpression(QWidget *parent, const QString &titre, const DessinPages &dessin,
                            const QPageLayout &miseEnPage = QPageLayout());

@@ -16,6 +16,17 @@ TfrmOptionsImpression *g_options = nullptr;
 
 TfrmOptionsImpression *frmOptionsImpression() { return g_options; }
 
+int DemandeOptionsImpressionConduit()
+{
+    TfrmOptionsImpression *options = frmOptionsImpression();
+    if (!options)
+        return TypeImpressionAucune;
+    options->impressionConduits();
+    const int mode = options->exec() == QDialog::Accepted ? OptionsImpression().TypeImpression : TypeImpressionAucune;
+    OptionsImpression().TypeImpression = TypeImpressionAucune;
+    return mode;
+}
+
 TfrmOptionsImpression::TfrmOptionsImpression(QWidget *parent) : QDialog(parent)
 {
     g_options = this;

@@ -45,3 +45,9 @@ private:
 
 // The program's instance; null before its creation.
 TfrmOptionsImpression *frmOptionsImpression();
+
+// The column page's conduit print asks through the program's instance: the
+// kind of print chosen (simple or complete), 0 when cancelled or when the
+// dialog does not exist. The run's kind of table goes back to "none" as soon
+// as it is answered.
+int DemandeOptionsImpressionConduit();

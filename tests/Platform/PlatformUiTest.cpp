@@ -14,6 +14,7 @@
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
 #include "common/FenetresEcran.h"
+#include "common/PapierPdf.h"
 #include "common/PiloteEnregistrement.h"
 #include "common/TestSupport.h"
 
@@ -74,10 +75,12 @@ void repondra(const QString &bouton, QStringList &boutons)
     });
 }
 
-// Opens the print preview of a one-page document of that title and, once it
-// is the modal window, hands it to pendant, then closes it. False when the
-// preview never showed.
-bool SurApercu(const QString &titre, const std::function<void(QPrintPreviewDialog &)> &pendant)
+// Opens the print preview of a one-page document of that title (drawn by
+// `dessin` on the page layout given, when given) and, once it is the modal
+// window, hands it to pendant, then closes it. False when the preview never
+// showed.
+bool SurApercu(const QString &titre, const std::function<void(QPrintPreviewDialog &)> &pendant,
+               const Platform::DessinPages &dessin = {}, const QPageLayout &miseEnPage = QPageLayout())
 {
     bool vu = false;
     QTimer attente;
@@ -92,9 +95,10 @@ bool SurApercu(const QString &titre, const std::function<void(QPrintPreviewDialo
         apercu->close();
     });
     attente.start();
-    Platform::apercuAvantImpression(nullptr, titre, [](QPagedPaintDevice &appareil) {
-        QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1"));
-    });
+    Platform::apercuAvantImpression(
+        nullptr, titre,
+        dessin ? dessin : [](QPagedPaintDevice &appareil) { QPainter(&appareil).drawText(100, 100, QStringLiteral("VH1")); },
+        miseEnPage);
     return vu;
 }
 
@@ -602,6 +606,67 @@ TEST(PlatformUiEnregistrement, DialogueEnFrancaisColonnesEntieres)
                                                       QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"))
                     .isEmpty());
     EXPECT_EQ(pilote.question, QStringLiteral("Le fichier x.pdf existe déjà.\nVoulez-vous l'écraser ?"));
+}
+
+// « Enregistrer en PDF » writes the page the preview shows: the paper, the
+// orientation and the margins of the preview's printer, A4 portrait with
+// 10 mm margins when the print gives no layout, and what the user turned it
+// to in the preview. The page's whole paint area is inked, so the ink's edges
+// are the margins.
+TEST(PlatformUiEnregistrement, ApercuEnregistreLaPageQuIlMontre)
+{
+    const struct {
+        const char *cas;
+        QPageLayout miseEnPage;
+        const char *action; // a button of the preview's tool bar ("English|French"), none when empty
+        bool paysage;
+        double marge; // mm
+    } cas[] = {
+        {"no layout given", QPageLayout(), "", false, 10.0},
+        {"A4 landscape, 15 mm",
+         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+         "", true, 15.0},
+        {"no layout, turned to landscape in the preview", QPageLayout(), "Landscape|Paysage", true, 10.0},
+    };
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+        QFile::remove(fichier);
+        const Platform::DemandeFichierPdf precedente =
+            Platform::definirDemandeFichierPdf([&fichier](QWidget *, const QString &) { return fichier; });
+        const bool vu = SurApercu(
+            QStringLiteral("VH1"),
+            [&c](QPrintPreviewDialog &apercu) {
+                if (*c.action) {
+                    // Its button, by its text (French once Qt's translations
+                    // are installed).
+                    QAction *action = nullptr;
+                    for (QAction *a : apercu.findChildren<QAction *>())
+                        if (QString::fromUtf8(c.action).split(QLatin1Char('|')).contains(a->text()))
+                            action = a;
+                    if (action)
+                        action->trigger();
+                    else
+                        ADD_FAILURE() << "no " << c.action << " in the preview";
+                }
+                apercu.findChild<QAction *>(QStringLiteral("actEnregistrerPdf"))->trigger();
+            },
+            [](QPagedPaintDevice &appareil) {
+                QPainter(&appareil).fillRect(QRect(0, 0, appareil.width(), appareil.height()), Qt::black);
+            },
+            c.miseEnPage);
+        Platform::definirDemandeFichierPdf(precedente);
+        ASSERT_TRUE(vu);
+        const std::vector<PapierPdf::PageEncre> pages = PapierPdf::EncreDesPages(fichier);
+        ASSERT_EQ(pages.size(), 1u);
+        const PapierPdf::PageEncre &p = pages.front();
+        EXPECT_NEAR(p.largeurMm, c.paysage ? 297.0 : 210.0, 0.5);
+        EXPECT_NEAR(p.hauteurMm, c.paysage ? 210.0 : 297.0, 0.5);
+        ASSERT_FALSE(p.vierge);
+        for (const double bord : {p.gauche, p.haut, p.droite, p.bas})
+            EXPECT_NEAR(bord, c.marge, 0.5);
+    }
 }
 
 // A window of a designed size larger than the screen's room opens within

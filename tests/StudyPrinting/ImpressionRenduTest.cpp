@@ -8,6 +8,7 @@
 #include "StudyModel/Engine/Etude/Batiment.h"
 #include "StudyPrinting/Engine/Impression/DessinImpression.h"
 #include "StudyPrinting/Engine/Impression/TableauEtude.h"
+#include "common/PapierPdf.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ImpressionFixtures;
 
@@ -74,6 +77,24 @@ TEST(ImpressionRendu, FichesDeLExempleEnPdf)
     const QString texte = RapportFixtures::VerifiePdf(pdf, &pages);
     EXPECT_EQ(pages, static_cast<int>(fiches.size()));
     EXPECT_TRUE(texte.contains(QStringLiteral("Vitesse = 6,3 m/s")));
+    // No type under the sheet's smallest designed size, the 5 pt of its
+    // legal notice, on any sheet.
+    const std::vector<std::vector<double>> tailles = PapierPdf::TaillesDesTextes(pdf);
+    ASSERT_EQ(tailles.size(), fiches.size());
+    for (std::size_t n = 0; n < tailles.size(); ++n) {
+        ASSERT_FALSE(tailles[n].empty()) << "sheet " << n + 1;
+        EXPECT_GE(*std::min_element(tailles[n].begin(), tailles[n].end()), 5.0 - 1e-3) << "sheet " << n + 1;
+    }
+    // Every word within the sheet's band, which fills the page inside its
+    // 10 mm margins: none drawn where the band cuts it off (the last line of
+    // the legal notice set taller than its bar, say).
+    const std::vector<PapierPdf::MotPdf> mots = PapierPdf::MotsDesPages(pdf);
+    ASSERT_FALSE(mots.empty());
+    for (const PapierPdf::MotPdf &m : mots) {
+        const bool dedans = m.gauche >= 10.0 - 0.2 && m.haut >= 10.0 - 0.2 && m.droite <= 287.0 + 0.2 && m.bas <= 200.0 + 0.2;
+        EXPECT_TRUE(dedans) << "sheet " << m.page << ": « " << m.texte.toStdString() << " » at " << m.gauche << ", "
+                            << m.haut << " - " << m.droite << ", " << m.bas << " mm";
+    }
     // The first sheet (the Krabel of VH1): pictures, dimensions and texts in place.
     TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
                                       TestSupport::dataPath(QStringLiteral("impression/fiche_vh1.png")), 0.01, 3.0);
@@ -98,5 +119,128 @@ TEST(ImpressionRendu, TableauDeLEtudeEnPdf)
         TestSupport::compareAvecReference(RapportFixtures::PagePdf(pdf, 1, 60),
                                           TestSupport::dataPath(QStringLiteral("impression/tableau_%1.png").arg(type)),
                                           0.01, 3.0);
+    }
+}
+
+// A table of one conduit, seven floor rows and the footer, whose
+// descriptions hold the numbers of lines given, row by row. Each floor is
+// named as a user may name it, by a word wider than its narrow label column
+// at 4 pt bold.
+TTableauEtude TableauDeLignes(const std::vector<int> &lignes)
+{
+    TTableauEtude t;
+    t.Redimensionne(kColonnesBlocEtude, kLignesBlocEtude);
+    for (int r = 0; r < static_cast<int>(lignes.size()); ++r) {
+        t.Case(0, r).texte.Ajoute(QStringLiteral("Volet de désenfumage"), 4.0, true, true);
+        for (int n = 0; n < lignes[static_cast<std::size_t>(r)]; ++n)
+            t.Case(2, r).texte.Ajoute(QStringLiteral("Ligne %1.%2 = 1234").arg(r).arg(n), 4.0);
+    }
+    t.CreePied(kLignesBlocEtude - 1, TestSupport::sourcePath(QStringLiteral("Images/")) + kLogoTableauEtude,
+               NotesPiedTableauEtude());
+    t.Titre = QStringLiteral("Etude Tromalyxe : Lignes (le 14/03/2024)");
+    return t;
+}
+
+// The table's text is never set under its designed 4 pt: a floor whose
+// description is longer than its row's even share of the page takes room
+// from the shorter floors, a block whose floors all need more than a page
+// goes on over a second page, and a word wider than its column is set
+// condensed rather than smaller or broken: every run of text at 4 pt at
+// least (sizes read from the PDF), every line in the file and the word
+// whole, on the pages the table counts.
+TEST(ImpressionRendu, TableauJamaisSousLaTailleDeSonTexte)
+{
+    const struct {
+        const char *cas;
+        std::vector<int> lignes;
+        int pages;
+    } cas[] = {
+        {"every floor within its share", {12, 12, 12, 12, 12, 12, 12}, 1},
+        {"one floor of 22 lines beside short ones", {3, 3, 22, 3, 3, 3, 3}, 1},
+        {"the first and the last floor long", {22, 3, 3, 3, 3, 3, 22}, 1},
+        {"every floor of 22 lines", {22, 22, 22, 22, 22, 22, 22}, 2},
+    };
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        const TTableauEtude t = TableauDeLignes(c.lignes);
+        const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("lignes.pdf")),
+                                     [&](QPdfWriter &w) { ImprimeTableauEtude(w, t); });
+        int pages = 0;
+        RapportFixtures::VerifiePdf(pdf, &pages);
+        const QString texte = TestSupport::texteDuPdf(pdf);
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(NombrePagesTableauEtude(t), c.pages);
+        EXPECT_EQ(texte.count(QStringLiteral("Volet de désenfumage")), 7);
+        for (std::size_t r = 0; r < c.lignes.size(); ++r)
+            for (int n = 0; n < c.lignes[r]; ++n) {
+                const QString ligne = QStringLiteral("Ligne %1.%2 = 1234").arg(r).arg(n);
+                EXPECT_TRUE(texte.contains(ligne)) << ligne.toStdString();
+            }
+        for (const std::vector<double> &tailles : PapierPdf::TaillesDesTextes(pdf)) {
+            ASSERT_FALSE(tailles.empty());
+            EXPECT_GE(*std::min_element(tailles.begin(), tailles.end()), 4.0 - 1e-3);
+        }
+    }
+}
+
+// A label that wraps in its frame (the options of a sheet, 411 x 49 pixels,
+// three lines at its 12 pixels) keeps its designed size when its text is too
+// long: condensed first, down to 60 % of its width, and set smaller only when
+// even that does not fit. Its words stay inside the frame whatever their
+// number. Sizes and places read from the PDF.
+TEST(ImpressionRendu, LibelleRenvoyeALaLigneGardeSaTaille)
+{
+    const struct {
+        const char *cas;
+        int options;    // "Option n°k" items of the text
+        bool condense;  // still at its designed size
+    } cas[] = {
+        {"two lines at its size", 6, true},
+        {"four lines at its size, condensed into three", 12, true},
+        {"nine lines at its size, set smaller", 28, false},
+    };
+    // The band's pixels on the page: the band fills the A4 landscape page
+    // inside its 10 mm margins (277 x 190 mm), its proportions kept.
+    const QRect cadre(9, 634, 411, 49);
+    const double mmParPixel = std::min(277.0 / kLargeurBande, 190.0 / kHauteurBande);
+    const double taillePt = 12 * mmParPixel * 72.0 / 25.4;
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        QStringList options;
+        for (int k = 1; k <= c.options; ++k)
+            options << QStringLiteral("Option n°%1 choisie").arg(k);
+        bool faite = false;
+        const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("libelle.pdf")), [&](QPdfWriter &w) {
+            ImprimeFeuilles(w, [&](TFeuilleImpression &f) {
+                if (faite)
+                    return false;
+                faite = true;
+                TElementFeuille l;
+                l.nom = QStringLiteral("QRlbOptions2");
+                l.rect = cadre;
+                l.retourLigne = true;
+                l.texte = options.join(QStringLiteral(", "));
+                f.Elements() = {l};
+                return true;
+            });
+        });
+        const std::vector<std::vector<double>> tailles = PapierPdf::TaillesDesTextes(pdf);
+        ASSERT_EQ(tailles.size(), 1u);
+        ASSERT_FALSE(tailles.front().empty());
+        const auto [petite, grande] = std::minmax_element(tailles.front().begin(), tailles.front().end());
+        if (c.condense) {
+            EXPECT_NEAR(*petite, taillePt, 0.02);
+            EXPECT_NEAR(*grande, taillePt, 0.02);
+        } else {
+            // At least a pixel smaller, never under two thirds of its size.
+            EXPECT_LT(*grande, taillePt * 11 / 12 + 0.02);
+            EXPECT_GE(*petite, taillePt * 2 / 3 - 0.02);
+        }
+        const std::vector<PapierPdf::MotPdf> mots = PapierPdf::MotsDesPages(pdf);
+        EXPECT_EQ(mots.size(), static_cast<std::size_t>(3 * c.options));
+        for (const PapierPdf::MotPdf &m : mots)
+            EXPECT_LE(m.bas, 10.0 + (cadre.bottom() + 1) * mmParPixel + 0.3) << m.texte.toStdString();
     }
 }

@@ -14,8 +14,9 @@
 #include <cmath>
 
 namespace {
-// Points to band pixels.
-int PointsEnPixels(double points) { return static_cast<int>(std::lround(points * kPixelsParPouceBande / 72.0)); }
+// Points to band pixels, rounded up: the type is never set smaller on paper
+// than its size in points.
+int PointsEnPixels(double points) { return static_cast<int>(std::ceil(points * kPixelsParPouceBande / 72.0)); }
 } // namespace
 
 // Text fields ------------------------------------------------------------------

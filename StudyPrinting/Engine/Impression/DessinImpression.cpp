@@ -63,15 +63,20 @@ void DessineLibelle(QPainter &painter, const TElementFeuille &l)
     painter.setPen(l.police.couleur);
     const Qt::Alignment horizontal = Alignement(l.alignement);
     if (l.retourLigne && l.rect.width() > 0) {
-        // Wrapped on spaces; a text too long for its frame is set smaller
-        // rather than run over what lies below.
-        const QRectF cadre(l.rect);
-        for (int taille = font.pixelSize(); taille >= std::max(6, font.pixelSize() * 2 / 3); --taille) {
-            font.setPixelSize(taille);
-            const QRectF besoin = QFontMetricsF(font).boundingRect(cadre, Qt::TextWordWrap | horizontal, l.texte);
-            if (besoin.height() <= cadre.height() + 1)
-                break;
-        }
+        // Wrapped on spaces within the part of its frame that lies on the
+        // band. A text too long for it is set condensed at its size (down to
+        // 60 % of its width), and only then smaller, rather than run over
+        // what lies below or past the band's edge.
+        const QRectF cadre = QRectF(l.rect).intersected(QRectF(0, 0, kLargeurBande, kHauteurBande));
+        const int taille0 = font.pixelSize();
+        bool tient = false;
+        for (int taille = taille0; !tient && taille >= std::max(6, taille0 * 2 / 3); --taille)
+            for (int etirement = 100; !tient && etirement >= 60; etirement -= 5) {
+                font.setPixelSize(taille);
+                font.setStretch(etirement);
+                const QRectF besoin = QFontMetricsF(font).boundingRect(cadre, Qt::TextWordWrap | horizontal, l.texte);
+                tient = besoin.height() <= cadre.height() + 1;
+            }
         painter.setFont(font);
         painter.drawText(cadre, Qt::TextWordWrap | horizontal | Qt::AlignTop, l.texte);
         return;
@@ -146,11 +151,42 @@ QPaintDevice *DeviceEnPoints()
     return &image;
 }
 
+// Width (points) of the paragraph's longest word at that scale.
+double LargeurMotLePlusLong(const TParagrapheTexte &paragraphe, double facteur)
+{
+    double largeur = 0.0;
+    for (const TSegmentTexte &s : paragraphe.segments) {
+        QFont font(FamillePoliceGraphe());
+        font.setPointSizeF(s.taillePt * facteur);
+        font.setBold(s.gras);
+        font.setItalic(s.italique);
+        const QFontMetricsF fm(font, DeviceEnPoints());
+        for (const QString &mot : s.texte.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            largeur = std::max(largeur, fm.horizontalAdvance(mot));
+    }
+    return largeur;
+}
+
+// The same for the whole text.
+double LargeurMotLePlusLong(const TTexteRiche &texte, double facteur)
+{
+    double largeur = 0.0;
+    for (const TParagrapheTexte &p : texte.Paragraphes())
+        largeur = std::max(largeur, LargeurMotLePlusLong(p, facteur));
+    return largeur;
+}
+
+// A cell's text laid out in points, `largeurPt` wide, its sizes scaled by
+// `facteur`. A paragraph whose longest word is wider than the cell is set
+// condensed, at its height, until that word fits (down to 60 % of its
+// width; a longer word is broken).
 QTextDocument *DocumentCase(const TTexteRiche &texte, double facteur, double largeurPt, QObject *parent)
 {
+    constexpr double kMarge = 1.0;
+    constexpr int kEtirementMin = 60;
     auto *doc = new QTextDocument(parent);
     doc->documentLayout()->setPaintDevice(DeviceEnPoints());
-    doc->setDocumentMargin(1.0);
+    doc->setDocumentMargin(kMarge);
     doc->setUseDesignMetrics(true);
     QTextCursor c(doc);
     bool premier = true;
@@ -158,6 +194,10 @@ QTextDocument *DocumentCase(const TTexteRiche &texte, double facteur, double lar
         if (!premier)
             c.insertBlock();
         premier = false;
+        const double mot = LargeurMotLePlusLong(p, facteur);
+        const double place = largeurPt - 2 * kMarge;
+        const int etirement =
+            mot > place && place > 0 ? std::max(kEtirementMin, static_cast<int>(std::floor(100.0 * place / mot))) : 100;
         for (const TSegmentTexte &s : p.segments) {
             QTextCharFormat f;
             QFont font(FamillePoliceGraphe());
@@ -165,6 +205,7 @@ QTextDocument *DocumentCase(const TTexteRiche &texte, double facteur, double lar
             font.setBold(s.gras);
             font.setUnderline(s.souligne);
             font.setItalic(s.italique);
+            font.setStretch(etirement);
             f.setFont(font);
             c.insertText(s.texte, f);
         }
@@ -173,35 +214,154 @@ QTextDocument *DocumentCase(const TTexteRiche &texte, double facteur, double lar
     return doc;
 }
 
-// Width (points) of the longest word of the text at that scale.
-double LargeurMotLePlusLong(const TTexteRiche &texte, double facteur)
+// Room kept on each page of the table for its title and its page number.
+constexpr double kHauteurTitreTableau = 20.0, kHauteurNumeroTableau = 14.0;
+// The cells' text is set from its designed size up to one and a half times
+// it, as the page's room allows; never smaller.
+constexpr double kFacteurTexteMax = 1.5, kPasFacteurTexte = 0.05;
+
+// Widths of the columns of a block (points): 100, 150, 325 and the spacer,
+// in proportion across the page.
+double LargeurColonneTableau(int colonne, double largeurPage)
 {
-    double largeur = 0.0;
-    for (const TParagrapheTexte &p : texte.Paragraphes())
-        for (const TSegmentTexte &s : p.segments) {
-            QFont font(FamillePoliceGraphe());
-            font.setPointSizeF(s.taillePt * facteur);
-            font.setBold(s.gras);
-            font.setItalic(s.italique);
-            const QFontMetricsF fm(font, DeviceEnPoints());
-            for (const QString &mot : s.texte.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                largeur = std::max(largeur, fm.horizontalAdvance(mot));
-        }
-    return largeur;
+    double totalBloc = 0.0;
+    for (int c = 0; c < kColonnesBlocEtude; ++c)
+        totalBloc += LargeurImpressionColonne(c);
+    return LargeurImpressionColonne(colonne) * largeurPage / totalBloc;
 }
 
-struct TPageTableau {
-    int colonne0 = 0, ligne0 = 0;
+// A block of the table as it lies on paper: the scale of its cells' text,
+// the height of each of its rows (points) and the rows each of its pages
+// holds (from 0 in the block).
+struct TBlocTableau {
+    int colonne0 = 0, ligne0 = 0, lignes = 0, colonnes = 0;
+    double facteur = 1.0;
+    std::vector<double> hauteurs;
+    std::vector<std::vector<int>> pages;
 };
 
-std::vector<TPageTableau> PagesTableau(const TTableauEtude &t)
+// Lays out each block of 16 columns by 8 rows, down the rows first, then
+// across, on pages of that size (points). The footer rows take the height of
+// their notes; the floor rows share the rest evenly, with their text as
+// large as lets every cell fit its row. A cell that does not fit at the
+// designed size (a description of many lines) gets the height it needs
+// from the rows that need less; a block whose rows need more than a page
+// goes on over the next one.
+std::vector<TBlocTableau> BlocsTableau(const TTableauEtude &t, double largeur, double hauteur)
 {
-    std::vector<TPageTableau> pages;
-    for (int c = 0; c < std::max(1, t.NbColonnes()); c += kColonnesBlocEtude)
-        for (int l = 0; l < std::max(1, t.NbLignes()); l += kLignesBlocEtude)
-            pages.push_back({c, l});
-    return pages;
+    const double place = hauteur - kHauteurTitreTableau - kHauteurNumeroTableau;
+    const auto largeurColonne = [largeur](int c) { return LargeurColonneTableau(c, largeur); };
+    std::vector<TBlocTableau> blocs;
+    for (int c0 = 0; c0 < std::max(1, t.NbColonnes()); c0 += kColonnesBlocEtude)
+        for (int l0 = 0; l0 < std::max(1, t.NbLignes()); l0 += kLignesBlocEtude) {
+            TBlocTableau b;
+            b.colonne0 = c0;
+            b.ligne0 = l0;
+            b.lignes = std::max(0, std::min(kLignesBlocEtude, t.NbLignes() - l0));
+            b.colonnes = std::max(0, std::min(kColonnesBlocEtude, t.NbColonnes() - c0));
+            if (b.lignes == 0 || b.colonnes == 0) {
+                b.pages.emplace_back();
+                blocs.push_back(b);
+                continue;
+            }
+            b.hauteurs.assign(static_cast<std::size_t>(b.lignes), 0.0);
+            std::vector<int> etages;
+            double hauteurPieds = 0.0;
+            for (int l = 0; l < b.lignes; ++l) {
+                const TCaseEtude &premiere = t.Case(c0, l0 + l);
+                if (!premiere.pied) {
+                    etages.push_back(l);
+                    continue;
+                }
+                double largeurPied = 0.0;
+                for (int c = 0; c < premiere.fusion; ++c)
+                    largeurPied += largeurColonne(c);
+                std::unique_ptr<QTextDocument> doc(DocumentCase(premiere.texte, 1.0, largeurPied - 60.0, nullptr));
+                b.hauteurs[static_cast<std::size_t>(l)] = std::max(34.0, doc->size().height() + 4.0);
+                hauteurPieds += b.hauteurs[static_cast<std::size_t>(l)];
+            }
+            // The floor rows' even share: a block of fewer rows keeps the
+            // height of a full one's.
+            const double partage =
+                etages.empty() ? 0.0
+                               : (place - hauteurPieds) / std::max<int>(static_cast<int>(etages.size()), kLignesBlocEtude - 1);
+            // Height each floor row's cells need at a scale of their text;
+            // `mots`: every word fits its column's width.
+            const auto besoins = [&](double facteur, bool &mots) {
+                std::vector<double> besoin;
+                mots = true;
+                for (const int l : etages) {
+                    double h = 0.0;
+                    for (int c = 0; c < b.colonnes; ++c) {
+                        const TCaseEtude &cell = t.Case(c0 + c, l0 + l);
+                        if (cell.pied || cell.couverte || cell.texte.Vide())
+                            continue;
+                        std::unique_ptr<QTextDocument> doc(DocumentCase(cell.texte, facteur, largeurColonne(c), nullptr));
+                        h = std::max(h, doc->size().height());
+                        mots = mots && LargeurMotLePlusLong(cell.texte, facteur) <= largeurColonne(c) - 2.0;
+                    }
+                    besoin.push_back(h);
+                }
+                return besoin;
+            };
+            bool placeTrouvee = false;
+            for (int pas = static_cast<int>(std::lround((kFacteurTexteMax - 1.0) / kPasFacteurTexte)); pas >= 0; --pas) {
+                const double facteur = 1.0 + pas * kPasFacteurTexte;
+                bool mots = true;
+                const std::vector<double> besoin = besoins(facteur, mots);
+                if (mots && std::all_of(besoin.begin(), besoin.end(), [partage](double h) { return h <= partage; })) {
+                    b.facteur = facteur;
+                    for (const int l : etages)
+                        b.hauteurs[static_cast<std::size_t>(l)] = partage;
+                    placeTrouvee = true;
+                    break;
+                }
+            }
+            if (!placeTrouvee) {
+                // The designed size, the rows that need more taking it from
+                // the others: each row gets what it needs, and the rows that
+                // need less share evenly what is left, never more than the
+                // even share.
+                b.facteur = 1.0;
+                bool mots = true;
+                const std::vector<double> besoin = besoins(1.0, mots);
+                std::vector<bool> fixee(besoin.size(), false);
+                double reste = partage * std::max<int>(static_cast<int>(etages.size()), kLignesBlocEtude - 1);
+                std::size_t libres = besoin.size();
+                for (bool change = true; change && libres > 0;) {
+                    change = false;
+                    const double part = std::max(0.0, reste / static_cast<double>(libres));
+                    for (std::size_t i = 0; i < besoin.size(); ++i)
+                        if (!fixee[i] && besoin[i] > std::min(part, partage)) {
+                            fixee[i] = true;
+                            reste -= besoin[i];
+                            --libres;
+                            change = true;
+                        }
+                }
+                const double part = libres > 0 ? std::clamp(reste / static_cast<double>(libres), 0.0, partage) : 0.0;
+                for (std::size_t i = 0; i < besoin.size(); ++i)
+                    b.hauteurs[static_cast<std::size_t>(etages[i])] = fixee[i] ? besoin[i] : part;
+            }
+            // Pages: the rows in order, as many a page as fit (at least one).
+            double y = 0.0;
+            for (int l = 0; l < b.lignes; ++l) {
+                const double h = b.hauteurs[static_cast<std::size_t>(l)];
+                if (b.pages.empty() || (y + h > place + 0.01 && !b.pages.back().empty())) {
+                    b.pages.emplace_back();
+                    y = 0.0;
+                }
+                b.pages.back().push_back(l);
+                y += h;
+            }
+            blocs.push_back(b);
+        }
+    return blocs;
 }
+
+// The paint area of the device's pages, in points: the same measure for the
+// drawing and for the page count.
+QSizeF PagePoints(const QPagedPaintDevice &device) { return device.pageLayout().paintRect(QPageLayout::Point).size(); }
 
 } // namespace
 
@@ -287,7 +447,14 @@ int ImprimeFeuilles(QPagedPaintDevice &device, const std::function<bool(TFeuille
     return page;
 }
 
-int NombrePagesTableauEtude(const TTableauEtude &tableau) { return static_cast<int>(PagesTableau(tableau).size()); }
+int NombrePagesTableauEtude(const TTableauEtude &tableau, const QPageLayout &miseEnPage)
+{
+    const QSizeF page = miseEnPage.paintRect(QPageLayout::Point).size();
+    int pages = 0;
+    for (const TBlocTableau &b : BlocsTableau(tableau, page.width(), page.height()))
+        pages += static_cast<int>(b.pages.size());
+    return pages;
+}
 
 void ImprimeTableauEtude(QPagedPaintDevice &device, const TTableauEtude &t)
 {
@@ -299,135 +466,91 @@ void ImprimeTableauEtude(QPagedPaintDevice &device, const TTableauEtude &t)
     // Work in points.
     const double k = EchellePoints(device);
     painter.scale(k, k);
-    const double largeur = device.width() / k;
-    const double hauteur = device.height() / k;
-    const std::vector<TPageTableau> pages = PagesTableau(t);
-    const double hauteurTitre = 20.0, hauteurNumero = 14.0;
+    const QSizeF page = PagePoints(device);
+    const double largeur = page.width();
+    const double hauteur = page.height();
+    const std::vector<TBlocTableau> blocs = BlocsTableau(t, largeur, hauteur);
+    int nombrePages = 0;
+    for (const TBlocTableau &b : blocs)
+        nombrePages += static_cast<int>(b.pages.size());
     QFont police(FamillePoliceGraphe());
+    const auto largeurColonne = [largeur](int c) { return LargeurColonneTableau(c, largeur); };
 
-    // Column widths: 100, 150, 325 and the spacer, in proportion across the page.
-    double totalBloc = 0.0;
-    for (int c = 0; c < kColonnesBlocEtude; ++c)
-        totalBloc += LargeurImpressionColonne(c);
-    const auto largeurColonne = [&](int c) { return LargeurImpressionColonne(c) * largeur / totalBloc; };
+    int numero = 0;
+    for (const TBlocTableau &b : blocs)
+        for (const std::vector<int> &lignesPage : b.pages) {
+            if (numero > 0)
+                device.newPage();
+            ++numero;
+            // Title.
+            police.setPixelSize(10);
+            police.setBold(true);
+            painter.setFont(police);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(0, 0, largeur, kHauteurTitreTableau), Qt::AlignHCenter | Qt::AlignTop, t.Titre);
+            // Page number.
+            police.setPixelSize(8);
+            police.setBold(false);
+            painter.setFont(police);
+            painter.drawText(QRectF(0, hauteur - kHauteurNumeroTableau, largeur, kHauteurNumeroTableau),
+                             Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1/%2").arg(numero).arg(nombrePages));
 
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-        if (n > 0)
-            device.newPage();
-        const TPageTableau &page = pages[n];
-        // Title.
-        police.setPixelSize(10);
-        police.setBold(true);
-        painter.setFont(police);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, 0, largeur, hauteurTitre), Qt::AlignHCenter | Qt::AlignTop, t.Titre);
-        // Page number.
-        police.setPixelSize(8);
-        police.setBold(false);
-        painter.setFont(police);
-        painter.drawText(QRectF(0, hauteur - hauteurNumero, largeur, hauteurNumero), Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Page %1/%2").arg(n + 1).arg(pages.size()));
-
-        // Rows of the block: the footer rows take the height of their notes,
-        // the floor rows share the rest.
-        const int lignes = std::min(kLignesBlocEtude, t.NbLignes() - page.ligne0);
-        const int colonnes = std::min(kColonnesBlocEtude, t.NbColonnes() - page.colonne0);
-        if (lignes <= 0 || colonnes <= 0)
-            continue;
-        QObject parent;
-        double hauteurPieds = 0.0;
-        int lignesEtage = 0;
-        std::vector<double> hauteurs(static_cast<std::size_t>(lignes), 0.0);
-        for (int l = 0; l < lignes; ++l) {
-            const TCaseEtude &premiere = t.Case(page.colonne0, page.ligne0 + l);
-            if (premiere.pied) {
-                double largeurPied = 0.0;
-                for (int c = 0; c < premiere.fusion; ++c)
-                    largeurPied += largeurColonne(c);
-                QTextDocument *doc = DocumentCase(premiere.texte, 1.0, largeurPied - 60.0, &parent);
-                hauteurs[static_cast<std::size_t>(l)] = std::max(34.0, doc->size().height() + 4.0);
-                hauteurPieds += hauteurs[static_cast<std::size_t>(l)];
-            } else {
-                ++lignesEtage;
-            }
-        }
-        const double hauteurLigne =
-            lignesEtage > 0 ? (hauteur - hauteurTitre - hauteurNumero - hauteurPieds) / std::max(lignesEtage, kLignesBlocEtude - 1)
-                            : 0.0;
-        // The largest text size, from 0.7 to 1.5 times the designed one, at
-        // which every cell of the page fits its row and no word is cut.
-        double facteur = 1.5;
-        for (; facteur > 0.7; facteur -= 0.05) {
-            bool tient = true;
-            for (int l = 0; l < lignes && tient; ++l)
-                for (int c = 0; c < colonnes && tient; ++c) {
-                    const TCaseEtude &cell = t.Case(page.colonne0 + c, page.ligne0 + l);
-                    if (cell.pied || cell.couverte || cell.texte.Vide())
+            QObject parent;
+            double y = kHauteurTitreTableau;
+            QPen pointille(Qt::gray, 0.5, Qt::DotLine);
+            for (const int l : lignesPage) {
+                const double h = b.hauteurs[static_cast<std::size_t>(l)];
+                double x = 0.0;
+                for (int c = 0; c < b.colonnes; ++c) {
+                    const TCaseEtude &cell = t.Case(b.colonne0 + c, b.ligne0 + l);
+                    const double w = largeurColonne(c);
+                    if (cell.couverte) {
+                        x += w;
                         continue;
-                    std::unique_ptr<QTextDocument> doc(DocumentCase(cell.texte, facteur, largeurColonne(c), nullptr));
-                    tient = doc->size().height() <= hauteurLigne
-                        && LargeurMotLePlusLong(cell.texte, facteur) <= largeurColonne(c) - 2.0;
-                }
-            if (tient)
-                break;
-        }
-
-        double y = hauteurTitre;
-        QPen pointille(Qt::gray, 0.5, Qt::DotLine);
-        for (int l = 0; l < lignes; ++l) {
-            const TCaseEtude &premiere = t.Case(page.colonne0, page.ligne0 + l);
-            const double h = premiere.pied ? hauteurs[static_cast<std::size_t>(l)] : hauteurLigne;
-            double x = 0.0;
-            for (int c = 0; c < colonnes; ++c) {
-                const TCaseEtude &cell = t.Case(page.colonne0 + c, page.ligne0 + l);
-                const double w = largeurColonne(c);
-                if (cell.couverte) {
-                    x += w;
-                    continue;
-                }
-                if (cell.pied) {
-                    double largeurPied = 0.0;
-                    for (int k2 = 0; k2 < std::min(cell.fusion, colonnes - c); ++k2)
-                        largeurPied += largeurColonne(c + k2);
-                    const QImage logo(cell.image);
-                    double decalage = 2.0;
-                    if (!logo.isNull()) {
-                        QSizeF taille = logo.size();
-                        taille.scale(QSizeF(52.0, h - 4.0), Qt::KeepAspectRatio);
-                        painter.drawImage(QRectF(x + 2.0, y + 2.0, taille.width(), taille.height()), logo);
-                        decalage = taille.width() + 6.0;
                     }
-                    QTextDocument *doc = DocumentCase(cell.texte, 1.0, largeurPied - decalage - 2.0, &parent);
-                    painter.save();
-                    painter.translate(x + decalage, y + 2.0);
-                    doc->drawContents(&painter);
-                    painter.restore();
-                    x += w;
-                    continue;
-                }
-                if (!cell.image.isEmpty()) {
-                    const QImage image(cell.image);
-                    if (!image.isNull()) {
-                        QSizeF taille = image.size();
-                        taille.scale(QSizeF(w, h - 2.0), Qt::KeepAspectRatio);
-                        painter.drawImage(QRectF(x, y + 1.0, taille.width(), taille.height()), image);
+                    if (cell.pied) {
+                        double largeurPied = 0.0;
+                        for (int k2 = 0; k2 < std::min(cell.fusion, b.colonnes - c); ++k2)
+                            largeurPied += largeurColonne(c + k2);
+                        const QImage logo(cell.image);
+                        double decalage = 2.0;
+                        if (!logo.isNull()) {
+                            QSizeF taille = logo.size();
+                            taille.scale(QSizeF(52.0, h - 4.0), Qt::KeepAspectRatio);
+                            painter.drawImage(QRectF(x + 2.0, y + 2.0, taille.width(), taille.height()), logo);
+                            decalage = taille.width() + 6.0;
+                        }
+                        QTextDocument *doc = DocumentCase(cell.texte, 1.0, largeurPied - decalage - 2.0, &parent);
+                        painter.save();
+                        painter.translate(x + decalage, y + 2.0);
+                        doc->drawContents(&painter);
+                        painter.restore();
+                        x += w;
+                        continue;
                     }
+                    if (!cell.image.isEmpty()) {
+                        const QImage image(cell.image);
+                        if (!image.isNull()) {
+                            QSizeF taille = image.size();
+                            taille.scale(QSizeF(w, h - 2.0), Qt::KeepAspectRatio);
+                            painter.drawImage(QRectF(x, y + 1.0, taille.width(), taille.height()), image);
+                        }
+                    }
+                    if (!cell.texte.Vide()) {
+                        QTextDocument *doc = DocumentCase(cell.texte, b.facteur, w, &parent);
+                        painter.save();
+                        painter.translate(x, y);
+                        painter.setClipRect(QRectF(0, 0, w, h));
+                        doc->drawContents(&painter);
+                        painter.restore();
+                    }
+                    x += w;
                 }
-                if (!cell.texte.Vide()) {
-                    QTextDocument *doc = DocumentCase(cell.texte, facteur, w, &parent);
-                    painter.save();
-                    painter.translate(x, y);
-                    painter.setClipRect(QRectF(0, 0, w, h));
-                    doc->drawContents(&painter);
-                    painter.restore();
-                }
-                x += w;
+                y += h;
+                // Horizontal borders only, dotted.
+                painter.setPen(pointille);
+                painter.drawLine(QPointF(0, y), QPointF(largeur, y));
             }
-            y += h;
-            // Horizontal borders only, dotted.
-            painter.setPen(pointille);
-            painter.drawLine(QPointF(0, y), QPointF(largeur, y));
         }
-    }
     painter.end();
 }

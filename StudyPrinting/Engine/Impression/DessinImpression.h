@@ -34,9 +34,10 @@ QRectF EncreLibelle(const TElementFeuille &libelle);
 // no sheet left); the page number is written on each. The number of pages.
 int ImprimeFeuilles(QPagedPaintDevice &device, const std::function<bool(TFeuilleImpression &)> &suivante);
 
-// Pages of the table: one per block of 16 columns by 8 rows, down the rows
-// first, then across.
-int NombrePagesTableauEtude(const TTableauEtude &tableau);
+// Pages of the table on that page layout: one per block of 16 columns by 8
+// rows, down the rows first, then across; a block whose rows need more than
+// a page at the text's designed size goes on over the next one.
+int NombrePagesTableauEtude(const TTableauEtude &tableau, const QPageLayout &miseEnPage = MiseEnPageImpressions());
 // Prints the table on the device, its title at the top of each page and
 // "Page n/N" at the bottom right.
 void ImprimeTableauEtude(QPagedPaintDevice &device, const TTableauEtude &tableau);
