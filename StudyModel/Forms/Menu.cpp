@@ -152,6 +152,10 @@ Tfrm_menu::Tfrm_menu(TfrmPrincipale &principale, const QString &cheminPreference
     titres->addStretch();
     dispositionBandeau->addLayout(titres);
     dispositionBandeau->addStretch();
+    // The picture stretches to the page's width and asks for none of its
+    // own: the logo and the titles give the banner its smallest width.
+    bandeau->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    bandeau->setMinimumWidth(dispositionBandeau->minimumSize().width());
     page->addWidget(bandeau);
 
     // Version, right-aligned under the banner, with the change log.

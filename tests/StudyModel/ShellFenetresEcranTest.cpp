@@ -54,6 +54,16 @@ TEST_F(ShellFenetresSurEcran, DemarrageEtPageDAccueil)
     new Tfrm_menu(principale, CheminPreferenceUtilisateur(dossier.path()));
     principale.montreDansLaZoneDeTravail();
     Verifie(principale, "main window, start page");
+    // The start page gets at least the room its contents need: on the
+    // smallest screen the window's inside is narrower than the designed
+    // 1008 px, and a page held wider than that would be cut at its edge.
+    const QWidget *page = principale.findChild<QWidget *>(QStringLiteral("pnMenu"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    const QSize minimum = page->minimumSizeHint();
+    EXPECT_TRUE(page->width() >= minimum.width() && page->height() >= minimum.height())
+        << FenetresEcran::EcranDemande().toStdString() << ": the start page has " << page->width() << "x"
+        << page->height() << ", its contents need " << minimum.width() << "x" << minimum.height();
 }
 
 TEST_F(ShellFenetresSurEcran, VisionneuseTexte)
