@@ -28,8 +28,9 @@ int main(int argc, char **argv)
         // and keeps its sealed values in the scratch folder.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + base + "/run/sans-bus");
     }
-    // Results must not depend on the machine's regional settings.
-    QLocale::setDefault(QLocale::c());
+    // Results must not depend on the machine's regional settings: the tests
+    // run in the locale the program sets itself at start-up, French.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tromalyxe"));
     ::testing::InitGoogleTest(&argc, argv);
