@@ -89,13 +89,17 @@ TEST_F(AppFenetresSurEcran, PageDuConduitEtSesDialogues)
                               [&](QWidget &d) { Verifie(d, conduit + " floor definition"); }));
         p.page->SelectionnerEtage(0);
         Verifie(*p.principale, conduit + " column page, the fan row");
-        for (const char *scenarios : {"bt_visu_scenario", "bt_visu_scenario2"})
-            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(scenarios)); b && b->isVisible())
+        for (const char *scenarios : {"bt_visu_scenario", "bt_visu_scenario2"}) {
+            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(scenarios)); b && b->isVisible()) {
                 EXPECT_TRUE(SurModale([&] { b->click(); }, [&](QWidget &d) { Verifie(d, conduit + " scenarios"); }));
-        for (const char *reseau : {"AdvGlowButton6", "AdvGlowButton7"})
-            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(reseau)); b && b->isVisible())
+            }
+        }
+        for (const char *reseau : {"AdvGlowButton6", "AdvGlowButton7"}) {
+            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(reseau)); b && b->isVisible()) {
                 EXPECT_TRUE(SurModale([&] { b->click(); },
                                       [&](QWidget &d) { Verifie(d, conduit + " network " + reseau); }));
+            }
+        }
         p.page->GraphiqueClick();
         Verifie(*p.principale, conduit + " enlarged curve");
         p.page->Fermer();
