@@ -506,9 +506,15 @@ TResultatRechercheVentilateurs RechercheVentilateurs(TContexteColonne &c)
         c.Resume->PointMinimumScenarios(colonne.DebitDeFuiteTolerable, colonne.TypeColonne, Qmin, Pmin);
         vitesses = 2;
     }
-    if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Tourelle)
-        InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 1, 4, vitesses, Pmin, Qmin, Pmax, Qmax);
-    else if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Caisson)
+    if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Tourelle) {
+        // A roof fan blows into the open air: the discharge ticked on the
+        // box-fan page is no duct of a roof fan, neither for the roof fans'
+        // network pressure drops nor for the duty the fan row records for
+        // the fan chosen (which the project's fan reports check again).
+        TReglagesColonne toiture = c.Reglages;
+        toiture.Refoulement = false;
+        InitialiserHypothesesVentilateur(*c.Hypotheses, toiture, 1, 4, vitesses, Pmin, Qmin, Pmax, Qmax);
+    } else if (colonne.TypeColonne == 0 && c.Reglages.Page == PageVentilateur::Caisson)
         InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 1, 2, vitesses, Pmin, Qmin, Pmax, Qmax);
     else if (colonne.TypeColonne == 1 && c.Reglages.Page != PageVentilateur::Autre)
         InitialiserHypothesesVentilateur(*c.Hypotheses, c.Reglages, 2, 2, vitesses, Pmin, Qmin, Pmax, Qmax);

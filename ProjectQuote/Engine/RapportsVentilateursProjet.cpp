@@ -58,6 +58,11 @@ QString NomVentilateur(const TEtage &e) { return e.abrege.isEmpty() ? e.Libelle(
 
 const QString kHorodatage = QStringLiteral("yyyy_MM_dd_hh_mm_ss");
 
+// The fan row's ducted discharge. A roof fan blows into the open air: a
+// study saved by an earlier version can hold the box-fan page's discharge
+// for its roof fan, which the check of any casing would then refuse.
+bool RefoulementRaccorde(const TEtage &e) { return e.isRefoulementRaccorde && e.FormatVentil != 0; }
+
 // The fan's duty for its report: a local set of hypotheses (the program's
 // own is left as it is), prepared as the column page prepares its fan search
 // (smoke extraction, no casing filter, the fan row's speeds and ducted
@@ -66,7 +71,7 @@ const QString kHorodatage = QStringLiteral("yyyy_MM_dd_hh_mm_ss");
 void prepareDuty(const TEtage &e, uint8_t typeColonne, THypotheses &h, TSaisie &saisie)
 {
     TReglagesColonne reglages;
-    reglages.Refoulement = e.isRefoulementRaccorde;
+    reglages.Refoulement = RefoulementRaccorde(e);
     const bool extraction = typeColonne == 0;
     InitialiserHypothesesVentilateur(h, reglages, extraction ? 1 : 2, 1, e.CBVentilo2Vitesses ? 2 : 1,
                                      extraction ? e.pressionExtMin : e.pressionSoufMin,
@@ -82,7 +87,7 @@ void prepareDuty(const TEtage &e, uint8_t typeColonne, THypotheses &h, TSaisie &
     h.PressionSoufMax = e.pressionSoufMax;
     h.QSoufMin = e.qSoufMin;
     h.PressionSoufMin = e.pressionSoufMin;
-    h.isRefoulementRaccorde = e.isRefoulementRaccorde;
+    h.isRefoulementRaccorde = RefoulementRaccorde(e);
     h.Marche = 0;
     h.QExtConsoMax = h.QExtMax;
     h.QExtConsoMin = h.QExtMin;
@@ -243,7 +248,7 @@ TResultatRapportsVentilateurs ImprimeRapportsVentilateursProjet(const TBatimentT
                 }
                 QString raison;
                 try {
-                    raison = p.ecrireRapport(temporaire, saisie, partie, e.isRefoulementRaccorde);
+                    raison = p.ecrireRapport(temporaire, saisie, partie, RefoulementRaccorde(e));
                 } catch (const std::exception &ex) {
                     raison = QString::fromUtf8(ex.what());
                 }

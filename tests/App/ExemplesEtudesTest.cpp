@@ -245,6 +245,33 @@ TEST(ExemplesEtudes, DispositionDesEtagesListesEtReseaux)
     }
 }
 
+// A floor without a product has no real flow: its shutter's real flows,
+// leaks and fan flags go with the product (as the page takes them away), so
+// no report builds a fire scenario on it. Belvédère VH7's tunnel floor at
+// the foot of the conduit, left without its product, once kept the figures
+// of a shutter and showed as a scenario the fan cannot reach.
+TEST(ExemplesEtudes, EtageSansProduitSansDebitReel)
+{
+    int sansProduit = 0;
+    for (const char *nom : kExemples) {
+        const auto etude = ouvre(nom);
+        ASSERT_TRUE(etude) << nom;
+        for (const TColonne *c : *etude)
+            for (const TEtage *e : *c) {
+                if (e->Nature == NatureTourelle || e->Nature == NatureDefaut || e->ComposantPose)
+                    continue;
+                ++sansProduit;
+                const std::string ou = std::string(nom) + " " + c->NomColonne.toStdString() + " floor "
+                    + std::to_string(e->NumEtage);
+                EXPECT_EQ(e->DebitOptimise, 0u) << ou;
+                EXPECT_EQ(e->DebitOptimisePetiteVitesse, 0u) << ou;
+                EXPECT_EQ(e->DebitDeFuite, 0.0) << ou;
+                EXPECT_EQ(e->DebitDeFuitePetiteVitesse, 0.0) << ou;
+            }
+    }
+    EXPECT_GE(sansProduit, 1);
+}
+
 // What the later work on the first sample relies on: VH1 and VH2 designed
 // with their fans and real flows, VH2 with a tunnel shutter, a facade VB1
 // and a supply conduit VB2 under two KH 514 outlets.

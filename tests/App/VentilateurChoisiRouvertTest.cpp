@@ -6,9 +6,18 @@
 
 #include "ProgrammeColonne.h"
 
+#include "FanSelection/Engine/Ventilateurs/BaseVentilateur.h"
+#include "FanSelection/Engine/Ventilateurs/BaseZelbor.h"
+#include "ProjectQuote/Engine/RapportsVentilateursProjet.h"
+#include "StudyModel/Engine/Ventilation/Saisie.h"
+
 #include <QCheckBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <map>
 
 using namespace ProgrammeColonne;
 
@@ -170,4 +179,64 @@ TEST(PageColonne, RefoulementChangeRouvertALIdentique)
         EXPECT_EQ(DifferencesApresReouverture(p, krabels, QLatin1String(k.conduit), change), "")
             << ou << (avant ? ", discharge unticked" : ", discharge ticked");
     }
+}
+
+// Belvédère VH2 holds a Zumerak box fan with its discharge ducted
+// (« Refoulement » ticked on the « Caisson » page). A roof fan chosen
+// instead on the « Tourelle » page blows into the open air: the fan row
+// stores the roof fan with no ducted discharge, the box-fan page's box keeps
+// what the user ticked, and the project's fan reports print the roof fan
+// (no « choisissez-le à nouveau » that choosing again cannot satisfy).
+TEST(PageColonne, TourelleChoisieSousRefoulementImprimeeAuProjet)
+{
+    Programme p(true);
+    ASSERT_FALSE(p.charge(kBelvedere).empty());
+    TColonne *c = Conduit(QStringLiteral("VH2"));
+    ASSERT_NE(c, nullptr);
+    p.entre(*c);
+    p.page->SelectionnerEtage(0);
+    auto *refoul = p.page->findChild<QCheckBox *>(QStringLiteral("cbRefoulement"));
+    ASSERT_NE(refoul, nullptr);
+    ASSERT_TRUE(refoul->isChecked());
+    p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Tourelle));
+    auto *deuxVitesses = p.page->findChild<QCheckBox *>(QStringLiteral("cb2Vitesses"));
+    ASSERT_NE(deuxVitesses, nullptr);
+    if (!deuxVitesses->isChecked())
+        deuxVitesses->click();
+    Platform::Grille *grille = p.page->GrilleVentilateurs();
+    int ligne = 0;
+    for (int r = 0; r < grille->rowCount() && !ligne; ++r)
+        if (grille->cellule(0, r) == QLatin1String("Gurbix 710 2V BI"))
+            ligne = r + 1;
+    ASSERT_GT(ligne, 0) << "Gurbix 710 2V BI not listed";
+    p.page->ClicVentilateur(ligne);
+    p.page->ChoisitVentilateur(ligne);
+
+    const TEtage *tourelle = Etage(*c, 0);
+    ASSERT_NE(tourelle, nullptr);
+    ASSERT_TRUE(tourelle->ComposantPose);
+    EXPECT_EQ(tourelle->FormatVentil, 0);
+    EXPECT_EQ(tourelle->abrege, QStringLiteral("GURBIX_710_2V"));
+    EXPECT_FALSE(tourelle->isRefoulementRaccorde);
+    EXPECT_TRUE(tourelle->CBRefoulement);
+    EXPECT_TRUE(refoul->isChecked());
+    p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
+
+    QTemporaryDir dossier;
+    TParametresRapportsVentilateurs parametres = ParametresRapportsVentilateursProgramme();
+    parametres.dossier = dossier.path() + QLatin1Char('/');
+    std::map<QString, bool> imprimes;   // the fans reported, with the discharge handed
+    parametres.ecrireRapport = [&](const TBaseZelbor &v, const TSaisie &, const QString &fichier, bool refoulement) {
+        imprimes[v.Item(0)->Abrege] = refoulement;
+        QPdfWriter pdf(fichier);
+        QPainter peintre(&pdf);
+        peintre.drawText(100, 100, v.Item(0)->Abrege);
+        return QString();
+    };
+    parametres.ouvrir = [](const QString &) {};
+    const TResultatRapportsVentilateurs r =
+        ImprimeRapportsVentilateursProjet(*BatimentEnCours, FiltreRapportsVentilateurs::Extractions, parametres);
+    EXPECT_TRUE(r.laisses.filter(QStringLiteral("« VH2 »")).isEmpty()) << r.laisses.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(imprimes.count(QStringLiteral("GURBIX_710_2V")), 1u);
+    EXPECT_FALSE(imprimes[QStringLiteral("GURBIX_710_2V")]);
 }

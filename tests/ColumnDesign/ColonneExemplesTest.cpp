@@ -305,8 +305,10 @@ TEST(ColonneExemples, PointsDuRapportSurLaCourbeDesDebitsReels)
         }
     }
     EXPECT_EQ(conduits, 12);
-    EXPECT_EQ(points, 61);
-    EXPECT_EQ(signales, 2); // the scenarios the fan does not reach: Tilleuls VH2's scenario 1, one of Belvédère VH7's
+    // One scenario per fitted shutter: Belvédère VH7's tunnel floor holds no
+    // product, so no scenario.
+    EXPECT_EQ(points, 60);
+    EXPECT_EQ(signales, 1); // the scenario the fan does not reach: Tilleuls VH2's scenario 1
 }
 
 // Whether the fan reaches a scenario is said alike by the fire floor's row on

@@ -11,6 +11,7 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
+#include "ColumnDesign/Engine/ReglagesPage.h"
 #include "ColumnDesign/Engine/RenduEtage.h"
 #include "ColumnDesign/Engine/SoucheAmenee.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
@@ -979,6 +980,30 @@ TEST(PageControleur, RefusDesReseauxDuVentilateur)
 // on every conduit of both samples (discharges ducted or not) and each of the
 // first lines chosen. Each fan is listed on the connection it is stored with,
 // not on the one of the fan the conduit held before.
+// « Refoulement » on the « Caisson » page ducts a box fan's discharge; a
+// roof fan blows into the open air. On Belvédère VH2 (a Zumerak whose
+// discharge network holds a duct), the roof-fan search lists the same roof
+// fans at the same pressures whether the box is ticked or not, and its duty
+// carries no ducted discharge; the box-fan search takes the box as ticked.
+TEST(PageControleur, RefoulementDuCaissonSansEffetSurLesTourelles)
+{
+    const int vh2 = IndiceConduit(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), "VH2");
+    ASSERT_GE(vh2, 0);
+    std::vector<QStringList> tourelles[2];
+    for (const bool coche : {false, true}) {
+        TBancPage b(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), vh2);
+        ASSERT_GT(b.banc.tourelle().ReseauRefoulement.Liste.Count(), 0);
+        b.controleur.SelectionneEtage(0);
+        b.page.DefinitCoche(C::cbRefoulement, coche);
+        ASSERT_GT(b.controleur.RechercheVentilateurs(PageVentilateur::Tourelle).NombreLignes, 0);
+        EXPECT_FALSE(b.banc.hypotheses.isRefoulementRaccorde) << "ticked " << coche;
+        tourelles[coche] = LignesGrilleVentilateurs(b.banc.c);
+        ASSERT_GT(b.controleur.RechercheVentilateurs(PageVentilateur::Caisson).NombreLignes, 0);
+        EXPECT_EQ(b.banc.hypotheses.isRefoulementRaccorde, coche);
+    }
+    EXPECT_EQ(tourelles[true], tourelles[false]);
+}
+
 TEST(PageControleur, VentilateurChoisiResteDansLaListe)
 {
     int choisis = 0;

@@ -501,8 +501,10 @@ TEST(ImpressionScenarios, PointsSurLaCourbeDesDebitsReels)
             signales += bilan.signales;
         }
     }
-    EXPECT_EQ(points, 61);
-    EXPECT_EQ(signales, 2); // Tilleuls VH2 past its curve's end, Belvédère VH7 flagged by its real flow
+    // One scenario per fitted shutter (none on Belvédère VH7's tunnel floor,
+    // which holds no product).
+    EXPECT_EQ(points, 60);
+    EXPECT_EQ(signales, 1); // Tilleuls VH2 past its curve's end
 }
 
 TEST(ImpressionScenarios, EtudeLivree)

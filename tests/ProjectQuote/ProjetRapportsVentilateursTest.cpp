@@ -288,6 +288,58 @@ TEST_F(RapportsVentilateurs, EchecsNommesEtPartiesGardees)
         EXPECT_TRUE(QFile::exists(partie)) << partie.toStdString();
 }
 
+// A roof fan blows into the open air: a roof-fan row is reported on its duty
+// without a ducted discharge, also when its study, saved by an earlier
+// version, holds the discharge of the box-fan page (the catalogue's check of
+// any casing refuses a roof fan on a ducted discharge). A box fan keeps the
+// discharge its row holds, for its check and its report.
+TEST_F(RapportsVentilateurs, RefoulementRaccordeSelonLeVentilateur)
+{
+    struct Cas {
+        uint8_t format;
+        const char *abrege;
+        double debit, pression;
+        bool stocke, raccorde;
+    };
+    const Cas cas[] = {
+        {0, "GURBIX_710_1V", 10000, 400, true, false},
+        {0, "GURBIX_710_1V", 10000, 400, false, false},
+        {4, "ZUMERAK_F400_315", 6480, 385.5, true, true},
+        {4, "ZUMERAK_F400_315", 6480, 385.5, false, false},
+    };
+    const auto programme = ParametresRapportsVentilateursProgramme().valider;
+    QList<bool> verifies, rapportes;
+    p.valider = [&](TBaseVentilateur &v, THypotheses &h) {
+        verifies << h.isRefoulementRaccorde;
+        return programme(v, h);
+    };
+    p.ecrireRapport = [&](const TBaseZelbor &v, const TSaisie &, const QString &fichier, bool refoulement) {
+        rapportes << refoulement;
+        QPdfWriter pdf(fichier);
+        QPainter peintre(&pdf);
+        peintre.drawText(200, 200, v.Item(0)->Abrege);
+        return QString();
+    };
+    for (const Cas &k : cas) {
+        const std::string ou = std::string(k.abrege) + (k.stocke ? " stored ducted" : " stored free");
+        verifies.clear();
+        rapportes.clear();
+        TBatimentTmx etude(1);
+        TEtage &e = RangeeVentilateur(AjouteConduit(etude, 0, QStringLiteral("VH1")), k.format);
+        e.abrege = QLatin1String(k.abrege);
+        e.qExtMax = e.qExtMin = k.debit;
+        e.pressionExtMax = e.pressionExtMin = k.pression;
+        e.isRefoulementRaccorde = k.stocke;
+        e.CBRefoulement = k.stocke;
+        const auto r = ImprimeRapportsVentilateursProjet(etude, FiltreRapportsVentilateurs::Extractions, p);
+        EXPECT_TRUE(r.laisses.isEmpty()) << ou << ": " << r.laisses.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.parties.size(), 1) << ou;
+        EXPECT_EQ(verifies, QList<bool>{k.raccorde}) << ou;
+        EXPECT_EQ(rapportes, QList<bool>{k.raccorde}) << ou;
+        QFile::remove(r.fusion);
+    }
+}
+
 namespace {
 
 // The pressure of a drawn series at flow q, between its two nearest points;
