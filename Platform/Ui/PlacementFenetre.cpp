@@ -55,7 +55,17 @@ void placerDansEcran(QWidget &fenetre, const QSize &tailleVoulue, const QWidget 
         coin.setX(std::min(coin.x(), zone.left() + zone.width() - exterieur.width()));
         coin.setY(std::min(coin.y(), zone.top() + zone.height() - exterieur.height()));
     }
-    fenetre.move(std::max(coin.x(), zone.left()), std::max(coin.y(), zone.top()));
+    coin = QPoint(std::max(coin.x(), zone.left()), std::max(coin.y(), zone.top()));
+    // A window already created is moved by its inside, Qt adding the offset
+    // of the frame it knows. In the first moments of a showing the window
+    // manager may not have framed it yet: that offset is then nil, and the
+    // corner meant for the frame would take the inside, the title bar above
+    // the screen where it can't be caught. The guessed frame's left border
+    // and title are added instead.
+    if (fenetre.isWindow() && fenetre.testAttribute(Qt::WA_WState_Created)
+        && fenetre.geometry().topLeft() == fenetre.pos())
+        coin += QPoint(cadre.width() / 2, cadre.height() - cadre.width() / 2);
+    fenetre.move(coin);
 }
 
 } // namespace Platform

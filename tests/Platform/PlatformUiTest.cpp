@@ -720,6 +720,34 @@ TEST(PlatformUiFenetres, OuverteDansLEcran)
     }
 }
 
+// A window placed once shown but before the window manager has framed it
+// (the first moments of a showing, when a dialog widens to its content): Qt
+// knows no frame yet and moves the window's inside. The inside leaves room
+// above it for a title bar and on its left for a border, and stays within
+// the area, so the frame the window manager adds is whole on the screen.
+TEST(PlatformUiFenetres, PlaceeAvantDEtreEncadree)
+{
+    if (FenetresEcran::EcranDemande().isEmpty()) {
+        FenetresEcran::LanceSurEcran(QSize(1008, 729), QStringLiteral("PlatformUiFenetres.PlaceeAvantDEtreEncadree"),
+                                     false);
+        return;
+    }
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize voulue : {zone.size() + QSize(400, 300), zone.size() / 2}) {
+        QWidget fenetre;
+        fenetre.resize(200, 100);
+        fenetre.show();
+        QApplication::processEvents();
+        ASSERT_EQ(fenetre.frameGeometry(), fenetre.geometry());
+        Platform::placerDansEcran(fenetre, voulue);
+        QApplication::processEvents();
+        const QRect interieur = fenetre.geometry();
+        EXPECT_GE(interieur.top(), zone.top() + 20) << voulue.width() << "x" << voulue.height();
+        EXPECT_GE(interieur.left(), zone.left() + 1) << voulue.width() << "x" << voulue.height();
+        EXPECT_TRUE(zone.contains(interieur)) << voulue.width() << "x" << voulue.height();
+    }
+}
+
 } // namespace
 
 TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)

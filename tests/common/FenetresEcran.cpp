@@ -117,7 +117,7 @@ std::vector<TGeometrie> Geometries(QWidget &fenetre)
 
 QString EcranDemande() { return qEnvironmentVariable(kVariable); }
 
-void LanceSurEcran(const QSize &ecran, const QString &filtre)
+void LanceSurEcran(const QSize &ecran, const QString &filtre, bool cadres)
 {
     const QString taille = QStringLiteral("%1x%2").arg(ecran.width()).arg(ecran.height());
     SCOPED_TRACE(taille.toStdString() + " " + filtre.toStdString());
@@ -126,11 +126,12 @@ void LanceSurEcran(const QSize &ecran, const QString &filtre)
     const QString configuration = dossier.filePath(QStringLiteral("ecran.json"));
     QFile json(configuration);
     ASSERT_TRUE(json.open(QIODevice::WriteOnly));
-    json.write(QStringLiteral("{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
+    json.write(QStringLiteral("{\"windowFrameMargins\": %3, \"screens\": [{\"name\": \"ecran\", \"x\": 0, "
                               "\"y\": 0, \"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
                               "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
                    .arg(ecran.width())
                    .arg(ecran.height())
+                   .arg(cadres ? QStringLiteral("true") : QStringLiteral("false"))
                    .toUtf8());
     json.close();
     QProcess programme;

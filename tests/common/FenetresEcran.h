@@ -22,7 +22,9 @@ QString EcranDemande();
 // (a --gtest_filter pattern), on the offscreen platform set to one screen of
 // `ecran`'s size, at 96 dpi, with window frames. A failed child, or one that
 // ran no test, is a failure of the caller's test, with the child's output.
-void LanceSurEcran(const QSize &ecran, const QString &filtre);
+// Without `cadres`, windows get no frame: Qt then knows none, as in the
+// moments before a window manager frames a newly shown window.
+void LanceSurEcran(const QSize &ecran, const QString &filtre, bool cadres = true);
 
 // Processes the events that a window's layouts post until each widget of it
 // keeps its geometry through a round of events: a text or a picture newly
