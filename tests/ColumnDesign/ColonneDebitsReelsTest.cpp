@@ -561,7 +561,11 @@ TEST(ColonneDebitsReels, PorteeJugeeSurLeDebitAuVentilateur)
         const TResultatDebitsReels r = CalculerDebitsAuxVolets(b->c);
         return std::pair{std::move(b), r};
     };
-    const auto [reference, sansLimite] = calcule(30000);
+    // Plain names rather than a structured binding: the lambda below captures
+    // the bench, which clang 14 refuses for a binding.
+    const auto avecReference = calcule(30000);
+    const auto &reference = avecReference.first;
+    const TResultatDebitsReels &sansLimite = avecReference.second;
     ASSERT_FALSE(sansLimite.Avertissement);
     // The flow at the fan of the fire on floor n, in whole m3/h.
     const auto total = [&](int n, bool pv) {
