@@ -1,6 +1,7 @@
 // The curve export's save dialogs through their real dialog: the bitmap's
 // name ends with « .bmp », the vector file's with « .pdf », and each asks
-// before replacing that file.
+// before replacing that file. The names are typed whole: the dialogs open
+// where the last export went, which an earlier run may have left elsewhere.
 #include "DesignDialogs/Forms/CopyForm.h"
 #include "Platform/Core/Dossiers.h"
 #include "common/PiloteEnregistrement.h"
@@ -25,14 +26,14 @@ TEST(EnregistrementCourbe, LesDialoguesDemandentAvantDeRemplacer)
         TestSupport::writeFile(existant, "ancien");
         const auto demande = [&] { return c.bitmap ? forme.DemanderNomFichierBmp() : forme.DemanderNomFichierWmf(); };
         {
-            PiloteEnregistrement refuse(QStringLiteral("courbe"), false);
+            PiloteEnregistrement refuse(dossier.filePath(QStringLiteral("courbe")), false);
             EXPECT_FALSE(demande());
             ASSERT_TRUE(refuse.vu);
             EXPECT_EQ(refuse.suffixe, QLatin1String(c.suffixe));
             EXPECT_TRUE(refuse.question.contains(QStringLiteral("courbe.") + QLatin1String(c.suffixe)))
                 << refuse.question.toStdString();
         }
-        PiloteEnregistrement nouveau(QStringLiteral("nouvelle"), false);
+        PiloteEnregistrement nouveau(dossier.filePath(QStringLiteral("nouvelle")), false);
         EXPECT_TRUE(demande());
         EXPECT_TRUE(nouveau.question.isEmpty()) << nouveau.question.toStdString();
     }
