@@ -16,6 +16,7 @@
 #include "Platform/Core/Messages.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
+#include "common/DialogueModal.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
@@ -101,15 +102,10 @@ void Capture(QWidget &w, const QString &nom)
     w.grab().save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
 }
 
-// Runs `pilote` once the modal dialog is open; a safety timer closes it.
+// Runs `pilote` once the modal dialog is open; what it leaves open is closed.
 int Execute(QDialog &d, std::function<int()> ouvre, std::function<void()> pilote)
 {
-    QTimer::singleShot(0, &d, pilote);
-    QTimer::singleShot(20000, &d, [&d] {
-        if (d.isVisible())
-            d.done(99);
-    });
-    return ouvre();
+    return DialogueModal::Pilote(d, std::move(ouvre), std::move(pilote));
 }
 
 struct Dialogues : ::testing::Test {

@@ -13,6 +13,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/DialogueModal.h"
 #include "common/FenetresEcran.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
@@ -112,18 +113,7 @@ void Capture(QWidget &w, const QString &nom)
 
 void Execute(QDialog &d, std::function<void()> ouvre, std::function<void()> pilote)
 {
-    QTimer::singleShot(0, &d, [&d, pilote] {
-        pilote();
-        d.reject();
-    });
-    // A guard against a test that never closes the dialog, far beyond the
-    // longest driving (typing every field of every page, slower still under
-    // the sanitizers).
-    QTimer::singleShot(300000, &d, [&d] {
-        if (d.isVisible())
-            d.done(99);
-    });
-    ouvre();
+    DialogueModal::Pilote(d, std::move(ouvre), std::move(pilote));
 }
 
 class ModeVoletEcran : public ::testing::Test {

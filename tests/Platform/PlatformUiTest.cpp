@@ -13,6 +13,7 @@
 #include "Platform/Ui/PlacementFenetre.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/TraductionsQt.h"
+#include "common/DialogueModal.h"
 #include "common/FenetresEcran.h"
 #include "common/PapierPdf.h"
 #include "common/PiloteEnregistrement.h"
@@ -31,6 +32,8 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -392,6 +395,35 @@ std::vector<std::string> Fautes(const std::function<void()> &verification)
 bool Contient(const std::vector<std::string> &fautes, const std::string &texte)
 {
     return std::any_of(fautes.begin(), fautes.end(), [&](const std::string &f) { return f.find(texte) != std::string::npos; });
+}
+
+// The driver of a modal dialog: a driver slower than the guard is never
+// interrupted, what it leaves open is closed when it returns, and a dialog
+// that opens after its driver has run is closed by the guard.
+TEST(DialogueModalPilote, LeGardeNInterromptJamaisLePilote)
+{
+    QDialog d;
+    bool ouvertPendantLaPilote = true;
+    const int resultat = DialogueModal::Pilote(d, [&] { return d.exec(); }, [&] {
+        QElapsedTimer duree;
+        duree.start();
+        while (duree.elapsed() < 60) {
+            QApplication::processEvents();
+            ouvertPendantLaPilote = ouvertPendantLaPilote && d.isVisible();
+        }
+    }, 5);
+    EXPECT_TRUE(ouvertPendantLaPilote);
+    EXPECT_EQ(resultat, DialogueModal::kFermeParLeTest);
+
+    const int ferme = DialogueModal::Pilote(d, [&] { return d.exec(); }, [&] { d.accept(); }, 5);
+    EXPECT_EQ(ferme, QDialog::Accepted);
+
+    // The driver runs before the dialog opens: the guard closes it.
+    const int tardif = DialogueModal::Pilote(d, [&] {
+        QApplication::processEvents();
+        return d.exec();
+    }, [] {}, 5);
+    EXPECT_EQ(tardif, DialogueModal::kFermeParLeTest);
 }
 
 // The check of the windows on small screens: a window whole within the work
