@@ -229,6 +229,10 @@ TEST_F(DialoguesSurEcran, ModeVolet)
         TfrmPrincipale fenetre(QStringList{});
         new Tfrm_menu(fenetre, dossier.filePath(QStringLiteral("prefs.dat")));
         fenetre.montreDansLaZoneDeTravail();
+        // As a user meets it: under a window manager, the main window framed
+        // and brought within the work area before any click on it.
+        QTest::qWaitFor([&] { return fenetre.frameGeometry() != fenetre.geometry(); }, 5000);
+        FenetresEcran::AttendMiseEnPage(fenetre);
         auto *mode = new TfrmModeVolet(nullptr, &fenetre);
         EXPECT_TRUE(SurModale([&] { mode->Affiche(); }, [&](QWidget &) {
             auto *pager = Controle<QTabWidget>(*mode, "AdvOfficePager1");
@@ -255,6 +259,7 @@ TEST_F(DialoguesSurEcran, ModeVolet)
         const QRect zone = fenetre.screen()->availableGeometry();
         ailleurs.setGeometry(QRect(QPoint(zone.left() + 40, zone.bottom() + 1 - 640), QSize(900, 640)));
         ailleurs.show();
+        QTest::qWaitFor([&] { return ailleurs.frameGeometry() != ailleurs.geometry(); }, 5000);
         QApplication::processEvents();
         ASSERT_TRUE(zone.contains(ailleurs.geometry()));
         ASSERT_FALSE(zone.contains(ailleurs.frameGeometry()));
