@@ -237,9 +237,14 @@ void TControleurPageColonne::PrepareReglages(PageVentilateur page)
     ReglagesDepuisPage(*env.Liaison.Page, taux, page, Filtres, env.Calcul->Reglages);
     // The connection a box fan is listed and stored with is the one the fan
     // row's options give: the page's boxes of a range the row does not hold
-    // show nothing of the row.
-    if (const TEtage *tourelle = env.Liaison.Colonne ? TrouveTourelle(*env.Liaison.Colonne) : nullptr)
+    // show nothing of the row. The extra pressure drop is the fan row's too:
+    // the fan pages' field shows it only once the fan row was shown, and a
+    // value typed there counts once it is confirmed, so the scenarios
+    // computed with a floor selected are those of the fan row selected.
+    if (const TEtage *tourelle = env.Liaison.Colonne ? TrouveTourelle(*env.Liaison.Colonne) : nullptr) {
         RaccordementsDepuisTourelle(*tourelle, env.Calcul->Reglages);
+        env.Calcul->Reglages.PdcTourelle = static_cast<int>(tourelle->PDCSup);
+    }
 }
 
 TResultatRechercheVentilateurs TControleurPageColonne::RechercheVentilateurs(PageVentilateur page)

@@ -85,6 +85,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 using C = TControleColonne;
@@ -125,7 +126,7 @@ int LargeurTexteColonne(const QTableWidget *grille, int colonne)
     return largeur + 16 + (colonne == 2 ? 24 : 0);
 }
 
-// Calls `action` when the watched widget is resized.
+// Calls `action` when the watched widget is resized or shown.
 class RedessinSurRedimension : public QObject {
 public:
     RedessinSurRedimension(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
@@ -133,7 +134,9 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
+        // Resized while hidden (the page's panels are hidden while the fan
+        // row's flows are computed), it is drawn again once shown.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
             m_action();
         return QObject::eventFilter(objet, event);
     }
@@ -504,7 +507,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     img->setMaximumHeight(320);
     img->setAlignment(Qt::AlignCenter);
     img->installEventFilter(new RedessinSurRedimension(img, [this, img] {
-        if (img->isVisible() && colonne())
+        if (img->isVisible() && colonne() && !img->pixmap().isNull()
+            && img->pixmap().size() != img->size().expandedTo(QSize(200, 150)))
             afficheCourbe();
     }));
     img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
@@ -982,10 +986,15 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
     m_pnKrabels->hide();
     const auto retour = qScopeGuard([&] {
         m_rafraichissement = true;
-        if (ligne != 0)
+        if (ligne != 0) {
             SelectionnerEtage(ligne);
-        else
-            appliquePlan(m_plan);
+        } else {
+            // The fan row stays on the fan page the user turned to.
+            TPlanSelection plan = m_plan;
+            if (const int onglet = OngletActif(); onglet >= 0 && plan.Onglets[static_cast<std::size_t>(onglet)])
+                plan.OngletActif = onglet;
+            appliquePlan(plan);
+        }
         m_pnDimensions->setVisible(dimensions);
         m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
         if (!dimensions)
@@ -1387,6 +1396,7 @@ void TFrm_mode_col::cliqueLigne(int ligne)
 
 void TFrm_mode_col::bt_optimisation_conduitClick()
 {
+    const TChangement changement(*this);
     if (!colonne())
         return;
     const TPropositionConduit proposition = m_controleur.ProposeSectionConduit();
@@ -1414,6 +1424,7 @@ void TFrm_mode_col::bt_optimisation_conduitClick()
 
 void TFrm_mode_col::btKrabelAutoClick()
 {
+    const TChangement changement(*this);
     if (!colonne())
         return;
     if (m_controleur.NombreDujamirs() == 0) {
@@ -1463,6 +1474,9 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
 
 void TFrm_mode_col::AdvToolButton1Click()
 {
+    // The list comes back as the user left it, once the change is drawn.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
+    std::optional<TChangement> changement;   // drawn again once validated
     TColonne *col = colonne();
     Tfrm_init_col *dialogue = frm_init_col();
     if (!col || !dialogue)
@@ -1486,6 +1500,7 @@ void TFrm_mode_col::AdvToolButton1Click()
         SelectionnerEtage(n);
         return;
     }
+    changement.emplace(*this);
     saisies.CopieEtatDe(o);
     if (!etage)
         return;
@@ -1510,6 +1525,9 @@ void TFrm_mode_col::AdvToolButton1Click()
 
 void TFrm_mode_col::AdvGlowButton1Click()
 {
+    // The list comes back as the user left it, once the change is drawn.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
+    std::optional<TChangement> changement;   // drawn again once validated
     Tfrm_init_col *dialogue = frm_init_col();
     if (!dialogue || !colonne())
         return;
@@ -1524,6 +1542,8 @@ void TFrm_mode_col::AdvGlowButton1Click()
     m_controleur.OuvreOptionsConduit(o, OngletActif());
     TOptionsInitCol affiche;
     const bool valide = dialogue->ExecuteOptionsConduit(&affiche) == QDialog::Accepted;
+    if (valide)
+        changement.emplace(*this);
     TSuiteOptionsConduit suite;
     {
         const auto fin = qScopeGuard([&] {
@@ -1560,6 +1580,9 @@ void TFrm_mode_col::AdvGlowButton1Click()
 
 void TFrm_mode_col::miOptionEtageClick()
 {
+    // The list comes back as the user left it, once the change is drawn.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
+    std::optional<TChangement> changement;   // drawn again once validated
     TColonne *col = colonne();
     Tfrm_def_etage *dialogue = frm_def_etage();
     const int n = m_grille->currentRow();
@@ -1579,6 +1602,7 @@ void TFrm_mode_col::miOptionEtageClick()
     PrepareDefinitionEtage(*col, *etage, n, m_grille->rowCount(), d, o);
     const bool valide = dialogue->Execute() == 1;
     if (valide) {
+        changement.emplace(*this);
         ValideDefinitionEtage(*etage, d, o);
         const uint8_t nature = etage->Nature;
         if (nature == NatureOuvrant || nature == NatureVolet || nature == NatureZobu || nature == NatureHovimat) {
@@ -1773,6 +1797,7 @@ void TFrm_mode_col::afficheResultats(const TReselection &reselection)
 
 void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
 {
+    const TChangement changement(*this);
     if (!colonne())
         return;
     const TResultatChoixTaille r = m_controleur.ChoisitTaille(grille, ligne);
@@ -1823,6 +1848,68 @@ void TFrm_mode_col::recalcul(const QString &note)
                                         s.Echecs.join(QLatin1Char('\n')));
     verifieVentilateur(note);
     affichePointDeFonctionnement();
+}
+
+TFrm_mode_col::TChangement::TChangement(TFrm_mode_col &page) : m_page(page) { ++m_page.m_changements; }
+
+TFrm_mode_col::TChangement::~TChangement()
+{
+    if (--m_page.m_changements == 0 && std::uncaught_exceptions() == 0)
+        m_page.redessinePage();
+}
+
+void TFrm_mode_col::redessinePage()
+{
+    // The page being opened or rebuilt draws itself when that is done.
+    if (!colonne() || m_rafraichissement)
+        return;
+    // The row selected again: its product pages as its product now asks
+    // (the Krabel alternatives beside a Dujamir chosen, the fan row's duty,
+    // fan list, fan line and curve), then the conduit's worst scenario and
+    // duty point, whatever row is shown, and every floor row.
+    // The fan row stays on the fan page, and the page on the list or the
+    // options, the user turned to.
+    const int ligne = m_etat.NumEtageEnCours;
+    const int onglet = OngletActif();
+    QTabWidget *sousPages = onglet == static_cast<int>(TOngletProduit::Caisson)    ? m_pagerCaisson
+                            : onglet == static_cast<int>(TOngletProduit::Tourelle) ? m_pagerTourelle
+                                                                                    : nullptr;
+    const int sousPage = sousPages ? sousPages->currentIndex() : 0;
+    SelectionnerEtage(ligne);
+    if (ligne == 0 && m_etat.NumEtageEnCours == 0 && onglet >= 0 && onglet != OngletActif()
+        && m_plan.Onglets[static_cast<std::size_t>(onglet)])
+        m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(onglet)]);
+    if (sousPages && OngletActif() == onglet && sousPages->currentIndex() != sousPage) {
+        const TColonne *col = colonne();
+        const TEtage *tourelle = LigneTourelle(*col);
+        const bool accessibles = sousPages == m_pagerCaisson ? OptionsCaissonAccessibles(tourelle, col->TypeColonne)
+                                                             : OptionsTourelleAccessibles(tourelle);
+        if (sousPage == 0 || accessibles)
+            sousPages->setCurrentIndex(sousPage);
+    }
+    prepareReglages();
+    CalculScenarios(ContexteColonneEnCours());
+    affichePointDeFonctionnement();
+    dessineTout();
+    majBoutonsDebit();
+    majCommandesVentilateurs();
+}
+
+TFrm_mode_col::TVueListe TFrm_mode_col::vueListe() const
+{
+    return {m_grille->verticalScrollBar()->value(), !m_pnDimensions->isHidden()};
+}
+
+void TFrm_mode_col::rendVueListe(const TVueListe &vue)
+{
+    if (!colonne())
+        return;
+    // The panel first: its band under the rows sets the list's scroll range.
+    if (vue.Panneau)
+        placePanneau(false);
+    else
+        cachePanneaux();
+    m_grille->verticalScrollBar()->setValue(vue.Defilement);
 }
 
 void TFrm_mode_col::verifieVentilateur(const QString &note)
@@ -1981,6 +2068,7 @@ void TFrm_mode_col::GraphiqueClick()
 
 void TFrm_mode_col::ChoisitVentilateur(int ligne)
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col)
         return;
@@ -2015,6 +2103,7 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
 
 void TFrm_mode_col::Bt_deb_trappeClick()
 {
+    const TChangement changement(*this);
     if (!colonne())
         return;
     Platform::CurseurAttente attente;
@@ -2125,6 +2214,7 @@ TDimensionsSouche TFrm_mode_col::dimensionsSouchePage() const
 
 void TFrm_mode_col::AdvGlowButton3Click()
 {
+    const TChangement changement(*this);
     if (!colonne())
         return;
     const TValidationSouche v = m_controleur.ValideSouche(dimensionsSouchePage());
@@ -2191,6 +2281,9 @@ void TFrm_mode_col::afficheSouche()
 
 void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
 {
+    // The list comes back as the user left it, once the change is drawn.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
+    std::optional<TChangement> changement;   // drawn again once validated
     TColonne *col = colonne();
     TEtage *tourelle = col ? LigneTourelle(*col) : nullptr;
     if (!tourelle)
@@ -2211,6 +2304,7 @@ void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
     PrepareReseauTourelle(*tourelle, mode, ligne, c.TableVentilateurs, reseau);
     if (!editeur->EditeReseau(reseau, mode))
         return;
+    changement.emplace(*this);
     (mode == 5 ? tourelle->ReseauRefoulement : tourelle->ReseauRaccordement).Assign(&reseau);
     bt_valid_TourClick();
     if (mode != 5)
@@ -2224,6 +2318,8 @@ void TFrm_mode_col::EditeReseauTourelle(uint8_t mode)
 
 void TFrm_mode_col::bt_visu_scenarioClick()
 {
+    // The list comes back as the user left it.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
     Tfrm_scenario *s = frm_scenario();
     if (!s || !colonne())
         return;
@@ -2248,6 +2344,9 @@ void TFrm_mode_col::bt_impClick()
     TColonne *col = colonne();
     if (!col)
         return;
+    // The list comes back as the user left it, whatever the options dialog
+    // and the preview did.
+    const auto vue = qScopeGuard([this, v = vueListe()] { rendVueListe(v); });
     const int mode = CommandeOptionsImpressionConduit() ? CommandeOptionsImpressionConduit()() : 2;
     if (mode == 0)
         return;
@@ -2307,6 +2406,7 @@ void TFrm_mode_col::bt_imp_tolmuzClick()
 
 void TFrm_mode_col::btSupprimerEtageClick()
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col || m_etat.NumEtageEnCours <= 0)
         return;
@@ -2324,6 +2424,7 @@ void TFrm_mode_col::btSupprimerEtageClick()
 
 void TFrm_mode_col::miInsererEtageClick()
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col || m_etat.NumEtageEnCours <= 0)
         return;
@@ -2339,6 +2440,7 @@ void TFrm_mode_col::miInsererEtageClick()
 
 void TFrm_mode_col::btAjouterEtageClick()
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col)
         return;
@@ -2355,6 +2457,7 @@ void TFrm_mode_col::btAjouterEtageClick()
 
 void TFrm_mode_col::miReinitEtageClick()
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col)
         return;
@@ -2391,7 +2494,8 @@ void TFrm_mode_col::actionControle(C id)
             page.DefinitTexte(C::ed_P_tourelle, page.Texte(C::edPDCSuppCaisson));
         return;
     case C::seDebitDeFuiteTolerableT:
-    case C::seDebitDeFuiteTolerableC:
+    case C::seDebitDeFuiteTolerableC: {
+        const TChangement changement(*this);
         if (extraction)
             page.DefinitValeur(id == C::seDebitDeFuiteTolerableT ? C::seDebitDeFuiteTolerableC : C::seDebitDeFuiteTolerableT,
                                page.Valeur(id));
@@ -2399,11 +2503,14 @@ void TFrm_mode_col::actionControle(C id)
         bt_valid_TourClick();
         verifieVentilateur();
         return;
+    }
     case C::cbAucunTestPDC:
-    case C::cbAucunTestPDCCaisson:
+    case C::cbAucunTestPDCCaisson: {
+        const TChangement changement(*this);
         page.DefinitCoche(id == C::cbAucunTestPDC ? C::cbAucunTestPDCCaisson : C::cbAucunTestPDC, page.Coche(id));
         bt_valid_TourClick();
         return;
+    }
     case C::cb2Vitesses:
     case C::cb2VitessesCaissons:
         // A filter of the fan list: the fan row keeps its fan, its
@@ -2412,6 +2519,7 @@ void TFrm_mode_col::actionControle(C id)
         bt_valid_TourClick();
         return;
     case C::cbRefoulement: {
+        const TChangement changement(*this);
         TEtage *tourelle = LigneTourelle(*col);
         if (!tourelle)
             return;
@@ -2460,6 +2568,7 @@ void TFrm_mode_col::actionControle(C id)
     const TGenreControleColonne genre = DescripteurColonne(id).genre;
     if (genre == TGenreControleColonne::Case || genre == TGenreControleColonne::Liste
         || genre == TGenreControleColonne::Objets) {
+        const TChangement changement(*this);
         const std::vector<C> changes = changesDesRegles(id, [&] {
             cb_interClick(page, id);
             const QString message = cbZumeRefoulClick(page, id);
@@ -2522,6 +2631,7 @@ void TFrm_mode_col::valideSaisieTourelle(C id)
     // The duty flows are the calculation's: what is typed there is not kept.
     if (id == C::ed_deb_tourelle || id == C::edDebMaxCaisson || id == C::edDebitMaxSouche)
         return;
+    const TChangement changement(*this);
     TEtage *tourelle = LigneTourelle(*col);
     const TLiaisonEtage liaison = LiaisonEtageEnCours(m_affichage, &m_controleur.Saisies());
     if (id == C::ed_souche_t) {
@@ -2587,6 +2697,7 @@ void TFrm_mode_col::Button2Click()
 
 void TFrm_mode_col::Button3Click()
 {
+    const TChangement changement(*this);
     TColonne *col = colonne();
     if (!col)
         return;

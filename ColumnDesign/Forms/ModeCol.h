@@ -188,6 +188,30 @@ private:
     // Scenarios, duty point, fan check; `note` is shown in the fan check's
     // message, or alone when the fan stays.
     void recalcul(const QString &note = QString());
+    // A command that may change the conduit (a value typed, a box ticked, a
+    // floor edited, a dialog validated, a size or a fan chosen): when the
+    // outermost one ends, every figure of the page is drawn again from the
+    // study, once, as selecting the row again draws it. No command has to
+    // know which figures it touched.
+    class TChangement {
+    public:
+        explicit TChangement(TFrm_mode_col &page);
+        ~TChangement();
+        TChangement(const TChangement &) = delete;
+        TChangement &operator=(const TChangement &) = delete;
+
+    private:
+        TFrm_mode_col &m_page;
+    };
+    void redessinePage();
+    // Where the user left the floor list (its scroll, the product panel
+    // shown or hidden by that scroll), given back after a dialog.
+    struct TVueListe {
+        int Defilement = 0;
+        bool Panneau = false;
+    };
+    TVueListe vueListe() const;
+    void rendVueListe(const TVueListe &vue);
     // Work done with the fan row selected, the page coming back afterwards.
     void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
@@ -274,6 +298,7 @@ private:
     bool m_placement = false;          // the page scrolls the grid itself
     bool m_placementPanneau = false;   // the product panel is being placed
     bool m_panneauAReplacer = false;   // ... and is to be placed again once done
+    int m_changements = 0;             // commands under way that may change the conduit
     // The fan-row fields whose typing is confirmed, by widget, and the text
     // each had when it took the focus.
     std::map<QObject *, TControleColonne> m_champsTourelle;

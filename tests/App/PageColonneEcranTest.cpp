@@ -14,6 +14,8 @@
 #include "DesignDialogs/Engine/InitCol/AssistantInitCol.h"
 #include "DesignDialogs/Engine/InitCol/OptionsInitCol.h"
 #include "DesignDialogs/Engine/ModuleVentilateurTextes.h"
+#include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
+#include "DesignDialogs/Forms/FrmDefEtage.h"
 #include "DesignDialogs/Forms/FrmInitCol.h"
 #include "DesignDialogs/Forms/Scenario.h"
 #include "FanSelection/Engine/Catalogues/ChargementGrilles.h"
@@ -51,6 +53,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -709,6 +712,73 @@ TEST(PageColonneEcran, PremierDefilementDUnCoupJusquEnHaut)
                 p.page->Fermer();
             }
     }
+}
+
+// A dialog of the column page, abandoned or validated, leaves the page as
+// it found it: from a list the user scrolled (which hid the product panel),
+// the same rows in view and no panel over them; from an unscrolled one, the
+// panel over its row; the same floor selected either way.
+TEST(PageColonneEcran, DialogueLaissePageCommeIlLATrouvee)
+{
+    const struct {
+        const char *nom;
+        bool panneauRequis;   // reached from the product panel only
+        std::function<void(TFrm_mode_col &)> ouvre;
+    } dialogues[] = {
+        {"Options du conduit", false, [](TFrm_mode_col &p) { p.AdvGlowButton1Click(); }},
+        {"Option de l'étage", false, [](TFrm_mode_col &p) { p.miOptionEtageClick(); }},
+        {"Options du volet pour cet étage", true, [](TFrm_mode_col &p) { p.AdvToolButton1Click(); }},
+        {"Affichage des scénarii", false, [](TFrm_mode_col &p) { p.bt_visu_scenarioClick(); }},
+    };
+    PageALaTaille p(QSize(1008, 729));
+    new Tfrm_def_etage(DefinitionEtage(), p.principale.get());
+    for (const auto &d : dialogues)
+        for (const bool defile : {true, false})
+            for (const bool valide : {false, true}) {
+                if (defile && d.panneauRequis)
+                    continue;
+                const std::string cas = std::string(d.nom) + (defile ? ", scrolled list" : ", unscrolled list")
+                                        + (valide ? ", validated" : ", abandoned");
+                ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1"))) << cas;
+                Platform::Grille *g = p.page->GrilleEtages();
+                QScrollBar *barre = g->verticalScrollBar();
+                QWidget *panneau = p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"));
+                QWidget *krabels = p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"));
+                const int etage = p.page->NumEtageSelectionne();
+                ASSERT_GT(barre->value(), 0) << cas;
+                if (defile) {
+                    barre->triggerAction(QAbstractSlider::SliderToMinimum);
+                    QApplication::processEvents();
+                    ASSERT_FALSE(panneau->isVisible()) << cas;
+                }
+                const int avant = barre->value();
+                const int premiere = g->rowAt(0);
+                const bool panneauAvant = panneau->isVisible();
+                const bool krabelsAvant = krabels->isVisible();
+                QTimer::singleShot(0, [valide] {
+                    if (auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                        valide ? dialogue->accept() : dialogue->reject();
+                });
+                d.ouvre(*p.page);
+                for (int i = 0; i < 5; ++i)
+                    QApplication::processEvents();
+                EXPECT_EQ(p.page->NumEtageSelectionne(), etage) << cas;
+                EXPECT_EQ(barre->value(), avant) << cas;
+                EXPECT_EQ(g->rowAt(0), premiere) << cas;
+                EXPECT_EQ(panneau->isVisible(), panneauAvant) << cas;
+                EXPECT_EQ(krabels->isVisible(), krabelsAvant) << cas;
+                // No panel over the floors' levels, drawings and labels: a
+                // panel lies over the last column of its row or under the rows.
+                const QRect textes(g->viewport()->mapTo(p.page, QPoint(0, 0)),
+                                   QSize(g->columnViewportPosition(3), g->viewport()->height()));
+                for (QWidget *w : {panneau, krabels}) {
+                    if (w->isVisible()) {
+                        EXPECT_FALSE(QRect(w->mapTo(p.page, QPoint(0, 0)), w->size()).intersects(textes))
+                            << cas << ": " << w->objectName().toStdString();
+                    }
+                }
+                p.page->Fermer();
+            }
 }
 
 // The fan row's pages (« Tourelle », « Caisson ») open at their top

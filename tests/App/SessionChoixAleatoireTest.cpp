@@ -1,4 +1,5 @@
-// A seeded sequence of design choices on a sample (see ActeurChoix.h); the
+// A seeded sequence of design choices on a sample (see ActeurChoix.h), the
+// page checked after each change against its row selected again; the
 // conduit it ended on visited as the last action left it (every row clicked
 // without choosing, the page's snapshot taken at each, InstantanePage.h);
 // then every conduit opened again and visited the same way, and the study
@@ -18,6 +19,7 @@
 #include "ActeurChoix.h"
 #include "DifferencesEtude.h"
 #include "InstantanePage.h"
+#include "LigneChoisieDeNouveau.h"
 #include "SessionColonne.h"
 
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
@@ -122,6 +124,7 @@ struct TEssai {
     QStringList instantanes;   // the visit's
     QStringList vif;           // a session's: the conduit it ended on, visited before it is left
     QStringList trace;         // the actions, for a session
+    QString suit;              // the first action after which the page showed other than its row selected again
     QString erreur;            // a program that could not do it
 };
 
@@ -136,8 +139,19 @@ TEssai JoueSession(const QString &exemple, uint32_t graine, int nombre)
     }
     TActeurChoix acteur(s, graine);
     s.entre(*BatimentEnCours->GetItem(0));
-    for (int i = 0; i < nombre; ++i)
+    for (int i = 0; i < nombre; ++i) {
+        const QByteArray avant = s.etude();
         e.trace << QStringLiteral("%1: %2").arg(i).arg(acteur.agit());
+        // Right after an action that changed the design, the page shows what
+        // it shows once its row is selected again. (A flow typed for a search
+        // lists the sizes for that flow until the row is selected again: a
+        // look, not a change.)
+        if (s.principale->FPage != TfrmPrincipale::kPageConduit || s.etude() == avant)
+            continue;
+        const QString ecart = EcartAvecLigneChoisieDeNouveau(*s.page);
+        if (!ecart.isEmpty() && e.suit.isEmpty())
+            e.suit = e.trace.last() + QLatin1Char('\n') + ecart;
+    }
     e.vif = VisiteConduit(s, true);
     s.quitte();
     e.instantanes = VisiteEtude(s);
@@ -277,6 +291,7 @@ TEST_P(SessionChoixAleatoire, EtudeRelueParUnProgrammeNeufALIdentique)
 
     const TEssai session = JoueSession(exemple, graine, kActions);
     ASSERT_TRUE(session.erreur.isEmpty()) << session.erreur.toStdString();
+    EXPECT_EQ(session.suit, QString()) << "the page differed from its row selected again";
     const QString a = dossier.filePath(QStringLiteral("A.etx"));
     ASSERT_TRUE(Ecrit(a, session.etude));
     const TEssai neuf = ProgrammeNeuf({QStringLiteral("--tmx-etude=") + a}, dossier.filePath(QStringLiteral("neuf")));
