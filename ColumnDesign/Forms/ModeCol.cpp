@@ -423,8 +423,9 @@ void TFrm_mode_col::construit()
     pk->addWidget(m_pagerKrabels, 1);
     m_pnKrabels->hide();
 
-    // The panels take the wheel turns their lists leave at their ends: the
-    // floor grid under them does not scroll away.
+    // The panels take the wheel turns their lists leave at their ends, and
+    // those their fields pass on when the user is not in them: the floor
+    // grid under them does not scroll away.
     m_pnDimensions->installEventFilter(this);
     m_pnKrabels->installEventFilter(this);
     // The fan-row values typed on the fan pages are taken when confirmed.

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/MoletteChamps.h"
 #include "StudyModel/Engine/Shell/LigneDeCommande.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,9 @@ TfrmPrincipale::TfrmPrincipale(const QStringList &arguments, TEvenementsPrincipa
     , m_evenements(std::move(evenements))
 {
     g_principale = this;
+    // The wheel over a value field the user is not in scrolls the page
+    // instead: in every window of the program, from its main window on.
+    Platform::installerMoletteChamps();
     setObjectName(QStringLiteral("frmPrincipale"));
     setWindowTitle(QStringLiteral("Tromalyxe"));
     ajusteTailleMinimale();
