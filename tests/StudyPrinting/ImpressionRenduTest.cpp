@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,5 +243,34 @@ TEST(ImpressionRendu, LibelleRenvoyeALaLigneGardeSaTaille)
         EXPECT_EQ(mots.size(), static_cast<std::size_t>(3 * c.options));
         for (const PapierPdf::MotPdf &m : mots)
             EXPECT_LE(m.bas, 10.0 + (cadre.bottom() + 1) * mmParPixel + 0.3) << m.texte.toStdString();
+    }
+}
+
+// « Page n/N » counts the table's pages, not its blocks: a block whose
+// floors all need more than a page goes on over a second one, and its pages
+// read « Page 1/2 » and « Page 2/2 »; a block on one page reads « Page 1/1 ».
+TEST(ImpressionRendu, TableauNumeroteSesPages)
+{
+    const struct {
+        std::vector<int> lignes;
+        int pages;
+    } cas[] = {
+        {{12, 12, 12, 12, 12, 12, 12}, 1},
+        {{22, 22, 22, 22, 22, 22, 22}, 2},
+    };
+    const QRegularExpression numero(QStringLiteral("Page \\d+/\\d+"));
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("pages.pdf")),
+                                     [&](QPdfWriter &w) { ImprimeTableauEtude(w, TableauDeLignes(c.lignes)); });
+        int pages = 0;
+        RapportFixtures::VerifiePdf(pdf, &pages);
+        ASSERT_EQ(pages, c.pages);
+        for (int n = 1; n <= pages; ++n) {
+            QStringList numeros;
+            for (const QRegularExpressionMatch &m : numero.globalMatch(TestSupport::texteDuPdf(pdf, n, n)))
+                numeros << m.captured();
+            EXPECT_EQ(numeros, QStringList{QStringLiteral("Page %1/%2").arg(n).arg(c.pages)});
+        }
     }
 }
