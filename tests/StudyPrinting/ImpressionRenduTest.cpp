@@ -274,3 +274,29 @@ TEST(ImpressionRendu, TableauNumeroteSesPages)
         }
     }
 }
+
+// A word wider than its column is condensed just enough to fit: « désenfumage »
+// at 4 pt bold in the label column prints as wide as the column leaves it, not
+// narrower. The column takes 100 of the block's 2452 width units (4 times 100,
+// 150, 325 and 38) across the 277 mm inside the page's margins, 11.30 mm, less
+// the cell's margin of 1 pt each side; the column begins at the page's 10 mm
+// margin. Condensed by whole percents, it may fall short by one of them.
+// Places read from the PDF.
+TEST(ImpressionRendu, MotTropLargeResserreJusteAssez)
+{
+    const double gauche = 10.0, colonne = 277.0 * 100.0 / 2452.0, marge = 25.4 / 72.0;
+    QTemporaryDir dossier;
+    const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("mot.pdf")), [](QPdfWriter &w) {
+        ImprimeTableauEtude(w, TableauDeLignes({12, 12, 12, 12, 12, 12, 12}));
+    });
+    int mots = 0;
+    for (const PapierPdf::MotPdf &m : PapierPdf::MotsDesPages(pdf)) {
+        if (m.texte != QStringLiteral("désenfumage"))
+            continue;
+        ++mots;
+        EXPECT_NEAR(m.droite - m.gauche, colonne - 2 * marge, 0.2) << m.gauche << " - " << m.droite << " mm";
+        EXPECT_GE(m.gauche, gauche) << m.gauche << " mm";
+        EXPECT_LE(m.droite, gauche + colonne) << m.droite << " mm";
+    }
+    EXPECT_EQ(mots, 7);
+}
