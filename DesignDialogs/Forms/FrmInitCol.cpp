@@ -597,11 +597,23 @@ void Tfrm_init_col::elargitSiBesoin()
         + marges.right();
     if (m_defilement->verticalScrollBar()->isVisible())
         minimum += m_defilement->verticalScrollBar()->width();
-    minimum = std::min(minimum, Platform::placeDansEcran(*this).width());
+    const QSize place = Platform::placeDansEcran(*this);
+    minimum = std::min(minimum, place.width());
     if (width() < minimum) {
         setMinimumWidth(minimum);
         Platform::placerDansEcran(*this, QSize(minimum, height()), parentWidget() ? parentWidget()->window() : nullptr);
     }
+    // The steps laid out at their width may need more height than their
+    // hints gave before the dialog was shown (a text that wraps, a page laid
+    // out on screen): the dialog grows so that they show whole, within the
+    // screen's room; beyond it they scroll.
+    const QSize vue = m_defilement->maximumViewportSize();
+    int besoin = m_etapes->sizeHint().height();
+    if (m_etapes->hasHeightForWidth())
+        besoin = std::max(besoin, m_etapes->heightForWidth(vue.width()));
+    const int hauteur = std::min(height() + besoin - vue.height(), place.height());
+    if (hauteur > height())
+        Platform::placerDansEcran(*this, QSize(width(), hauteur), parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 bool Tfrm_init_col::event(QEvent *event)

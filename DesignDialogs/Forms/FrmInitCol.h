@@ -47,7 +47,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-    // Grows the shown dialog to the width its page needs, within the screen.
+    // Grows the shown dialog to the width its page needs and the height its
+    // steps need, within the screen.
     void elargitSiBesoin();
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 

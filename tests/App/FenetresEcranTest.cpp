@@ -22,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,13 +77,27 @@ TEST_F(AppFenetresSurEcran, PageDuConduitEtSesDialogues)
 {
     ProgrammeColonne::Programme p(true);
     p.principale->montreDansLaZoneDeTravail();
-    for (const char *nom : {"VH1", "VB1"}) {
+    // « Options du volet pour cet étage » opens taller than its designed
+    // 530 pixels, at the height its steps need, their scroll bar hidden:
+    // both screens have room for them. The supply conduit's steps, laid out
+    // at the dialog's width, need 534 pixels (18 more than their hints gave
+    // before the dialog was shown), and 36 go to the buttons below them.
+    for (const auto &[nom, hauteur] : {std::pair{"VH1", 583}, std::pair{"VB1", 570}}) {
         const std::string conduit = nom;
         ASSERT_NE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(nom)), nullptr) << nom;
         p.page->SelectionnerEtage(1);
         Verifie(*p.principale, conduit + " column page, a floor");
-        EXPECT_TRUE(SurModale([&] { p.page->AdvToolButton1Click(); },
-                              [&](QWidget &d) { VerifiePages(d, conduit + " « Options du volet pour cet étage »"); }));
+        EXPECT_TRUE(SurModale([&] { p.page->AdvToolButton1Click(); }, [&](QWidget &d) {
+            const std::string quoi = FenetresEcran::EcranDemande().toStdString() + " " + conduit
+                + " « Options du volet pour cet étage »";
+            const auto *etapes = d.findChild<QScrollArea *>(QStringLiteral("defilementEtapes"));
+            ASSERT_NE(etapes, nullptr);
+            EXPECT_EQ(d.height(), hauteur) << quoi;
+            EXPECT_FALSE(etapes->verticalScrollBar()->isVisible())
+                << quoi << ": the steps need " << etapes->widget()->height() << " pixels, "
+                << etapes->viewport()->height() << " shown";
+            VerifiePages(d, conduit + " « Options du volet pour cet étage »");
+        }));
         EXPECT_TRUE(SurModale([&] { p.page->AdvGlowButton1Click(); },
                               [&](QWidget &d) { VerifiePages(d, conduit + " « Options du conduit »"); }));
         p.page->SelectionnerEtage(1);

@@ -414,13 +414,30 @@ TEST(PageColonneFicheVentilateur, UnPointDeFonctionnementParFiche)
 
 // The sheet marks the fan chosen on the page, by its name: every conduit of
 // both samples whose fan row holds a fan, opened in the page, its sheet asked
-// from the page's button. Tilleuls VH1's Zumerak F400 315 is the 8th of 20
-// fans listed, Tilleuls VH2's Mafru 3 the 1st of 11.
+// from the page's button. Those are the 12 conduits below: not Tilleuls VB1
+// nor Belvédère VB4, whose fan rows hold no product, nor Tilleuls VB2 and
+// Belvédère VB5, whose rows hold an outlet. Tilleuls VH1's Zumerak F400 315
+// is the 8th of 20 fans listed, Tilleuls VH2's Mafru 3 the 1st of 11.
 TEST(PageColonneFicheVentilateur, LaFicheMontreLeVentilateurChoisi)
 {
-    int fiches = 0;
+    const QStringList attendues = {
+        QStringLiteral("Tilleuls VH1 Zumerak F400 315 1V"),
+        QStringLiteral("Tilleuls VH2 Mafru 3"),
+        QStringLiteral("Belvedere VH1 Gurbix 450 1V"),
+        QStringLiteral("Belvedere VH2 Zumerak F400 280 1V"),
+        QStringLiteral("Belvedere VH3 Wistorelag R 400 4P"),
+        QStringLiteral("Belvedere VH4 Wistorelag R 450 4P"),
+        QStringLiteral("Belvedere VH5 Wistorelag R 400 4P"),
+        QStringLiteral("Belvedere VH6 Wistorelag R EL 450 4P"),
+        QStringLiteral("Belvedere VH7 Wistorelag TA 400 4 A 1V"),
+        QStringLiteral("Belvedere VB1 Wistorelag R 400 4P"),
+        QStringLiteral("Belvedere VB2 Wistorelag R 500 4P"),
+        QStringLiteral("Belvedere VB3 Morbuli 8000 standard"),
+    };
+    QStringList fiches;
     QStringList vus;
-    for (const char *exemple : {"Residence_Les_Tilleuls.etx", "Centre_Affaires_Le_Belvedere.etx"}) {
+    for (const auto &[exemple, court] : {std::pair{"Residence_Les_Tilleuls.etx", "Tilleuls"},
+                                         std::pair{"Centre_Affaires_Le_Belvedere.etx", "Belvedere"}}) {
         Programme p;
         TFichesReelles ecrivain;
         for (TColonne *c : p.charge(QLatin1String(exemple))) {
@@ -448,11 +465,11 @@ TEST(PageColonneFicheVentilateur, LaFicheMontreLeVentilateurChoisi)
             }
             vus << c->NomColonne + QLatin1Char(':') + attendu + QLatin1Char(':') + QString::number(ligne) + QLatin1Char('/')
                        + QString::number(g->rowCount());
-            ++fiches;
+            fiches << QLatin1String(court) + QLatin1Char(' ') + c->NomColonne + QLatin1Char(' ') + attendu;
             p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton2"))->click();
         }
     }
     EXPECT_TRUE(vus.contains(QStringLiteral("VH1:Zumerak F400 315 1V:8/20"))) << vus.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(vus.contains(QStringLiteral("VH2:Mafru 3:1/11"))) << vus.join(QLatin1Char(' ')).toStdString();
-    EXPECT_GE(fiches, 4);
+    EXPECT_EQ(fiches, attendues);
 }

@@ -677,6 +677,53 @@ TEST(PageColonne, CaissonsDeuxVitessesTrouveDesCaissonsDeuxVitesses)
     EXPECT_TRUE(trouve);
 }
 
+// A box-fan search that finds no fan says so on the grid the user sees, and
+// why, on one line across the grid's columns; the search after it lists its
+// fans each in its own cells. Tilleuls VH2 (floors at 7600 m3/h and a tunnel
+// shutter at 8200 m3/h, tolerable leak 15 %) with « Caissons 2 vitesses »
+// ticked: full speed at 9430 m3/h (8200 x 1.15) under its worst scenario's
+// 248 Pa (fire on floor 8), low speed at 8740 m3/h (7600 x 1.15) under the
+// 225 Pa of its first 7600 m3/h scenario (fire on floor 11); no two-speed
+// box fan gives both. Unticked, the
+// one-speed box fans are listed, the Mafru 3 among them.
+TEST(PageColonne, RechercheSansCaissonDitPourquoiPuisListeLaSuivante)
+{
+    Programme p;
+    TColonne *vh2 = p.ouvre(QStringLiteral("Residence_Les_Tilleuls.etx"), QStringLiteral("VH2"));
+    ASSERT_NE(vh2, nullptr);
+    p.page->SelectionnerEtage(0);
+    p.page->Pager()->setCurrentIndex(static_cast<int>(TOngletProduit::Caisson));
+    auto *caissons = p.page->findChild<QCheckBox *>(QStringLiteral("cb2VitessesCaissons"));
+    ASSERT_NE(caissons, nullptr);
+    ASSERT_TRUE(caissons->isEnabled());
+    ASSERT_FALSE(caissons->isChecked());
+    caissons->click();
+    QApplication::processEvents();
+    const Platform::Grille *g = p.page->GrilleVentilateurs();
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(TexteLigne(g, 0, 0),
+              QStringLiteral("Aucun résultat. Aucun caisson 2 vitesses ne donne à la fois 9430 m3/h sous 248 Pa en "
+                             "grande vitesse et 8740 m3/h sous 225 Pa en petite vitesse. Décochez « Caissons 2 "
+                             "vitesses » pour voir les caissons 1 vitesse."));
+    EXPECT_EQ(g->rowSpan(0, 0), 1);
+    EXPECT_EQ(g->columnSpan(0, 0), g->columnCount());
+
+    caissons->click();
+    QApplication::processEvents();
+    ASSERT_GT(g->rowCount(), 1);
+    int mafru = -1;
+    for (int l = 0; l < g->rowCount(); ++l) {
+        if (TexteLigne(g, l, 0) == QLatin1String("Mafru 3"))
+            mafru = l;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            EXPECT_EQ(g->rowSpan(l, c), 1) << l << "," << c;
+            EXPECT_EQ(g->columnSpan(l, c), 1) << l << "," << c;
+            EXPECT_FALSE(TexteLigne(g, l, c).isEmpty()) << l << "," << c;
+        }
+    }
+    EXPECT_GE(mafru, 0);
+}
+
 // "Débit au volet" gives the same real flows whichever floor is selected;
 // leaving a conduit whose fan was removed leaves every real flow at 0.
 TEST(PageColonne, DebitsReelsEtDepartSansVentilateur)

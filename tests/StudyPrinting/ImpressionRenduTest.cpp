@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -243,4 +244,59 @@ TEST(ImpressionRendu, LibelleRenvoyeALaLigneGardeSaTaille)
         for (const PapierPdf::MotPdf &m : mots)
             EXPECT_LE(m.bas, 10.0 + (cadre.bottom() + 1) * mmParPixel + 0.3) << m.texte.toStdString();
     }
+}
+
+// « Page n/N » counts the table's pages, not its blocks: a block whose
+// floors all need more than a page goes on over a second one, and its pages
+// read « Page 1/2 » and « Page 2/2 »; a block on one page reads « Page 1/1 ».
+TEST(ImpressionRendu, TableauNumeroteSesPages)
+{
+    const struct {
+        std::vector<int> lignes;
+        int pages;
+    } cas[] = {
+        {{12, 12, 12, 12, 12, 12, 12}, 1},
+        {{22, 22, 22, 22, 22, 22, 22}, 2},
+    };
+    const QRegularExpression numero(QStringLiteral("Page \\d+/\\d+"));
+    QTemporaryDir dossier;
+    for (const auto &c : cas) {
+        const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("pages.pdf")),
+                                     [&](QPdfWriter &w) { ImprimeTableauEtude(w, TableauDeLignes(c.lignes)); });
+        int pages = 0;
+        RapportFixtures::VerifiePdf(pdf, &pages);
+        ASSERT_EQ(pages, c.pages);
+        for (int n = 1; n <= pages; ++n) {
+            QStringList numeros;
+            for (const QRegularExpressionMatch &m : numero.globalMatch(TestSupport::texteDuPdf(pdf, n, n)))
+                numeros << m.captured();
+            EXPECT_EQ(numeros, QStringList{QStringLiteral("Page %1/%2").arg(n).arg(c.pages)});
+        }
+    }
+}
+
+// A word wider than its column is condensed just enough to fit: « désenfumage »
+// at 4 pt bold in the label column prints as wide as the column leaves it, not
+// narrower. The column takes 100 of the block's 2452 width units (4 times 100,
+// 150, 325 and 38) across the 277 mm inside the page's margins, 11.30 mm, less
+// the cell's margin of 1 pt each side; the column begins at the page's 10 mm
+// margin. Condensed by whole percents, it may fall short by one of them.
+// Places read from the PDF.
+TEST(ImpressionRendu, MotTropLargeResserreJusteAssez)
+{
+    const double gauche = 10.0, colonne = 277.0 * 100.0 / 2452.0, marge = 25.4 / 72.0;
+    QTemporaryDir dossier;
+    const QString pdf = EcritPdf(dossier.filePath(QStringLiteral("mot.pdf")), [](QPdfWriter &w) {
+        ImprimeTableauEtude(w, TableauDeLignes({12, 12, 12, 12, 12, 12, 12}));
+    });
+    int mots = 0;
+    for (const PapierPdf::MotPdf &m : PapierPdf::MotsDesPages(pdf)) {
+        if (m.texte != QStringLiteral("désenfumage"))
+            continue;
+        ++mots;
+        EXPECT_NEAR(m.droite - m.gauche, colonne - 2 * marge, 0.2) << m.gauche << " - " << m.droite << " mm";
+        EXPECT_GE(m.gauche, gauche) << m.gauche << " mm";
+        EXPECT_LE(m.droite, gauche + colonne) << m.droite << " mm";
+    }
+    EXPECT_EQ(mots, 7);
 }
