@@ -807,6 +807,47 @@ TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
     EXPECT_EQ(apres.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
+// Our corrections of Qt's French texts stand for one text of one context
+// each: the same words in another context keep Qt's own translation, the
+// other texts of the context theirs, and a context with no translation of a
+// text leaves it in English. The file dialogs' captions read their own
+// texts, none the question about replacing a file.
+TEST(PlatformUiTraductions, CorrectionsAuContexteEtAuTexte)
+{
+    QtEnFrancais francais;
+    ASSERT_TRUE(francais.installe()) << "qt6-translations-l10n is in the install list";
+    const char *remplacer = "%1 already exists.\nDo you want to replace it?";
+    const struct {
+        const char *contexte, *texte, *francais;
+    } cas[] = {
+        // Corrected.
+        {"QFileDialog", remplacer, "Le fichier %1 existe déjà.\nVoulez-vous l'écraser ?"},
+        {"QAbstractFileIconProvider", "Folder", "Dossier"},
+        {"QAbstractFileIconProvider", "Shortcut", "Raccourci"},
+        {"QAbstractFileIconProvider", "Drive", "Lecteur"},
+        {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+        // Other texts of the same contexts: Qt's translation, or none.
+        {"QFileDialog", "Look in:", "Voir dans :"},
+        {"QFileDialog", "File &name:", "&Nom de fichier :"},
+        {"QAbstractFileIconProvider", "Computer", "Computer"},
+        // The same texts in other contexts.
+        {"QFileDialog", "Drive", "Disque"},
+        {"QFileSystemModel", remplacer, remplacer},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(QCoreApplication::translate(c.contexte, c.texte), QString::fromUtf8(c.francais))
+            << c.contexte << " " << c.texte;
+
+    QTemporaryDir dossier;
+    Platform::DialogueEnregistrement dialogue(nullptr, QStringLiteral("Enregistrer en PDF"),
+                                              dossier.filePath(QStringLiteral("propose.pdf")),
+                                              QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+    EXPECT_EQ(LibellesDuDialogue(dialogue),
+              (QStringList{"Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Enregistrer"}));
+}
+
 // A picture of a form not yet shown is decoded at its first showing: until
 // then the label takes the picture's size as its minimum (the form is laid
 // out as it will look), then it shows the picture with its own minimum back;
