@@ -606,6 +606,10 @@ TEST(PlatformUiEnregistrement, DialogueEnFrancaisColonnesEntieres)
                                                   QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
         dialogue.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+        // 800 pixels wide where the screen has the room; a narrower screen
+        // keeps a tenth of its width free: 720 on this 800-pixel one.
+        ASSERT_EQ(dialogue.screen()->availableGeometry().width(), 800);
+        EXPECT_EQ(dialogue.width(), 720);
         // 2500 octets are 2,44 Kio.
         EXPECT_EQ(LigneDeLaListe(dialogue, QStringLiteral("Tilleuls VH2.pdf")),
                   (QStringList{"Tilleuls VH2.pdf", "2,44 Kio", "document PDF", "15/12/2025 14:30"}));
