@@ -756,6 +756,34 @@ TEST(PlatformUiFenetres, OuverteDansLEcran)
     }
 }
 
+// A window placed before its first showing: Qt hands its position to the
+// window manager as its frame's corner, and the manager puts the frame
+// there. Under a title bar of a usual size, the frame is centred in the
+// work area, and a window larger than the area fills it exactly, its title
+// bar on the screen.
+TEST(PlatformUiFenetres, PlaceeAvantSonPremierAffichage)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    const struct {
+        QSize voulue;
+        QRect cadre;
+    } cas[] = {
+        // 416 x 340 with its frame, centred.
+        {{400, 300}, {192, 230, 416, 340}},
+        // Brought down to the area less its frame.
+        {{1200, 900}, {0, 0, 800, 800}},
+    };
+    for (const auto &c : cas) {
+        QWidget fenetre;
+        Platform::placerDansEcran(fenetre, c.voulue);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        const QRect cadre = FenetresEcran::CadreSousDecorations(fenetre, FenetresEcran::kDecorationsUsuelles);
+        EXPECT_EQ(cadre, c.cadre) << c.voulue.width() << "x" << c.voulue.height() << ": " << cadre.width() << "x"
+                                  << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    }
+}
+
 // A window placed once shown but before the window manager has framed it
 // (the first moments of a showing, when a dialog widens to its content): Qt
 // knows no frame yet and moves the window's inside. The inside leaves room
