@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -95,7 +96,9 @@ struct FenetresServicesSurEcran : ::testing::Test {
 };
 
 // The quote form at its designed size (973 x 681) where the screen has room
-// for it, within the screen's room where it has not.
+// for it, within the screen's room where it has not. It is placed before
+// its first showing: under a title bar of a usual size too, its frame is
+// centred on the screen and its bottom buttons within it.
 TEST_F(FenetresServicesSurEcran, FormeDeDevis)
 {
     TFrm_ChiffrageRapide forme(preferences());
@@ -103,6 +106,11 @@ TEST_F(FenetresServicesSurEcran, FormeDeDevis)
     forme.Crationdudevis1Click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&forme));
     Verifie(forme, Ou("quote form"));
+    FenetresEcran::VerifieSousDecorations(forme, FenetresEcran::kDecorationsUsuelles, Ou("quote form under a title bar"));
+    const QPoint ecart = FenetresEcran::CadreSousDecorations(forme, FenetresEcran::kDecorationsUsuelles).center()
+        - forme.screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(ecart.x()), 1) << Ou("quote form under a title bar");
+    EXPECT_LE(std::abs(ecart.y()), 1) << Ou("quote form under a title bar");
     if (FenetresEcran::EcranDemande() == QStringLiteral("1600x1000")) {
         EXPECT_EQ(forme.size(), QSize(973, 681));
     } else if (FenetresEcran::EcranDemande() == QStringLiteral("1024x600")) {

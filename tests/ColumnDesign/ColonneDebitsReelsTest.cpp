@@ -3,6 +3,7 @@
 #include "ColonneFixtures.h"
 
 #include "ColumnDesign/Engine/DebitsReels.h"
+#include "ColumnDesign/Engine/PorteeVentilateur.h"
 #include "ColumnDesign/Engine/RechercheDebitReel.h"
 #include "ColumnDesign/Engine/ScenariosColonne.h"
 
@@ -601,5 +602,80 @@ TEST(ColonneDebitsReels, PorteeJugeeSurLeDebitAuVentilateur)
                       debMax == total(2, pv) ? 0 : -1);
             EXPECT_LT((pv ? deux.DebitOptimisePetiteVitesse : deux.DebitOptimise) + 100, debMax);
         }
+    }
+}
+
+// In a supply-air conduit the fan blows past the closed tunnel and ceiling
+// shutters between it and the fire floor: their leaks are not air it moves
+// to the fire. The closed wall shutters on that way leak into the conduit,
+// and the leaks of every shutter below the fire floor come in through its
+// open shutter, as in an extraction conduit, which draws every leak. From
+// the top: a ceiling shutter, a tunnel shutter, a wall shutter, the fire
+// floor's wall shutter, a wall shutter below it; each pass on its own flows.
+TEST(ColonneDebitsReels, FuitesDesVoletsTunnelEtPlafondEnSoufflage)
+{
+    struct Passe {
+        bool petiteVitesse;
+        uint32_t reel;                                  // the fire floor's real flow
+        double plafond, tunnel, mural, dessous;         // the leaks
+        double soufflage, extraction;                   // at the fan
+    };
+    const Passe passes[] = {{false, 4550, 80, 120, 150, 300, 5000, 5200},
+                            {true, 2750, 40, 60, 90, 160, 3000, 3100}};
+    for (const uint8_t type : {uint8_t{1}, uint8_t{0}}) {
+        auto colonne = Colonne(0, 0, type);
+        TEtage &plafond = AjouteVolet(*colonne, 1, 3000, NatureHovimat);
+        TEtage &tunnel = AjouteVolet(*colonne, 2, 3000, NatureZobu);
+        TEtage &mural = AjouteVolet(*colonne, 3, 3000);
+        TEtage &feu = AjouteVolet(*colonne, 4, 5000);
+        TEtage &dessous = AjouteVolet(*colonne, 5, 3000);
+        plafond.FamilleVolet = tunnel.FamilleVolet = -1;
+        for (const Passe &p : passes) {
+            SCOPED_TRACE(testing::Message() << (type == 1 ? "supply" : "extraction") << ", low speed " << p.petiteVitesse);
+            (p.petiteVitesse ? feu.DebitOptimisePetiteVitesse : feu.DebitOptimise) = p.reel;
+            (p.petiteVitesse ? plafond.DebitDeFuitePetiteVitesse : plafond.DebitDeFuite) = p.plafond;
+            (p.petiteVitesse ? tunnel.DebitDeFuitePetiteVitesse : tunnel.DebitDeFuite) = p.tunnel;
+            (p.petiteVitesse ? mural.DebitDeFuitePetiteVitesse : mural.DebitDeFuite) = p.mural;
+            (p.petiteVitesse ? dessous.DebitDeFuitePetiteVitesse : dessous.DebitDeFuite) = p.dessous;
+            const double total = DebitTotalScenario(*colonne, feu, p.petiteVitesse);
+            EXPECT_DOUBLE_EQ(total, type == 1 ? p.soufflage : p.extraction);
+            // A curve ending at the supply conduit's total reaches its fire.
+            EXPECT_EQ(HorsDePorteeDuVentilateur(total, p.soufflage), type == 0);
+        }
+    }
+
+    // The real flows of a supply-air conduit built so, flagged by that rule:
+    // the lowest floor's fire reaches the fan with its real flow and the
+    // largest leak of the wall shutter above it, whatever the tunnel and
+    // ceiling shutters leak. A curve ending at that whole flow reaches it;
+    // one ending 1 m3/h short does not.
+    const auto calcule = [](uint32_t debMax) {
+        auto b = std::make_unique<TBanc>(Colonne(0, 0, 1));
+        AjouteVolet(b->colonne(), 1, 3000, NatureHovimat).FamilleVolet = -1;
+        AjouteVolet(b->colonne(), 2, 3000, NatureZobu).FamilleVolet = -1;
+        AjouteVolet(b->colonne(), 3, 3000);
+        AjouteVolet(b->colonne(), 4, 5000);
+        for (TEtage *e : b->colonne())
+            e->Pdc = e->Nature == NatureTourelle || e->Nature == NatureDefaut ? 0.0 : 50.0;
+        b->tourelle().ComposantPose = true;
+        b->tourelle().FormatVentil = 0;
+        CalculScenarios(b->c);
+        b->choisi.FAbrege = QStringLiteral("ESSAI");
+        b->choisi.a0 = 2000;
+        b->choisi.a1 = -0.05;
+        b->choisi.deb_max = debMax;
+        CalculerDebitsAuxVolets(b->c);
+        return b;
+    };
+    const auto reference = calcule(30000);
+    const TEtage &feu = reference->etage(4);
+    ASSERT_GT(feu.DebitOptimise, 4000u);
+    for (const int ferme : {1, 2, 3})
+        ASSERT_GT(reference->etage(ferme).DebitDeFuite, 1.0) << ferme;
+    const auto total = static_cast<uint32_t>(std::nearbyint(feu.DebitOptimise + reference->etage(3).DebitDeFuite));
+    for (const uint32_t debMax : {total, total - 1}) {
+        const auto banc = calcule(debMax);
+        EXPECT_EQ(banc->etage(4).DebitOptimise, feu.DebitOptimise) << debMax;
+        EXPECT_EQ(static_cast<int>(banc->etage(4).ErreurDebitOptimise), debMax == total ? 0 : -1) << debMax;
     }
 }

@@ -606,6 +606,10 @@ TEST(PlatformUiEnregistrement, DialogueEnFrancaisColonnesEntieres)
                                                   QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
         dialogue.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+        // 800 pixels wide where the screen has the room; a narrower screen
+        // keeps a tenth of its width free: 720 on this 800-pixel one.
+        ASSERT_EQ(dialogue.screen()->availableGeometry().width(), 800);
+        EXPECT_EQ(dialogue.width(), 720);
         // 2500 octets are 2,44 Kio.
         EXPECT_EQ(LigneDeLaListe(dialogue, QStringLiteral("Tilleuls VH2.pdf")),
                   (QStringList{"Tilleuls VH2.pdf", "2,44 Kio", "document PDF", "15/12/2025 14:30"}));
@@ -752,6 +756,34 @@ TEST(PlatformUiFenetres, OuverteDansLEcran)
     }
 }
 
+// A window placed before its first showing: Qt hands its position to the
+// window manager as its frame's corner, and the manager puts the frame
+// there. Under a title bar of a usual size, the frame is centred in the
+// work area, and a window larger than the area fills it exactly, its title
+// bar on the screen.
+TEST(PlatformUiFenetres, PlaceeAvantSonPremierAffichage)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    const struct {
+        QSize voulue;
+        QRect cadre;
+    } cas[] = {
+        // 416 x 340 with its frame, centred.
+        {{400, 300}, {192, 230, 416, 340}},
+        // Brought down to the area less its frame.
+        {{1200, 900}, {0, 0, 800, 800}},
+    };
+    for (const auto &c : cas) {
+        QWidget fenetre;
+        Platform::placerDansEcran(fenetre, c.voulue);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        const QRect cadre = FenetresEcran::CadreSousDecorations(fenetre, FenetresEcran::kDecorationsUsuelles);
+        EXPECT_EQ(cadre, c.cadre) << c.voulue.width() << "x" << c.voulue.height() << ": " << cadre.width() << "x"
+                                  << cadre.height() << " at " << cadre.x() << "," << cadre.y();
+    }
+}
+
 // A window placed once shown but before the window manager has framed it
 // (the first moments of a showing, when a dialog widens to its content): Qt
 // knows no frame yet and moves the window's inside. The inside leaves room
@@ -805,6 +837,47 @@ TEST(PlatformUiTraductions, BoutonsEtErreursDeQtEnFrancais)
     QMessageBox apres;
     apres.setStandardButtons(QMessageBox::Cancel);
     EXPECT_EQ(apres.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+// Our corrections of Qt's French texts stand for one text of one context
+// each: the same words in another context keep Qt's own translation, the
+// other texts of the context theirs, and a context with no translation of a
+// text leaves it in English. The file dialogs' captions read their own
+// texts, none the question about replacing a file.
+TEST(PlatformUiTraductions, CorrectionsAuContexteEtAuTexte)
+{
+    QtEnFrancais francais;
+    ASSERT_TRUE(francais.installe()) << "qt6-translations-l10n is in the install list";
+    const char *remplacer = "%1 already exists.\nDo you want to replace it?";
+    const struct {
+        const char *contexte, *texte, *francais;
+    } cas[] = {
+        // Corrected.
+        {"QFileDialog", remplacer, "Le fichier %1 existe déjà.\nVoulez-vous l'écraser ?"},
+        {"QAbstractFileIconProvider", "Folder", "Dossier"},
+        {"QAbstractFileIconProvider", "Shortcut", "Raccourci"},
+        {"QAbstractFileIconProvider", "Drive", "Lecteur"},
+        {"QAbstractFileIconProvider", "Unknown", "Inconnu"},
+        // Other texts of the same contexts: Qt's translation, or none.
+        {"QFileDialog", "Look in:", "Voir dans :"},
+        {"QFileDialog", "File &name:", "&Nom de fichier :"},
+        {"QAbstractFileIconProvider", "Computer", "Computer"},
+        // The same texts in other contexts.
+        {"QFileDialog", "Drive", "Disque"},
+        {"QFileSystemModel", remplacer, remplacer},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(QCoreApplication::translate(c.contexte, c.texte), QString::fromUtf8(c.francais))
+            << c.contexte << " " << c.texte;
+
+    QTemporaryDir dossier;
+    Platform::DialogueEnregistrement dialogue(nullptr, QStringLiteral("Enregistrer en PDF"),
+                                              dossier.filePath(QStringLiteral("propose.pdf")),
+                                              QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
+    dialogue.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogue));
+    EXPECT_EQ(LibellesDuDialogue(dialogue),
+              (QStringList{"Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Enregistrer"}));
 }
 
 // A picture of a form not yet shown is decoded at its first showing: until

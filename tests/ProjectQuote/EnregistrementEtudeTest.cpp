@@ -44,7 +44,7 @@ TEST(EnregistrementEtude, LeDialogueDemandeAvantDeRemplacerLEtude)
 
 // The open dialog speaks French as the save dialog does, with Qt's formats
 // in French as the program sets them: a study's size and date the French
-// way, not the system's.
+// way, not the system's; its captions Qt's French for each of them.
 TEST(EnregistrementEtude, LeDialogueDOuvertureListeEnFrancais)
 {
     QtEnFrancais francais;
@@ -57,13 +57,15 @@ TEST(EnregistrementEtude, LeDialogueDOuvertureListeEnFrancais)
         ASSERT_TRUE(etude.setFileTime(QDateTime(QDate(2025, 11, 28), QTime(17, 45)), QFileDevice::FileModificationTime));
     }
     TDemandeurFenetres demandeur(nullptr);
-    QStringList ligne;
+    QStringList ligne, libelles;
     EXPECT_TRUE(FenetresEcran::SurModale([&] { EXPECT_TRUE(demandeur.FichierAOuvrir(dossier.path()).isEmpty()); },
                                          [&](QWidget &fenetre) {
                                              auto *dialogue = qobject_cast<QFileDialog *>(&fenetre);
                                              ASSERT_NE(dialogue, nullptr);
                                              ligne = LigneDeLaListe(*dialogue, QStringLiteral("Tour A.etx"));
+                                             libelles = LibellesDuDialogue(*dialogue);
                                          }));
+    EXPECT_EQ(libelles, (QStringList{"Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Ouvrir"}));
     ASSERT_EQ(ligne.size(), 4) << ligne.join(QLatin1Char('|')).toStdString();
     // 1300 octets are 1,27 Kio.
     EXPECT_EQ(ligne[1], QStringLiteral("1,27 Kio"));

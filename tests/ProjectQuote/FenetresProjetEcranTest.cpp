@@ -4,7 +4,8 @@
 // the material list window, and the project page's own dialogs (opening and
 // saving a study, renaming a conduit). Each window lies within the screen's
 // work area with its buttons in reach, and the page is never squeezed below
-// the size its contents need. The screens: the main window's own size
+// the size its contents need; the study's file dialogs open wide enough for
+// a long study name. The screens: the main window's own size
 // (1008 x 729), a 1366 x 768 laptop less a 40-pixel panel, and a large one
 // (1600 x 1000); the material list window also on a screen lower than its
 // designed height (1024 x 600). Each screen is a new run of this program
@@ -18,9 +19,11 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "common/FenetresEcran.h"
+#include "common/PiloteEnregistrement.h"
 #include "common/TestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -135,10 +138,25 @@ TEST_F(FenetresProjetSurEcran, DialoguesDeLaPage)
     EXPECT_TRUE(dossierVu);
 
     TDemandeurFenetres demandeur(principale.get());
+    // Both open 800 pixels wide, as each of these screens has the room, and
+    // show a long study name whole in their list.
+    const QString nomLong = QString::fromUtf8("Centre d'affaires Le Belvédère - Tour B - désenfumage.etx");
+    TestSupport::writeFile(dossier.filePath(nomLong), "<etude/>");
+    const auto larges = [&](QWidget &w, const std::string &quoi) {
+        Verifie(w, quoi);
+        EXPECT_EQ(w.width(), 800) << quoi;
+        auto *dialogue = qobject_cast<QFileDialog *>(&w);
+        ASSERT_NE(dialogue, nullptr) << quoi;
+        ASSERT_EQ(LigneDeLaListe(*dialogue, nomLong).value(0), nomLong) << quoi;
+        auto *vue = dialogue->findChild<QTreeView *>(QStringLiteral("treeView"));
+        ASSERT_NE(vue, nullptr) << quoi;
+        const QAbstractItemView *liste = vue;   // its widest name, as the view measures it
+        EXPECT_GE(vue->header()->sectionSize(0), liste->sizeHintForColumn(0)) << quoi;
+    };
     EXPECT_TRUE(SurModale([&] { demandeur.FichierAOuvrir(dossier.path()); },
-                          [&](QWidget &w) { Verifie(w, "study opening"); }));
+                          [&](QWidget &w) { larges(w, "study opening"); }));
     EXPECT_TRUE(SurModale([&] { demandeur.FichierAEnregistrer(dossier.path(), QStringLiteral("Etude.etx")); },
-                          [&](QWidget &w) { Verifie(w, "study saving"); }));
+                          [&](QWidget &w) { larges(w, "study saving"); }));
     EXPECT_TRUE(SurModale(
         [&] { demandeur.Saisie(QStringLiteral("Renommer"), QStringLiteral("Nouveau nom du conduit :"), QStringLiteral("VH1")); },
         [&](QWidget &w) { Verifie(w, "conduit renaming"); }));

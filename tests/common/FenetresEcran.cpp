@@ -70,9 +70,10 @@ const QAbstractScrollArea *AireDefilante(const QWidget &w)
     return nullptr;
 }
 
-// Judges `w` in its place: within the work area and cut by nothing that
-// holds it; within a scroll area's content, the area's viewport is judged.
-void VerifieAtteignable(const QWidget &w, const QRect &zone, const std::string &quoi)
+// Judges `w` in its place, its window's inside `decalage` away from where
+// Qt shows it: within the work area and cut by nothing that holds it;
+// within a scroll area's content, the area's viewport is judged.
+void VerifieAtteignable(const QWidget &w, const QRect &zone, const QPoint &decalage, const std::string &quoi)
 {
     if (const QAbstractScrollArea *aire = AireDefilante(w)) {
         const QWidget *vue = aire->viewport();
@@ -87,15 +88,32 @@ void VerifieAtteignable(const QWidget &w, const QRect &zone, const std::string &
         EXPECT_TRUE(w.width() <= vue->width() && w.height() <= vue->height())
             << quoi << ": " << Nom(w) << " (" << w.width() << "x" << w.height() << ") does not fit the view of "
             << Nom(*aire) << " (" << vue->width() << "x" << vue->height() << ")";
-        VerifieAtteignable(*vue, zone, quoi);
+        VerifieAtteignable(*vue, zone, decalage, quoi);
         return;
     }
-    const QRect global(w.mapToGlobal(QPoint(0, 0)), w.size());
+    const QRect global(w.mapToGlobal(QPoint(0, 0)) + decalage, w.size());
     EXPECT_TRUE(zone.contains(global)) << quoi << ": " << Nom(w) << " " << Taille(global) << " beyond the work area "
                                        << Taille(zone);
     const QRect vu = PartieNonCoupee(w, nullptr);
     EXPECT_TRUE(vu == w.rect()) << quoi << ": " << Nom(w) << " is cut, " << Taille(vu) << " shown of "
                                 << Taille(w.rect());
+}
+
+// Judges the shown top-level `fenetre` whose frame takes `cadre` on the
+// screen and whose inside lies `decalage` away from where Qt shows it.
+void VerifieFenetre(const QWidget &fenetre, const QRect &cadre, const QPoint &decalage, const std::string &quoi)
+{
+    ASSERT_TRUE(fenetre.isWindow()) << quoi;
+    ASSERT_TRUE(fenetre.isVisible()) << quoi;
+    const QScreen *ecran = fenetre.screen();
+    ASSERT_NE(ecran, nullptr) << quoi;
+    const QRect zone = ecran->availableGeometry();
+    EXPECT_TRUE(zone.contains(cadre)) << quoi << ": the frame " << Taille(cadre) << " beyond the work area "
+                                      << Taille(zone);
+    for (const QWidget *w : fenetre.findChildren<QWidget *>())
+        if (w->window() == &fenetre && w->isVisible()
+            && (qobject_cast<const QAbstractButton *>(w) || w->inherits("Platform::LabelCliquable")))
+            VerifieAtteignable(*w, zone, decalage, quoi);
 }
 
 struct TGeometrie {
@@ -176,17 +194,19 @@ void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi)
                     QStringLiteral("_"));
         fenetre.screen()->grabWindow(0).save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"));
     }
-    ASSERT_TRUE(fenetre.isWindow()) << quoi;
-    ASSERT_TRUE(fenetre.isVisible()) << quoi;
-    const QScreen *ecran = fenetre.screen();
-    ASSERT_NE(ecran, nullptr) << quoi;
-    const QRect zone = ecran->availableGeometry();
-    EXPECT_TRUE(zone.contains(fenetre.frameGeometry()))
-        << quoi << ": the frame " << Taille(fenetre.frameGeometry()) << " beyond the work area " << Taille(zone);
-    for (const QWidget *w : fenetre.findChildren<QWidget *>())
-        if (w->window() == &fenetre && w->isVisible()
-            && (qobject_cast<const QAbstractButton *>(w) || w->inherits("Platform::LabelCliquable")))
-            VerifieAtteignable(*w, zone, quoi);
+    VerifieFenetre(fenetre, fenetre.frameGeometry(), QPoint(), quoi);
+}
+
+QRect CadreSousDecorations(const QWidget &fenetre, const QMargins &decorations)
+{
+    return QRect(fenetre.frameGeometry().topLeft(), fenetre.size().grownBy(decorations));
+}
+
+void VerifieSousDecorations(const QWidget &fenetre, const QMargins &decorations, const std::string &quoi)
+{
+    const QRect cadre = CadreSousDecorations(fenetre, decorations);
+    VerifieFenetre(fenetre, cadre, cadre.topLeft() + QPoint(decorations.left(), decorations.top()) - fenetre.geometry().topLeft(),
+                   quoi);
 }
 
 bool SurModale(const std::function<void()> &ouvre, const std::function<void(QWidget &)> &pendant)

@@ -4,6 +4,8 @@
 // size and gives each window a frame (title bar and borders), so that a
 // window's frame geometry is the room it takes on the screen. There, a shown
 // window is checked within the screen's work area with its buttons in reach.
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -49,6 +51,25 @@ void AttendMiseEnPage(QWidget &fenetre);
 // a picture named after `quoi`: a run under xvfb-run with a window manager
 // and TMX_ECRAN set shows each window as a user meets it.
 void VerifieDansEcran(const QWidget &fenetre, const std::string &quoi);
+
+// The room a window manager's decorations usually take around a window's
+// inside: 8-pixel borders and a 32-pixel title bar. The frames of a child
+// run are 2 pixels wide all round, too thin to show a window placed as if
+// it had none.
+inline constexpr QMargins kDecorationsUsuelles(8, 32, 8, 8);
+
+// The frame a window manager whose decorations take `decorations` gives the
+// shown top-level `fenetre`, which was placed before its first showing: Qt
+// hands the manager the position the window was given as its frame's
+// corner, and the manager puts the frame there, the inside below its title
+// bar. The frames of a child run are placed so too.
+QRect CadreSousDecorations(const QWidget &fenetre, const QMargins &decorations);
+
+// What VerifieDansEcran records, for `fenetre` shown, placed before its
+// first showing, under a window manager whose decorations take
+// `decorations`: its frame as CadreSousDecorations gives it, and its
+// commands where its inside then lies.
+void VerifieSousDecorations(const QWidget &fenetre, const QMargins &decorations, const std::string &quoi);
 
 // Runs `ouvre`, which opens a modal window and waits for it to close. Once
 // that window is shown and laid out, `pendant` runs on it; then, unless

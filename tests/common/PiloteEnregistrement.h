@@ -7,11 +7,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -131,4 +134,22 @@ inline QStringList LigneDeLaListe(QFileDialog &dialogue, const QString &nom)
     for (int colonne = 0; colonne < vue->model()->columnCount(vue->rootIndex()); ++colonne)
         textes << vue->model()->index(ligne(), colonne, vue->rootIndex()).data().toString();
     return textes;
+}
+
+// The captions of a file dialog as shown: its folder, name and type labels
+// and its accept button.
+inline QStringList LibellesDuDialogue(const QFileDialog &dialogue)
+{
+    QStringList libelles;
+    for (const char *nom : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        const auto *label = dialogue.findChild<QLabel *>(QString::fromLatin1(nom));
+        libelles << (label ? label->text() : QString());
+    }
+    const auto *boutons = dialogue.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    const QPushButton *accepte = nullptr;
+    if (boutons)
+        accepte = boutons->button(dialogue.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                   : QDialogButtonBox::Open);
+    libelles << (accepte ? accepte->text() : QString());
+    return libelles;
 }
