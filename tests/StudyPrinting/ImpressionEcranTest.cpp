@@ -33,8 +33,11 @@ void Verifie(QWidget &fenetre, const std::string &quoi)
 
 // Run by ImpressionEcran above, on the screen it names. A stand-in for the
 // main window fills the work area as the program's own does on a small
-// screen; the dialog belongs to it. (The preview that follows is the
-// program's one preview, judged with the platform's windows.)
+// screen, then is maximised; the dialog belongs to it. The one dialog serves
+// both prints at two sizes: each use follows the other, and the dialog opens
+// centred on the main window every time, as when it is first opened.
+// (The preview that follows is the program's one preview, judged with the
+// platform's windows.)
 TEST(ImpressionSurEcran, OptionsDImpression)
 {
     if (FenetresEcran::EcranDemande().isEmpty())
@@ -51,9 +54,31 @@ TEST(ImpressionSurEcran, OptionsDImpression)
         {"options of a conduit-table print", &TfrmOptionsImpression::impressionConduits},
         {"options of a detailed print", &TfrmOptionsImpression::impressionTolmuz},
     };
-    for (const auto &u : usages) {
-        (options.*u.prepare)();
-        EXPECT_TRUE(SurModale([&] { options.exec(); }, [&](QWidget &w) { Verifie(w, Ou(u.quoi)); })) << u.quoi;
+    for (const bool maximisee : {false, true}) {
+        if (maximisee) {
+            principale.showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isMaximized(); }));
+            FenetresEcran::AttendMiseEnPage(principale);
+        }
+        QSize tailles[2];
+        // Wide, narrow, wide, narrow: each after the other size.
+        for (int fois = 0; fois < 4; ++fois) {
+            const auto &u = usages[fois % 2];
+            const std::string quoi = std::string(u.quoi) + (maximisee ? " over the maximised main window" : "")
+                + ", opening " + std::to_string(fois + 1);
+            (options.*u.prepare)();
+            EXPECT_TRUE(SurModale([&] { options.exec(); }, [&](QWidget &w) {
+                Verifie(w, Ou(quoi.c_str()));
+                tailles[fois % 2] = w.frameGeometry().size();
+                // Centred on the main window: the two frames' centres a pixel
+                // apart at most (halving an odd difference).
+                const QPoint ecart = w.frameGeometry().center() - principale.frameGeometry().center();
+                EXPECT_LE(std::abs(ecart.x()), 1) << Ou(quoi.c_str());
+                EXPECT_LE(std::abs(ecart.y()), 1) << Ou(quoi.c_str());
+            })) << quoi;
+        }
+        // The fixture holds two sizes: the conduit-table print is the wider.
+        EXPECT_GT(tailles[0].width(), tailles[1].width());
     }
     OptionsImpression() = TOptionsImpression();
 }
