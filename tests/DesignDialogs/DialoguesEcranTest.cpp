@@ -253,6 +253,27 @@ TEST_F(DialoguesSurEcran, ModeVolet)
             Clic(*mode, "rbGrilleKrabelQWE");
             Verifie(*mode, "shutter mode, Krabel notes");
         }));
+        // Over the main window maximised, then brought back to its size: at
+        // each opening the mode takes the main window's room as the user
+        // left it, maximised too (a window manager gives a maximised window
+        // the work area with a frame of its own, often narrower than a
+        // normal window's, so an inside copied from the main window would
+        // overflow it).
+        for (const bool maximisee : {true, false}) {
+            const std::string quoi = maximisee ? "shutter mode over the maximised main window"
+                                               : "shutter mode over the main window brought back from maximised";
+            if (maximisee)
+                fenetre.showMaximized();
+            else
+                fenetre.showNormal();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre.isMaximized() == maximisee; })) << quoi;
+            FenetresEcran::AttendMiseEnPage(fenetre);
+            EXPECT_TRUE(SurModale([&] { mode->Affiche(); }, [&](QWidget &) {
+                Verifie(*mode, quoi);
+                EXPECT_EQ(mode->isMaximized(), maximisee) << quoi;
+                EXPECT_EQ(mode->frameGeometry(), fenetre.frameGeometry()) << quoi;
+            }));
+        }
         // Over a main window whose inside lies within the work area but not
         // its frame, the mode keeps within the area all the same.
         QWidget ailleurs;
