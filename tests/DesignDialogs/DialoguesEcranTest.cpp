@@ -231,7 +231,7 @@ TEST_F(DialoguesSurEcran, ModeVolet)
         fenetre.montreDansLaZoneDeTravail();
         // As a user meets it: under a window manager, the main window framed
         // and brought within the work area before any click on it.
-        QTest::qWaitFor([&] { return fenetre.frameGeometry() != fenetre.geometry(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.frameGeometry() != fenetre.geometry(); }, 5000));
         FenetresEcran::AttendMiseEnPage(fenetre);
         auto *mode = new TfrmModeVolet(nullptr, &fenetre);
         EXPECT_TRUE(SurModale([&] { mode->Affiche(); }, [&](QWidget &) {
@@ -280,7 +280,7 @@ TEST_F(DialoguesSurEcran, ModeVolet)
         const QRect zone = fenetre.screen()->availableGeometry();
         ailleurs.setGeometry(QRect(QPoint(zone.left() + 40, zone.bottom() + 1 - 640), QSize(900, 640)));
         ailleurs.show();
-        QTest::qWaitFor([&] { return ailleurs.frameGeometry() != ailleurs.geometry(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ailleurs.frameGeometry() != ailleurs.geometry(); }, 5000));
         QApplication::processEvents();
         ASSERT_TRUE(zone.contains(ailleurs.geometry()));
         ASSERT_FALSE(zone.contains(ailleurs.frameGeometry()));
