@@ -1,6 +1,7 @@
 // The print options dialog on small screens, frames counted, for a
-// conduit-table print and for a detailed print: it lies within the screen's
-// work area with its buttons in reach. The screens: the main window's own size
+// conduit-table print and for a detailed print, one after the other: it lies
+// within the screen's work area with its buttons in reach, centred on the
+// main window each time. The screens: the main window's own size
 // (1008 x 729), a 1366 x 768 laptop less a 40-pixel panel, and a large one
 // (1600 x 1000). Each screen is a new run of this program
 // (ImpressionSurEcran below).
@@ -69,12 +70,8 @@ TEST(ImpressionSurEcran, OptionsDImpression)
             (options.*u.prepare)();
             EXPECT_TRUE(SurModale([&] { options.exec(); }, [&](QWidget &w) {
                 Verifie(w, Ou(quoi.c_str()));
+                FenetresEcran::VerifieCentreeSur(w, principale, Ou(quoi.c_str()));
                 tailles[fois % 2] = w.frameGeometry().size();
-                // Centred on the main window: the two frames' centres a pixel
-                // apart at most (halving an odd difference).
-                const QPoint ecart = w.frameGeometry().center() - principale.frameGeometry().center();
-                EXPECT_LE(std::abs(ecart.x()), 1) << Ou(quoi.c_str());
-                EXPECT_LE(std::abs(ecart.y()), 1) << Ou(quoi.c_str());
             })) << quoi;
         }
         // The fixture holds two sizes: the conduit-table print is the wider.
