@@ -466,10 +466,12 @@ QString MessageDocumentNonOuvert(const QString &chemin)
         .arg(fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath()));
 }
 
+void SignaleDocumentNonOuvert(const QString &chemin) { Platform::afficherErreur(MessageDocumentNonOuvert(chemin)); }
+
 void OuvrirDocument(const QString &chemin)
 {
     if (!Platform::ouvrirDansShell(chemin))
-        Platform::afficherInformation(MessageDocumentNonOuvert(chemin));
+        SignaleDocumentNonOuvert(chemin);
 }
 
 QString GetVersionLogiciel(bool complet)

@@ -75,11 +75,17 @@ std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin);
 bool FichierNonVerrouille(const QString &chemin);
 void CopieFichier(const QString &source, const QString &cible);
 // Opens the document with the user's program for it; when none opens it,
-// says where the file is (MessageDocumentNonOuvert).
+// says so (SignaleDocumentNonOuvert).
 void OuvrirDocument(const QString &chemin);
 // "Aucun programme n'a pu ouvrir « name » : …": the file's name and folder,
 // and what the user can do.
 QString MessageDocumentNonOuvert(const QString &chemin);
+// Tells the user that no program opened the document the program wrote at
+// `chemin`: an error box, as for every document the shell could not open
+// (the command did not show what it was asked to), with
+// MessageDocumentNonOuvert's text. Every road that opens a written document
+// tells it so.
+void SignaleDocumentNonOuvert(const QString &chemin);
 
 // Version and catalogue -------------------------------------------------------
 // "major.minor", or the four numbers when complet; throws std::runtime_error
