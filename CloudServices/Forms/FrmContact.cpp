@@ -3,6 +3,7 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/LabelCliquable.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
@@ -113,5 +114,5 @@ void Tfrm_contact::FormActivate() { m_lbVer->setText(GetVersionFichier()); }
 void Tfrm_contact::Label7Click()
 {
     if (!ouvrir(kSiteFabricant))
-        Platform::afficherErreur(QStringLiteral("Impossible d'ouvrir le site « %1 ».").arg(kSiteFabricant));
+        Platform::afficherErreur(MessageNonOuvert(kSiteFabricant));
 }

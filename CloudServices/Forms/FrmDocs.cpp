@@ -6,6 +6,7 @@
 #include "Platform/Ui/LabelCliquable.h"
 #include "StudyModel/Forms/ImagesInterface.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 #include "CloudServices/Engine/Documentation/CheminsDocuments.h"
 
@@ -412,7 +413,7 @@ void TfrmDocs::ouvre(const TCibleDocument &cible)
     }
     const QString texte = cible.adresse.isEmpty() ? cible.chemin : cible.adresse.toString();
     if (!ouvrir(texte))
-        Platform::afficherErreur(QStringLiteral("Impossible d'ouvrir « %1 ».").arg(QDir::toNativeSeparators(texte)));
+        Platform::afficherErreur(MessageNonOuvert(texte));
 }
 
 void TfrmDocs::DocClick(int tag)

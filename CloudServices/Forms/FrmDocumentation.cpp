@@ -5,6 +5,7 @@
 #include "Platform/Core/Shell.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "StudyModel/Forms/Principale.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QDir>
@@ -199,7 +200,7 @@ const QStringList *TfrmDocumentation::document(QTreeWidgetItem *ligne) const
 void TfrmDocumentation::ouvre(const QString &cible)
 {
     if (!ouvrir(cible))
-        Platform::afficherErreur(QStringLiteral("Impossible d'ouvrir « %1 ».").arg(QDir::toNativeSeparators(cible)));
+        Platform::afficherErreur(MessageNonOuvert(cible));
 }
 
 void TfrmDocumentation::sgDocDblClickCell(QTreeWidgetItem *ligne)

@@ -4,6 +4,7 @@
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "StudyModel/Engine/Shell/PreferencesMaj.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QApplication>
@@ -330,8 +331,7 @@ void TfrmDownload::closeEvent(QCloseEvent *event)
 void TfrmDownload::btVoirClick()
 {
     if (!ouvrir(FRepertoireDestination))
-        Platform::afficherErreur(QStringLiteral("Impossible d'ouvrir le répertoire « %1 ».")
-                                     .arg(QDir::toNativeSeparators(FRepertoireDestination)));
+        Platform::afficherErreur(MessageNonOuvert(FRepertoireDestination));
 }
 
 void TfrmDownload::btLancerInstallationClick()

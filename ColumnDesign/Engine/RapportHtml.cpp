@@ -3,7 +3,6 @@
 #include "Platform/Core/ErreursFichier.h"
 
 #include "StudyModel/Engine/Etude/Etage.h"
-#include "StudyModel/Engine/TexteNombreFichier.h"
 #include "StudyModel/Engine/Utilitaires.h"
 
 #include <QDir>
@@ -384,13 +383,6 @@ QStringList LignesAvisDimensionnement()
 }
 
 QString AvisDimensionnement() { return LignesAvisDimensionnement().join(QLatin1Char(' ')); }
-
-QString MessageOuvertureRapportImpossible(const QString &chemin)
-{
-    if (!chemin.isEmpty())
-        return MessageDocumentNonOuvert(chemin);
-    return QStringLiteral("Erreur lors de l'ouverture du répertoire destination.");
-}
 
 QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const TInfosRapport &infos,
                                         const TEtage *tourelle)

@@ -49,10 +49,6 @@ enum class VarianteRapport { Colonne, Projet };
 QStringList LignesAvisDimensionnement();
 QString AvisDimensionnement();
 
-// The message the page shows when the document cannot be opened; given the
-// report's path, it says where the report is.
-QString MessageOuvertureRapportImpossible(const QString &chemin = QString());
-
 // The lines of the document (without line ends). tourelle: the fan row
 // whose selection block is written, null for none.
 QStringList LignesRapportDetailsCalculs(const LstXMLScenario &scenarios, const TInfosRapport &infos,

@@ -249,11 +249,21 @@ int TfrmModeVolet::Affiche()
     // small screen), gives its size within the screen's room, so that the
     // title bar and the bottom buttons stay on the screen.
     const QWidget *principale = parentWidget() ? parentWidget()->window() : nullptr;
-    if (principale && principale->isVisible() && principale->screen()
-        && principale->screen()->availableGeometry().contains(principale->frameGeometry()))
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (principale && principale->isVisible() && principale->isMaximized()) {
+        // The window manager gives a maximised window the work area and a
+        // frame of its own, often without the borders of a normal window:
+        // the main window's inside, framed as a normal window, would be
+        // larger than the screen. The mode is maximised as well; should the
+        // window manager refuse, it opens within the screen's room.
+        Platform::placerDansEcran(*this, principale->size(), principale);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (principale && principale->isVisible() && principale->screen()
+               && principale->screen()->availableGeometry().contains(principale->frameGeometry())) {
         setGeometry(principale->geometry());
-    else
+    } else {
         Platform::placerDansEcran(*this, principale ? principale->size() : kTailleOuverture);
+    }
     return exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "DesignDialogs/Engine/ResumeScenarios.h"
 #include "Platform/Ui/Impression.h"
+#include "Platform/Ui/PlacementFenetre.h"
 #include "StudyModel/Forms/Principale.h"
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableView>
@@ -23,7 +25,8 @@
 
 namespace {
 Tfrm_scenario *g_scenario = nullptr;
-}
+const QSize kTailleConcue(792, 566);
+} // namespace
 
 Tfrm_scenario *frm_scenario() { return FormeALaDemande(g_scenario); }
 
@@ -34,7 +37,7 @@ Tfrm_scenario::Tfrm_scenario(QWidget *parent) : QDialog(parent)
     g_scenario = this;
     setObjectName(QStringLiteral("frm_scenario"));
     setWindowTitle(QStringLiteral("Affichage des scénarii"));
-    resize(792, 566);
+    resize(kTailleConcue);
     auto *v = new QVBoxLayout(this);
     m_onglets = new QTabBar(this);
     m_onglets->setObjectName(QStringLiteral("TabControl1"));
@@ -155,6 +158,20 @@ void Tfrm_scenario::TabControl1Change(int index)
             item->setTextAlignment(c == 1 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter));
             m_grille->setItem(l, c, item);
         }
+    if (isVisible())
+        agranditPourLesLignes();
+}
+
+void Tfrm_scenario::agranditPourLesLignes()
+{
+    // The grid takes what the window gains in height: the rows it hides
+    // ask that much more of the window, as far as the screen's room allows,
+    // where the grid scrolls. The window is never made smaller than it is
+    // while open, so that a scenario of fewer rows does not make it jump.
+    layout()->activate();
+    const int cachee = m_grille->verticalHeader()->length() - m_grille->viewport()->height();
+    const QSize voulue(width(), height() + std::max(0, cachee));
+    Platform::placerDansEcran(*this, voulue, parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void Tfrm_scenario::Calcul_Form_Close()
@@ -173,6 +190,12 @@ void Tfrm_scenario::showEvent(QShowEvent *event)
     init_advstringgrid1();
     Actualise();
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Every opening starts from the designed size, whatever the last
+    // scenario shown made of it, then grows for the rows of this one.
+    resize(kTailleConcue);
+    agranditPourLesLignes();
 }
 
 void Tfrm_scenario::imprimeRecap()

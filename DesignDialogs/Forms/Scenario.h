@@ -43,6 +43,9 @@ protected:
 
 private:
     void imprimeRecap();
+    // Grows the window, within the screen's room, until the element grid
+    // shows every row of its scenario; centred on the window it belongs to.
+    void agranditPourLesLignes();
 
     QTabBar *m_onglets = nullptr;          // TabControl1
     QTableWidget *m_grille = nullptr;      // AdvStringGrid1

@@ -237,8 +237,6 @@ TResultatImpressionScenarios ImprimeScenarii(const TBatimentTmx &etude, const TP
         return r;
     }
     r.ouvert = p.ouvrir && p.ouvrir(r.rapport.Chemin);
-    if (!r.ouvert)
-        r.erreur = MessageOuvertureRapportImpossible(r.rapport.Chemin);
     return r;
 }
 

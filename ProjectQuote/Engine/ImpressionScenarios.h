@@ -36,8 +36,9 @@ struct TResultatImpressionScenarios {
     LstXMLScenariiProjet projet;      // the conduits reported, in study order
     QStringList courbes;              // the curve pictures drawn
     TResultatRapport rapport;         // the document (state Rien: nothing to report)
-    bool ouvert = false;
-    QString erreur;                   // to show in an error box; empty when all went well
+    bool ouvert = false;              // false for a document written that nothing opened: the page says
+                                      // so as every road that opens a written document (SignaleDocumentNonOuvert)
+    QString erreur;                   // the document not written, to show in an error box; empty otherwise
     QStringList laisses;              // the conduits left out, each with its reason, in study order
     QString information;              // to show after the report: the conduits left out; empty when none
 };

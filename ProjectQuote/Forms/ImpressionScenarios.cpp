@@ -5,6 +5,7 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Engine/ImpressionScenarios.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
+#include "StudyModel/Engine/TexteNombreFichier.h"
 
 void EnregistreImpressionScenarios()
 {
@@ -19,6 +20,8 @@ void EnregistreImpressionScenarios()
         // The error box comes after the cursor is restored.
         if (!resultat.erreur.isEmpty())
             Platform::afficherErreur(resultat.erreur);
+        else if (resultat.rapport.Etat == EtatRapport::Ecrit && !resultat.ouvert)
+            SignaleDocumentNonOuvert(resultat.rapport.Chemin);
         if (!resultat.information.isEmpty())
             Platform::afficherInformation(resultat.information);
     });

@@ -1,6 +1,7 @@
 #include "StudyModel/Engine/TexteNombreFichier.h"
 
 #include "Platform/Core/Dossiers.h"
+#include "Platform/Core/ErreursFichier.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
 #include "Platform/Core/VersionExe.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -466,10 +468,30 @@ QString MessageDocumentNonOuvert(const QString &chemin)
         .arg(fichier.fileName(), QDir::toNativeSeparators(fichier.absolutePath()));
 }
 
+QString MessageNonOuvert(const QString &cible)
+{
+    const QUrl url(cible);
+    // A one-letter scheme is a Windows drive.
+    if (url.isValid() && url.scheme().size() > 1 && !url.isLocalFile())
+        return QStringLiteral("Aucun navigateur n'a pu ouvrir l'adresse « %1 ». Recopiez-la dans votre navigateur.")
+            .arg(cible);
+    const QString chemin = url.isLocalFile() ? url.toLocalFile() : cible;
+    const QFileInfo info(chemin);
+    if (info.isDir())
+        return QStringLiteral("Aucun programme n'a pu ouvrir le dossier « %1 ». Ouvrez-le depuis votre gestionnaire de "
+                              "fichiers.")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(info.absoluteFilePath())));
+    if (info.isFile() && info.isReadable())
+        return MessageDocumentNonOuvert(chemin);
+    return Platform::messageEchecFichier(chemin, Platform::OperationFichier::Lecture);
+}
+
+void SignaleDocumentNonOuvert(const QString &chemin) { Platform::afficherErreur(MessageDocumentNonOuvert(chemin)); }
+
 void OuvrirDocument(const QString &chemin)
 {
     if (!Platform::ouvrirDansShell(chemin))
-        Platform::afficherInformation(MessageDocumentNonOuvert(chemin));
+        SignaleDocumentNonOuvert(chemin);
 }
 
 QString GetVersionLogiciel(bool complet)

@@ -75,11 +75,23 @@ std::optional<QStringList> ChargeFichierSiNonVide(const QString &chemin);
 bool FichierNonVerrouille(const QString &chemin);
 void CopieFichier(const QString &source, const QString &cible);
 // Opens the document with the user's program for it; when none opens it,
-// says where the file is (MessageDocumentNonOuvert).
+// says so (SignaleDocumentNonOuvert).
 void OuvrirDocument(const QString &chemin);
 // "Aucun programme n'a pu ouvrir « name » : …": the file's name and folder,
 // and what the user can do.
 QString MessageDocumentNonOuvert(const QString &chemin);
+// Why the desktop opened nothing for `cible`, a file, a folder or a web
+// address, in a sentence naming it and saying what the user can do: a file
+// gone or unreadable as the file messages say it (messageEchecFichier); a
+// file or folder there, that no program opened; an address that no browser
+// opened.
+QString MessageNonOuvert(const QString &cible);
+// Tells the user that no program opened the document the program wrote at
+// `chemin`: an error box, as for every document the shell could not open
+// (the command did not show what it was asked to), with
+// MessageDocumentNonOuvert's text. Every road that opens a written document
+// tells it so.
+void SignaleDocumentNonOuvert(const QString &chemin);
 
 // Version and catalogue -------------------------------------------------------
 // "major.minor", or the four numbers when complet; throws std::runtime_error

@@ -1,5 +1,6 @@
 #include "StudyPrinting/Forms/OptionsImpression.h"
 
+#include "Platform/Ui/PlacementFenetre.h"
 #include "StudyPrinting/Engine/Impression/OptionsImpression.h"
 
 #include <QCheckBox>
@@ -132,6 +133,14 @@ void TfrmOptionsImpression::showEvent(QShowEvent *event)
     OptionsImpression().TypeImpression = TypeImpressionSimple;
     m_rbOptionSimple->setChecked(true);
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The dialog takes the size of the choices it shows (the two prints'
+    // choices differ in width and height): laid out anew for these, it is
+    // centred on the window it belongs to at every showing, not left where
+    // the other size put its corner.
+    layout()->activate();
+    Platform::placerDansEcran(*this, size(), parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void TfrmOptionsImpression::keyPressEvent(QKeyEvent *event)

@@ -6,8 +6,9 @@
 // du conduit », « Options du volet pour cet étage », the floor definition,
 // the scenarios and the fan's networks; the start page with the fan module's
 // two pages. Each window lies within the screen's work area with its
-// commands in reach. Each screen is a new run of this program
-// (AppFenetresSurEcran below).
+// commands in reach, over the main window as placed and maximised; the
+// scenarios show their rows where the screen has room. Each screen is a new
+// run of this program (AppFenetresSurEcran below).
 #include <gtest/gtest.h>
 
 #include "ProgrammeColonne.h"
@@ -24,9 +25,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -49,10 +54,11 @@ protected:
         // as the program shows it.
         qputenv("TMX_TAILLE", "1008x729");
     }
+    static std::string Ou(const std::string &quoi) { return FenetresEcran::EcranDemande().toStdString() + " " + quoi; }
     static void Verifie(QWidget &fenetre, const std::string &quoi)
     {
         FenetresEcran::AttendMiseEnPage(fenetre);
-        FenetresEcran::VerifieDansEcran(fenetre, FenetresEcran::EcranDemande().toStdString() + " " + quoi);
+        FenetresEcran::VerifieDansEcran(fenetre, Ou(quoi));
     }
     // Each product page of the set-up dialog that shows, each sub-page.
     static void VerifiePages(QWidget &dialogue, const std::string &quoi)
@@ -77,48 +83,72 @@ TEST_F(AppFenetresSurEcran, PageDuConduitEtSesDialogues)
 {
     ProgrammeColonne::Programme p(true);
     p.principale->montreDansLaZoneDeTravail();
+    // Each dialog after the other conduit's (of other sizes), over the main
+    // window as placed, then maximised.
     // « Options du volet pour cet étage » opens taller than its designed
     // 530 pixels, at the height its steps need, their scroll bar hidden:
     // both screens have room for them. The supply conduit's steps, laid out
     // at the dialog's width, need 534 pixels (18 more than their hints gave
     // before the dialog was shown), and 36 go to the buttons below them.
-    for (const auto &[nom, hauteur] : {std::pair{"VH1", 583}, std::pair{"VB1", 570}}) {
-        const std::string conduit = nom;
-        ASSERT_NE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(nom)), nullptr) << nom;
-        p.page->SelectionnerEtage(1);
-        Verifie(*p.principale, conduit + " column page, a floor");
-        EXPECT_TRUE(SurModale([&] { p.page->AdvToolButton1Click(); }, [&](QWidget &d) {
-            const std::string quoi = FenetresEcran::EcranDemande().toStdString() + " " + conduit
-                + " « Options du volet pour cet étage »";
-            const auto *etapes = d.findChild<QScrollArea *>(QStringLiteral("defilementEtapes"));
-            ASSERT_NE(etapes, nullptr);
-            EXPECT_EQ(d.height(), hauteur) << quoi;
-            EXPECT_FALSE(etapes->verticalScrollBar()->isVisible())
-                << quoi << ": the steps need " << etapes->widget()->height() << " pixels, "
-                << etapes->viewport()->height() << " shown";
-            VerifiePages(d, conduit + " « Options du volet pour cet étage »");
-        }));
-        EXPECT_TRUE(SurModale([&] { p.page->AdvGlowButton1Click(); },
-                              [&](QWidget &d) { VerifiePages(d, conduit + " « Options du conduit »"); }));
-        p.page->SelectionnerEtage(1);
-        EXPECT_TRUE(SurModale([&] { p.page->miOptionEtageClick(); },
-                              [&](QWidget &d) { Verifie(d, conduit + " floor definition"); }));
-        p.page->SelectionnerEtage(0);
-        Verifie(*p.principale, conduit + " column page, the fan row");
-        for (const char *scenarios : {"bt_visu_scenario", "bt_visu_scenario2"}) {
-            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(scenarios)); b && b->isVisible()) {
-                EXPECT_TRUE(SurModale([&] { b->click(); }, [&](QWidget &d) { Verifie(d, conduit + " scenarios"); }));
-            }
+    const std::map<std::string, int> hauteurs{{"VH1", 583}, {"VB1", 570}};
+    for (const bool maximisee : {false, true}) {
+        if (maximisee) {
+            p.principale->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return p.principale->isMaximized(); }));
         }
-        for (const char *reseau : {"AdvGlowButton6", "AdvGlowButton7"}) {
-            if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(reseau)); b && b->isVisible()) {
-                EXPECT_TRUE(SurModale([&] { b->click(); },
-                                      [&](QWidget &d) { Verifie(d, conduit + " network " + reseau); }));
+        for (const char *nom : {"VH1", "VB1"}) {
+            const std::string conduit = std::string(nom) + (maximisee ? " (maximised)" : "");
+            ASSERT_NE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QLatin1String(nom)), nullptr) << nom;
+            p.page->SelectionnerEtage(1);
+            Verifie(*p.principale, conduit + " column page, a floor");
+            EXPECT_TRUE(SurModale([&] { p.page->AdvToolButton1Click(); }, [&](QWidget &d) {
+                const std::string quoi = FenetresEcran::EcranDemande().toStdString() + " " + conduit
+                    + " « Options du volet pour cet étage »";
+                const auto *etapes = d.findChild<QScrollArea *>(QStringLiteral("defilementEtapes"));
+                ASSERT_NE(etapes, nullptr);
+                // Opened first, at the height its own steps need.
+                if (!maximisee) {
+                    EXPECT_EQ(d.height(), hauteurs.at(nom)) << quoi;
+                }
+                EXPECT_FALSE(etapes->verticalScrollBar()->isVisible())
+                    << quoi << ": the steps need " << etapes->widget()->height() << " pixels, "
+                    << etapes->viewport()->height() << " shown";
+                VerifiePages(d, conduit + " « Options du volet pour cet étage »");
+            }));
+            EXPECT_TRUE(SurModale([&] { p.page->AdvGlowButton1Click(); },
+                                  [&](QWidget &d) { VerifiePages(d, conduit + " « Options du conduit »"); }));
+            p.page->SelectionnerEtage(1);
+            EXPECT_TRUE(SurModale([&] { p.page->miOptionEtageClick(); },
+                                  [&](QWidget &d) { Verifie(d, conduit + " floor definition"); }));
+            p.page->SelectionnerEtage(0);
+            Verifie(*p.principale, conduit + " column page, the fan row");
+            for (const char *scenarios : {"bt_visu_scenario", "bt_visu_scenario2"}) {
+                if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(scenarios)); b && b->isVisible()) {
+                    EXPECT_TRUE(SurModale([&] { b->click(); }, [&](QWidget &d) {
+                        const std::string quoi = conduit + " scenarios";
+                        Verifie(d, quoi);
+                        FenetresEcran::VerifieCentreeSur(d, *p.principale, Ou(quoi));
+                        // Every row of the scenario in view, or the window
+                        // as tall as the screen allows.
+                        auto *grille = d.findChild<QTableView *>(QStringLiteral("AdvStringGrid1"));
+                        ASSERT_NE(grille, nullptr);
+                        EXPECT_GT(grille->model()->rowCount(), 0) << Ou(quoi);
+                        EXPECT_TRUE(FenetresEcran::LignesToutesVues(*grille)
+                                    || d.frameGeometry().height() == d.screen()->availableGeometry().height())
+                            << Ou(quoi);
+                    }));
+                }
             }
+            for (const char *reseau : {"AdvGlowButton6", "AdvGlowButton7"}) {
+                if (auto *b = p.page->findChild<QAbstractButton *>(QLatin1String(reseau)); b && b->isVisible()) {
+                    EXPECT_TRUE(SurModale([&] { b->click(); },
+                                          [&](QWidget &d) { Verifie(d, conduit + " network " + reseau); }));
+                }
+            }
+            p.page->GraphiqueClick();
+            Verifie(*p.principale, conduit + " enlarged curve");
+            p.page->Fermer();
         }
-        p.page->GraphiqueClick();
-        Verifie(*p.principale, conduit + " enlarged curve");
-        p.page->Fermer();
     }
 }
 

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A data folder and a documents folder of a few entries.
@@ -160,6 +162,70 @@ TEST(DocumentationFormes, TuilesTypesEtOuverture)
     f.show();
     EXPECT_EQ(f.FFiltre, "PDF");
     EXPECT_TRUE(surligne(f.cadreType("PDF")));
+}
+
+// Nothing on the desktop opens what the user clicked: each window says so,
+// with the reason, in one error box.
+TEST(DocumentationFormes, OuvertureRefuseeDitPourquoi)
+{
+    DossierDocs d;
+    TestSupport::writeFile(d.donnees() + "/Docs.csv",
+                           "Actif;Nom;Categorie;Reference;Description;TypeDoc;Vignette;Fichier\r\n"
+                           "1;Vidéo;;;;VIDEO;;https://videos.exemple.fr/v\r\n");
+    TestSupport::writeFile(d.donnees() + "/Documentations.csv",
+                           "Document;Catégorie;Description;Type;Fichier;Date\r\n"
+                           "Guide;A;Premier;PDF;a.pdf;2024\r\n");
+    const auto refuse = [](const QString &) { return false; };
+    TfrmDocs docs(d.donnees(), d.documents());
+    docs.ouvrir = refuse;
+    TfrmDocumentation documentation(d.donnees(), d.documents());
+    documentation.ouvrir = refuse;
+    documentation.show();
+    Tfrm_contact contact;
+    contact.ouvrir = refuse;
+    TfrmDownload telechargement;
+    telechargement.ouvrir = refuse;
+    telechargement.FRepertoireDestination = d.documents() + QLatin1Char('/');
+    const QString dossier = QDir::toNativeSeparators(QDir::cleanPath(d.documents()));
+    const QString sansProgramme = QStringLiteral("Aucun programme n'a pu ouvrir « %1 » : le fichier est enregistré "
+                                                 "dans le dossier « %2 ». Ouvrez-le depuis ce dossier avec le "
+                                                 "programme de votre choix.");
+    const struct {
+        const char *cas;
+        std::function<void()> clic;
+        QString message;
+    } cas[] = {
+        {"« Informations Tromalyxe »", [&] { docs.SelectionPictoClick(999); },
+         sansProgramme.arg(QStringLiteral("TROMALYXE_Benefice.pdf"), dossier)},
+        {"a video tile", [&] { docs.DocClick(0); },
+         QStringLiteral("Aucun navigateur n'a pu ouvrir l'adresse « https://videos.exemple.fr/v ». Recopiez-la dans "
+                        "votre navigateur.")},
+        {"a row of the documentation list",
+         [&] { documentation.sgDocDblClickCell(documentation.sgDoc()->topLevelItem(0)->child(0)); },
+         sansProgramme.arg(QStringLiteral("a.pdf"), dossier)},
+        {"the documents folder",
+         [&] {
+             documentation.sgDoc()->setCurrentItem(documentation.sgDoc()->topLevelItem(0)->child(0));
+             documentation.AdvGlowButton1Click();
+         },
+         QStringLiteral("Aucun programme n'a pu ouvrir le dossier « %1 ». Ouvrez-le depuis votre gestionnaire de "
+                        "fichiers.")
+             .arg(dossier)},
+        {"the downloaded update's folder", [&] { telechargement.btVoirClick(); },
+         QStringLiteral("Aucun programme n'a pu ouvrir le dossier « %1 ». Ouvrez-le depuis votre gestionnaire de "
+                        "fichiers.")
+             .arg(dossier)},
+        {"the maker's site in the contact box",
+         [&] { QTest::mouseClick(contact.findChild<QLabel *>("Label7"), Qt::LeftButton); },
+         QStringLiteral("Aucun navigateur n'a pu ouvrir l'adresse « %1 ». Recopiez-la dans votre navigateur.")
+             .arg(kSiteFabricant)},
+    };
+    for (const auto &c : cas) {
+        TMessagesEnregistres messages;
+        c.clic();
+        EXPECT_EQ(messages.textes, QStringList{c.message}) << c.cas;
+        EXPECT_EQ(messages.genres, QList<Platform::MessageKind>{Platform::MessageKind::Error}) << c.cas;
+    }
 }
 
 TEST(DocumentationFormes, SeptTuilesEtListeVide)

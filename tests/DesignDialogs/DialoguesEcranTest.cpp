@@ -3,8 +3,10 @@
 // conduit's options, a floor's options) on each product page and sub-page,
 // for each conduit type and with the Krabel grille's notes shown; the floor
 // definition, the expert settings, the scenario form, the copy form, the
-// fan mode with its warning, and the shutter mode on each page. Each window
-// lies within the screen's work area with its buttons in reach. The screens:
+// fan mode with its warning, and the shutter mode on each page and over a
+// maximised main window. Each window lies within the screen's work area with
+// its buttons in reach; the scenario form grows to show its rows where the
+// screen has room. The screens:
 // the main window's own size (1008 x 729), a 1366 x 768 laptop less a
 // 40-pixel panel, and a large one (1600 x 1000). Each screen is a new run of
 // this program (DialoguesSurEcran below).
@@ -38,7 +40,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +53,7 @@
 
 namespace {
 
+using FenetresEcran::LignesToutesVues;
 using FenetresEcran::SurModale;
 
 TEST(DialoguesEcran, DansLEcranAvecLeursBoutons)
@@ -116,10 +122,12 @@ struct DialoguesSurEcran : ::testing::Test {
         Platform::setMessageHandler(precedent);
     }
 
+    static std::string Ou(const std::string &quoi) { return FenetresEcran::EcranDemande().toStdString() + " " + quoi; }
+
     static void Verifie(QWidget &fenetre, const std::string &quoi)
     {
         FenetresEcran::AttendMiseEnPage(fenetre);
-        FenetresEcran::VerifieDansEcran(fenetre, FenetresEcran::EcranDemande().toStdString() + " " + quoi);
+        FenetresEcran::VerifieDansEcran(fenetre, Ou(quoi));
     }
 
     // Each product page of the pager that shows, each of its two sub-pages;
@@ -200,6 +208,75 @@ TEST_F(DialoguesSurEcran, DefinitionEtageEtParametresExpert)
     EXPECT_TRUE(SurModale([&] { expert.Execute(); }, [&](QWidget &) { Verifie(expert, "expert settings"); }));
 }
 
+// The scenario form opens at its designed size (792 x 566) and grows, where
+// the screen has room, until its element grid shows every row of the
+// scenario chosen; on a screen without that room, it takes the work area's
+// height and the grid scrolls to its last row. Scenario 1 holds a few rows,
+// 2 more than the designed size shows, 3 more than any screen here shows.
+// Each opening follows one that grew, over the main window as placed, then
+// maximised; the form is centred on it every time.
+TEST_F(DialoguesSurEcran, ScenariosALaHauteurDeLeursLignes)
+{
+    // More scenarios than the tab bar shows at once.
+    const EtudeDialogues::Resume resume(12);
+    Tfrm_scenario scenarios(principale.get());
+    const int lignes[] = {4, 20, 120};
+    scenarios.DefinitChargeur([&](int numero) {
+        QList<QStringList> l;
+        for (int i = 0; i < (numero <= 3 ? lignes[numero - 1] : 1); ++i)
+            l << QStringList{QString::number(145), QStringLiteral("Volet fermé"), QString::number(4200 + 10 * i),
+                             QStringLiteral("2,06"), QStringLiteral("1,00"), QStringLiteral("600"),
+                             QStringLiteral("400"), QStringLiteral("4200")};
+        return l;
+    });
+    const bool grandEcran = FenetresEcran::EcranDemande() == QStringLiteral("1600x1000");
+    QTableWidget *grille = scenarios.GrilleComposants();
+    for (const bool maximisee : {false, true}) {
+        if (maximisee) {
+            principale->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return principale->isMaximized(); }));
+            FenetresEcran::AttendMiseEnPage(*principale);
+        }
+        const std::string sur = maximisee ? " over the maximised main window" : "";
+        scenarios.Actualise();
+        scenarios.TabControl1Change(0);
+        EXPECT_TRUE(SurModale([&] { scenarios.exec(); }, [&](QWidget &) {
+            const QRect zone = scenarios.screen()->availableGeometry();
+            for (int onglet = 0; onglet < 3; ++onglet) {
+                const std::string quoi =
+                    "scenarios" + sur + ", scenario " + std::to_string(onglet + 1) + " of "
+                    + std::to_string(lignes[onglet]) + " rows";
+                scenarios.Onglets()->setCurrentIndex(onglet);
+                Verifie(scenarios, quoi);
+                FenetresEcran::VerifieCentreeSur(scenarios, *principale, Ou(quoi));
+                ASSERT_EQ(grille->rowCount(), lignes[onglet]) << quoi;
+                const bool hauteurPrise = scenarios.frameGeometry().height() == zone.height();
+                if (onglet == 0) {
+                    EXPECT_EQ(scenarios.size(), QSize(792, 566)) << Ou(quoi);
+                    EXPECT_TRUE(LignesToutesVues(*grille)) << Ou(quoi);
+                } else if (onglet == 1) {
+                    EXPECT_GT(scenarios.height(), 566) << Ou(quoi);
+                    EXPECT_TRUE(LignesToutesVues(*grille) || hauteurPrise) << Ou(quoi);
+                    if (grandEcran) {
+                        EXPECT_TRUE(LignesToutesVues(*grille)) << Ou(quoi);
+                    }
+                } else {
+                    EXPECT_TRUE(hauteurPrise) << Ou(quoi) << ": " << scenarios.frameGeometry().height() << " of "
+                                              << zone.height();
+                    // The scroll bar brings the last row into view.
+                    grille->verticalScrollBar()->setValue(grille->verticalScrollBar()->maximum());
+                    FenetresEcran::AttendMiseEnPage(scenarios);
+                    const int derniere = grille->rowCount() - 1;
+                    EXPECT_GE(grille->rowViewportPosition(derniere), 0) << Ou(quoi);
+                    EXPECT_LE(grille->rowViewportPosition(derniere) + grille->rowHeight(derniere),
+                              grille->viewport()->height())
+                        << Ou(quoi);
+                }
+            }
+        }));
+    }
+}
+
 TEST_F(DialoguesSurEcran, ScenariosCopieEtModeVentilateur)
 {
     {
@@ -231,7 +308,7 @@ TEST_F(DialoguesSurEcran, ModeVolet)
         fenetre.montreDansLaZoneDeTravail();
         // As a user meets it: under a window manager, the main window framed
         // and brought within the work area before any click on it.
-        QTest::qWaitFor([&] { return fenetre.frameGeometry() != fenetre.geometry(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.frameGeometry() != fenetre.geometry(); }, 5000));
         FenetresEcran::AttendMiseEnPage(fenetre);
         auto *mode = new TfrmModeVolet(nullptr, &fenetre);
         EXPECT_TRUE(SurModale([&] { mode->Affiche(); }, [&](QWidget &) {
@@ -253,13 +330,34 @@ TEST_F(DialoguesSurEcran, ModeVolet)
             Clic(*mode, "rbGrilleKrabelQWE");
             Verifie(*mode, "shutter mode, Krabel notes");
         }));
+        // Over the main window maximised, then brought back to its size: at
+        // each opening the mode takes the main window's room as the user
+        // left it, maximised too (a window manager gives a maximised window
+        // the work area with a frame of its own, often narrower than a
+        // normal window's, so an inside copied from the main window would
+        // overflow it).
+        for (const bool maximisee : {true, false}) {
+            const std::string quoi = maximisee ? "shutter mode over the maximised main window"
+                                               : "shutter mode over the main window brought back from maximised";
+            if (maximisee)
+                fenetre.showMaximized();
+            else
+                fenetre.showNormal();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre.isMaximized() == maximisee; })) << quoi;
+            FenetresEcran::AttendMiseEnPage(fenetre);
+            EXPECT_TRUE(SurModale([&] { mode->Affiche(); }, [&](QWidget &) {
+                Verifie(*mode, quoi);
+                EXPECT_EQ(mode->isMaximized(), maximisee) << quoi;
+                EXPECT_EQ(mode->frameGeometry(), fenetre.frameGeometry()) << quoi;
+            }));
+        }
         // Over a main window whose inside lies within the work area but not
         // its frame, the mode keeps within the area all the same.
         QWidget ailleurs;
         const QRect zone = fenetre.screen()->availableGeometry();
         ailleurs.setGeometry(QRect(QPoint(zone.left() + 40, zone.bottom() + 1 - 640), QSize(900, 640)));
         ailleurs.show();
-        QTest::qWaitFor([&] { return ailleurs.frameGeometry() != ailleurs.geometry(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ailleurs.frameGeometry() != ailleurs.geometry(); }, 5000));
         QApplication::processEvents();
         ASSERT_TRUE(zone.contains(ailleurs.geometry()));
         ASSERT_FALSE(zone.contains(ailleurs.frameGeometry()));

@@ -352,6 +352,7 @@ TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
     TResultatImpressionScenarios r = ImprimeScenarii(etude, p);
     ASSERT_EQ(r.rapport.Etat, EtatRapport::Ecrit) << r.rapport.Message.toStdString();
     EXPECT_TRUE(r.erreur.isEmpty());
+    EXPECT_TRUE(r.ouvert);
     EXPECT_EQ(ouverts, QStringList{dossier + QStringLiteral("Scenarii.html")});
     ASSERT_EQ(r.projet.size(), 2u);
     // The unknown fan has no curve; the older curves are gone.
@@ -368,14 +369,14 @@ TEST(ImpressionScenarios, DocumentCourbesEtErreurs)
     EXPECT_TRUE(texte.contains(QStringLiteral("Version de Tromalyxe : 2.1.0.7")));
     EXPECT_FALSE(texte.contains(QStringLiteral("VH3")));
 
-    // The shell cannot open it.
+    // The shell cannot open it: written, not opened, and no writing error
+    // (the page says where it is, as the column page does).
     ouvre = false;
     r = ImprimeScenarii(etude, p);
     EXPECT_EQ(r.rapport.Etat, EtatRapport::Ecrit);
-    EXPECT_EQ(r.erreur, QStringLiteral("Aucun programme n'a pu ouvrir « Scenarii.html » : le fichier est enregistré "
-                                       "dans le dossier « %1 ». Ouvrez-le depuis ce dossier avec le programme de "
-                                       "votre choix.")
-                            .arg(QFileInfo(dossier + QStringLiteral("Scenarii.html")).absolutePath()));
+    EXPECT_EQ(r.rapport.Chemin, dossier + QStringLiteral("Scenarii.html"));
+    EXPECT_FALSE(r.ouvert);
+    EXPECT_TRUE(r.erreur.isEmpty()) << r.erreur.toStdString();
 
     // A file that cannot be copied or written: neither written nor opened,
     // and the message names the file, the cause and its folder.

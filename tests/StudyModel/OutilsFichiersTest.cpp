@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -133,6 +134,50 @@ TEST(OutilsFichiers, TestsCopieEtVerrou)
     EXPECT_EQ(f.readAll(), QByteArray("contenu"));
     CopieFichier(dir.filePath("absent"), dir.filePath("c.txt"));
     EXPECT_FALSE(QFile::exists(dir.filePath("c.txt")));
+}
+
+// What nothing on the desktop opened, told with its reason: each kind of
+// target, written whole.
+TEST(OutilsFichiers, RaisonDUneOuvertureEchouee)
+{
+    QTemporaryDir dir;
+    const QString dossier = QDir(dir.path()).absolutePath();
+    const QString pdf = TestSupport::writeFile(dossier + "/Docs/TROMALYXE_Benefice.pdf", "%PDF-1.4");
+    const struct {
+        const char *cas;
+        QString cible;
+        QString message;
+    } cas[] = {
+        {"a document there", pdf,
+         QStringLiteral("Aucun programme n'a pu ouvrir « TROMALYXE_Benefice.pdf » : le fichier est enregistré dans le "
+                        "dossier « %1/Docs ». Ouvrez-le depuis ce dossier avec le programme de votre choix.")
+             .arg(dossier)},
+        {"a document as a file address", QUrl::fromLocalFile(pdf).toString(),
+         QStringLiteral("Aucun programme n'a pu ouvrir « TROMALYXE_Benefice.pdf » : le fichier est enregistré dans le "
+                        "dossier « %1/Docs ». Ouvrez-le depuis ce dossier avec le programme de votre choix.")
+             .arg(dossier)},
+        {"a document gone", dossier + "/Docs/Absent.pdf",
+         QStringLiteral("Le fichier « %1/Docs/Absent.pdf » n'existe pas.").arg(dossier)},
+        {"its folder gone", dossier + "/Parti/Absent.pdf",
+         QStringLiteral("Le fichier « %1/Parti/Absent.pdf » ne peut pas être lu : le dossier « %1/Parti » n'existe "
+                        "pas.")
+             .arg(dossier)},
+        {"a folder", dossier + "/Docs",
+         QStringLiteral("Aucun programme n'a pu ouvrir le dossier « %1/Docs ». Ouvrez-le depuis votre gestionnaire de "
+                        "fichiers.")
+             .arg(dossier)},
+        {"a folder named with its last separator", dossier + "/Docs/",
+         QStringLiteral("Aucun programme n'a pu ouvrir le dossier « %1/Docs ». Ouvrez-le depuis votre gestionnaire de "
+                        "fichiers.")
+             .arg(dossier)},
+        {"a web page", "https://www.exemple.fr/tromalyxe",
+         "Aucun navigateur n'a pu ouvrir l'adresse « https://www.exemple.fr/tromalyxe ». Recopiez-la dans votre "
+         "navigateur."},
+        {"a mail address", "mailto:contact@exemple.fr",
+         "Aucun navigateur n'a pu ouvrir l'adresse « mailto:contact@exemple.fr ». Recopiez-la dans votre navigateur."},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(MessageNonOuvert(c.cible), c.message) << c.cas;
 }
 
 TEST(OutilsVersions, ComparaisonDesVersions)

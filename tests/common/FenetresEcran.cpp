@@ -14,10 +14,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace FenetresEcran {
@@ -207,6 +211,27 @@ void VerifieSousDecorations(const QWidget &fenetre, const QMargins &decorations,
     const QRect cadre = CadreSousDecorations(fenetre, decorations);
     VerifieFenetre(fenetre, cadre, cadre.topLeft() + QPoint(decorations.left(), decorations.top()) - fenetre.geometry().topLeft(),
                    quoi);
+}
+
+void VerifieCentreeSur(const QWidget &fenetre, const QWidget &sur, const std::string &quoi)
+{
+    ASSERT_NE(fenetre.screen(), nullptr) << quoi;
+    const QRect zone = fenetre.screen()->availableGeometry();
+    QRect attendu = fenetre.frameGeometry();
+    attendu.moveCenter(sur.frameGeometry().center());
+    attendu.moveLeft(std::max(zone.left(), std::min(attendu.left(), zone.right() + 1 - attendu.width())));
+    attendu.moveTop(std::max(zone.top(), std::min(attendu.top(), zone.bottom() + 1 - attendu.height())));
+    const QPoint ecart = fenetre.frameGeometry().topLeft() - attendu.topLeft();
+    EXPECT_TRUE(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1)
+        << quoi << ": the frame " << Taille(fenetre.frameGeometry()) << ", centred on "
+        << Taille(sur.frameGeometry()) << " it would be at " << attendu.x() << "," << attendu.y();
+}
+
+bool LignesToutesVues(const QTableView &table)
+{
+    const int derniere = table.model() ? table.model()->rowCount() - 1 : -1;
+    return table.verticalScrollBar()->maximum() == 0
+        && (derniere < 0 || table.rowViewportPosition(derniere) + table.rowHeight(derniere) <= table.viewport()->height());
 }
 
 bool SurModale(const std::function<void()> &ouvre, const std::function<void(QWidget &)> &pendant)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+class QTableView;
 class QWidget;
 
 namespace FenetresEcran {
@@ -70,6 +71,15 @@ QRect CadreSousDecorations(const QWidget &fenetre, const QMargins &decorations);
 // `decorations`: its frame as CadreSousDecorations gives it, and its
 // commands where its inside then lies.
 void VerifieSousDecorations(const QWidget &fenetre, const QMargins &decorations, const std::string &quoi);
+
+// Records a failure (named by `quoi`) unless the shown top-level `fenetre`
+// is centred on the window `sur`: the centres of their frames a pixel apart
+// at most (half an odd difference), or, where that would take `fenetre`
+// out of the work area, moved back just within it.
+void VerifieCentreeSur(const QWidget &fenetre, const QWidget &sur, const std::string &quoi);
+
+// Whether `table` shows its last row whole without being scrolled.
+bool LignesToutesVues(const QTableView &table);
 
 // Runs `ouvre`, which opens a modal window and waits for it to close. Once
 // that window is shown and laid out, `pendant` runs on it; then, unless
