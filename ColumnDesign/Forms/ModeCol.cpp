@@ -977,8 +977,7 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
     // the fan row stands selected, then the floor selected before comes back
     // with its panels as they were.
     const int ligne = m_etat.NumEtageEnCours;
-    const bool dimensions = m_pnDimensions->isVisible();
-    const bool krabels = m_pnKrabels->isVisible();
+    const TVueListe vue = vueListe();
     // The page may already be rebuilding (opening, "Maj colonne"): it stays
     // so afterwards, or a one-time warning would fire in the middle of it.
     const bool rafraichissement = m_rafraichissement;
@@ -996,10 +995,8 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
                 plan.OngletActif = onglet;
             appliquePlan(plan);
         }
-        m_pnDimensions->setVisible(dimensions);
-        m_pnKrabels->setVisible(krabels && m_plan.PanneauKrabels);
-        if (!dimensions)
-            bandeSousLesLignes(0);
+        // The list as the user left it: its scroll, its panels.
+        rendVueListe(vue);
         m_rafraichissement = rafraichissement;
         majCommandesVentilateurs();
     });
@@ -1868,6 +1865,9 @@ void TFrm_mode_col::redessinePage()
     // (the Krabel alternatives beside a Dujamir chosen, the fan row's duty,
     // fan list, fan line and curve), then the conduit's worst scenario and
     // duty point, whatever row is shown, and every floor row.
+    // The floor list stays where the user scrolled it, its panels hidden
+    // if the scroll hid them: drawing again never undoes the user's scroll.
+    const TVueListe vue = vueListe();
     // The fan row stays on the fan page, and the page on the list or the
     // options, the user turned to.
     const int ligne = m_etat.NumEtageEnCours;
@@ -1894,11 +1894,13 @@ void TFrm_mode_col::redessinePage()
     dessineTout();
     majBoutonsDebit();
     majCommandesVentilateurs();
+    rendVueListe(vue);
 }
 
 TFrm_mode_col::TVueListe TFrm_mode_col::vueListe() const
 {
-    return {m_grille->verticalScrollBar()->value(), !m_pnDimensions->isHidden()};
+    return {m_grille->verticalScrollBar()->value(), !m_pnDimensions->isHidden(),
+            !m_pnDimensions->isHidden() && m_plan.PanneauKrabels && m_pnKrabels->isHidden()};
 }
 
 void TFrm_mode_col::rendVueListe(const TVueListe &vue)
@@ -1906,10 +1908,13 @@ void TFrm_mode_col::rendVueListe(const TVueListe &vue)
     if (!colonne())
         return;
     // The panel first: its band under the rows sets the list's scroll range.
-    if (vue.Panneau)
+    if (vue.Panneau) {
         placePanneau(false);
-    else
+        if (vue.KrabelsFermes)
+            m_pnKrabels->hide();
+    } else {
         cachePanneaux();
+    }
     m_grille->verticalScrollBar()->setValue(vue.Defilement);
 }
 

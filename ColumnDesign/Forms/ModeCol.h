@@ -209,6 +209,7 @@ private:
     struct TVueListe {
         int Defilement = 0;
         bool Panneau = false;
+        bool KrabelsFermes = false;   // the Krabel alternatives closed by the user
     };
     TVueListe vueListe() const;
     void rendVueListe(const TVueListe &vue);

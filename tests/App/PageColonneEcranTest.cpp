@@ -714,8 +714,9 @@ TEST(PageColonneEcran, PremierDefilementDUnCoupJusquEnHaut)
     }
 }
 
-// A dialog of the column page, abandoned or validated, leaves the page as
-// it found it: from a list the user scrolled (which hid the product panel),
+// A dialog of the column page, abandoned or validated, or a command of its
+// side column, leaves the page as it found it: from a list the user
+// scrolled (which hid the product panel),
 // the same rows in view and no panel over them; from an unscrolled one, the
 // panel over its row; the same floor selected either way.
 TEST(PageColonneEcran, DialogueLaissePageCommeIlLATrouvee)
@@ -729,6 +730,9 @@ TEST(PageColonneEcran, DialogueLaissePageCommeIlLATrouvee)
         {"Option de l'étage", false, [](TFrm_mode_col &p) { p.miOptionEtageClick(); }},
         {"Options du volet pour cet étage", true, [](TFrm_mode_col &p) { p.AdvToolButton1Click(); }},
         {"Affichage des scénarii", false, [](TFrm_mode_col &p) { p.bt_visu_scenarioClick(); }},
+        // A command of the side column that draws the page again.
+        {"Débit au volet", false,
+         [](TFrm_mode_col &p) { p.findChild<QPushButton *>(QStringLiteral("btDebitOptimise"))->click(); }},
     };
     PageALaTaille p(QSize(1008, 729));
     new Tfrm_def_etage(DefinitionEtage(), p.principale.get());
@@ -779,6 +783,29 @@ TEST(PageColonneEcran, DialogueLaissePageCommeIlLATrouvee)
                 }
                 p.page->Fermer();
             }
+}
+
+// The Krabel alternatives the user closed beside a Dujamir floor stay
+// closed through a command of the side column; clicking the floor's row
+// again shows them.
+TEST(PageColonneEcran, AlternativesKrabelFermeesLeRestentApresUneCommande)
+{
+    PageALaTaille p(QSize(1008, 729));
+    ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1")));
+    QWidget *panneau = p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"));
+    QWidget *krabels = p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"));
+    ASSERT_TRUE(krabels->isVisible()) << "the floor selected at opening has no Krabel alternatives: the case shows nothing";
+    QTest::mouseClick(krabels->findChild<QAbstractButton *>(QStringLiteral("imgClosePnKrabel")), Qt::LeftButton);
+    ASSERT_FALSE(krabels->isVisible());
+    p.page->findChild<QPushButton *>(QStringLiteral("btDebitOptimise"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(panneau->isVisible());
+    EXPECT_FALSE(krabels->isVisible());
+    const int ligne = p.page->NumEtageSelectionne();
+    ClicCellule(*p.page->GrilleEtages(), ligne, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(krabels->isVisible());
+    p.page->Fermer();
 }
 
 // The fan row's pages (« Tourelle », « Caisson ») open at their top
