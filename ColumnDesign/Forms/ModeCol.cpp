@@ -1861,13 +1861,13 @@ void TFrm_mode_col::redessinePage()
     // The page being opened or rebuilt draws itself when that is done.
     if (!colonne() || m_rafraichissement)
         return;
+    // The floor list stays where the user scrolled it, its panels hidden
+    // if the scroll hid them: drawing again never undoes the user's scroll.
+    const TVueListe vue = vueListe();
     // The row selected again: its product pages as its product now asks
     // (the Krabel alternatives beside a Dujamir chosen, the fan row's duty,
     // fan list, fan line and curve), then the conduit's worst scenario and
     // duty point, whatever row is shown, and every floor row.
-    // The floor list stays where the user scrolled it, its panels hidden
-    // if the scroll hid them: drawing again never undoes the user's scroll.
-    const TVueListe vue = vueListe();
     // The fan row stays on the fan page, and the page on the list or the
     // options, the user turned to.
     const int ligne = m_etat.NumEtageEnCours;
