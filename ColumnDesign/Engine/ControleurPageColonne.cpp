@@ -124,6 +124,14 @@ const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCa
     return m_plan;
 }
 
+const TPlanSelection &TControleurPageColonne::GardeOngletTourelle(int onglet)
+{
+    if (m_plan.Conduit && m_plan.Etage == 0 && onglet >= 0 && onglet < kNombreOngletsProduit
+        && m_plan.Onglets[static_cast<std::size_t>(onglet)])
+        m_plan.OngletActif = onglet;
+    return m_plan;
+}
+
 TReselection TControleurPageColonne::RechercheVolets(int ongletActif)
 {
     TEnvironnementPageColonne env = Environnement();

@@ -101,6 +101,10 @@ public:
     // surCaisson: the box-fan page is showing; a fan row left without its
     // fan then stays on it.
     const TPlanSelection &SelectionneEtage(int n, bool surCaisson = false);
+    // The fan row stays on the product page `onglet` (TOngletProduit) the
+    // user turned to, when its plan offers that page: a command on the fan
+    // pages never takes the user to the fan's own page.
+    const TPlanSelection &GardeOngletTourelle(int onglet);
 
     // The shutter searches of the selected floor from the inputs as they
     // stand, the grids rebuilt and the floor's size found again in the grid

@@ -126,6 +126,10 @@ int LargeurTexteColonne(const QTableWidget *grille, int colonne)
     return largeur + 16 + (colonne == 2 ? 24 : 0);
 }
 
+// The size the fan curve is drawn at in its picture: the picture's, never
+// smaller than a readable graph.
+QSize TailleCourbe(const QWidget &image) { return image.size().expandedTo(QSize(200, 150)); }
+
 // Calls `action` when the watched widget is resized or shown.
 class RedessinSurRedimension : public QObject {
 public:
@@ -509,7 +513,7 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     img->setAlignment(Qt::AlignCenter);
     img->installEventFilter(new RedessinSurRedimension(img, [this, img] {
         if (img->isVisible() && colonne() && !img->pixmap().isNull()
-            && img->pixmap().size() != img->size().expandedTo(QSize(200, 150)))
+            && img->pixmap().size() != TailleCourbe(*img))
             afficheCourbe();
     }));
     img->setToolTip(QStringLiteral("Cliquer pour agrandir la courbe"));
@@ -990,10 +994,7 @@ void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteC
             SelectionnerEtage(ligne);
         } else {
             // The fan row stays on the fan page the user turned to.
-            TPlanSelection plan = m_plan;
-            if (const int onglet = OngletActif(); onglet >= 0 && plan.Onglets[static_cast<std::size_t>(onglet)])
-                plan.OngletActif = onglet;
-            appliquePlan(plan);
+            appliquePlan(m_controleur.GardeOngletTourelle(OngletActif()));
         }
         // The list as the user left it: its scroll, its panels.
         rendVueListe(vue);
@@ -1621,7 +1622,9 @@ void TFrm_mode_col::miOptionEtageClick()
 
 // Selection --------------------------------------------------------------------------
 
-void TFrm_mode_col::SelectionnerEtage(int n)
+void TFrm_mode_col::SelectionnerEtage(int n) { selectionne(n, -1); }
+
+void TFrm_mode_col::selectionne(int n, int ongletGarde)
 {
     if (!colonne())
         return;
@@ -1630,6 +1633,8 @@ void TFrm_mode_col::SelectionnerEtage(int n)
     // its open panel (a fan chosen), its pages stay where the user took them.
     const bool ouverture = m_etat.NumEtageEnCours != 0 || m_pnDimensions->isHidden();
     m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
+    if (ongletGarde >= 0)
+        m_controleur.GardeOngletTourelle(ongletGarde);
     appliquePlan(m_plan);
     // The fan row selected opens its fan pages on their list, whatever page
     // an earlier fan row was left on, and opening them shows their top.
@@ -1876,10 +1881,7 @@ void TFrm_mode_col::redessinePage()
                             : onglet == static_cast<int>(TOngletProduit::Tourelle) ? m_pagerTourelle
                                                                                     : nullptr;
     const int sousPage = sousPages ? sousPages->currentIndex() : 0;
-    SelectionnerEtage(ligne);
-    if (ligne == 0 && m_etat.NumEtageEnCours == 0 && onglet >= 0 && onglet != OngletActif()
-        && m_plan.Onglets[static_cast<std::size_t>(onglet)])
-        m_pager->setCurrentWidget(m_onglets[static_cast<std::size_t>(onglet)]);
+    selectionne(ligne, onglet);
     if (sousPages && OngletActif() == onglet && sousPages->currentIndex() != sousPage) {
         const TColonne *col = colonne();
         const TEtage *tourelle = LigneTourelle(*col);
@@ -2055,7 +2057,7 @@ void TFrm_mode_col::ClicVentilateur(int ligne)
 void TFrm_mode_col::afficheCourbe()
 {
     QLabel *img = pageActive() == PageVentilateur::Caisson ? m_imgCaisson : m_imgTourelle;
-    const QSize taille = img->size().expandedTo(QSize(200, 150));
+    const QSize taille = TailleCourbe(*img);
     const QImage courbe = GrapheVentilateurEnCours(ContexteColonneEnCours(), 3, taille.width(), taille.height());
     if (courbe.isNull())
         img->clear();

@@ -142,6 +142,9 @@ private:
     QWidget *construitColonneDroite();
 
     TColonne *colonne() const;
+    // SelectionnerEtage; ongletGarde >= 0: the fan row stays on that page
+    // (TOngletProduit) when it offers it.
+    void selectionne(int n, int ongletGarde);
     PageVentilateur pageActive() const;
     void prepareReglages();
     void appliquePlan(const TPlanSelection &plan);

@@ -310,6 +310,34 @@ TEST(PageControleur, TailleDeNouveauProposeeOteLAvertissement)
 // A Dujamir floor without grille (255, as the shutter mode stores it) is
 // shown with its "Sans Grille" choice ticked; a size chosen for it keeps it
 // without grille.
+// The fan row stays on the fan page the user turned to when its plan offers
+// it; a page it does not offer, or a floor's row, keeps the plan's own.
+// Tilleuls VH2's fan row holds a Mafru box fan: its own page is « Caisson ».
+TEST(PageControleur, LaTourelleGardeLaPageDuVentilateurChoisieParLUtilisateur)
+{
+    TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 1);
+    ASSERT_EQ(b.banc.colonne().NomColonne, QStringLiteral("VH2"));
+    const int tourelle = static_cast<int>(TOngletProduit::Tourelle);
+    const int caisson = static_cast<int>(TOngletProduit::Caisson);
+    const int souche = static_cast<int>(TOngletProduit::Souche);
+    const struct {
+        int etage;
+        int garde;
+        int attendu;   // -1: the plan's own page
+    } cas[] = {
+        {0, tourelle, tourelle}, {0, caisson, caisson}, {0, souche, caisson}, {0, -1, caisson},
+        {0, kNombreOngletsProduit, caisson}, {1, tourelle, -1},
+    };
+    for (const auto &c : cas) {
+        const int propre = b.controleur.SelectionneEtage(c.etage).OngletActif;
+        if (c.etage == 0) {
+            ASSERT_EQ(propre, caisson);
+        }
+        EXPECT_EQ(b.controleur.GardeOngletTourelle(c.garde).OngletActif, c.attendu < 0 ? propre : c.attendu)
+            << "floor " << c.etage << ", page " << c.garde;
+    }
+}
+
 TEST(PageControleur, DujamirSansGrilleGardeSaGrilleQuandUneTailleEstChoisie)
 {
     TBancPage b(QStringLiteral("Residence_Les_Tilleuls.etx"), 0);
