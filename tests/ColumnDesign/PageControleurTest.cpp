@@ -1,6 +1,7 @@
 // The column page's decisions without a screen, on every conduit of the two
-// sample studies: looking at floors changes nothing, the real flows do not
-// depend on the floor selected, leaving without a fan clears them, the page's
+// sample studies: looking at floors changes nothing, the real flows and the
+// fire scenarios' extra pressure drop (the fan row's own) do not depend on
+// the floor selected, leaving without a fan clears the flows, the page's
 // flow reaches the searches, the two-speed boxes follow each other, the
 // conduit options change the conduit only when validated and the fan
 // networks open on the fan's sizes.
@@ -375,6 +376,75 @@ TEST(PageControleur, DebitsReelsIndependantsDeLEtageSelectionne)
         EXPECT_TRUE(Debits(b.banc.colonne()) == reference) << nom << " leaving";
     });
     EXPECT_GE(conduits, 2);
+}
+
+// The fire scenarios of an extraction conduit add the fan row's stored extra
+// pressure drop to each branch; the fan pages' "Pdc supp" field shows that
+// value only once the fan row was shown, and with a floor selected it may
+// still hold the pages' default. The worst scenario, and so the summary's
+// "Pdc total", is therefore the same whatever the field holds, and moves by
+// exactly the change of the stored value (the worst branch stays the worst
+// when every scenario takes the same addition), to the hundredth the summary
+// keeps. Field 80 (the fan pages' default) against a stored 76, on a box fan
+// and a roof fan read through their fan pages, and on the page a floor shows.
+TEST(PageControleur, PdcSuppDesScenariosEstCelleDeLaTourelle)
+{
+    struct Cas {
+        const char *fichier;
+        const char *conduit;
+        PageVentilateur page;   // the page the settings are read for
+        TControleColonne champ; // the field that page reads
+        const char *vue;
+    };
+    const Cas cas[] = {
+        {"Residence_Les_Tilleuls.etx", "VH1", PageVentilateur::Caisson, C::edPDCSuppCaisson, "box fan"},
+        {"Centre_Affaires_Le_Belvedere.etx", "VH1", PageVentilateur::Tourelle, C::ed_P_tourelle, "roof fan"},
+        {"Residence_Les_Tilleuls.etx", "VH1", PageVentilateur::Autre, C::ed_P_tourelle, "floor's page"},
+    };
+    constexpr int kChamp = 80, kStocke = 76;
+    struct Pire {
+        double pdc = 0.0;
+        QString texte;
+        int scenario = 0;
+    };
+    for (const Cas &c : cas) {
+        const QString fichier = QString::fromLatin1(c.fichier);
+        const int indice = IndiceConduit(fichier, c.conduit);
+        ASSERT_GE(indice, 0) << c.conduit;
+        const std::string ou = std::string(c.fichier) + " " + c.conduit + " " + c.vue;
+        // The worst scenario computed as the page computes it, a floor
+        // selected, the fan row storing `stocke` and the field holding `champ`.
+        const auto pire = [&](int champ, int stocke) {
+            TBancPage b(fichier, indice);
+            const TColonne &col = b.banc.colonne();
+            EXPECT_EQ(col.TypeColonne, 0) << ou;
+            if (c.page != PageVentilateur::Autre) {
+                EXPECT_EQ(PageDuVentilateur(col), c.page) << ou;
+            }
+            b.banc.tourelle().PDCSup = static_cast<uint32_t>(stocke);
+            const int etage = b.etages().back();
+            EXPECT_NE(etage, 0) << ou;
+            b.selectionne(etage);
+            EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, etage) << ou;
+            b.page.DefinitTexte(C::ed_P_tourelle, QString::number(stocke));
+            b.page.DefinitTexte(C::edPDCSuppCaisson, QString::number(stocke));
+            b.page.DefinitTexte(c.champ, QString::number(champ));
+            b.controleur.PrepareReglages(c.page);
+            const TResultatScenarios r = CalculScenarios(b.banc.c);
+            EXPECT_GT(r.NombreScenarios, 0) << ou;
+            EXPECT_TRUE(r.Echecs.isEmpty()) << ou;
+            EXPECT_EQ(b.banc.tourelle().PDCSup, static_cast<uint32_t>(stocke)) << ou;
+            return Pire{b.banc.resume.PdcDefavorable(), b.banc.resume.TextePdcDefavorable(), r.ScenarioDefavorise};
+        };
+        const Pire ecart = pire(kChamp, kStocke);
+        const Pire egal = pire(kStocke, kStocke);
+        const Pire champStocke = pire(kChamp, kChamp);
+        EXPECT_GT(ecart.scenario, 0) << ou;
+        EXPECT_DOUBLE_EQ(ecart.pdc, egal.pdc) << ou;
+        EXPECT_EQ(ecart.texte, egal.texte) << ou;
+        EXPECT_EQ(ecart.scenario, champStocke.scenario) << ou;
+        EXPECT_NEAR(champStocke.pdc - ecart.pdc, kChamp - kStocke, 0.01) << ou;
+    }
 }
 
 // The filters of the fan list (the box-fan range buttons, the two-speed
