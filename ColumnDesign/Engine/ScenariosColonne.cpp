@@ -26,6 +26,11 @@ double CalculeBranche(TContexteColonne &c, int32_t cote1, int32_t cote2, int32_t
 
 } // namespace
 
+QString MessageEchecsScenarios(const QString &nomConduit)
+{
+    return QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.").arg(nomConduit);
+}
+
 TResultatScenarios CalculScenarios(TContexteColonne &c)
 {
     TResultatScenarios resultat;

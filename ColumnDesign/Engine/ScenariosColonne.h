@@ -22,6 +22,9 @@ struct TResultatScenarios {
 // scenario table and the summary are emptied first; the duty point is that of
 // this conduit, 0 when no scenario has a pressure drop.
 TResultatScenarios CalculScenarios(TContexteColonne &c);
+// The warning that some scenarios of the conduit named could not be computed
+// (their reasons go with it, from TResultatScenarios::Echecs).
+QString MessageEchecsScenarios(const QString &nomConduit);
 
 // One element of a scenario as the scenario form lists it.
 struct TLigneElementScenario {

@@ -56,6 +56,7 @@
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLocale>
@@ -124,6 +125,29 @@ int LargeurTexteColonne(const QTableWidget *grille, int colonne)
     if (largeur == 0)
         return 0;
     return largeur + 16 + (colonne == 2 ? 24 : 0);
+}
+
+// The picture of that file scaled to fit `taille` (aspect kept, smooth),
+// scaled once for each size and kept with the loaded file in the pixmap
+// cache: the floor rows draw the same few pictures again and again.
+QPixmap ImageALaTaille(const QString &chemin, const QSize &taille)
+{
+    if (chemin.isEmpty() || taille.width() <= 0 || taille.height() <= 0)
+        return {};
+    const QString cle = QStringLiteral("%1@%2x%3").arg(chemin).arg(taille.width()).arg(taille.height());
+    QPixmap echelle;
+    if (QPixmapCache::find(cle, &echelle))
+        return echelle;
+    QPixmap source;
+    if (!QPixmapCache::find(chemin, &source)) {
+        source.load(chemin);
+        QPixmapCache::insert(chemin, source);
+    }
+    if (source.isNull())
+        return {};
+    echelle = source.scaled(taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(cle, echelle);
+    return echelle;
 }
 
 // The size the fan curve is drawn at in its picture: the picture's, never
@@ -365,6 +389,9 @@ void TFrm_mode_col::construit()
     auto *btOptions = new QToolButton(m_pager);
     btOptions->setObjectName(QStringLiteral("AdvToolButton1"));
     btOptions->setText(QStringLiteral("Options du volet pour cet étage"));
+    // Clicked, it takes the keyboard as the page's other buttons do, and
+    // has it back once its dialog closes.
+    btOptions->setFocusPolicy(Qt::StrongFocus);
     btOptions->setEnabled(frm_init_col() != nullptr);
     if (!frm_init_col())
         btOptions->setToolTip(QStringLiteral("Les options du volet ne sont pas disponibles dans cette installation."));
@@ -417,7 +444,10 @@ void TFrm_mode_col::construit()
     fermeKrabels->setObjectName(QStringLiteral("imgClosePnKrabel"));
     fermeKrabels->setText(QStringLiteral("×"));
     fermeKrabels->setToolTip(QStringLiteral("Fermer"));
-    connect(fermeKrabels, &QToolButton::clicked, m_pnKrabels, &QWidget::hide);
+    connect(fermeKrabels, &QToolButton::clicked, this, [this] {
+        m_krabelsFermes = true;
+        m_pnKrabels->hide();
+    });
     auto *titreKrabels = new QHBoxLayout;
     titreKrabels->addWidget(new QLabel(QStringLiteral("Krabels équivalents"), m_pnKrabels), 1);
     titreKrabels->addWidget(fermeKrabels);
@@ -856,6 +886,9 @@ void TFrm_mode_col::Afficher()
     // their designed state, nothing kept from the conduit shown before.
     m_controleur = TControleurPageColonne([] { return EnvironnementPageColonneEnCours(); });
     m_avertissementDujamir = true;
+    m_attente = TAttente{};
+    m_rechercheAJour = false;
+    m_krabelsFermes = false;
     TControlesColonne &page = ControlesColonne();
     page.Reinitialise();
     m_saisieTourelle.clear();
@@ -977,31 +1010,26 @@ void TFrm_mode_col::Fermer()
 
 void TFrm_mode_col::avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail)
 {
-    // The real flows read the fan row's page: the panels are hidden while
-    // the fan row stands selected, then the floor selected before comes back
-    // with its panels as they were.
+    // The real flows read the fan row's settings: the calculation is shown
+    // the fan row for the time of the work, and the floor selected before
+    // after it. The page stays on the row the user is on: its widgets wait
+    // meanwhile, so that nothing of the fan row flashes on them and the
+    // field the user is in is neither hidden nor disabled on the way.
     const int ligne = m_etat.NumEtageEnCours;
-    const TVueListe vue = vueListe();
-    // The page may already be rebuilding (opening, "Maj colonne"): it stays
-    // so afterwards, or a one-time warning would fire in the middle of it.
-    const bool rafraichissement = m_rafraichissement;
+    const int onglet = OngletActif();
     prepareReglages();
-    m_pnDimensions->hide();
-    m_pnKrabels->hide();
-    const auto retour = qScopeGuard([&] {
-        m_rafraichissement = true;
-        if (ligne != 0) {
-            SelectionnerEtage(ligne);
-        } else {
-            // The fan row stays on the fan page the user turned to.
-            appliquePlan(m_controleur.GardeOngletTourelle(OngletActif()));
-        }
-        // The list as the user left it: its scroll, its panels.
-        rendVueListe(vue);
-        m_rafraichissement = rafraichissement;
-        majCommandesVentilateurs();
-    });
-    m_controleur.AvecTourelleSelectionnee(travail);
+    {
+        const TWidgetsPageColonne::TGel gel(*m_widgets);
+        m_controleur.AvecTourelleSelectionnee(travail);
+        // The fan row stays on the fan page the user turned to.
+        if (ligne == 0)
+            m_controleur.GardeOngletTourelle(onglet);
+    }
+    // The work searched the fan row's own fan page; the list shown is the
+    // page's own again (within a command the redraw searches it).
+    if (ligne == 0 && !enCommande() && !m_rafraichissement && m_plan.RechercheVentilateurs)
+        rechercheVentilateurs();
+    majCommandesVentilateurs();
 }
 
 // Rows ------------------------------------------------------------------------------
@@ -1027,35 +1055,55 @@ void TFrm_mode_col::dessineLigne(int ligne)
         if (e->NumEtage == ligne && e->Nature != 2)
             etage = e;
     const auto couleur = qScopeGuard([this, ligne] { appliqueCouleurLigne(ligne); });
+    // A cell is written only where it changes: a row drawn again as it
+    // stands costs its composition, not its layout and pictures.
+    const auto texte = [this, ligne](int c, const QString &html) {
+        QTableWidgetItem *item = m_grille->item(ligne, c);
+        if (item && item->text() == html)
+            return item;
+        item = new QTableWidgetItem(html);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_grille->setItem(ligne, c, item);
+        m_largeursTextesAJour = false;
+        return item;
+    };
     if (!etage) {
-        for (int c = 0; c < 3; ++c)
-            m_grille->setItem(ligne, c, new QTableWidgetItem);
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem *item = m_grille->item(ligne, c);
+            if (!item || !item->text().isEmpty() || !item->data(Qt::DecorationRole).isNull()
+                || !item->data(kRoleImage).isNull())
+                m_grille->setItem(ligne, c, new QTableWidgetItem);
+        }
+        m_largeursTextesAJour = false;
         return;
     }
     const TRenduEtage r = ComposeRenduEtage(*col, *etage, m_grille->rowCount(), m_modeImpression);
     if (!r.Dessine)
         return;
-    auto *niveau = new QTableWidgetItem(r.HtmlNiveau());
-    niveau->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_grille->setItem(ligne, 0, niveau);
-    auto *image = new QTableWidgetItem;
-    image->setData(kRoleImage, r.Image);
-    m_grille->setItem(ligne, 1, image);
-    metImageALaTaille(ligne);
-    auto *produit = new QTableWidgetItem(r.HtmlProduit());
-    produit->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (r.Avertissement) {
-        const QPixmap w(GetRepertoireImages() + kImageAvertissement);
-        if (!w.isNull())
-            produit->setData(Qt::DecorationRole, w.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        produit->setToolTip(ligne == 0 && col->TypeColonne == 1 ? AideSoucheNonConforme() : AideDimensionsChangees());
+    texte(0, r.HtmlNiveau());
+    QTableWidgetItem *image = m_grille->item(ligne, 1);
+    if (!image || !image->text().isEmpty() || image->data(kRoleImage).toString() != r.Image) {
+        image = new QTableWidgetItem;
+        image->setData(kRoleImage, r.Image);
+        m_grille->setItem(ligne, 1, image);
+        metImageALaTaille(ligne);
     }
-    m_grille->setItem(ligne, 2, produit);
+    QTableWidgetItem *produit = texte(2, r.HtmlProduit());
+    const QString bulle = !r.Avertissement                          ? QString()
+                          : ligne == 0 && col->TypeColonne == 1 ? AideSoucheNonConforme()
+                                                                  : AideDimensionsChangees();
+    if (produit->toolTip() != bulle || produit->data(Qt::DecorationRole).isNull() == r.Avertissement) {
+        const QPixmap w = r.Avertissement ? ImageALaTaille(GetRepertoireImages() + kImageAvertissement, QSize(24, 24))
+                                          : QPixmap();
+        produit->setData(Qt::DecorationRole, w.isNull() ? QVariant() : QVariant(w));
+        produit->setToolTip(bulle);
+        m_largeursTextesAJour = false;
+    }
     if (!m_grille->item(ligne, 3)) {
         auto *feu = new QTableWidgetItem;
-        const QPixmap f(GetRepertoireImages() + kImageFeu);
+        const QPixmap f = ImageALaTaille(GetRepertoireImages() + kImageFeu, QSize(60, 60));
         if (!f.isNull())
-            feu->setData(Qt::DecorationRole, f.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            feu->setData(Qt::DecorationRole, f);
         m_grille->setItem(ligne, 3, feu);
     }
 }
@@ -1065,17 +1113,12 @@ void TFrm_mode_col::metImageALaTaille(int ligne)
     QTableWidgetItem *image = m_grille->item(ligne, 1);
     if (!image)
         return;
-    const QString chemin = image->data(kRoleImage).toString();
-    QPixmap p;
-    if (!chemin.isEmpty() && !QPixmapCache::find(chemin, &p)) {
-        p.load(chemin);
-        QPixmapCache::insert(chemin, p);
-    }
+    const QPixmap p = ImageALaTaille(image->data(kRoleImage).toString(),
+                                     QSize(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12));
     if (p.isNull())
         image->setData(Qt::DecorationRole, QVariant());
     else
-        image->setData(Qt::DecorationRole, p.scaled(m_grille->columnWidth(1) - 12, m_grille->rowHeight(ligne) - 12,
-                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        image->setData(Qt::DecorationRole, p);
 }
 
 void TFrm_mode_col::couleurLigne(int ligne, const QColor &couleur)
@@ -1102,10 +1145,16 @@ void TFrm_mode_col::dessineTout()
 {
     for (int r = 0; r < m_grille->rowCount(); ++r)
         dessineLigne(r);
-    // The level and product columns follow their longest lines.
-    for (int c : {0, 2})
-        if (m_grille->columnWidth(c) < LargeurTexteColonne(m_grille, c))
-            m_grille->setColumnWidth(c, LargeurTexteColonne(m_grille, c));
+    // The level and product columns follow their longest lines, measured
+    // again when a line changed.
+    if (!m_largeursTextesAJour) {
+        m_largeursTextesAJour = true;
+        for (int c : {0, 2}) {
+            const int largeur = LargeurTexteColonne(m_grille, c);
+            if (m_grille->columnWidth(c) < largeur)
+                m_grille->setColumnWidth(c, largeur);
+        }
+    }
     largeurDerniereColonne();
 }
 
@@ -1298,7 +1347,9 @@ void TFrm_mode_col::placePanneauUneFois(int ligne, bool ligneEnVue)
     if (m_plan.PanneauKrabels) {
         m_pnKrabels->setGeometry(zone.Gauche, zone.Haut, x - zone.Gauche, zone.Hauteur);
         m_pnKrabels->raise();
-        m_pnKrabels->show();
+        // Closed by the user, the alternatives stay closed (their room
+        // kept) until a row is clicked.
+        m_pnKrabels->setVisible(!m_krabelsFermes);
     } else {
         m_pnKrabels->hide();
     }
@@ -1378,6 +1429,7 @@ void TFrm_mode_col::SpeedButton_maj_colClick()
 
 void TFrm_mode_col::cliqueEtage(int ligne)
 {
+    m_krabelsFermes = false;
     SelectionnerEtage(ligne);
     if (!m_rafraichissement)
         m_pnDimensions->show();
@@ -1457,6 +1509,10 @@ void TFrm_mode_col::replaceTaille(TEtage &e)
     TGrilleColonne g{};
     if (!GrilleDeLEtage(e, g))
         return;
+    // The size is found in the floor's own lists, searched with its options
+    // as they now stand.
+    if (!m_rechercheAJour)
+        rechercheVolets();
     const QString X = QString::number(e.DimensionX), Y = QString::number(e.DimensionY);
     const TModeleGrilleVolet &tailles = m_resultats[static_cast<std::size_t>(g)].modele;
     const int ligne = LigneDeTaille(tailles, X, Y);
@@ -1628,17 +1684,29 @@ void TFrm_mode_col::selectionne(int n, int ongletGarde)
 {
     if (!colonne())
         return;
+    // A selection opens the row as a click opens it. Within a command, the
+    // row the command keeps is not opened again: its fan pages stay where
+    // the user turned them and the list where he scrolled it (the redraw
+    // that ends the command places the panels); another row the command
+    // goes to opens as a click opens it.
+    const bool autreLigne = n != m_etat.NumEtageEnCours;
+    const bool ouvre = !enCommande() || autreLigne;
+    if (autreLigne && !enCommande())
+        m_krabelsFermes = false;
     // The fan row's panel opens when the fan row is selected from a floor,
     // or shown again after the user's scroll hid it; selected again under
     // its open panel (a fan chosen), its pages stay where the user took them.
     const bool ouverture = m_etat.NumEtageEnCours != 0 || m_pnDimensions->isHidden();
-    m_controleur.SelectionneEtage(n, OngletActif() == static_cast<int>(TOngletProduit::Caisson));
+    const int onglet = OngletActif();
+    m_controleur.SelectionneEtage(n, onglet == static_cast<int>(TOngletProduit::Caisson));
     if (ongletGarde >= 0)
         m_controleur.GardeOngletTourelle(ongletGarde);
+    else if (!ouvre)
+        m_controleur.GardeOngletTourelle(onglet);
     appliquePlan(m_plan);
     // The fan row selected opens its fan pages on their list, whatever page
     // an earlier fan row was left on, and opening them shows their top.
-    if (m_plan.PagesSelectionVentilateur) {
+    if (m_plan.PagesSelectionVentilateur && ouvre) {
         for (QTabWidget *pager : {m_pagerTourelle, m_pagerCaisson})
             pager->setCurrentIndex(0);
         if (ouverture)
@@ -1651,11 +1719,23 @@ void TFrm_mode_col::selectionne(int n, int ongletGarde)
         m_grille->setCurrentCell(m_plan.LigneGrille, 3);
         m_placement = false;
     }
-    placePanneau();
+    if (ouvre)
+        placePanneau();
+    // The row's search: at once, or once by the redraw of the command.
+    m_rechercheAJour = false;
+    if (enCommande()) {
+        m_attente.Recherche = true;
+        return;
+    }
+    rechercheDeLaLigne();
+}
+
+void TFrm_mode_col::rechercheDeLaLigne()
+{
     if (m_plan.RechercheVolets)
-        bt_rechClick();
+        rechercheVolets();
     if (m_plan.RechercheVentilateurs)
-        bt_valid_TourClick();
+        rechercheVentilateurs();
     if (m_plan.DimensionneSouche)
         souche(true);
     else if (m_plan.OngletActif == static_cast<int>(TOngletProduit::Souche))
@@ -1672,6 +1752,15 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
     auto *k1 = m_grillesRes[static_cast<std::size_t>(TGrilleColonne::Krabel1V)];
     auto *k2 = m_grillesRes[static_cast<std::size_t>(TGrilleColonne::Krabel2V)];
     const bool dansPanneau = m_pagerKrabels->indexOf(k1) >= 0;
+    // A grid that moves keeps the keyboard it had (a Krabel chosen in the
+    // alternatives beside a Dujamir: its grid goes back to the pager).
+    QWidget *clavier = QApplication::focusWidget();
+    if (clavier != k1 && clavier != k2)
+        clavier = nullptr;
+    const auto rendClavier = qScopeGuard([clavier] {
+        if (clavier && clavier->isVisible() && !clavier->hasFocus())
+            clavier->setFocus(Qt::OtherFocusReason);
+    });
     if (plan.PanneauKrabels && !dansPanneau) {
         m_pager->removeTab(m_pager->indexOf(k1));
         m_pager->removeTab(m_pager->indexOf(k2));
@@ -1723,10 +1812,21 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
 
 void TFrm_mode_col::bt_rechClick()
 {
+    if (enCommande()) {
+        m_attente.Recherche = true;
+        m_rechercheAJour = false;
+        return;
+    }
+    rechercheVolets();
+}
+
+void TFrm_mode_col::rechercheVolets()
+{
     if (!colonne() || m_etat.NumEtageEnCours <= 0)
         return;
     Platform::CurseurAttente attente;
     afficheResultats(m_controleur.RechercheVolets(OngletActif()));
+    m_rechercheAJour = true;
 }
 
 void TFrm_mode_col::afficheResultats(const TReselection &reselection)
@@ -1809,6 +1909,7 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
     if (!r.Stocke)
         return;
     Platform::CurseurAttente attente;
+    m_rechercheAJour = false;
     dessineLigne(m_etat.NumEtageEnCours);
     // The old-range note joins the fan check's message: one box, not two.
     QString note = r.AvertissementDujamir ? MessageAvertissementDujamir() : QString();
@@ -1822,13 +1923,15 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
             couleurLigne(m_etat.NumEtageEnCours, Qt::white);
         recalcul(note);
         note.clear();
-        bt_rechClick();
+        // The floor's list shows its new size: searched again once the
+        // command is done.
+        m_attente.Recherche = true;
         break;
     case TSuiteChoix::Ouvrant:
         m_btDetailsCalculs->setEnabled(false);
         m_btDebitOptimise->setEnabled(false);
         m_btDebitOptimise->setText(QStringLiteral("Débit au volet"));
-        bt_rechClick();
+        m_attente.Recherche = true;
         break;
     }
     if (!note.isEmpty())
@@ -1839,70 +1942,158 @@ void TFrm_mode_col::ChoisitTaille(TGrilleColonne grille, int ligne)
 
 void TFrm_mode_col::recalcul(const QString &note)
 {
-    TColonne *col = colonne();
-    if (!col)
-        return;
-    prepareReglages();
-    TContexteColonne &c = ContexteColonneEnCours();
-    const TResultatScenarios s = CalculScenarios(c);
-    if (!s.Echecs.isEmpty())
-        Platform::afficherAvertissement(QStringLiteral("Certains scénarios du conduit « %1 » n'ont pas pu être calculés.")
-                                            .arg(col->NomColonne),
-                                        s.Echecs.join(QLatin1Char('\n')));
+    const TChangement changement(*this);
+    m_attente.AvertitEchecs = true;
     verifieVentilateur(note);
-    affichePointDeFonctionnement();
 }
 
-TFrm_mode_col::TChangement::TChangement(TFrm_mode_col &page) : m_page(page) { ++m_page.m_changements; }
+void TFrm_mode_col::verifieVentilateur(const QString &note)
+{
+    const TChangement changement(*this);
+    m_attente.Verification = true;
+    if (!note.isEmpty())
+        m_attente.Note += (m_attente.Note.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
+}
+
+TFrm_mode_col::TChangement::TChangement(TFrm_mode_col &page) : m_page(page)
+{
+    if (m_page.m_changements++ > 0)
+        return;
+    // Where the user stands: the row, the fan page and sub-page, the list's
+    // scroll and panels, the widget with the keyboard.
+    TDebutCommande &d = m_page.m_debutCommande;
+    d.Ligne = m_page.m_etat.NumEtageEnCours;
+    d.Onglet = m_page.OngletActif();
+    const QTabWidget *sousPages = m_page.sousPagesVentilateur();
+    d.SousPage = sousPages ? sousPages->currentIndex() : 0;
+    d.Vue = m_page.vueListe();
+    // Only a widget of the page: a dialog that just closed may hold the
+    // keyboard until the window manager gives it back to the page.
+    QWidget *clavier = QApplication::focusWidget();
+    d.Clavier = clavier && m_page.isAncestorOf(clavier) ? clavier : nullptr;
+    m_page.m_attente = TAttente{};
+}
 
 TFrm_mode_col::TChangement::~TChangement()
 {
     if (--m_page.m_changements == 0 && std::uncaught_exceptions() == 0)
-        m_page.redessinePage();
+        m_page.finCommande();
+}
+
+void TFrm_mode_col::finCommande()
+{
+    // The page being opened or rebuilt draws itself when that is done; what
+    // the command asked is done at once, as the rebuilding goes on.
+    if (m_rafraichissement)
+        faitAttente(std::exchange(m_attente, TAttente{}));
+    else
+        redessinePage();
+}
+
+void TFrm_mode_col::faitAttente(const TAttente &attente)
+{
+    TColonne *col = colonne();
+    if (!col)
+        return;
+    if (attente.Verification) {
+        prepareReglages();
+        const TResultatScenarios s = CalculScenarios(ContexteColonneEnCours());
+        if (attente.AvertitEchecs && !s.Echecs.isEmpty())
+            Platform::afficherAvertissement(MessageEchecsScenarios(col->NomColonne), s.Echecs.join(QLatin1Char('\n')));
+        QString message = verificationVentilateur();
+        affichePointDeFonctionnement();
+        majBoutonsDebit();
+        dessineTout();
+        if (!attente.Note.isEmpty())
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + attente.Note;
+        if (!message.isEmpty())
+            Platform::afficherInformation(message);
+    }
+    if (attente.Recherche)
+        rechercheDeLaLigne();
 }
 
 void TFrm_mode_col::redessinePage()
 {
-    // The page being opened or rebuilt draws itself when that is done.
-    if (!colonne() || m_rafraichissement)
+    const TAttente attente = std::exchange(m_attente, TAttente{});
+    TColonne *col = colonne();
+    if (!col)
         return;
-    // The floor list stays where the user scrolled it, its panels hidden
-    // if the scroll hid them: drawing again never undoes the user's scroll.
-    const TVueListe vue = vueListe();
-    // The row selected again: its product pages as its product now asks
-    // (the Krabel alternatives beside a Dujamir chosen, the fan row's duty,
-    // fan list, fan line and curve), then the conduit's worst scenario and
-    // duty point, whatever row is shown, and every floor row.
-    // The fan row stays on the fan page, and the page on the list or the
-    // options, the user turned to.
-    const int ligne = m_etat.NumEtageEnCours;
-    const int onglet = OngletActif();
-    QTabWidget *sousPages = onglet == static_cast<int>(TOngletProduit::Caisson)    ? m_pagerCaisson
-                            : onglet == static_cast<int>(TOngletProduit::Tourelle) ? m_pagerTourelle
-                                                                                    : nullptr;
-    const int sousPage = sousPages ? sousPages->currentIndex() : 0;
-    selectionne(ligne, onglet);
-    if (sousPages && OngletActif() == onglet && sousPages->currentIndex() != sousPage) {
-        const TColonne *col = colonne();
-        const TEtage *tourelle = LigneTourelle(*col);
-        const bool accessibles = sousPages == m_pagerCaisson ? OptionsCaissonAccessibles(tourelle, col->TypeColonne)
-                                                             : OptionsTourelleAccessibles(tourelle);
-        if (sousPage == 0 || accessibles)
-            sousPages->setCurrentIndex(sousPage);
+    const TDebutCommande debut = m_debutCommande;
+    QString echecs, message = attente.Note;
+    {
+        // Every control drawn once, with what it shows at the end.
+        const TWidgetsPageColonne::TGel gel(*m_widgets);
+        // The row the command leaves, shown to the calculation as the study
+        // now stands: its inputs are the floor's own.
+        const int ligne = m_etat.NumEtageEnCours;
+        const int onglet = ligne == debut.Ligne ? debut.Onglet : OngletActif();
+        m_controleur.SelectionneEtage(ligne, onglet == static_cast<int>(TOngletProduit::Caisson));
+        // The conduit's scenarios and duty point, whatever row is shown;
+        // the fan checked on them when the work asked for it.
+        prepareReglages();
+        const TResultatScenarios s = CalculScenarios(ContexteColonneEnCours());
+        if (attente.AvertitEchecs && !s.Echecs.isEmpty())
+            echecs = s.Echecs.join(QLatin1Char('\n'));
+        if (attente.Verification) {
+            const QString verification = verificationVentilateur();
+            if (!verification.isEmpty())
+                message = verification + (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + message;
+        }
+        // Its product pages as its product now asks (the Krabel
+        // alternatives beside a Dujamir chosen, a page the product no longer
+        // offers left), the fan row on the fan page and sub-page the user is
+        // on, and the search they show, run once.
+        m_controleur.GardeOngletTourelle(onglet);
+        appliquePlan(m_plan);
+        if (QTabWidget *sousPages = sousPagesVentilateur()) {
+            const TEtage *tourelle = LigneTourelle(*col);
+            const bool caisson = sousPages == m_pagerCaisson;
+            const bool accessibles = caisson ? OptionsCaissonAccessibles(tourelle, col->TypeColonne)
+                                             : OptionsTourelleAccessibles(tourelle);
+            int sousPage = ligne == debut.Ligne && OngletActif() == debut.Onglet ? debut.SousPage : sousPages->currentIndex();
+            if (!accessibles)
+                sousPage = 0;
+            if (sousPages->currentIndex() != sousPage) {
+                const QSignalBlocker b(sousPages);
+                sousPages->setCurrentIndex(sousPage);
+            }
+            // The options shown as turning to them shows them.
+            if (sousPage == 1 && caisson && tourelle)
+                PrepareOptionsCaisson(ControlesColonne(), *tourelle);
+        }
+        rechercheDeLaLigne();
+        affichePointDeFonctionnement();
+        dessineTout();
+        majBoutonsDebit();
+        majCommandesVentilateurs();
     }
-    prepareReglages();
-    CalculScenarios(ContexteColonneEnCours());
-    affichePointDeFonctionnement();
-    dessineTout();
-    majBoutonsDebit();
-    majCommandesVentilateurs();
-    rendVueListe(vue);
+    // The floor list stays where the user scrolled it, its panels as he left
+    // them; a row the command went to is placed as a selection places it.
+    if (m_etat.NumEtageEnCours == debut.Ligne) {
+        rendVueListe(debut.Vue);
+    } else {
+        m_krabelsFermes = false;
+        if (!m_pnDimensions->isHidden())
+            placePanneau(false);
+    }
+    // The keyboard stays where the user is. Only a field the change hid
+    // (a page the product no longer offers) gives it up, to the page now
+    // shown, never to the floor list.
+    if (debut.Clavier && !(debut.Clavier->isVisible() && debut.Clavier->isEnabled())) {
+        QWidget *clavier = QApplication::focusWidget();
+        if (!clavier || !m_pnDimensions->isAncestorOf(clavier))
+            clavierSurLaPage();
+    }
+    if (!echecs.isEmpty())
+        Platform::afficherAvertissement(MessageEchecsScenarios(col->NomColonne), echecs);
+    if (!message.isEmpty())
+        Platform::afficherInformation(message);
 }
 
 TFrm_mode_col::TVueListe TFrm_mode_col::vueListe() const
 {
-    return {m_grille->verticalScrollBar()->value(), !m_pnDimensions->isHidden(),
-            !m_pnDimensions->isHidden() && m_plan.PanneauKrabels && m_pnKrabels->isHidden()};
+    return {m_grille->verticalScrollBar()->value(), !m_pnDimensions->isHidden()};
 }
 
 void TFrm_mode_col::rendVueListe(const TVueListe &vue)
@@ -1910,17 +2101,41 @@ void TFrm_mode_col::rendVueListe(const TVueListe &vue)
     if (!colonne())
         return;
     // The panel first: its band under the rows sets the list's scroll range.
-    if (vue.Panneau) {
+    if (vue.Panneau)
         placePanneau(false);
-        if (vue.KrabelsFermes)
-            m_pnKrabels->hide();
-    } else {
+    else
         cachePanneaux();
-    }
     m_grille->verticalScrollBar()->setValue(vue.Defilement);
 }
 
-void TFrm_mode_col::verifieVentilateur(const QString &note)
+QTabWidget *TFrm_mode_col::sousPagesVentilateur() const
+{
+    const int onglet = OngletActif();
+    if (onglet == static_cast<int>(TOngletProduit::Caisson))
+        return m_pagerCaisson;
+    if (onglet == static_cast<int>(TOngletProduit::Tourelle))
+        return m_pagerTourelle;
+    return nullptr;
+}
+
+void TFrm_mode_col::clavierSurLaPage()
+{
+    // The first field of the product page shown, in the page's tab order:
+    // the fan page's sub-page shown, or the floor's flow above its lists.
+    QWidget *page = m_pnDimensions;
+    if (QTabWidget *sousPages = sousPagesVentilateur())
+        page = sousPages->currentWidget();
+    if (!page || !page->isVisible())
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !w->focusProxy()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+QString TFrm_mode_col::verificationVentilateur()
 {
     // The fan the row holds, found again by the fan row's own search (its
     // own settings, whatever list, tab or filter the page shows), is checked
@@ -1940,16 +2155,19 @@ void TFrm_mode_col::verifieVentilateur(const QString &note)
         avecTourelleSelectionnee(verifie);
     else
         verifie(ContexteColonneEnCours());
-    QString message = v.Message;
-    if (!note.isEmpty())
-        message += (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + note;
-    if (!message.isEmpty())
-        Platform::afficherInformation(message);
-    majBoutonsDebit();
-    dessineTout();
+    return v.Message;
 }
 
 void TFrm_mode_col::bt_valid_TourClick()
+{
+    if (enCommande()) {
+        m_attente.Recherche = true;
+        return;
+    }
+    rechercheVentilateurs();
+}
+
+void TFrm_mode_col::rechercheVentilateurs()
 {
     TColonne *col = colonne();
     if (!col)

@@ -14,6 +14,7 @@
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -143,8 +144,11 @@ private:
 
     TColonne *colonne() const;
     // SelectionnerEtage; ongletGarde >= 0: the fan row stays on that page
-    // (TOngletProduit) when it offers it.
+    // (TOngletProduit) when it offers it. Within a command (see
+    // TChangement) the row's search waits for the page's redraw, and the
+    // row the command keeps is not opened again as a click opens it.
     void selectionne(int n, int ongletGarde);
+    bool enCommande() const { return m_changements > 0; }
     PageVentilateur pageActive() const;
     void prepareReglages();
     void appliquePlan(const TPlanSelection &plan);
@@ -185,17 +189,27 @@ private:
     void largeurDerniereColonne();
     void ajusteLignes();
     void afficheResultats(const TReselection &reselection);
+    // The searches, at once: the selected floor's shutter search, the fan
+    // search of the fan page shown, and the one the selected row shows.
+    void rechercheVolets();
+    void rechercheVentilateurs();
+    void rechercheDeLaLigne();
     void afficheVentilateurs(const QString &motifAucun = QString());
     void affichePointDeFonctionnement();
     void afficheCourbe();
     // Scenarios, duty point, fan check; `note` is shown in the fan check's
-    // message, or alone when the fan stays.
+    // message, or alone when the fan stays. Asked within a command, they
+    // are done once, by the redraw that ends it.
     void recalcul(const QString &note = QString());
     // A command that may change the conduit (a value typed, a box ticked, a
     // floor edited, a dialog validated, a size or a fan chosen): when the
     // outermost one ends, every figure of the page is drawn again from the
     // study, once, as selecting the row again draws it. No command has to
-    // know which figures it touched.
+    // know which figures it touched. The command does its work; the redraw
+    // computes what the work asked for (the scenarios, the fan check, the
+    // search the row shows) once, and draws: it leaves the user's input
+    // (the keyboard, the page and sub-page turned to, the list's scroll and
+    // panels) where the command found it.
     class TChangement {
     public:
         explicit TChangement(TFrm_mode_col &page);
@@ -206,16 +220,33 @@ private:
     private:
         TFrm_mode_col &m_page;
     };
+    void finCommande();
     void redessinePage();
+    // What a command asked of its redraw.
+    struct TAttente {
+        bool Verification = false;   // the fan checked on the new duty
+        bool AvertitEchecs = false;  // scenarios that could not be computed told
+        QString Note;                // joined to the fan check's message
+        bool Recherche = false;      // the selected row's search
+    };
+    // While the page is being rebuilt (opening, "Maj colonne") it is drawn
+    // once that is done: what a command asked is done at once.
+    void faitAttente(const TAttente &attente);
+    // The fan the fan row holds checked on the duty point as it stands, its
+    // real flows with it; the message to show (empty: none).
+    QString verificationVentilateur();
     // Where the user left the floor list (its scroll, the product panel
     // shown or hidden by that scroll), given back after a dialog.
     struct TVueListe {
         int Defilement = 0;
         bool Panneau = false;
-        bool KrabelsFermes = false;   // the Krabel alternatives closed by the user
     };
     TVueListe vueListe() const;
     void rendVueListe(const TVueListe &vue);
+    // The list and options pages of the fan page shown (nullptr: none).
+    QTabWidget *sousPagesVentilateur() const;
+    // The keyboard given to the first field of the product page shown.
+    void clavierSurLaPage();
     // Work done with the fan row selected, the page coming back afterwards.
     void avecTourelleSelectionnee(const std::function<void(TContexteColonne &)> &travail);
     // The floor's size chosen again in its grid (the first one, flagged,
@@ -293,6 +324,7 @@ private:
     bool &m_avertissementDujamir = m_controleur.AvertissementDujamir;
     std::vector<std::vector<int>> m_pagesImpression;
     std::vector<QColor> m_couleursLignes;   // the floor rows' backgrounds
+    bool m_largeursTextesAJour = false;     // the text columns' widths measured since their texts changed
     int m_nombreNiveaux = 0;           // NombreNiveauxColonne
     int m_hauteurEtage = 0;            // HauteurEtageColonne
     TEtatSelection &m_etat = m_controleur.Etat();
@@ -303,6 +335,17 @@ private:
     bool m_placementPanneau = false;   // the product panel is being placed
     bool m_panneauAReplacer = false;   // ... and is to be placed again once done
     int m_changements = 0;             // commands under way that may change the conduit
+    TAttente m_attente;                // what they asked of the redraw
+    // Where the user stood as the outermost command began.
+    struct TDebutCommande {
+        int Ligne = 0;
+        int Onglet = -1;
+        int SousPage = 0;
+        TVueListe Vue;
+        QPointer<QWidget> Clavier;
+    } m_debutCommande;
+    bool m_rechercheAJour = false;     // the selected row's search ran since it was selected
+    bool m_krabelsFermes = false;      // Krabel alternatives closed by the user, until a row is clicked
     // The fan-row fields whose typing is confirmed, by widget, and the text
     // each had when it took the focus.
     std::map<QObject *, TControleColonne> m_champsTourelle;

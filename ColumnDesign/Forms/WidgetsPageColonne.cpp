@@ -29,6 +29,7 @@ TWidgetsPageColonne::TWidgetsPageColonne(TControlesColonne &controles, QWidget *
     const auto &table = DescripteursColonne();
     m_widgets.assign(table.size(), nullptr);
     m_etiquettes.assign(table.size(), nullptr);
+    m_enAttente.assign(table.size(), false);
     for (const TDescripteurControleColonne &d : table)
         m_widgets[static_cast<std::size_t>(d.id)] = CreeWidget(d);
     connect(&m_controles, &TControlesColonne::change, this, &TWidgetsPageColonne::MetAJour);
@@ -190,6 +191,10 @@ void TWidgetsPageColonne::MetAJour(int controle)
     QWidget *w = Widget(id);
     if (!w)
         return;
+    if (m_gel > 0) {
+        m_enAttente[static_cast<std::size_t>(controle)] = true;
+        return;
+    }
     const TEtatControleColonne &e = m_controles.Etat(id);
     QSignalBlocker bloque(w);
     switch (DescripteurColonne(id).genre) {
@@ -257,6 +262,19 @@ void TWidgetsPageColonne::Accompagne(C id, QWidget *compagnon)
 {
     m_compagnons.emplace_back(id, compagnon);
     MetAJour(static_cast<int>(id));
+}
+
+TWidgetsPageColonne::TGel::TGel(TWidgetsPageColonne &widgets) : m_widgets(widgets) { ++m_widgets.m_gel; }
+
+TWidgetsPageColonne::TGel::~TGel()
+{
+    if (--m_widgets.m_gel > 0)
+        return;
+    for (std::size_t i = 0; i < m_widgets.m_enAttente.size(); ++i)
+        if (m_widgets.m_enAttente[i]) {
+            m_widgets.m_enAttente[i] = false;
+            m_widgets.MetAJour(static_cast<int>(i));
+        }
 }
 
 void TWidgetsPageColonne::Place(QGridLayout *grille, C id, int ligne, int colonne)

@@ -43,6 +43,22 @@ public:
     // Brings one widget (or all, for -1) back to the values.
     void MetAJour(int controle);
 
+    // While frozen, the widgets wait: each one whose values changed is
+    // brought up to them once, when the last freeze ends. Work that shows
+    // the page another row for a moment (the fan row's flows computed with
+    // a floor selected) then never hides, disables or rewrites the field the
+    // user is in on the way.
+    class TGel {
+    public:
+        explicit TGel(TWidgetsPageColonne &widgets);
+        ~TGel();
+        TGel(const TGel &) = delete;
+        TGel &operator=(const TGel &) = delete;
+
+    private:
+        TWidgetsPageColonne &m_widgets;
+    };
+
 private:
     QWidget *CreeWidget(const TDescripteurControleColonne &d);
     void ReconstruitChoix(TControleColonne id);
@@ -52,6 +68,8 @@ private:
     std::vector<QWidget *> m_widgets;
     std::vector<QLabel *> m_etiquettes;
     std::vector<std::pair<TControleColonne, QWidget *>> m_compagnons;
+    int m_gel = 0;
+    std::vector<bool> m_enAttente;   // by control: changed while frozen
 };
 
 // The requirements box of the outlet page: one button a requirement

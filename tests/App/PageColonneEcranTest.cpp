@@ -786,26 +786,97 @@ TEST(PageColonneEcran, DialogueLaissePageCommeIlLATrouvee)
 }
 
 // The Krabel alternatives the user closed beside a Dujamir floor stay
-// closed through a command of the side column; clicking the floor's row
+// closed through every dialog of the page, validated or abandoned, and every
+// command of the side column that keeps the floor; clicking the floor's row
 // again shows them.
 TEST(PageColonneEcran, AlternativesKrabelFermeesLeRestentApresUneCommande)
 {
+    enum class Fin { Aucune, Valide, Abandonne };
+    // A command this installation or this screen does not offer (the fan
+    // sheet of another module, more floors than the screen shows) is left.
+    const auto bouton = [](const char *nom) {
+        return [nom](TFrm_mode_col &p) {
+            auto *b = p.findChild<QPushButton *>(QLatin1String(nom));
+            ASSERT_TRUE(b && b->isVisible()) << nom;
+            if (b->isEnabled())
+                b->click();
+        };
+    };
+    const struct {
+        const char *nom;
+        Fin fin;
+        std::function<void(TFrm_mode_col &)> agit;
+    } commandes[] = {
+        {"Options du conduit", Fin::Valide, bouton("AdvGlowButton1")},
+        {"Options du conduit", Fin::Abandonne, bouton("AdvGlowButton1")},
+        {"Options du volet pour cet étage", Fin::Valide,
+         [](TFrm_mode_col &p) { p.findChild<QAbstractButton *>(QStringLiteral("AdvToolButton1"))->click(); }},
+        {"Options du volet pour cet étage", Fin::Abandonne,
+         [](TFrm_mode_col &p) { p.findChild<QAbstractButton *>(QStringLiteral("AdvToolButton1"))->click(); }},
+        {"Option de l'étage", Fin::Valide, [](TFrm_mode_col &p) { p.miOptionEtageClick(); }},
+        {"Option de l'étage", Fin::Abandonne, [](TFrm_mode_col &p) { p.miOptionEtageClick(); }},
+        {"Affichage des scénarii", Fin::Abandonne, [](TFrm_mode_col &p) { p.bt_visu_scenarioClick(); }},
+        {"Imprimer le conduit", Fin::Abandonne, bouton("bt_imp")},
+        {"Débit au volet", Fin::Aucune, bouton("btDebitOptimise")},
+        {"Détails des calculs", Fin::Aucune, bouton("btDetailsCalculs")},
+        {"Voir la fiche ventilateur", Fin::Aucune, bouton("btImprimerVentilo")},
+        {"Etages à l'écran +", Fin::Aucune, bouton("btIncEtage")},
+        {"Etages à l'écran −", Fin::Aucune, bouton("btDecEtage")},
+        {"Ajouter un étage", Fin::Aucune, bouton("btAjouterEtage")},
+        // Not a command: the page laid out again (the window resized, as a
+        // window manager does when a dialog closes or the user drags it).
+        {"window resized", Fin::Aucune,
+         [](TFrm_mode_col &p) {
+             QWidget *fenetre = p.window();
+             const QSize taille = fenetre->size();
+             fenetre->resize(taille + QSize(40, 24));
+             QApplication::processEvents();
+             fenetre->resize(taille);
+         }},
+    };
     PageALaTaille p(QSize(1008, 729));
-    ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1")));
-    QWidget *panneau = p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"));
-    QWidget *krabels = p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"));
-    ASSERT_TRUE(krabels->isVisible()) << "the floor selected at opening has no Krabel alternatives: the case shows nothing";
-    QTest::mouseClick(krabels->findChild<QAbstractButton *>(QStringLiteral("imgClosePnKrabel")), Qt::LeftButton);
-    ASSERT_FALSE(krabels->isVisible());
-    p.page->findChild<QPushButton *>(QStringLiteral("btDebitOptimise"))->click();
-    QApplication::processEvents();
-    EXPECT_TRUE(panneau->isVisible());
-    EXPECT_FALSE(krabels->isVisible());
-    const int ligne = p.page->NumEtageSelectionne();
-    ClicCellule(*p.page->GrilleEtages(), ligne, 0);
-    QApplication::processEvents();
-    EXPECT_TRUE(krabels->isVisible());
-    p.page->Fermer();
+    new Tfrm_def_etage(DefinitionEtage(), p.principale.get());
+    for (const auto &c : commandes) {
+        const std::string cas = std::string(c.nom)
+            + (c.fin == Fin::Valide ? ", validated" : c.fin == Fin::Abandonne ? ", abandoned" : "");
+        ASSERT_TRUE(p.ouvre(QStringLiteral("Centre_Affaires_Le_Belvedere.etx"), QStringLiteral("VH1"))) << cas;
+        QWidget *panneau = p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"));
+        QWidget *krabels = p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"));
+        ASSERT_TRUE(krabels->isVisible()) << cas << ": the floor selected at opening has no Krabel alternatives";
+        QTest::mouseClick(krabels->findChild<QAbstractButton *>(QStringLiteral("imgClosePnKrabel")), Qt::LeftButton);
+        ASSERT_FALSE(krabels->isVisible()) << cas;
+        const int ligne = p.page->NumEtageSelectionne();
+        bool dialogue = false;
+        if (c.fin != Fin::Aucune)
+            QTimer::singleShot(0, [valide = c.fin == Fin::Valide, &dialogue] {
+                auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!d)
+                    return;
+                dialogue = true;
+                // The dialog's own « Valider » or « Abandon », as the user
+                // presses them: validating also does the dialog's own work.
+                for (const char *nom : {valide ? "btValider2" : "btAbandon2", valide ? "bt_et_ok" : "bt_et_annul"})
+                    if (auto *b = d->findChild<QPushButton *>(QLatin1String(nom)); b && b->isVisible()) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+                valide ? d->accept() : d->reject();
+            });
+        c.agit(*p.page);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(dialogue, c.fin != Fin::Aucune) << cas << ": the dialog shown";
+        // A command that went to another floor (a floor added) shows that
+        // floor's own panels.
+        if (p.page->NumEtageSelectionne() == ligne) {
+            EXPECT_TRUE(panneau->isVisible()) << cas;
+            EXPECT_FALSE(krabels->isVisible()) << cas;
+        }
+        ClicCellule(*p.page->GrilleEtages(), ligne, 0);
+        QApplication::processEvents();
+        EXPECT_TRUE(krabels->isVisible()) << cas << ": the floor clicked again";
+        p.page->Fermer();
+    }
 }
 
 // The fan row's pages (« Tourelle », « Caisson ») open at their top

@@ -2,9 +2,12 @@
 // what it shows once the same row is selected again: the fan pages' duty
 // figures and fan list, the curve, the side summary and every floor row.
 // A figure left from before the change is a figure the user acts on wrongly.
+// And the keyboard is where the user left it: in the field he typed in or
+// stepped, on the widget Tab took him to, on the box or button he clicked.
 #include <gtest/gtest.h>
 
 #include "ActeurChoix.h"
+#include "Clavier.h"
 #include "LigneChoisieDeNouveau.h"
 #include "ProgrammeColonne.h"
 
@@ -37,18 +40,44 @@ void Onglet(Programme &p, const char *texte)
     QApplication::processEvents();
 }
 
-// A value typed in a field of the fan pages, confirmed by `touche`.
-void Tape(Programme &p, const char *champ, const QString &texte, Qt::Key touche = Qt::Key_Tab)
+// A value typed in a field of the fan pages, confirmed by `touche`; the
+// widget the keyboard must be on afterwards: the field itself for Enter,
+// for Tab the one Tab leads to from the field when nothing changed.
+QWidget *Tape(Programme &p, const char *champ, const QString &texte, Qt::Key touche = Qt::Key_Tab)
 {
     auto *w = p.page->findChild<QWidget *>(QLatin1String(champ));
-    ASSERT_NE(w, nullptr) << champ;
-    ASSERT_TRUE(w->isVisible()) << champ;
-    w->setFocus();
-    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(w, texte);
-    QTest::keyClick(w, touche);
-    p.page->GrilleEtages()->setFocus();
+    EXPECT_TRUE(w && w->isVisible()) << champ;
+    if (!w || !w->isVisible())
+        return nullptr;
+    QWidget *apres = touche == Qt::Key_Tab ? Clavier::Voisin(w, false) : w;
+    w->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    Clavier::Touche(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Clavier::Focus(), texte);
+    Clavier::Touche(touche);
+    return apres;
+}
+
+// A widget clicked as the user clicks it.
+QWidget *Clique(Programme &p, const char *nom)
+{
+    auto *w = p.page->findChild<QAbstractButton *>(QLatin1String(nom));
+    EXPECT_TRUE(w && w->isVisible()) << nom;
+    if (!w || !w->isVisible())
+        return nullptr;
+    QTest::mouseClick(w, Qt::LeftButton);
+    QApplication::processEvents();
+    return w;
+}
+
+// A command of the floor popup: the floor list has the keyboard.
+QWidget *DuMenu(Programme &p, void (TFrm_mode_col::*commande)())
+{
+    QWidget *grille = p.page->GrilleEtages();
+    grille->setFocus(Qt::PopupFocusReason);
+    (p.page->*commande)();
+    QApplication::processEvents();
+    return grille;
 }
 
 QString Texte(const Programme &p, const char *nom)
@@ -73,7 +102,8 @@ struct TCommande {
     const char *etude;
     const char *conduit;
     int ligne;   // the row selected before the command
-    std::function<void(Programme &)> agit;
+    // The command; the widget that must have the keyboard afterwards.
+    std::function<QWidget *(Programme &)> agit;
 };
 
 } // namespace
@@ -86,71 +116,79 @@ TEST(PageColonneSuitLesChangements, ChaqueCommandeMontreCeQueMontreLaLigneChoisi
         {"leak typed on the box-fan page, Tab", belvedere, "VH2", 0,
          [](Programme &p) {
              Onglet(p, "Caisson");
-             Tape(p, "seDebitDeFuiteTolerableC", QStringLiteral("10"));
+             return Tape(p, "seDebitDeFuiteTolerableC", QStringLiteral("10"));
          }},
         {"leak typed on the roof-fan page, Enter", tilleuls, "VH2", 0,
          [](Programme &p) {
              Onglet(p, "Tourelle");
-             Tape(p, "seDebitDeFuiteTolerableT", QStringLiteral("30"), Qt::Key_Return);
+             return Tape(p, "seDebitDeFuiteTolerableT", QStringLiteral("30"), Qt::Key_Return);
          }},
         {"leak stepped by the arrow", belvedere, "VH2", 0,
-         [](Programme &p) {
+         [](Programme &p) -> QWidget * {
              Onglet(p, "Caisson");
              auto *s = p.page->findChild<QSpinBox *>(QStringLiteral("seDebitDeFuiteTolerableC"));
-             s->setFocus();
-             QTest::keyClick(s, Qt::Key_Down);
-             QApplication::processEvents();
+             s->setFocus(Qt::MouseFocusReason);
+             Clavier::Touche(Qt::Key_Down);
+             return s;
          }},
         {"extra pressure drop typed", belvedere, "VH1", 0,
          [](Programme &p) {
              Onglet(p, "Caisson");
-             Tape(p, "edPDCSuppCaisson", QStringLiteral("80"), Qt::Key_Return);
+             return Tape(p, "edPDCSuppCaisson", QStringLiteral("80"), Qt::Key_Return);
          }},
         {"discharge ticked", belvedere, "VH2", 0,
          [](Programme &p) {
              Onglet(p, "Caisson");
-             auto *c = p.page->findChild<QCheckBox *>(QStringLiteral("cbRefoulement"));
-             ASSERT_TRUE(c && c->isVisible());
-             c->click();
+             return Clique(p, "cbRefoulement");
          }},
-        {"floor added", belvedere, "VH1", 0,
-         [](Programme &p) { p.page->findChild<QPushButton *>(QStringLiteral("btAjouterEtage"))->click(); }},
+        {"floor added", belvedere, "VH1", 0, [](Programme &p) { return Clique(p, "btAjouterEtage"); }},
         {"floor added then removed", belvedere, "VH1", 0,
          [](Programme &p) {
-             p.page->findChild<QPushButton *>(QStringLiteral("btAjouterEtage"))->click();
-             p.page->btSupprimerEtageClick();
+             Clique(p, "btAjouterEtage");
+             return DuMenu(p, &TFrm_mode_col::btSupprimerEtageClick);
          }},
-        {"floor reset", tilleuls, "VH1", 2, [](Programme &p) { p.page->miReinitEtageClick(); }},
+        {"floor reset", tilleuls, "VH1", 2, [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miReinitEtageClick); }},
         {"conduit options validated", tilleuls, "VH1", 2,
          [](Programme &p) {
              AccepteDialogue();
-             p.page->findChild<QPushButton *>(QStringLiteral("AdvGlowButton1"))->click();
+             return Clique(p, "AdvGlowButton1");
          }},
+        // The floor dialog gives the keyboard to the floor list.
         {"floor options validated", tilleuls, "VH1", 3,
          [](Programme &p) {
              AccepteDialogue();
-             p.page->miOptionEtageClick();
+             return DuMenu(p, &TFrm_mode_col::miOptionEtageClick);
          }},
         {"size chosen", tilleuls, "VH1", 3,
-         [](Programme &p) {
+         [](Programme &p) -> QWidget * {
              const int onglet = p.page->OngletActif();
-             ASSERT_GE(onglet, 0);
-             ASSERT_LT(onglet, kNombreGrillesColonne);
-             p.page->ChoisitTaille(static_cast<TGrilleColonne>(onglet), 2);
+             EXPECT_GE(onglet, 0);
+             EXPECT_LT(onglet, kNombreGrillesColonne);
+             if (onglet < 0 || onglet >= kNombreGrillesColonne)
+                 return nullptr;
+             Platform::Grille *g = p.page->GrilleResultats(static_cast<TGrilleColonne>(onglet));
+             ClicCellule(*g, 1, 0, true);
+             return g;
          }},
         {"fan chosen", belvedere, "VH1", 0,
-         [](Programme &p) {
+         [](Programme &p) -> QWidget * {
              Onglet(p, "Caisson");
-             p.page->ChoisitVentilateur(2);
+             Platform::Grille *g = p.page->GrilleVentilateurs();
+             ClicCellule(*g, 1, 0, true);
+             return g;
          }},
     };
     for (const TCommande &c : commandes) {
         SCOPED_TRACE(c.nom);
         Programme p(true);
+        p.principale->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
         ASSERT_NE(p.ouvre(QLatin1String(c.etude), QLatin1String(c.conduit)), nullptr);
         ClicCellule(*p.page->GrilleEtages(), c.ligne, 0);
         QApplication::processEvents();
-        c.agit(p);
+        QWidget *clavier = c.agit(p);
+        Clavier::FenetreActive(*p.principale);
+        EXPECT_EQ(Clavier::Ecart(clavier, p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))), std::string());
         EXPECT_EQ(EcartAvecLigneChoisieDeNouveau(*p.page), QString());
         p.page->Fermer();
     }
@@ -185,6 +223,7 @@ TEST(PageColonneSuitLesChangements, DebitDeSelectionSuitLaFuiteTapee)
             for (const int fuite : {10, 30, 15}) {
                 SCOPED_TRACE(::testing::Message() << c.etude << " " << onglet << " " << fuite << " %");
                 Tape(p, champ, QString::number(fuite));
+                p.page->GrilleEtages()->setFocus();
                 EXPECT_EQ(col->DebitDeFuiteTolerable, fuite);
                 const QString attendu = QString::number(std::lround(c.nominal * (100 + fuite) / 100.0));
                 EXPECT_EQ(Texte(p, "ed_deb_tourelle"), attendu);
