@@ -121,6 +121,7 @@ QString TActeurChoix::agit()
         total += p;
     QStringList essais;
     m_agi = false;
+    m_clavier = nullptr;
     // What the screen does not offer now is drawn again, a few times.
     for (int essai = 0; essai < 6 && !m_agi; ++essai) {
         int tirage = entre(total), quoi = 0;
@@ -154,6 +155,7 @@ QString TActeurChoix::clicLigne(bool etage)
         return QStringLiteral("no row");
     const int r = etage && lignes > 1 ? 1 + entre(lignes - 1) : etage ? 0 : entre(lignes);
     ClicCellule(*g, r, 0);
+    m_clavier = g;
     return QStringLiteral("row %1").arg(r);
 }
 
@@ -165,12 +167,14 @@ QString TActeurChoix::debit()
         return trace + QStringLiteral(", no flow field");
     const QString debit = QString::number(500 + 100 * entre(86));
     TapeEtValide(*champ, debit);
+    m_clavier = champ;
     m_agi = true;
     trace += QStringLiteral(", flow %1 typed").arg(debit);
     auto *vitesse = Nomme<QSpinBox>(*s.page, "ed_vitesse_onglet");
     if (entre(3) == 0 && Accessible(vitesse)) {
         const int v = vitesse->minimum() + entre(vitesse->maximum() - vitesse->minimum() + 1);
         TapeEtValide(*vitesse, QString::number(v));
+        m_clavier = vitesse;
         trace += QStringLiteral(", velocity %1").arg(v);
     }
     // Most of the time the designer takes one of the sizes it found.
@@ -208,6 +212,7 @@ QString TActeurChoix::taille()
     const int r = lignes[static_cast<std::size_t>(entre(static_cast<int>(lignes.size())))];
     const QString texte = g->item(r, 0)->text() + QLatin1Char('x') + (g->item(r, 1) ? g->item(r, 1)->text() : QString());
     ClicCellule(*g, r, 0, true);
+    m_clavier = g;
     m_agi = true;
     return trace + QStringLiteral("size %1 of %2").arg(texte, g->objectName());
 }
@@ -227,6 +232,7 @@ QString TActeurChoix::ventilateur()
 {
     const QString trace = QStringLiteral("row 0");
     ClicCellule(*s.page->GrilleEtages(), 0, 0);
+    m_clavier = s.page->GrilleEtages();
     // The roof-fan or box-fan page, as offered.
     QTabWidget *pager = s.page->Pager();
     std::vector<int> pages;
@@ -248,6 +254,7 @@ QString TActeurChoix::ventilateur()
     const int r = lignes[static_cast<std::size_t>(entre(std::min<int>(8, static_cast<int>(lignes.size()))))];
     const QString nom = g->item(r, 0)->text();
     ClicCellule(*g, r, 0, true);
+    m_clavier = g;
     m_agi = true;
     return trace + QStringLiteral(", page %1, fan %2").arg(pager->tabText(i), nom);
 }
@@ -255,8 +262,10 @@ QString TActeurChoix::ventilateur()
 QString TActeurChoix::accessoire()
 {
     QString trace = QStringLiteral("row 0");
-    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions")))
+    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions"))) {
         ClicCellule(*s.page->GrilleEtages(), 0, 0);
+        m_clavier = s.page->GrilleEtages();
+    }
     QTabWidget *sousPages = sousPagesVentilateur();
     if (!sousPages)
         return trace + QStringLiteral(", no fan page");
@@ -297,14 +306,16 @@ QString TActeurChoix::changeUnControle(QWidget &zone, const QStringList &exclus)
         return QStringLiteral("nothing to change");
     const QString nom = w->objectName();
     m_agi = true;
+    m_clavier = w;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         QTest::mouseClick(b, Qt::LeftButton);
         QApplication::processEvents();
         return QStringLiteral("%1 clicked").arg(nom);
     }
     if (auto *c = qobject_cast<QComboBox *>(w)) {
-        // What a choice in the list's popup does.
+        // What a choice in the list's popup does, the list clicked open.
         const int i = (c->currentIndex() + 1 + entre(c->count() - 1)) % c->count();
+        c->setFocus(Qt::MouseFocusReason);
         c->setCurrentIndex(i);
         emit c->activated(i);
         QApplication::processEvents();
@@ -385,6 +396,7 @@ QString TActeurChoix::optionsVolet()
     const bool autrePage = entre(2) == 0;
     TSessionColonne::pendantDialogue([&] { QTest::mouseClick(bouton, Qt::LeftButton); },
                                      [&](QDialog &d) { m_agi = true; dialogue = piloteOptions(d, autrePage); });
+    m_clavier = bouton;
     return trace + QStringLiteral("shutter options: ") + dialogue;
 }
 
@@ -397,13 +409,16 @@ QString TActeurChoix::optionsConduit()
     const bool autrePage = entre(2) == 0;
     TSessionColonne::pendantDialogue([&] { QTest::mouseClick(bouton, Qt::LeftButton); },
                                      [&](QDialog &d) { m_agi = true; dialogue = piloteOptions(d, autrePage); });
+    m_clavier = bouton;
     return QStringLiteral("conduit options: ") + dialogue;
 }
 
 QString TActeurChoix::souche()
 {
-    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions")))
+    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions"))) {
         ClicCellule(*s.page->GrilleEtages(), 0, 0);
+        m_clavier = s.page->GrilleEtages();
+    }
     auto *valider = Nomme<QPushButton>(*s.page, "btValiderSouche");
     if (!Accessible(valider))
         return QStringLiteral("row 0, no outlet page");
@@ -416,6 +431,7 @@ QString TActeurChoix::souche()
                 types << r;
     if (QRadioButton *r = entre(2) ? unDe(types) : nullptr) {
         QTest::mouseClick(r, Qt::LeftButton);
+        m_clavier = r;
         QApplication::processEvents();
         trace += QStringLiteral(" %1").arg(r->text());
     }
@@ -423,6 +439,8 @@ QString TActeurChoix::souche()
         auto *c = Nomme<QComboBox>(*s.page, nom);
         if (Accessible(c) && c->count() > 1 && entre(2)) {
             const int i = entre(c->count());
+            c->setFocus(Qt::MouseFocusReason);
+            m_clavier = c;
             c->setCurrentIndex(i);
             emit c->activated(i);
             QApplication::processEvents();
@@ -431,6 +449,7 @@ QString TActeurChoix::souche()
     }
     if (Accessible(valider)) {
         QTest::mouseClick(valider, Qt::LeftButton);
+        m_clavier = valider;
         QApplication::processEvents();
         m_agi = true;
         trace += QStringLiteral(", validated");
@@ -509,8 +528,10 @@ QString TActeurChoix::piloteReseau(QDialog &d)
 
 QString TActeurChoix::reseau()
 {
-    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions")))
+    if (s.page->NumEtageSelectionne() != 0 || !Accessible(Nomme<QWidget>(*s.page, "pn_dimensions"))) {
         ClicCellule(*s.page->GrilleEtages(), 0, 0);
+        m_clavier = s.page->GrilleEtages();
+    }
     if (QTabWidget *sousPages = sousPagesVentilateur(); sousPages && sousPages->currentIndex() != 0)
         ClicOnglet(*sousPages, 0);
     QList<QPushButton *> boutons;
@@ -523,6 +544,7 @@ QString TActeurChoix::reseau()
     QString edition = QStringLiteral("no editor");
     TSessionColonne::pendantDialogue([&] { QTest::mouseClick(b, Qt::LeftButton); },
                                      [&](QDialog &d) { m_agi = true; edition = piloteReseau(d); });
+    m_clavier = b;
     return QStringLiteral("row 0, %1: %2").arg(b->text(), edition);
 }
 
@@ -576,6 +598,7 @@ QString TActeurChoix::piloteAssistant(QDialog &d)
 
 QString TActeurChoix::nouveauConduit()
 {
+    m_clavier = nullptr;
     s.quitte();
     const uint8_t type = static_cast<uint8_t>(entre(2));
     auto *bouton = Nomme<QPushButton>(*s.gestion, type == 0 ? "bt_newcol" : "bt_new_A");
@@ -595,6 +618,7 @@ QString TActeurChoix::nouveauConduit()
 
 QString TActeurChoix::autreConduit()
 {
+    m_clavier = nullptr;
     s.quitte();
     m_agi = true;
     const std::vector<TColonne *> conduits = TSessionColonne::conduits();

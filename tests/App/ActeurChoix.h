@@ -6,8 +6,10 @@
 // validated with a change (another product page among them), the roof outlet
 // validated, the fan networks edited, new conduits of both kinds through the
 // wizard, another conduit opened. The same seed gives the same actions.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdint>
 #include <random>
@@ -24,6 +26,12 @@ public:
 
     // One action; what it did, for the trace.
     QString agit();
+
+    // The widget the last action's input left the keyboard on: the field
+    // typed in, the box, list or button clicked (a dialog's button, once
+    // the dialog closed), the grid clicked; nullptr when the action left
+    // the page.
+    QWidget *Clavier() const { return m_clavier; }
 
     // A number in [0, n).
     int entre(int n);
@@ -64,6 +72,7 @@ private:
     // The action tried made a choice (or went elsewhere); otherwise the
     // screen did not offer it and another one is drawn.
     bool m_agi = false;
+    QPointer<QWidget> m_clavier;
 };
 
 // Clicks as the user does: a grid's cell (scrolled into view), a tab.

@@ -1,4 +1,6 @@
 // A seeded sequence of design choices on a sample (see ActeurChoix.h), the
+// keyboard checked after each action (where the action's input left it:
+// the field typed in, the box or button clicked, the dialog's button), the
 // page checked after each change against its row selected again; the
 // conduit it ended on visited as the last action left it (every row clicked
 // without choosing, the page's snapshot taken at each, InstantanePage.h);
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "ActeurChoix.h"
+#include "Clavier.h"
 #include "DifferencesEtude.h"
 #include "InstantanePage.h"
 #include "LigneChoisieDeNouveau.h"
@@ -40,6 +43,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 
@@ -125,6 +129,7 @@ struct TEssai {
     QStringList vif;           // a session's: the conduit it ended on, visited before it is left
     QStringList trace;         // the actions, for a session
     QString suit;              // the first action after which the page showed other than its row selected again
+    QString clavier;           // the first action after which the keyboard was not where it left it
     QString erreur;            // a program that could not do it
 };
 
@@ -138,10 +143,20 @@ TEssai JoueSession(const QString &exemple, uint32_t graine, int nombre)
         return e;
     }
     TActeurChoix acteur(s, graine);
+    s.principale->activateWindow();
+    (void)QTest::qWaitForWindowActive(s.principale.get());
     s.entre(*BatimentEnCours->GetItem(0));
     for (int i = 0; i < nombre; ++i) {
         const QByteArray avant = s.etude();
         e.trace << QStringLiteral("%1: %2").arg(i).arg(acteur.agit());
+        // The keyboard where the action left it.
+        if (s.principale->FPage == TfrmPrincipale::kPageConduit && e.clavier.isEmpty()) {
+            Clavier::FenetreActive(*s.principale);
+            const std::string ecart =
+                Clavier::Ecart(acteur.Clavier(), s.page->findChild<QWidget *>(QStringLiteral("pn_dimensions")));
+            if (!ecart.empty())
+                e.clavier = e.trace.last() + QLatin1Char('\n') + QString::fromStdString(ecart);
+        }
         // Right after an action that changed the design, the page shows what
         // it shows once its row is selected again. (A flow typed for a search
         // lists the sizes for that flow until the row is selected again: a
@@ -292,6 +307,7 @@ TEST_P(SessionChoixAleatoire, EtudeRelueParUnProgrammeNeufALIdentique)
     const TEssai session = JoueSession(exemple, graine, kActions);
     ASSERT_TRUE(session.erreur.isEmpty()) << session.erreur.toStdString();
     EXPECT_EQ(session.suit, QString()) << "the page differed from its row selected again";
+    EXPECT_EQ(session.clavier, QString()) << "the keyboard was not where the action left it";
     const QString a = dossier.filePath(QStringLiteral("A.etx"));
     ASSERT_TRUE(Ecrit(a, session.etude));
     const TEssai neuf = ProgrammeNeuf({QStringLiteral("--tmx-etude=") + a}, dossier.filePath(QStringLiteral("neuf")));
