@@ -523,21 +523,25 @@ void TfrmModuleVentilateurHypotheses::AfficherPageResultats()
     }
     RemplirHypotheses();
     FPageActuelle = 2;
-    for (QWidget *p : {m_pnTypeVentilo, m_pnEntrainement, m_pnVitesse, m_pnDebitPression})
+    const QList<QWidget *> saisies{m_pnTypeVentilo, m_pnEntrainement, m_pnVitesse, m_pnDebitPression};
+    // The results are shown before the inputs go, so that the keyboard the
+    // user had in a field passes to them rather than to the start page.
+    TfrmModuleVentilateurResultats *resultats = frmModuleVentilateurResultats();
+    if (resultats) {
+        QWidget *panneau = resultats->AdvSmoothPanel1();
+        m_dispositionParent->insertWidget(0, panneau, 1);
+        // The results take the whole page area.
+        m_dispositionParent->setStretch(m_dispositionParent->count() - 1, 0);
+        panneau->show();
+        resultats->InitForm();
+        OutilsFormesVentilateur::PasseLeClavier(saisies, panneau);
+    }
+    for (QWidget *p : saisies)
         p->hide();
     QMargins marges = m_dispositionParent->contentsMargins();
     marges.setTop(5);
     m_dispositionParent->setContentsMargins(marges);
     m_pnNext->hide();
-    TfrmModuleVentilateurResultats *resultats = frmModuleVentilateurResultats();
-    if (!resultats)
-        return;
-    QWidget *panneau = resultats->AdvSmoothPanel1();
-    m_dispositionParent->insertWidget(0, panneau, 1);
-    // The results take the whole page area.
-    m_dispositionParent->setStretch(m_dispositionParent->count() - 1, 0);
-    panneau->show();
-    resultats->InitForm();
 }
 
 void TfrmModuleVentilateurHypotheses::AfficherPagePrecedente()
@@ -554,17 +558,20 @@ void TfrmModuleVentilateurHypotheses::AfficherPagePrecedente()
     QMargins marges = m_dispositionParent->contentsMargins();
     marges.setTop(25);
     m_dispositionParent->setContentsMargins(marges);
+    // The inputs are shown before the results go: the keyboard comes back
+    // to the field the user left.
+    for (QWidget *p : {m_pnTypeVentilo, m_pnEntrainement, m_pnVitesse, m_pnDebitPression})
+        p->show();
+    m_pnNext->show();
     if (TfrmModuleVentilateurResultats *resultats = frmModuleVentilateurResultats()) {
         QWidget *panneau = resultats->AdvSmoothPanel1();
+        OutilsFormesVentilateur::PasseLeClavier({panneau}, m_pnDebitPression);
         m_dispositionParent->removeWidget(panneau);
         m_dispositionParent->setStretch(m_dispositionParent->count() - 1, 1);
         panneau->hide();
         panneau->setParent(resultats);
         resultats->RetireGraphe();
     }
-    for (QWidget *p : {m_pnTypeVentilo, m_pnEntrainement, m_pnVitesse, m_pnDebitPression})
-        p->show();
-    m_pnNext->show();
 }
 
 void TfrmModuleVentilateurHypotheses::survol(int tag, bool dedans)

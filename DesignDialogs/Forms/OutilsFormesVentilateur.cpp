@@ -1,7 +1,10 @@
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace OutilsFormesVentilateur {
 
@@ -19,6 +22,25 @@ QWidget *CreePanneauUnique(QWidget &forme, const QString &nomForme, const QStrin
     panneau->setStyleSheet(QString::fromUtf8(style));
     disposition->addWidget(panneau);
     return panneau;
+}
+
+void PasseLeClavier(const QList<QWidget *> &quittes, QWidget *montre)
+{
+    QWidget *clavier = QApplication::focusWidget();
+    if (!clavier || !montre
+        || std::none_of(quittes.begin(), quittes.end(), [clavier](const QWidget *q) { return q && q->isAncestorOf(clavier); }))
+        return;
+    if (QWidget *dernier = montre->focusWidget(); dernier && dernier->isVisible() && dernier->isEnabled()) {
+        dernier->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget *w = clavier->nextInFocusChain(); w != clavier; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && montre->isAncestorOf(w) && w->isVisible()
+            && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    montre->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace OutilsFormesVentilateur
