@@ -41,6 +41,7 @@
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/LabelCliquable.h"
+#include "Platform/Ui/PremierChamp.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
 #include "PressureDrop/Forms/FrmRaccordement.h"
@@ -109,18 +110,27 @@ const QString kDispositionListeCourbe = QStringLiteral("dispositionListeCourbe")
 
 // The width a text column needs so that no row's text is cut: its longest
 // line and the cell's margins; the product column (2) also holds the
-// warning picture beside its text.
-int LargeurTexteColonne(const QTableWidget *grille, int colonne)
+// warning picture beside its text. Laying out a row's rich text is what
+// costs: each text is measured once (`mesures`, by text, kept by the page),
+// and a column measured again after one row changed lays out that row only.
+int LargeurTexteColonne(const QTableWidget *grille, int colonne, QHash<QString, int> &mesures)
 {
     QStyleOptionViewItem option;
     option.initFrom(grille);
+    // A bound on what is kept: a long session meets many texts.
+    if (mesures.size() > 4000)
+        mesures.clear();
     int largeur = 0;
     for (int r = 0; r < grille->rowCount(); ++r) {
         const QTableWidgetItem *item = grille->item(r, colonne);
         if (!item || item->text().isEmpty())
             continue;
-        const QModelIndex index = grille->model()->index(r, colonne);
-        largeur = std::max(largeur, grille->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        auto mesure = mesures.constFind(item->text());
+        if (mesure == mesures.cend()) {
+            const QModelIndex index = grille->model()->index(r, colonne);
+            mesure = mesures.insert(item->text(), grille->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        largeur = std::max(largeur, *mesure);
     }
     if (largeur == 0)
         return 0;
@@ -1150,7 +1160,7 @@ void TFrm_mode_col::dessineTout()
     if (!m_largeursTextesAJour) {
         m_largeursTextesAJour = true;
         for (int c : {0, 2}) {
-            const int largeur = LargeurTexteColonne(m_grille, c);
+            const int largeur = LargeurTexteColonne(m_grille, c, m_mesuresTextes);
             if (m_grille->columnWidth(c) < largeur)
                 m_grille->setColumnWidth(c, largeur);
         }
@@ -1181,7 +1191,7 @@ void TFrm_mode_col::CBNombreEtageChange()
     const int minima[] = {152, 96, 170};
     const bool etroit = largeurLignes() - (175 + 122 + 215) < kLargeurPanneau;
     for (int c = 0; c < 3; ++c)
-        m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c)));
+        m_grille->setColumnWidth(c, std::max(etroit ? minima[c] : largeurs[c], c == 1 ? 0 : LargeurTexteColonne(m_grille, c, m_mesuresTextes)));
     largeurDerniereColonne();
     // Every floor's drawing follows its cell at once, not only the floors
     // drawn again later: none cut, none of another size.
@@ -2080,9 +2090,12 @@ void TFrm_mode_col::redessinePage()
     // The keyboard stays where the user is. Only a field the change hid
     // (a page the product no longer offers) gives it up, to the page now
     // shown, never to the floor list.
+    // (Qt hands it to the next widget of the window's tab order, whatever
+    // that is: the page takes it back, unless the command itself gave it
+    // elsewhere.)
     if (debut.Clavier && !(debut.Clavier->isVisible() && debut.Clavier->isEnabled())) {
         QWidget *clavier = QApplication::focusWidget();
-        if (!clavier || !m_pnDimensions->isAncestorOf(clavier))
+        if (!clavier || clavier == m_grille || m_pnDimensions->isAncestorOf(clavier))
             clavierSurLaPage();
     }
     if (!echecs.isEmpty())
@@ -2125,14 +2138,8 @@ void TFrm_mode_col::clavierSurLaPage()
     QWidget *page = m_pnDimensions;
     if (QTabWidget *sousPages = sousPagesVentilateur())
         page = sousPages->currentWidget();
-    if (!page || !page->isVisible())
-        return;
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
-            && !w->focusProxy()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (QWidget *champ = Platform::premierChampClavier(page))
+        champ->setFocus(Qt::OtherFocusReason);
 }
 
 QString TFrm_mode_col::verificationVentilateur()

@@ -14,6 +14,7 @@
 #include "DesignDialogs/Engine/InitCol/PartColonne.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -325,6 +326,7 @@ private:
     std::vector<std::vector<int>> m_pagesImpression;
     std::vector<QColor> m_couleursLignes;   // the floor rows' backgrounds
     bool m_largeursTextesAJour = false;     // the text columns' widths measured since their texts changed
+    QHash<QString, int> m_mesuresTextes;    // the width each floor-row text was measured at
     int m_nombreNiveaux = 0;           // NombreNiveauxColonne
     int m_hauteurEtage = 0;            // HauteurEtageColonne
     TEtatSelection &m_etat = m_controleur.Etat();

@@ -1,4 +1,5 @@
 #include "DesignDialogs/Forms/OutilsFormesVentilateur.h"
+#include "Platform/Ui/PremierChamp.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -34,13 +35,10 @@ void PasseLeClavier(const QList<QWidget *> &quittes, QWidget *montre)
         dernier->setFocus(Qt::OtherFocusReason);
         return;
     }
-    for (QWidget *w = clavier->nextInFocusChain(); w != clavier; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && montre->isAncestorOf(w) && w->isVisible()
-            && w->isEnabled()) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    montre->setFocus(Qt::OtherFocusReason);
+    if (QWidget *champ = Platform::premierChampClavier(montre))
+        champ->setFocus(Qt::OtherFocusReason);
+    else
+        montre->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace OutilsFormesVentilateur

@@ -24,6 +24,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -272,4 +273,39 @@ TEST(PageColonneClavier, LeChampEnCoursGardeLeClavierAChaqueCommande)
         for (QWidget *champ : champs)
             EssaieChamp(p, l.lieu, champ, ici);
     }
+}
+
+// A command that takes away the page the user is on leaves the keyboard on
+// the page now shown: an option ticked on the options of a box fan that the
+// fan check then drops (the fan row's extra pressure drop raised beyond any
+// fan beforehand, as a fixture), the options go with the fan, and the
+// keyboard goes to the first field of the fan list's page, not to the
+// floor list.
+TEST(PageColonneClavier, PageRetireeParLaCommandeLaisseLeClavierALaPageMontree)
+{
+    Programme p;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
+    ASSERT_TRUE(p.ouvreEtude(QStringLiteral("Residence_Les_Tilleuls.etx")));
+    TColonne *conduit = TSessionColonne::conduit(QStringLiteral("VH2"));
+    ASSERT_NE(conduit, nullptr);
+    p.entre(*conduit);
+    const Lieu options{0, "Caisson", 1};
+    ASSERT_TRUE(VaA(p, options));
+    TEtage *tourelle = TSessionColonne::etage(*conduit, 0);
+    ASSERT_TRUE(tourelle && tourelle->ComposantPose);
+    tourelle->PDCSup = 5000;
+    QCheckBox *option = nullptr;
+    for (QCheckBox *c : p.page->Pager()->currentWidget()->findChildren<QCheckBox *>())
+        if (!option && c->isVisible() && c->isEnabled() && !c->isChecked())
+            option = c;
+    ASSERT_NE(option, nullptr);
+    // On its box: a box takes clicks on its mark and its text only.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    Clavier::FenetreActive(*p.principale);
+    ASSERT_FALSE(tourelle->ComposantPose) << "the fan stays: the case shows nothing";
+    EXPECT_FALSE(option->isVisible());
+    // The list page's first field: the duty flow.
+    auto *debit = p.page->findChild<QWidget *>(QStringLiteral("edDebMaxCaisson"));
+    ASSERT_TRUE(debit && debit->isVisible());
+    EXPECT_TRUE(Clavier::Sur(debit)) << "the keyboard is on " << Nom(Focus());
 }

@@ -170,6 +170,17 @@ TEST(PageColonneSuitLesChangements, ChaqueCommandeMontreCeQueMontreLaLigneChoisi
              ClicCellule(*g, 1, 0, true);
              return g;
          }},
+        // The Krabel grid goes back from the alternatives beside the
+        // Dujamir to the pager, with the keyboard.
+        {"Krabel alternative chosen", belvedere, "VH1", 4,
+         [](Programme &p) -> QWidget * {
+             Platform::Grille *g = p.page->GrilleResultats(TGrilleColonne::Krabel1V);
+             auto *krabels = p.page->findChild<QWidget *>(QStringLiteral("pnKrabels"));
+             EXPECT_TRUE(krabels->isVisible() && krabels->isAncestorOf(g));
+             ClicCellule(*g, 1, 0, true);
+             EXPECT_FALSE(krabels->isAncestorOf(g));
+             return g;
+         }},
         {"fan chosen", belvedere, "VH1", 0,
          [](Programme &p) -> QWidget * {
              Onglet(p, "Caisson");
