@@ -74,6 +74,16 @@ void MontreDansSesOnglets(QWidget *w)
                 ClicOnglet(*t, t->indexOf(p));
 }
 
+// Where a user clicks a button: a box or a round button on its mark (they
+// take clicks on their mark and text only, and a layout may stretch them
+// far wider), any other in its middle.
+QPoint PointDeClic(const QAbstractButton &b)
+{
+    if (qobject_cast<const QCheckBox *>(&b) || qobject_cast<const QRadioButton *>(&b))
+        return QPoint(std::min(8, b.width() / 2), b.height() / 2);
+    return b.rect().center();
+}
+
 } // namespace
 
 void ClicCellule(QTableWidget &g, int ligne, int colonne, bool doubleClic)
@@ -308,7 +318,7 @@ QString TActeurChoix::changeUnControle(QWidget &zone, const QStringList &exclus)
     m_agi = true;
     m_clavier = w;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(b, Qt::LeftButton, {}, PointDeClic(*b));
         QApplication::processEvents();
         return QStringLiteral("%1 clicked").arg(nom);
     }
@@ -430,7 +440,7 @@ QString TActeurChoix::souche()
             if (Accessible(r) && !r->isChecked())
                 types << r;
     if (QRadioButton *r = entre(2) ? unDe(types) : nullptr) {
-        QTest::mouseClick(r, Qt::LeftButton);
+        QTest::mouseClick(r, Qt::LeftButton, {}, PointDeClic(*r));
         m_clavier = r;
         QApplication::processEvents();
         trace += QStringLiteral(" %1").arg(r->text());
@@ -489,7 +499,7 @@ QString TActeurChoix::piloteReseau(QDialog &d)
             if (Accessible(r))
                 radios << r;
         if (QRadioButton *r = unDe(radios)) {
-            QTest::mouseClick(r, Qt::LeftButton);
+            QTest::mouseClick(r, Qt::LeftButton, {}, PointDeClic(*r));
             trace += r->text() + QLatin1Char(' ');
         }
         for (QLineEdit *e : page->findChildren<QLineEdit *>())
