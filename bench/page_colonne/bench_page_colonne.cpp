@@ -73,10 +73,19 @@ struct TBancPage {
     }
 };
 
+// Made at the first benchmark that needs it, freed before the application
+// object (its windows cannot outlive it).
+std::unique_ptr<TBancPage> &BancEnCours()
+{
+    static std::unique_ptr<TBancPage> banc;
+    return banc;
+}
+
 TBancPage &Banc()
 {
-    static TBancPage banc;
-    return banc;
+    if (!BancEnCours())
+        BancEnCours() = std::make_unique<TBancPage>();
+    return *BancEnCours();
 }
 
 void BM_PageColonneSelectionEtage(benchmark::State &state)
@@ -117,5 +126,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BancEnCours().reset();
     return 0;
 }
