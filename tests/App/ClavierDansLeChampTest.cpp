@@ -14,6 +14,7 @@
 // keyboard is on the page now shown, never lost.
 #include <gtest/gtest.h>
 
+#include "Clavier.h"
 #include "SessionColonne.h"
 
 #include "DesignDialogs/Forms/FrmModeVolet.h"
@@ -49,20 +50,10 @@ namespace {
 
 using FenetresEcran::SurModale;
 
-std::string Nom(const QWidget *w)
-{
-    if (!w)
-        return "nothing";
-    return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()).toStdString();
-}
+using Clavier::Nom;
+using Clavier::Touche;
 
-std::string Focus() { return Nom(QApplication::focusWidget()); }
-
-bool DansLeChamp(const QWidget &champ)
-{
-    const QWidget *f = QApplication::focusWidget();
-    return f && (f == &champ || champ.isAncestorOf(f));
-}
+std::string Focus() { return Nom(Clavier::Focus()); }
 
 // What the user types into, steps or chooses from; a line edit of a spin box
 // or of a list is part of its field.
@@ -147,13 +138,6 @@ QString TexteAccepte(const QWidget &w)
     return QString();
 }
 
-void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
-{
-    if (QWidget *f = QApplication::focusWidget())
-        QTest::keyClick(f, touche, modificateurs);
-    QApplication::processEvents();
-}
-
 // One window to go through: the window, the part of it that is the page
 // looked at, and how the page comes back where a change showed another.
 struct Cadre {
@@ -226,8 +210,8 @@ private:
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_c.fenetre)) << cas;
         champ.setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
-        EXPECT_TRUE(DansLeChamp(champ)) << cas << ": the keyboard could not be given, it is on " << Focus();
-        return DansLeChamp(champ);
+        EXPECT_TRUE(Clavier::Sur(&champ)) << cas << ": the keyboard could not be given, it is on " << Focus();
+        return Clavier::Sur(&champ);
     }
 
     // Where the change left the keyboard: in the field, or, the field hidden
@@ -236,7 +220,7 @@ private:
     bool Reste(const QWidget &champ, const std::string &cas)
     {
         if (champ.isVisible()) {
-            EXPECT_TRUE(DansLeChamp(champ)) << cas << ": the keyboard went to " << Focus();
+            EXPECT_TRUE(Clavier::Sur(&champ)) << cas << ": the keyboard went to " << Focus();
             return true;
         }
         const QWidget *f = QApplication::focusWidget();
@@ -282,7 +266,7 @@ private:
         if (!Donne(champ, cas))
             return;
         const QString attendu = ValeurApresPas(champ, 3);
-        for (int i = 0; i < 3 && DansLeChamp(champ); ++i)
+        for (int i = 0; i < 3 && Clavier::Sur(&champ); ++i)
             Touche(liste ? Qt::Key_Down : Qt::Key_Up);
         EXPECT_EQ(Valeur(champ).toStdString(), attendu.toStdString()) << cas << ", three keys";
         if (!Reste(champ, cas + ", three keys") || !Atteignable(champ))
@@ -292,7 +276,7 @@ private:
         if (!Donne(champ, cas))
             return;
         const QString apresMolette = ValeurApresPas(champ, 3);
-        for (int i = 0; i < 3 && DansLeChamp(champ); ++i) {
+        for (int i = 0; i < 3 && Clavier::Sur(&champ); ++i) {
             const QRect vu = champ.visibleRegion().boundingRect();
             ASSERT_FALSE(vu.isEmpty()) << cas << ": out of view";
             Molette::Tourne(champ, liste ? -1 : 1, vu.center());
@@ -355,13 +339,6 @@ struct Programme : TSessionColonne {
         principale->resize(1008, 729);
         principale->activateWindow();
     }
-    void ouvreConduit(const char *nom)
-    {
-        for (TColonne *c : conduits())
-            if (c->NomColonne == QLatin1String(nom))
-                return entre(*c);
-        ADD_FAILURE() << "no conduit " << nom;
-    }
 };
 
 // Types `texte` into the field of that name as the user does.
@@ -393,7 +370,7 @@ std::function<void(Programme &, const Visite &)> DuConduit(const char *conduit, 
                                                            bool entreeValide)
 {
     return [=](Programme &s, const Visite &visite) {
-        s.ouvreConduit(conduit);
+        EXPECT_NE(s.ouvreConduit(QLatin1String(conduit)), nullptr) << conduit;
         s.page->SelectionnerEtage(1);
         Modale([&] { (s.page->*commande)(); }, entreeValide, visite, conduit);
     };

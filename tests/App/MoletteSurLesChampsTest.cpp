@@ -216,15 +216,6 @@ struct Programme : TSessionColonne {
         principale->resize(1008, 729);
         principale->activateWindow();
     }
-    TColonne *ouvreConduit(const QString &nom)
-    {
-        for (TColonne *c : conduits())
-            if (c->NomColonne == nom) {
-                entre(*c);
-                return c;
-            }
-        return nullptr;
-    }
 };
 
 TEST(MoletteSurLesChamps, SansLeFocusRienNeChangeEtLaZoneDefile)

@@ -264,9 +264,7 @@ TEST(PageColonneClavier, LeChampEnCoursGardeLeClavierAChaqueCommande)
         Programme p;
         ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
         ASSERT_TRUE(p.ouvreEtude(QLatin1String(l.etude)));
-        TColonne *conduit = TSessionColonne::conduit(QLatin1String(l.conduit));
-        ASSERT_NE(conduit, nullptr) << ici;
-        p.entre(*conduit);
+        ASSERT_NE(p.ouvreConduit(QLatin1String(l.conduit)), nullptr) << ici;
         ASSERT_TRUE(VaA(p, l.lieu)) << ici << ": not offered";
         const std::vector<QWidget *> champs = Champs(*p.page);
         EXPECT_FALSE(champs.empty()) << ici;
@@ -286,9 +284,8 @@ TEST(PageColonneClavier, PageRetireeParLaCommandeLaisseLeClavierALaPageMontree)
     Programme p;
     ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
     ASSERT_TRUE(p.ouvreEtude(QStringLiteral("Residence_Les_Tilleuls.etx")));
-    TColonne *conduit = TSessionColonne::conduit(QStringLiteral("VH2"));
+    TColonne *conduit = p.ouvreConduit(QStringLiteral("VH2"));
     ASSERT_NE(conduit, nullptr);
-    p.entre(*conduit);
     const Lieu options{0, "Caisson", 1};
     ASSERT_TRUE(VaA(p, options));
     TEtage *tourelle = TSessionColonne::etage(*conduit, 0);

@@ -93,6 +93,16 @@ void TSessionColonne::quitte()
     QApplication::processEvents();
 }
 
+TColonne *TSessionColonne::ouvreConduit(const QString &nom)
+{
+    for (TColonne *c : conduits())
+        if (c->NomColonne == nom) {
+            entre(*c);
+            return c;
+        }
+    return nullptr;
+}
+
 QByteArray TSessionColonne::etude() const
 {
     return BatimentEnCours ? EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), OptionKrabelsUniquement)

@@ -35,6 +35,9 @@ public:
     // A conduit opened by a double click on its row of the project page
     // (its wizard first when it has no floor yet).
     void entre(const TColonne &conduit);
+    // The current study's conduit of that name (of either kind, the first
+    // in study order) opened as entre() opens it; nullptr when none.
+    TColonne *ouvreConduit(const QString &nom);
     // "Valider le conduit": back to the project page.
     void quitte();
     // The study as it would be saved.
