@@ -1,6 +1,7 @@
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
 
 #include "ColumnDesign/Engine/BrancheColonne.h"
+#include "ColumnDesign/Engine/EmpreinteColonne.h"
 #include "ColumnDesign/Engine/MotifsRecherche.h"
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "DesignDialogs/Engine/DefEtage/DefinitionEtage.h"
@@ -103,6 +104,9 @@ void TControleurPageColonne::Ouvre(const TColonne &colonne)
     o.DefinitTexte(IC::ed_l, QString::number(colonne.LargeurConduit));
     o.DefinitTexte(IC::ed_h, QString::number(colonne.ProfondeurConduit));
     o.DefinitTexte(IC::ed_haut, QString::number(colonne.HauteurSousPlafond));
+    // The real flows the study holds are read as it stored them: they are
+    // those of the conduit as it was opened.
+    m_etatDebits = EmpreinteColonne(colonne);
 }
 
 const TPlanSelection &TControleurPageColonne::SelectionneEtage(int n, bool surCaisson)
@@ -370,11 +374,46 @@ void TControleurPageColonne::AvecTourelleSelectionnee(const std::function<void(T
 TResultatDebitsReels TControleurPageColonne::DebitsAuxVolets()
 {
     TResultatDebitsReels r;
-    AvecTourelleSelectionnee([&r](TContexteColonne &c) { r = CalculerDebitsAuxVolets(c); });
+    AvecTourelleSelectionnee([this, &r](TContexteColonne &c) { r = CalculeDebitsReels(c); });
     return r;
 }
 
 TResultatDebitsReels TControleurPageColonne::Quitte() { return DebitsAuxVolets(); }
+
+TResultatDebitsReels TControleurPageColonne::CalculeDebitsReels(TContexteColonne &c)
+{
+    const TResultatDebitsReels r = CalculerDebitsAuxVolets(c);
+    if (c.Colonne)
+        m_etatDebits = EmpreinteColonne(*c.Colonne);
+    return r;
+}
+
+TResultatChoix TControleurPageColonne::ChoisitVentilateur(TContexteColonne &c, int ligne,
+                                                          const QString &codeArticleTourelle)
+{
+    const TResultatChoix r = ChoixVentilateur(c, ligne, codeArticleTourelle);
+    if (r.Enregistre && c.Colonne)
+        m_etatDebits = EmpreinteColonne(*c.Colonne);
+    return r;
+}
+
+bool TControleurPageColonne::DebitsReelsAJour() const
+{
+    const TColonne *colonne = Environnement().Liaison.Colonne;
+    return !colonne || EmpreinteColonne(*colonne) == m_etatDebits;
+}
+
+TResultatDebitsReels TControleurPageColonne::DebitsReelsSuivent()
+{
+    const TEnvironnementPageColonne env = Environnement();
+    if (!env.Calcul || !env.Liaison.Colonne || DebitsReelsAJour())
+        return {};
+    // The fan's flows read the fan row's settings; without a fan there is
+    // nothing to read: the flows are only cleared.
+    if (PorteVentilateur(TrouveTourelle(*env.Liaison.Colonne)))
+        return DebitsAuxVolets();
+    return CalculeDebitsReels(*env.Calcul);
+}
 
 void PrepareReseauTourelle(const TEtage &t, uint8_t mode, const TEnr_Vent_Selec *ligne, const TTableVentilateurs *table,
                            TReseau &reseau)

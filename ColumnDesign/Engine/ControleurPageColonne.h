@@ -9,6 +9,7 @@
 // options included) and searches from them, it never reads the inputs back
 // into the floor. Only a choice (a size, a fan, OK on a dialog) writes a floor.
 #include "ColumnDesign/Engine/ChoixTaille.h"
+#include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ContexteColonne.h"
 #include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/GrillesColonne.h"
@@ -163,6 +164,29 @@ public:
     // without a fan every floor's real flows and leaks are cleared.
     TResultatDebitsReels Quitte();
 
+    // The real flows ---------------------------------------------------------
+    // The real flows and leaks the floors hold (shown, printed, saved) are
+    // those of the conduit as the study stored them when it was opened, or
+    // as they were last computed or cleared for it. A command that changes
+    // the conduit in any way (its design, a floor stored again, which clears
+    // its flows) outdates them; the end of every command brings them to the
+    // conduit as it now stands.
+    // The real flows with the fan the fan row holds (cleared when it holds
+    // none), on the context as the work of AvecTourelleSelectionnee gets it.
+    TResultatDebitsReels CalculeDebitsReels(TContexteColonne &c);
+    // Line `ligne` of the fan grid chosen (ChoixVentilateur, on the context
+    // of the fan page shown), whose real flows are computed with the stored
+    // fan.
+    TResultatChoix ChoisitVentilateur(TContexteColonne &c, int ligne, const QString &codeArticleTourelle);
+    // Nothing changed the conduit since its real flows were read or made.
+    bool DebitsReelsAJour() const;
+    // The end of a command: the real flows of a conduit changed since are
+    // computed again with the fan the fan row holds (shown to the
+    // calculation) or cleared when it holds none, silently; a conduit left
+    // as it was keeps them as they are (a dialog abandoned, a look).
+    // Calcule: a fan's flows were computed.
+    TResultatDebitsReels DebitsReelsSuivent();
+
     // The conduit commands -------------------------------------------------
     // The page's section fields were changed by the conduit optimisation:
     // "Maj colonne" then writes them into every shutter floor as well.
@@ -191,6 +215,7 @@ public:
 
 private:
     std::function<TEnvironnementPageColonne()> m_environnement;
+    QByteArray m_etatDebits;   // the conduit as the real flows last left it (EmpreinteColonne)
     std::unique_ptr<TOptionsInitCol> m_saisies;
     TEtatSelection m_etat;
     TPlanSelection m_plan;

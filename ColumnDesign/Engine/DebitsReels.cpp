@@ -440,6 +440,11 @@ QString TResultatDebitsReels::TexteAvertissement()
                           "ventilateur.");
 }
 
+bool PorteVentilateur(const TEtage *tourelle)
+{
+    return tourelle && tourelle->ComposantPose && (tourelle->FormatVentil < 1 || tourelle->FormatVentil > 3);
+}
+
 TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
 {
     TResultatDebitsReels resultat;
@@ -458,17 +463,23 @@ TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c)
         e->pressionExtMax = e->pressionExtMin = e->pressionSoufMax = e->pressionSoufMin = 0.0;
         e->isRefoulementRaccorde = false;
     }
+    // No fan to compute with: no floor keeps a real flow or a leak, whatever
+    // an earlier state of the conduit left on it (a floor that lost its
+    // shutter, a fan since gone).
     TEtage *tourelle = TrouveTourelle(colonne);
-    if (!tourelle || !tourelle->ComposantPose || tourelle->AutoChange != 0 || tourelle->FormatVentil == 1
-        || tourelle->FormatVentil == 2 || tourelle->FormatVentil == 3)
+    if (!PorteVentilateur(tourelle) || tourelle->AutoChange != 0) {
+        EffaceDebitsReels(colonne);
         return resultat;
+    }
 
     // The fan used: the chosen fan's row of the fan table with its duty. A
     // fan row whose fan the last search did not find again has none: no
     // real flow, and no other fan's name recorded under this row.
     const TEnr_Vent_Selec G = *c.VentilateurSelectionne;
-    if (G.FAbrege.isEmpty())
+    if (G.FAbrege.isEmpty()) {
+        EffaceDebitsReels(colonne);
         return resultat;
+    }
     const bool petiteVitesse = tourelle->CBVentilo2Vitesses;
     tourelle->abrege = G.FAbrege;
     if (const THypotheses *h = c.Hypotheses) {

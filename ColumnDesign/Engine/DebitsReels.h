@@ -37,6 +37,10 @@ bool RefoulementDesDebitsReels(const TContexteColonne &c);
 // 0 and 12), for the charts drawn outside the column page.
 bool RefoulementDesDebitsReels(uint8_t typeColonne, const TEtage &tourelle);
 
+// The fan row holds a fan, not a roof outlet (formats 1 to 3): the real
+// flows have a fan to be computed with.
+bool PorteVentilateur(const TEtage *tourelle);
+
 struct TResultatDebitsReels {
     bool Calcule = false;         // a fan was there to compute with
     bool Avertissement = false;   // some real flow is not supported by the fan
@@ -46,5 +50,6 @@ struct TResultatDebitsReels {
 
 // The computation over the scenario summary with the chosen fan of the
 // context. Nothing is computed without a conduit, a fitted fan row, a fan row
-// changed automatically or holding a roof outlet: the results then stay 0.
+// changed automatically or holding a roof outlet, or a fan the fan row's
+// search found again: every floor's real flows and leaks are then 0.
 TResultatDebitsReels CalculerDebitsAuxVolets(TContexteColonne &c);

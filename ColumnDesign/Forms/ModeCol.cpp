@@ -205,12 +205,6 @@ QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
     return b;
 }
 
-// A fan row holding a fan, not a roof outlet (formats 1 to 3).
-bool PorteVentilateur(const TEtage *tourelle)
-{
-    return tourelle && tourelle->ComposantPose && (tourelle->FormatVentil < 1 || tourelle->FormatVentil > 3);
-}
-
 bool EstLigneEtage(const TEtage &e) { return e.Nature == 0 || e.Nature == 3 || e.Nature == 4 || e.Nature == 5; }
 
 // The conduit's fan row (its first row of nature 1); null when none.
@@ -1007,7 +1001,7 @@ void TFrm_mode_col::Fermer()
             valideSaisieTourelle(id);
     m_saisieTourelle.clear();
     if (colonne())
-        avecTourelleSelectionnee([](TContexteColonne &c) { (void)CalculerDebitsAuxVolets(c); });
+        avecTourelleSelectionnee([this](TContexteColonne &c) { (void)m_controleur.CalculeDebitsReels(c); });
     cachePanneaux();
     m_grille->clearContents();
     m_grille->setRowCount(0);
@@ -2005,12 +1999,18 @@ void TFrm_mode_col::faitAttente(const TAttente &attente)
     TColonne *col = colonne();
     if (!col)
         return;
-    if (attente.Verification) {
+    // The real flows need the scenarios of the design as it stands.
+    const bool debits = !m_controleur.DebitsReelsAJour();
+    if (attente.Verification || debits) {
         prepareReglages();
         const TResultatScenarios s = CalculScenarios(ContexteColonneEnCours());
         if (attente.AvertitEchecs && !s.Echecs.isEmpty())
             Platform::afficherAvertissement(MessageEchecsScenarios(col->NomColonne), s.Echecs.join(QLatin1Char('\n')));
-        QString message = verificationVentilateur();
+        QString message = attente.Verification ? verificationVentilateur() : QString();
+        {
+            const TWidgetsPageColonne::TGel gel(*m_widgets);
+            (void)m_controleur.DebitsReelsSuivent();
+        }
         affichePointDeFonctionnement();
         majBoutonsDebit();
         dessineTout();
@@ -2050,6 +2050,9 @@ void TFrm_mode_col::redessinePage()
             if (!verification.isEmpty())
                 message = verification + (message.isEmpty() ? QString() : QStringLiteral("\n\n")) + message;
         }
+        // The real flows of the design the work left, with the fan the fan
+        // row now holds (none: cleared).
+        (void)m_controleur.DebitsReelsSuivent();
         // Its product pages as its product now asks (the Krabel
         // alternatives beside a Dujamir chosen, a page the product no longer
         // offers left), the fan row on the fan page and sub-page the user is
@@ -2146,18 +2149,13 @@ QString TFrm_mode_col::verificationVentilateur()
 {
     // The fan the row holds, found again by the fan row's own search (its
     // own settings, whatever list, tab or filter the page shows), is checked
-    // on the new duty point; the real flows follow at once (computed again,
-    // or cleared when the fan is dropped), so that no floor keeps showing
-    // the flows of an earlier state.
-    // A roof outlet or an empty fan row has no fan to find: the outlet's
-    // pressure drop is taken where it stands and the floors' real flows
-    // cleared, the outlet page left as the user set it.
+    // on the new duty point (the real flows follow the design it leaves at
+    // the end of the command). A roof outlet or an empty fan row has no fan
+    // to find: the outlet's pressure drop is taken where it stands, the
+    // outlet page left as the user set it.
     TVerificationVentilateur v;
     const TColonne *col = colonne();
-    const auto verifie = [&v](TContexteColonne &c) {
-        v = VerifierVentilateurApresCalcul(c);
-        (void)CalculerDebitsAuxVolets(c);
-    };
+    const auto verifie = [&v](TContexteColonne &c) { v = VerifierVentilateurApresCalcul(c); };
     if (col && PorteVentilateur(LigneTourelle(*col)))
         avecTourelleSelectionnee(verifie);
     else
@@ -2314,7 +2312,7 @@ void TFrm_mode_col::ChoisitVentilateur(int ligne)
         if ((carac = g_caracTourelles.ParDesignation((*c.Selection)[ligne].FDesignation)))
             code = carac->CodeArticle;
     const QString motif = MotifVentilateurNonEnregistre(c, ligne);
-    const TResultatChoix r = ChoixVentilateur(c, ligne, code);
+    const TResultatChoix r = m_controleur.ChoisitVentilateur(c, ligne, code);
     if (!r.Enregistre) {
         if (!motif.isEmpty())
             Platform::afficherInformation(motif);
@@ -2341,7 +2339,7 @@ void TFrm_mode_col::Bt_deb_trappeClick()
         return;
     Platform::CurseurAttente attente;
     TResultatDebitsReels r;
-    avecTourelleSelectionnee([&r](TContexteColonne &c) { r = CalculerDebitsAuxVolets(c); });
+    avecTourelleSelectionnee([this, &r](TContexteColonne &c) { r = m_controleur.CalculeDebitsReels(c); });
     majBoutonsDebit();
     dessineTout();
     if (r.Avertissement)

@@ -1,12 +1,15 @@
 // A floor choice on the column page of a 50-floor conduit: selecting a
 // floor (its product pages, its shutter search, its row) and choosing a size
 // in its grid (the floor stored, the scenarios, the duty point, the fan
-// check, the search again and the changed rows drawn), on the program's data
+// check, the search again and the changed rows drawn); and a floor deleted
+// from 50 fitted floors under a fan (the scenarios, the real flows of every
+// floor computed again with the fan, the rows drawn), on the program's data
 // beside the executable, offscreen.
 //
 //   build/bin/tmx_bench_page_colonne
 #include <benchmark/benchmark.h>
 
+#include "ColumnDesign/Engine/DebitsReels.h"
 #include "ColumnDesign/Engine/EditionEtages.h"
 #include "ColumnDesign/Forms/ModeCol.h"
 #include "Demarrage.h"
@@ -16,6 +19,7 @@
 #include "Platform/VersionInfo.h"
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "StudyModel/Engine/Etude/Colonne.h"
+#include "StudyModel/Engine/Etude/ComparaisonEtage.h"
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Principale.h"
@@ -31,7 +35,9 @@ struct TBancPage {
     TFrm_mode_col *page = nullptr;
     TColonne *conduit = nullptr;
 
-    TBancPage()
+    // toutPose: every floor added is a copy of the conduit's first floor,
+    // its shutter fitted; otherwise of its defaults, without a product.
+    explicit TBancPage(bool toutPose = false)
     {
         Platform::setMessageHandler([](Platform::MessageKind, const QString &, const QString &) {
             return Platform::Answer::Ok;
@@ -56,7 +62,8 @@ struct TBancPage {
                 conduit = c;
         if (!conduit)
             throw std::runtime_error("conduit VH1 absent");
-        // Grown to 50 floors by inserting copies of its defaults.
+        // Grown to 50 floors by inserting copies of its defaults (or of its
+        // fitted first floor).
         int etages = 0;
         for (const TEtage *e : *conduit)
             if (e->Nature != 1 && e->Nature != 2)
@@ -64,6 +71,8 @@ struct TBancPage {
         for (; etages < 50; ++etages) {
             InsereEtage(*conduit, 2);
             ++conduit->NombreEtage;
+            if (toutPose)
+                CopieEtage(*Etage(1), *Etage(2));
         }
         NumColonneEnCours = static_cast<uint8_t>(conduit->NumColonne);
         TypeColonneEnCours = conduit->TypeColonne;
@@ -71,20 +80,33 @@ struct TBancPage {
         CommandesGestionProjet().OuvrirConduit()(*conduit, conduit->TypeColonne);
         QApplication::processEvents();
     }
+
+    TEtage *Etage(int n) const
+    {
+        for (TEtage *e : *conduit)
+            if (e->NumEtage == n && e->Nature != 2)
+                return e;
+        return nullptr;
+    }
 };
 
-// Made at the first benchmark that needs it, freed before the application
-// object (its windows cannot outlive it).
+// Made at the first benchmark that needs it (one bench at a time: the page
+// shows one conduit), freed before the application object (its windows
+// cannot outlive it).
 std::unique_ptr<TBancPage> &BancEnCours()
 {
     static std::unique_ptr<TBancPage> banc;
     return banc;
 }
 
-TBancPage &Banc()
+TBancPage &Banc(bool toutPose = false)
 {
+    static bool pose = false;
+    if (BancEnCours() && pose != toutPose)
+        BancEnCours().reset();
     if (!BancEnCours())
-        BancEnCours() = std::make_unique<TBancPage>();
+        BancEnCours() = std::make_unique<TBancPage>(toutPose);
+    pose = toutPose;
     return *BancEnCours();
 }
 
@@ -116,6 +138,47 @@ void BM_PageColonneChoixTaille(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PageColonneChoixTaille)->Unit(benchmark::kMillisecond);
+
+// "Supprimer l'étage en cours" on floor 25 of 50 under a fan: the floors
+// renumbered, the scenarios, every floor's real flows computed again with
+// the fan, the rows drawn. Argument 0: the conduit of the benches above (its
+// own fitted floors, the others without a product); 1: every floor fitted
+// with the shutter of its first floor. Between two runs, out of the timing,
+// the floor deleted is added again at the bottom, so that every run deletes
+// from the same conduit.
+void BM_PageColonneSuppressionEtageAvecVentilateur(benchmark::State &state)
+{
+    TBancPage &banc = Banc(state.range(0) != 0);
+    // A fan fit for 50 floors: the conduit's own, or the first the list
+    // offers when it is too weak for them.
+    if (!PorteVentilateur(banc.Etage(0))) {
+        banc.page->SelectionnerEtage(0);
+        banc.page->ChoisitVentilateur(1);
+    }
+    if (!PorteVentilateur(banc.Etage(0))) {
+        state.SkipWithError("aucun ventilateur pour le conduit de 50 étages");
+        return;
+    }
+    TEtage supprime(-1, NatureVolet, banc.conduit->TypeColonne);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CopieEtage(*banc.Etage(25), supprime);
+        banc.page->SelectionnerEtage(25);
+        state.ResumeTiming();
+        banc.page->btSupprimerEtageClick();
+        state.PauseTiming();
+        banc.page->btAjouterEtageClick();
+        if (TEtage *dernier = banc.Etage(banc.page->GrilleEtages()->rowCount() - 1))
+            CopieEtage(supprime, *dernier);
+        state.ResumeTiming();
+    }
+    int poses = 0;
+    for (const TEtage *e : *banc.conduit)
+        poses += e->Nature != 1 && e->Nature != 2 && e->ComposantPose ? 1 : 0;
+    state.counters["etages_poses"] = poses;
+    state.counters["debit_etage_1"] = static_cast<double>(banc.Etage(1)->DebitOptimise);
+}
+BENCHMARK(BM_PageColonneSuppressionEtageAvecVentilateur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

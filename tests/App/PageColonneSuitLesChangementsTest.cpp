@@ -2,12 +2,15 @@
 // what it shows once the same row is selected again: the fan pages' duty
 // figures and fan list, the curve, the side summary and every floor row.
 // A figure left from before the change is a figure the user acts on wrongly.
+// The real flows the floors hold (printed and saved) are those of the
+// conduit and its fan as they now stand, or none without a fan.
 // And the keyboard is where the user left it: in the field he typed in or
 // stepped, on the widget Tab took him to, on the box or button he clicked.
 #include <gtest/gtest.h>
 
 #include "ActeurChoix.h"
 #include "Clavier.h"
+#include "DebitsReelsFrais.h"
 #include "LigneChoisieDeNouveau.h"
 #include "ProgrammeColonne.h"
 
@@ -97,11 +100,19 @@ void AccepteDialogue()
     });
 }
 
+void RejetteDialogue()
+{
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+}
+
 struct TCommande {
     const char *nom;
     const char *etude;
     const char *conduit;
-    int ligne;   // the row selected before the command
+    int ligne;   // the row selected before the command (-1: the last one)
     // The command; the widget that must have the keyboard afterwards.
     std::function<QWidget *(Programme &)> agit;
 };
@@ -148,6 +159,45 @@ TEST(PageColonneSuitLesChangements, ChaqueCommandeMontreCeQueMontreLaLigneChoisi
              return DuMenu(p, &TFrm_mode_col::btSupprimerEtageClick);
          }},
         {"floor reset", tilleuls, "VH1", 2, [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miReinitEtageClick); }},
+        {"floor reset, the fan kept", belvedere, "VH1", 3,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miReinitEtageClick); }},
+        {"floor 2 deleted", belvedere, "VH1", 2,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::btSupprimerEtageClick); }},
+        {"last floor deleted", tilleuls, "VH2", -1,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::btSupprimerEtageClick); }},
+        {"floor inserted", belvedere, "VH3", 2,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miInsererEtageClick); }},
+        {"floor inserted, supply conduit", tilleuls, "VH1", 2,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miInsererEtageClick); }},
+        {"fan row reset", belvedere, "VH3", 0,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miReinitEtageClick); }},
+        {"fan row reset, the other sample", tilleuls, "VH2", 0,
+         [](Programme &p) { return DuMenu(p, &TFrm_mode_col::miReinitEtageClick); }},
+        {"fan dropped by the leak raised", belvedere, "VH2", 0,
+         [](Programme &p) {
+             Onglet(p, "Caisson");
+             return Tape(p, "seDebitDeFuiteTolerableC", QStringLiteral("30"), Qt::Key_Return);
+         }},
+        {"conduit options abandoned", tilleuls, "VH1", 2,
+         [](Programme &p) {
+             RejetteDialogue();
+             return Clique(p, "AdvGlowButton1");
+         }},
+        {"floor options abandoned", tilleuls, "VH1", 3,
+         [](Programme &p) {
+             RejetteDialogue();
+             return DuMenu(p, &TFrm_mode_col::miOptionEtageClick);
+         }},
+        {"shutter options validated", belvedere, "VH1", 3,
+         [](Programme &p) {
+             AccepteDialogue();
+             return Clique(p, "AdvToolButton1");
+         }},
+        {"shutter options abandoned", belvedere, "VH1", 3,
+         [](Programme &p) {
+             RejetteDialogue();
+             return Clique(p, "AdvToolButton1");
+         }},
         {"conduit options validated", tilleuls, "VH1", 2,
          [](Programme &p) {
              AccepteDialogue();
@@ -195,12 +245,13 @@ TEST(PageColonneSuitLesChangements, ChaqueCommandeMontreCeQueMontreLaLigneChoisi
         p.principale->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(p.principale.get()));
         ASSERT_NE(p.ouvre(QLatin1String(c.etude), QLatin1String(c.conduit)), nullptr);
-        ClicCellule(*p.page->GrilleEtages(), c.ligne, 0);
+        ClicCellule(*p.page->GrilleEtages(), c.ligne < 0 ? p.page->GrilleEtages()->rowCount() - 1 : c.ligne, 0);
         QApplication::processEvents();
         QWidget *clavier = c.agit(p);
         Clavier::FenetreActive(*p.principale);
         EXPECT_EQ(Clavier::Ecart(clavier, p.page->findChild<QWidget *>(QStringLiteral("pn_dimensions"))), std::string());
         EXPECT_EQ(EcartAvecLigneChoisieDeNouveau(*p.page), QString());
+        EXPECT_EQ(EcartDebitsReelsFrais(*p.page), QString());
         p.page->Fermer();
     }
 }

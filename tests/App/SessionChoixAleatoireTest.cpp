@@ -20,6 +20,7 @@
 
 #include "ActeurChoix.h"
 #include "Clavier.h"
+#include "DebitsReelsFrais.h"
 #include "DifferencesEtude.h"
 #include "InstantanePage.h"
 #include "LigneChoisieDeNouveau.h"
@@ -130,6 +131,7 @@ struct TEssai {
     QStringList trace;         // the actions, for a session
     QString suit;              // the first action after which the page showed other than its row selected again
     QString clavier;           // the first action after which the keyboard was not where it left it
+    QString debits;            // the first action after which the floors' real flows were not the conduit's
     QString erreur;            // a program that could not do it
 };
 
@@ -157,15 +159,22 @@ TEssai JoueSession(const QString &exemple, uint32_t graine, int nombre)
             if (!ecart.empty())
                 e.clavier = e.trace.last() + QLatin1Char('\n') + QString::fromStdString(ecart);
         }
+        if (s.principale->FPage != TfrmPrincipale::kPageConduit)
+            continue;
         // Right after an action that changed the design, the page shows what
         // it shows once its row is selected again. (A flow typed for a search
         // lists the sizes for that flow until the row is selected again: a
         // look, not a change.)
-        if (s.principale->FPage != TfrmPrincipale::kPageConduit || s.etude() == avant)
-            continue;
-        const QString ecart = EcartAvecLigneChoisieDeNouveau(*s.page);
-        if (!ecart.isEmpty() && e.suit.isEmpty())
-            e.suit = e.trace.last() + QLatin1Char('\n') + ecart;
+        if (s.etude() != avant) {
+            const QString ecart = EcartAvecLigneChoisieDeNouveau(*s.page);
+            if (!ecart.isEmpty() && e.suit.isEmpty())
+                e.suit = e.trace.last() + QLatin1Char('\n') + ecart;
+        }
+        // After any action, the floors hold the real flows of the conduit
+        // and its fan as they now stand (none without a fan).
+        const QString debits = EcartDebitsReelsFrais(*s.page);
+        if (!debits.isEmpty() && e.debits.isEmpty())
+            e.debits = e.trace.last() + QLatin1Char('\n') + debits;
     }
     e.vif = VisiteConduit(s, true);
     s.quitte();
@@ -308,6 +317,7 @@ TEST_P(SessionChoixAleatoire, EtudeRelueParUnProgrammeNeufALIdentique)
     ASSERT_TRUE(session.erreur.isEmpty()) << session.erreur.toStdString();
     EXPECT_EQ(session.suit, QString()) << "the page differed from its row selected again";
     EXPECT_EQ(session.clavier, QString()) << "the keyboard was not where the action left it";
+    EXPECT_EQ(session.debits, QString()) << "the floors' real flows were not those of the conduit as it stood";
     const QString a = dossier.filePath(QStringLiteral("A.etx"));
     ASSERT_TRUE(Ecrit(a, session.etude));
     const TEssai neuf = ProgrammeNeuf({QStringLiteral("--tmx-etude=") + a}, dossier.filePath(QStringLiteral("neuf")));

@@ -10,6 +10,7 @@
 #include "ColumnDesign/Engine/ChampsParNom.h"
 #include "ColumnDesign/Engine/ChoixVentilateur.h"
 #include "ColumnDesign/Engine/ControleurPageColonne.h"
+#include "ColumnDesign/Engine/EditionEtages.h"
 #include "ColumnDesign/Engine/ImpressionsColonne.h"
 #include "ColumnDesign/Engine/RapportDetailsCalculs.h"
 #include "ColumnDesign/Engine/ReglagesPage.h"
@@ -497,6 +498,61 @@ TEST(PageControleur, QuitterSansVentilateurRemetLesDebitsAZero)
         EXPECT_EQ(e->DebitDeFuite, 0.0) << e->NumEtage;
     }
     EXPECT_EQ(b.controleur.Etat().NumEtageEnCours, 3);
+}
+
+// The real flows the floors hold follow the conduit: as the study stored
+// them while nothing changes it (a look, a dialog abandoned), computed again
+// once a command changed it while the fan row holds a fan (a floor deleted:
+// the fresh « Débit au volet »), none on any floor once the fan row holds
+// no fan (its reset).
+TEST(PageControleur, DebitsReelsSuiventLeConduit)
+{
+    const int conduits = PourChaqueConduitAvecVentilateur([](TBancPage &b, const std::string &nom) {
+        TColonne &col = b.banc.colonne();
+        const std::vector<int> etages = b.etages();
+        TEtage *suivi = nullptr;   // a fitted shutter above the last floor
+        for (TEtage *e : col)
+            if (e->ComposantPose && e->NumEtage > 0 && e->NumEtage < etages.back()
+                && (e->Nature == NatureVolet || e->Nature == NatureZobu || e->Nature == NatureHovimat)) {
+                suivi = e;
+                break;
+            }
+        if (!suivi)
+            return;
+        // A figure no calculation gives, as a study may store it.
+        suivi->DebitOptimise = 12345;
+        b.controleur.Ouvre(col);
+        b.parcourt();
+        EXPECT_TRUE(b.controleur.DebitsReelsAJour()) << nom;
+        EXPECT_FALSE(b.controleur.DebitsReelsSuivent().Calcule) << nom;
+        EXPECT_EQ(suivi->DebitOptimise, 12345u) << nom;
+
+        ASSERT_TRUE(SupprimeEtage(col, etages.back())) << nom;
+        EXPECT_FALSE(b.controleur.DebitsReelsAJour()) << nom;
+        EXPECT_TRUE(b.controleur.DebitsReelsSuivent().Calcule) << nom;
+        EXPECT_TRUE(b.controleur.DebitsReelsAJour()) << nom;
+        EXPECT_NE(suivi->DebitOptimise, 12345u) << nom;
+        const TDebits suivis = Debits(col);
+        (void)b.controleur.DebitsAuxVolets();
+        EXPECT_TRUE(Debits(col) == suivis) << nom;
+
+        // A floor without a product holding figures of an earlier state
+        // keeps none either once there is no fan.
+        for (TEtage *e : col)
+            if (e->Nature != NatureTourelle && e->Nature != NatureDefaut && !e->ComposantPose)
+                e->DebitDeFuite = 7.5;
+        ASSERT_TRUE(ReinitialiseEtage(col, 0).TourelleVidee) << nom;
+        EXPECT_FALSE(b.controleur.DebitsReelsSuivent().Calcule) << nom;
+        for (const TEtage *e : col)
+            if (e->Nature != NatureTourelle && e->Nature != NatureDefaut) {
+                EXPECT_EQ(e->DebitOptimise, 0u) << nom << " floor " << int(e->NumEtage);
+                EXPECT_EQ(e->DebitOptimisePetiteVitesse, 0u) << nom << " floor " << int(e->NumEtage);
+                EXPECT_EQ(e->DebitDeFuite, 0.0) << nom << " floor " << int(e->NumEtage);
+                EXPECT_EQ(e->DebitDeFuitePetiteVitesse, 0.0) << nom << " floor " << int(e->NumEtage);
+            }
+        EXPECT_TRUE(b.controleur.DebitsReelsAJour()) << nom;
+    });
+    EXPECT_GE(conduits, 2);
 }
 
 // A fan row whose fan is no longer among the fans found for the conduit has
