@@ -13,19 +13,15 @@ bool toucheEntree(const QKeyEvent &k)
         && (k.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-bool toucheDeplacement(const QKeyEvent &k)
+// A row the list shows: neither hidden nor under a closed node (a cell of
+// it, in a shown column, has a place in the view).
+bool ligneMontree(const QAbstractItemView &vue, const QModelIndex &index)
 {
-    switch (k.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
+    const int colonnes = index.model()->columnCount(index.parent());
+    for (int c = 0; c < colonnes; ++c)
+        if (!vue.visualRect(index.siblingAtColumn(c)).isEmpty())
+            return true;
+    return false;
 }
 
 class ClavierListe : public QObject {
@@ -45,17 +41,23 @@ protected:
         const auto *k = static_cast<QKeyEvent *>(event);
         if (toucheEntree(*k)) {
             // The view would only announce the row and pass the key on to
-            // the window, whose default button it would press as well.
+            // the window, whose default button it would press as well. A
+            // row the list no longer shows (hidden, under a closed node) is
+            // none the user chooses: the key goes on as without a row.
             const QModelIndex courant = m_vue->currentIndex();
-            if (!m_choisit || !courant.isValid() || !(courant.flags() & Qt::ItemIsEnabled))
+            if (!m_choisit || !courant.isValid() || !(courant.flags() & Qt::ItemIsEnabled)
+                || !ligneMontree(*m_vue, courant))
                 return false;
             m_choisit(courant);
             return true;
         }
-        if (!m_montre || !toucheDeplacement(*k))
+        if (!m_montre)
             return false;
         // The view moves its current row by its own key handling (past this
-        // filter); the row it lands on is then shown as a click shows it.
+        // filter): the arrows, the page keys, Home and End, a letter that
+        // finds a row. The row it lands on is then shown as a click shows
+        // it. The key, handled here, is not handled again by the view; one
+        // the view left goes on to its parent all the same.
         const QPersistentModelIndex avant = m_vue->currentIndex();
         QPointer<QAbstractItemView> vue = m_vue;
         static_cast<QObject *>(m_vue)->event(event);
@@ -64,7 +66,7 @@ protected:
         const QModelIndex apres = vue->currentIndex();
         if (apres.isValid() && (apres.row() != avant.row() || apres.parent() != avant.parent()))
             m_montre(apres);
-        return event->isAccepted();
+        return true;
     }
 
 private:
