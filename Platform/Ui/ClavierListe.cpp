@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 namespace Platform {
 namespace {
 
@@ -11,6 +14,33 @@ bool toucheEntree(const QKeyEvent &k)
 {
     return (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter)
         && (k.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool toucheTabulation(const QKeyEvent &k)
+{
+    return (k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab)
+        && !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Runs `action` while the widgets `vue` holds in its cells (a box, a link)
+// take no Tab: they keep the mouse's focus, and their own place in the tab
+// order once the list is left.
+template <typename Action>
+bool sansCellules(QAbstractItemView &vue, Action action)
+{
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> cellules;
+    for (QWidget *w : vue.viewport()->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus) {
+            cellules.emplace_back(w, w->focusPolicy());
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+    if (cellules.empty())
+        return false;
+    action();
+    for (const auto &[w, politique] : cellules)
+        if (w)
+            w->setFocusPolicy(politique);
+    return true;
 }
 
 // A row the list shows: neither hidden nor under a closed node (a cell of
@@ -39,6 +69,10 @@ protected:
         if (objet != m_vue || event->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(event);
+        // The widgets a grid holds in its cells follow it in the window's tab
+        // order: Tab would go from the grid into its own cells.
+        if (toucheTabulation(*k))
+            return sansCellules(*m_vue, [this, event] { static_cast<QObject *>(m_vue)->event(event); });
         if (toucheEntree(*k)) {
             // The view would only announce the row and pass the key on to
             // the window, whose default button it would press as well. A

@@ -3,8 +3,8 @@
 // the mouse must reach it, leave it and do with a key what a click or a
 // double click does on a row.
 // - Tab and Shift+Tab leave the list along the window's tab order (they
-//   never walk its cells); the arrows, the page keys, Home and End move the
-//   current row as ever.
+//   never walk its cells, nor the widgets it holds in them); the arrows, the
+//   page keys, Home and End move the current row as ever.
 // - Enter (Return or the keypad's) on the current row does what a double
 //   click on it does (`choisit`): the row is chosen, opened. A row the list
 //   does not show (hidden, under a closed node) is not chosen.

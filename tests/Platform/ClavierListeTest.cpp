@@ -7,6 +7,7 @@
 #include "Platform/Ui/PremierChamp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +36,12 @@ struct Fenetre {
     int okPresse = 0;
     std::vector<int> choisies, montrees;
 
-    Fenetre(bool arbre, bool avecMontre)
+    Fenetre(bool arbre, bool avecMontre, int caseEnCellule)
     {
         avant = new QLineEdit(&dialogue);
         if (arbre) {
             auto *t = new QTreeWidget(&dialogue);
+            t->setColumnCount(2);
             for (const QString &n : kNoms)
                 new QTreeWidgetItem(t, {n});
             liste = t;
@@ -65,6 +67,21 @@ struct Fenetre {
                        : Platform::ActionLigne());
         dialogue.show();
         (void)QTest::qWaitForWindowActive(&dialogue);
+        // A box in a cell, as a grid shows a row's option: placed once the
+        // window is laid out, it comes in the tab order right after the list
+        // (or right before it).
+        if (caseEnCellule != 0) {
+            auto *boite = new QCheckBox;
+            if (auto *t = qobject_cast<QTableWidget *>(liste))
+                t->setCellWidget(0, 1, boite);
+            else
+                static_cast<QTreeWidget *>(liste)->setItemWidget(static_cast<QTreeWidget *>(liste)->topLevelItem(0), 1, boite);
+            if (caseEnCellule > 0)
+                QWidget::setTabOrder(liste, boite);
+            else
+                QWidget::setTabOrder(avant, boite);
+            QApplication::processEvents();
+        }
     }
     void masqueLigne(int ligne)
     {
@@ -86,7 +103,8 @@ std::string Nom(const Fenetre &f, const QWidget *w)
     return w ? w->metaObject()->className() : "nothing";
 }
 
-// Tab and Shift+Tab leave the list along the tab order, its row unchanged.
+// Tab and Shift+Tab leave the list along the tab order, its row unchanged,
+// never for a widget it holds in a cell.
 // Enter chooses the current row once, and the dialog's default button stays
 // unpressed. A key that moves the row (an arrow, a page key, a letter that
 // finds a row) shows the row it lands on where a click only shows; it shows
@@ -97,6 +115,7 @@ TEST(ClavierListe, TouchesSurLaLigneCourante)
     struct Cas {
         const char *nom;
         bool montre;
+        int caseEnCellule; // a box in a cell, right after the list in the tab order (1), before it (-1)
         int depart;
         Qt::Key touche;
         Qt::KeyboardModifiers modificateurs;
@@ -107,23 +126,25 @@ TEST(ClavierListe, TouchesSurLaLigneCourante)
         int okPresse;
     };
     const Cas cas[] = {
-        {"Tab", true, 1, Qt::Key_Tab, Qt::NoModifier, false, 1, "apres", {}, {}, 0},
-        {"Shift+Tab", true, 1, Qt::Key_Tab, Qt::ShiftModifier, false, 1, "avant", {}, {}, 0},
-        {"Tab at the last row", true, 2, Qt::Key_Tab, Qt::NoModifier, false, 2, "apres", {}, {}, 0},
-        {"Return", true, 1, Qt::Key_Return, Qt::NoModifier, false, 1, "liste", {1}, {}, 0},
-        {"keypad Enter", false, 2, Qt::Key_Enter, Qt::KeypadModifier, false, 2, "liste", {2}, {}, 0},
-        {"Return on a row no longer shown", true, 1, Qt::Key_Return, Qt::NoModifier, true, 1, "liste", {}, {}, 1},
-        {"Down", true, 1, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
-        {"Up", true, 1, Qt::Key_Up, Qt::NoModifier, false, 0, "liste", {}, {0}, 0},
-        {"Down at the last row", true, 2, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {}, 0},
-        {"Page Down", true, 0, Qt::Key_PageDown, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
-        {"a letter", true, 0, Qt::Key_C, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
-        {"Down where the click chooses", false, 1, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {}, 0},
+        {"Tab", true, 0, 1, Qt::Key_Tab, Qt::NoModifier, false, 1, "apres", {}, {}, 0},
+        {"Shift+Tab", true, 0, 1, Qt::Key_Tab, Qt::ShiftModifier, false, 1, "avant", {}, {}, 0},
+        {"Tab at the last row", true, 0, 2, Qt::Key_Tab, Qt::NoModifier, false, 2, "apres", {}, {}, 0},
+        {"Tab past a box in a cell", true, 1, 0, Qt::Key_Tab, Qt::NoModifier, false, 0, "apres", {}, {}, 0},
+        {"Shift+Tab past a box in a cell", false, -1, 0, Qt::Key_Tab, Qt::ShiftModifier, false, 0, "avant", {}, {}, 0},
+        {"Return", true, 0, 1, Qt::Key_Return, Qt::NoModifier, false, 1, "liste", {1}, {}, 0},
+        {"keypad Enter", false, 0, 2, Qt::Key_Enter, Qt::KeypadModifier, false, 2, "liste", {2}, {}, 0},
+        {"Return on a row no longer shown", true, 0, 1, Qt::Key_Return, Qt::NoModifier, true, 1, "liste", {}, {}, 1},
+        {"Down", true, 0, 1, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
+        {"Up", true, 0, 1, Qt::Key_Up, Qt::NoModifier, false, 0, "liste", {}, {0}, 0},
+        {"Down at the last row", true, 0, 2, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {}, 0},
+        {"Page Down", true, 0, 0, Qt::Key_PageDown, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
+        {"a letter", true, 0, 0, Qt::Key_C, Qt::NoModifier, false, 2, "liste", {}, {2}, 0},
+        {"Down where the click chooses", false, 0, 1, Qt::Key_Down, Qt::NoModifier, false, 2, "liste", {}, {}, 0},
     };
     for (const bool arbre : {false, true})
         for (const Cas &c : cas) {
             SCOPED_TRACE(std::string(arbre ? "tree, " : "table, ") + c.nom);
-            Fenetre f(arbre, c.montre);
+            Fenetre f(arbre, c.montre, c.caseEnCellule);
             f.liste->setCurrentIndex(f.liste->model()->index(c.depart, 0));
             if (c.ligneMasquee)
                 f.masqueLigne(c.depart);
