@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace ClavierListe {
@@ -50,10 +51,12 @@ inline QWidget *Voisin(const QWidget &liste, bool arriere)
 }
 
 // Tab, then Shift+Tab, pressed in the list: each leaves it for its neighbour
-// in the tab order, the list's current row as it was. Empty when so,
-// otherwise what went wrong.
-inline std::string Sortie(QAbstractItemView &liste)
+// in the tab order, the list's current row (`ligne`) as it was. Empty when
+// so, otherwise what went wrong.
+inline std::string Sortie(QWidget &liste, const std::function<int()> &ligne)
 {
+    if (!(liste.focusPolicy() & Qt::TabFocus))
+        return Nom(&liste) + " is never reached by Tab";
     std::string ecarts;
     for (const bool arriere : {false, true}) {
         const std::string touche = arriere ? "Shift+Tab" : "Tab";
@@ -61,27 +64,20 @@ inline std::string Sortie(QAbstractItemView &liste)
         QApplication::processEvents();
         if (QApplication::focusWidget() != &liste)
             return Nom(&liste) + " does not take the keyboard";
-        const int ligne = liste.currentIndex().row();
+        const int avant = ligne();
         const QWidget *attendu = Voisin(liste, arriere);
         Touche(Qt::Key_Tab, arriere ? Qt::ShiftModifier : Qt::NoModifier);
         if (QApplication::focusWidget() != attendu)
             ecarts += touche + " went to " + Nom(QApplication::focusWidget()) + ", not to " + Nom(attendu) + ". ";
-        if (liste.currentIndex().row() != ligne)
-            ecarts += touche + " moved the current row from " + std::to_string(ligne) + " to "
-                + std::to_string(liste.currentIndex().row()) + ". ";
+        if (ligne() != avant)
+            ecarts += touche + " moved the current row from " + std::to_string(avant) + " to " + std::to_string(ligne()) + ". ";
     }
     return ecarts;
 }
 
-// The list given the keyboard on row `ligne` (0-based, column 0), as the
-// arrows leave it.
-inline bool SurLaLigne(QAbstractItemView &liste, int ligne)
+inline std::string Sortie(QAbstractItemView &liste)
 {
-    liste.setFocus(Qt::TabFocusReason);
-    liste.selectionModel()->setCurrentIndex(liste.model()->index(ligne, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QApplication::processEvents();
-    return QApplication::focusWidget() == &liste && liste.currentIndex().row() == ligne;
+    return Sortie(liste, [&liste] { return liste.currentIndex().row(); });
 }
 
 } // namespace ClavierListe
