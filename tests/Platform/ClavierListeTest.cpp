@@ -17,7 +17,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <string>
 #include <vector>
 
