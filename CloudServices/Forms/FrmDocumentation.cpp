@@ -3,6 +3,7 @@
 #include "CloudServices/Engine/Documentation/CheminsDocuments.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyModel/Engine/TexteNombreFichier.h"
@@ -71,6 +72,16 @@ TfrmDocumentation::TfrmDocumentation(const QString &dossierDonnees, const QStrin
     m_sgDoc->setUniformRowHeights(true);
     m_sgDoc->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
     connect(m_sgDoc, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *i) { sgDocDblClickCell(i); });
+    // Enter on the current row opens its document as a double click does;
+    // on the site's row (the one row holding a widget, its link), the site,
+    // as a click on the link does.
+    Platform::brancheClavierListe(*m_sgDoc, [this](const QModelIndex &i) {
+        QTreeWidgetItem *ligne = m_sgDoc->itemFromIndex(i);
+        if (m_sgDoc->itemWidget(ligne, 1))
+            ouvre(kSiteProfessionnel);
+        else
+            sgDocDblClickCell(ligne);
+    });
     dispositionPdf->addWidget(m_sgDoc, 1);
     // The hidden filter on the second text shown.
     auto *filtre = new QHBoxLayout();

@@ -7,6 +7,7 @@
 #include "DesignDialogs/Forms/ControlesInitCol.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Ui/CurseurAttente.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/ImageDifferee.h"
 #include "Platform/Ui/LabelCliquable.h"
@@ -600,6 +601,9 @@ QWidget *TfrmModeVolet::CreeColonneGauche()
         grille->setMouseTracking(true);
         m_grilles[static_cast<std::size_t>(i)] = grille;
         connect(grille, &QTableWidget::cellClicked, this, [this, i](int ligne, int) { ClicGrille(i, ligne + 1); });
+        // A click chooses the row's size: from the keyboard the arrows only
+        // move, and Enter chooses.
+        Platform::brancheClavierListe(*grille, [this, i](const QModelIndex &l) { ClicGrille(i, l.row() + 1); });
         grille->setWordWrap(true);
         connect(grille->horizontalHeader(), &QHeaderView::sectionResized, grille,
                 [grille] { grille->ajusteLigneMessage(); });

@@ -7,6 +7,7 @@
 #include "FanSelection/Engine/Catalogues/CourbeVentilateurToiture.h"
 #include "FanSelection/Engine/Graphe/RegistreGraphes.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "Platform/Ui/PlacementFenetre.h"
 #include "StudyModel/Engine/Etude/Etage.h"
 #include "StudyModel/Engine/FormatNombre.h"
@@ -226,7 +227,10 @@ TfrmModeTourelle::TfrmModeTourelle(QWidget *parent)
     connect(cbCaissonSoufflage, &QComboBox::currentIndexChanged, this,
             [this] { sansEchappement([this] { cbCaissonSoufflageChange(); }); });
     connect(cb2Vitesses, &QCheckBox::clicked, this, [this] { sansEchappement([this] { cb2VitessesClick(); }); });
-    connect(Adv_tourelle, &QTableWidget::cellClicked, this, [this] { sansEchappement([this] { Adv_tourelleClick(); }); });
+    const auto montre = [this] { sansEchappement([this] { Adv_tourelleClick(); }); };
+    connect(Adv_tourelle, &QTableWidget::cellClicked, this, montre);
+    // A click on a fan only shows its chart: the row the arrows reach shows it too.
+    Platform::brancheClavierListe(*Adv_tourelle, {}, [montre](const QModelIndex &) { montre(); });
 }
 
 TfrmModeTourelle::~TfrmModeTourelle()

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -41,6 +42,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 namespace {
@@ -179,6 +182,8 @@ TfrmModuleVentilateurResultats::TfrmModuleVentilateurResultats(QWidget *parent)
     m_dispositionListe->addStretch();
     sbListe->setWidget(pnListe);
     sbListe->viewport()->installEventFilter(this);
+    // The keyboard goes from card to card in the list.
+    sbListe->installEventFilter(this);
     dispositionColonne->addWidget(sbListe, 1);
     page->addWidget(colonne);
 
@@ -402,6 +407,35 @@ void TfrmModuleVentilateurResultats::CardVentilateurClick(QObject *sender)
     const int position = tagDe(sender);
     if (position >= 0)
         SelectionnerVentilateur(position);
+}
+
+// The arrows, the page keys, Home and End go from card to card: the card
+// reached shows its fan as a click on it does, and comes into view.
+bool TfrmModuleVentilateurResultats::CarteAuClavier(int touche)
+{
+    const int nombre = m_resultats->Count();
+    int courante = -1;
+    for (int i = 0; i < nombre; ++i)
+        if (m_resultats->Item(i) == GlVentilateurEnCours)
+            courante = i;
+    const int parPage = std::max(1, sbListe->viewport()->height() / kHauteurCarte);
+    int position = courante;
+    switch (touche) {
+    case Qt::Key_Up: position = courante - 1; break;
+    case Qt::Key_Down: position = courante + 1; break;
+    case Qt::Key_PageUp: position = courante - parPage; break;
+    case Qt::Key_PageDown: position = courante + parPage; break;
+    case Qt::Key_Home: position = 0; break;
+    case Qt::Key_End: position = nombre - 1; break;
+    default: return false;
+    }
+    position = std::clamp(position, 0, std::max(0, nombre - 1));
+    if (nombre == 0 || position == courante)
+        return true;
+    SelectionnerVentilateur(position);
+    if (auto *carte = pnListe->findChild<QFrame *>(NomCarte(QStringLiteral("cardVentilo"), position)))
+        sbListe->ensureWidgetVisible(carte, 0, 5);
+    return true;
 }
 
 void TfrmModuleVentilateurResultats::SelectionnerVentilateur(int position)
@@ -630,6 +664,12 @@ void TfrmModuleVentilateurResultats::btCadClick()
 
 bool TfrmModuleVentilateurResultats::eventFilter(QObject *objet, QEvent *event)
 {
+    if (objet == sbListe && event->type() == QEvent::KeyPress) {
+        bool carte = false;
+        sansEchappement([&] { carte = CarteAuClavier(static_cast<QKeyEvent *>(event)->key()); });
+        if (carte)
+            return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease && objet->objectName().contains(QLatin1String("Ventilo"))) {
         sansEchappement([&] { CardVentilateurClick(objet); });
         return true;

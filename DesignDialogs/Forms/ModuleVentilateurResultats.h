@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    // A key pressed in the card list: true when it moves from card to card.
+    bool CarteAuClavier(int touche);
     QWidget *creeOnglet(const char *nomPanneau, const char *nomLibelle, const QString &texte, int tag);
     QWidget *creeLiens();
     void metAJourBoutonImprimer();

@@ -1,6 +1,7 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "PressureDrop/Engine/CalculReseau.h"
 #include "StudyModel/Engine/SaisieNumerique.h"
 #include "StudyModel/Engine/Utilitaires.h"
@@ -136,6 +137,8 @@ TfrmRaccordement::TfrmRaccordement(QWidget *parent)
     sgComposants->setMinimumSize(420, 260);
     sgComposants->installEventFilter(this);
     connect(sgComposants, &QTableWidget::cellClicked, this, [this](int ligne, int) { sgComposantsClickCell(ligne + 1); });
+    // A click shows the component in its page: so does the row the arrows reach.
+    Platform::brancheClavierListe(*sgComposants, {}, [this](const QModelIndex &l) { sgComposantsClickCell(l.row() + 1); });
     pmComposants = new QMenu(sgComposants);
     pmComposants->setObjectName(QStringLiteral("pmComposants"));
     miSuppr = pmComposants->addAction(QStringLiteral("Supprimer"));

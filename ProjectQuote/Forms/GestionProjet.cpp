@@ -2,6 +2,7 @@
 
 #include "FanSelection/Engine/Catalogues/CatalogueVolets.h"
 #include "Platform/Core/Messages.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/ImageDeFond.h"
 #include "Platform/Ui/ImageDifferee.h"
@@ -558,10 +559,14 @@ QWidget *Tfrm_gestion_projet::construitOngletConduits(uint8_t type)
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     g->setRowCount(1);
     ligne->addWidget(g, 1);
-    connect(g, &QTableWidget::cellClicked, this,
-            [this, type](int rangee, int) { m_controleur->SelectionneConduit(type, rangee + 1); });
-    connect(g, &QTableWidget::cellDoubleClicked, this,
-            [this, type](int rangee, int) { sansEchappement([this, type, rangee] { OuvreConduit(type, rangee); }); });
+    const auto selectionne = [this, type](int rangee) { m_controleur->SelectionneConduit(type, rangee + 1); };
+    const auto ouvre = [this, type](int rangee) { sansEchappement([this, type, rangee] { OuvreConduit(type, rangee); }); };
+    connect(g, &QTableWidget::cellClicked, this, [selectionne](int rangee, int) { selectionne(rangee); });
+    connect(g, &QTableWidget::cellDoubleClicked, this, [ouvre](int rangee, int) { ouvre(rangee); });
+    // From the keyboard: the row the arrows reach is selected as a click
+    // selects it, and Enter opens the conduit as a double click does.
+    Platform::brancheClavierListe(
+        *g, [ouvre](const QModelIndex &l) { ouvre(l.row()); }, [selectionne](const QModelIndex &l) { selectionne(l.row()); });
     connect(g, &QWidget::customContextMenuRequested, this,
             [this, type](const QPoint &position) { menuContextuel(type, position); });
 
@@ -635,9 +640,12 @@ QWidget *Tfrm_gestion_projet::construitOngletOrganisation()
     droite->addWidget(m_btImpressionConduitsOrganises, 0, Qt::AlignRight);
     disposition->addLayout(droite, 1);
 
-    // A click in one list hides the other's selection.
-    connect(m_sgAffichageListe, &QTableWidget::cellClicked, this, [this] { m_sgOrdreConduits->clearSelection(); });
-    connect(m_sgOrdreConduits, &QTableWidget::cellClicked, this, [this] { m_sgAffichageListe->clearSelection(); });
+    // A click in one list hides the other's selection; so does a row reached
+    // from the keyboard.
+    for (auto [liste, autre] : {std::pair{m_sgAffichageListe, m_sgOrdreConduits}, std::pair{m_sgOrdreConduits, m_sgAffichageListe}}) {
+        connect(liste, &QTableWidget::cellClicked, autre, &QTableWidget::clearSelection);
+        Platform::brancheClavierListe(*liste, {}, [autre](const QModelIndex &) { autre->clearSelection(); });
+    }
     connect(ajouter, &QPushButton::clicked, this, [this] { btAjouterClick(); });
     connect(enlever, &QPushButton::clicked, this, [this] { btEnleverClick(); });
     connect(toutAjouter, &QPushButton::clicked, this, [this] { btToutAjouterClick(); });

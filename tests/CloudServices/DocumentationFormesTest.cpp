@@ -20,6 +20,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
 #include "StudyPrinting/Engine/Pdf/PagePdf.h"
+#include "common/ClavierListe.h"
 #include "common/TestSupport.h"
 
 #include <QComboBox>
@@ -54,6 +55,23 @@ struct DossierDocs {
         QDir().mkpath(donnees());
         for (const char *image : {"typePdf.png", "typeDoc.png", "typeKata.png", "typeKelvo.png", "typeYoutube.png"})
             QFile::copy(TestSupport::sourcePath(QStringLiteral("Documentations/") + image), documents() + "/" + image);
+    }
+};
+
+// The documentation list of these rows of "Documentations.csv" (its header
+// written before them); what it opens is recorded, nothing is launched.
+struct ListeDocumentation {
+    DossierDocs d;
+    TfrmDocumentation f{d.donnees(), d.documents()};
+    QStringList ouverts;
+    explicit ListeDocumentation(const char *lignes)
+    {
+        TestSupport::writeFile(d.donnees() + "/Documentations.csv",
+                               QByteArray("Document;Catégorie;Description;Type;Fichier;Date\r\n") + lignes);
+        f.ouvrir = [this](const QString &c) {
+            ouverts << c;
+            return true;
+        };
     }
 };
 
@@ -253,20 +271,14 @@ TEST(DocumentationFormes, SeptTuilesEtListeVide)
 
 TEST(DocumentationFormes, ListeGroupeeParCategorie)
 {
-    DossierDocs d;
-    TestSupport::writeFile(d.donnees() + "/Documentations.csv",
-                           "Document;Catégorie;Description;Type;Fichier;Date\r\n"
-                           "Guide;A;Premier;PDF;a.pdf;2024\r\n"
-                           "Notice;A;Deuxième;PDF;sous/../b.pdf;2024\r\n"
-                           "Texte;B;Modifiable;DOC;c.doc;2023\r\n"
-                           "Absent;A;Manque;PDF;absent.pdf;2022\r\n");
+    ListeDocumentation l("Guide;A;Premier;PDF;a.pdf;2024\r\n"
+                         "Notice;A;Deuxième;PDF;sous/../b.pdf;2024\r\n"
+                         "Texte;B;Modifiable;DOC;c.doc;2023\r\n"
+                         "Absent;A;Manque;PDF;absent.pdf;2022\r\n");
+    const DossierDocs &d = l.d;
+    TfrmDocumentation &f = l.f;
+    QStringList &ouverts = l.ouverts;
     TMessagesEnregistres messages;
-    TfrmDocumentation f(d.donnees(), d.documents());
-    QStringList ouverts;
-    f.ouvrir = [&](const QString &c) {
-        ouverts << c;
-        return true;
-    };
     f.show();
     QTreeWidget *g = f.sgDoc();
     ASSERT_EQ(g->topLevelItemCount(), 4); // A, B, A and the site's row
@@ -317,6 +329,63 @@ TEST(DocumentationFormes, ListeGroupeeParCategorie)
     ASSERT_EQ(messages.textes.size(), 1);
     EXPECT_TRUE(messages.textes[0].contains("Documentations.csv"));
     EXPECT_EQ(g->topLevelItemCount(), 1);
+}
+
+// The documentation list from the keyboard. Tab and Shift+Tab leave it
+// along the window's tab order, its row as it was. Enter on the current row
+// does what the mouse does on it, and nothing more: a "PDF" document opens
+// as on a double click, a group or a document of another kind opens nothing,
+// the site's row opens the site as a click on its link does; the window's
+// default button ("Fermer") is never pressed.
+TEST(DocumentationFormes, ListeAuClavier)
+{
+    ListeDocumentation l("Guide;A;Premier;PDF;a.pdf;2024\r\n"
+                         "Notice;A;Deuxième;PDF;b.pdf;2024\r\n"
+                         "Texte;B;Modifiable;DOC;c.doc;2023\r\n");
+    const DossierDocs &d = l.d;
+    TfrmDocumentation &f = l.f;
+    QStringList &ouverts = l.ouverts;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTreeWidget *g = f.sgDoc();
+    g->setCurrentItem(g->topLevelItem(0));
+    EXPECT_EQ(ClavierListe::Sortie(*g), "");
+
+    struct Cas {
+        const char *ligne;
+        std::vector<Qt::Key> touches; // from the first group, the list given the keyboard
+        QStringList ouverts;
+        bool lien; // the mouse clicks the row's link rather than double-clicking the row
+    };
+    const Cas cas[] = {
+        {"the second document of A", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}, {QDir::cleanPath(d.documents() + "/b.pdf")}, false},
+        {"group B", {Qt::Key_Down}, {}, false},
+        {"the DOC document of B", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}, {}, false},
+        {"the site's row", {Qt::Key_End}, {kSiteProfessionnel}, true},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.ligne);
+        g->collapseAll();
+        g->setCurrentItem(g->topLevelItem(0));
+        g->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key t : c.touches)
+            ClavierListe::Touche(t);
+        ouverts.clear();
+        ClavierListe::Touche(Qt::Key_Return);
+        EXPECT_EQ(ouverts, c.ouverts);
+        EXPECT_TRUE(f.isVisible());
+        // The mouse on the same row opens the same.
+        if (c.lien) {
+            auto *lien = qobject_cast<QLabel *>(g->itemWidget(g->currentItem(), 1));
+            ASSERT_NE(lien, nullptr);
+            QTest::mouseClick(lien, Qt::LeftButton, {}, QPoint(4, lien->height() / 2));
+        } else {
+            const QPoint centre = g->visualItemRect(g->currentItem()).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre);
+        }
+        EXPECT_EQ(ouverts, c.ouverts + c.ouverts);
+    }
 }
 
 TEST(DocumentationFormes, LigneDemesureeRefuseeFenetreAussitot)

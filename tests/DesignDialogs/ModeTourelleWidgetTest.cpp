@@ -12,6 +12,7 @@
 #include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/ClavierListe.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
@@ -184,6 +185,42 @@ TEST_F(ModeTourelle, RechercheParFamilleEtCourbe)
     EXPECT_FALSE(forme->isVisible());
     EXPECT_EQ(forme->Tourelle(), nullptr);
     EXPECT_EQ(RegistreGraphes().Count(), 0);
+}
+
+// The fan list from the keyboard. Tab and Shift+Tab leave it along the
+// window's tab order, its row as it was. A click on a fan only shows its
+// chart: the arrows show the chart of the fan they reach, the one a click on
+// that row shows.
+TEST_F(ModeTourelle, ListeDesVentilateursAuClavier)
+{
+    forme->resize(1100, 700);
+    forme->show();
+    QApplication::processEvents();
+    // 12000 m3/h against 80 Pa: both one-speed Gurbix.
+    Tape(*forme, QStringLiteral("ed_deb_tourelle"), QStringLiteral("12000"));
+    QTest::keyClick(Controle<QLineEdit>(*forme, QStringLiteral("ed_deb_tourelle")), Qt::Key_Return);
+    ASSERT_EQ(designation(0), QStringLiteral("Gurbix 500 1V"));
+    ASSERT_EQ(designation(1), QStringLiteral("Gurbix 450 1V"));
+    QTableWidget *g = grille();
+    auto *courbe = Controle<QWidget>(*forme, QStringLiteral("PaintBox4"));
+    const auto clicLigne = [&](int l) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(l, 0)).center());
+        QApplication::processEvents();
+    };
+    clicLigne(0);
+    const QImage premier = courbe->grab().toImage();
+
+    EXPECT_EQ(ClavierListe::Sortie(*g), "");
+    g->setFocus(Qt::TabFocusReason);
+    ClavierListe::Touche(Qt::Key_Down);
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(forme->Lig_adv_tourelle, 2);
+    EXPECT_TRUE(courbe->isVisible());
+    const QImage auClavier = courbe->grab().toImage();
+    EXPECT_FALSE(auClavier == premier) << "the chart of the first fan stays";
+    clicLigne(0);
+    clicLigne(1);
+    EXPECT_TRUE(auClavier == courbe->grab().toImage()) << "not the chart a click on the row shows";
 }
 
 // The note beside a number field covers no other field, button or row of

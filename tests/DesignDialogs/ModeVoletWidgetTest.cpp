@@ -13,6 +13,7 @@
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/ChampNumerique.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/ClavierListe.h"
 #include "common/DialogueModal.h"
 #include "common/FenetresEcran.h"
 #include "common/NotesSaisie.h"
@@ -411,6 +412,65 @@ TEST_F(ModeVoletEcran, PassageLibreDuDebitQueLeChampMontre)
             QApplication::processEvents();
             EXPECT_EQ(debit->text(), QStringLiteral("99999999"));
             EXPECT_EQ(passage->text(), QStringLiteral("0"));
+        }
+    });
+}
+
+// The result grids from the keyboard. Tab and Shift+Tab leave a grid along
+// the window's tab order, its row as it was. A click on a row chooses its
+// size: the arrows only move (the size chosen stays the floor's), and Enter
+// chooses the size of the row reached, as a click on it does, the window
+// left open.
+TEST_F(ModeVoletEcran, GrillesDeResultatsAuClavier)
+{
+    struct Cas {
+        int page, onglet;
+        const char *grille;
+    };
+    const Cas cas[] = {
+        {PageMvKrabel, Onglet1V, "adv_liste_dim_1V"},
+        {PageMvKrabel, Onglet2V, "adv_liste_dim_2v"},
+        {PageMvZobu, OngletHovimat, "sgHovimat"},
+    };
+    TfrmModeVolet &f = *frm;
+    Execute(f, [&] { f.Affiche(); }, [&] {
+        Tape(f, QStringLiteral("ed_l"), QStringLiteral("600"));
+        Tape(f, QStringLiteral("ed_h"), QStringLiteral("600"));
+        Tape(f, QStringLiteral("edDebitKrabel"), QStringLiteral("3600"));
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.grille);
+            Onglet(f, QStringLiteral("AdvOfficePager1"), c.page);
+            Clic(f, QStringLiteral("AdvGlowButton1"));
+            auto *resultats = Controle<QTabWidget>(f, QStringLiteral("adv_liste_dim_1V_2V"));
+            if (resultats->currentIndex() != c.onglet)
+                Onglet(f, QStringLiteral("adv_liste_dim_1V_2V"), c.onglet);
+            auto *g = Controle<Platform::Grille>(f, QLatin1String(c.grille));
+            ASSERT_TRUE(g->isVisible());
+            ASSERT_GE(Lignes(f, QLatin1String(c.grille)), 2);
+            const TEtage &etage = *f.Mode().MonEtage();
+            const auto taille = [&] { return QStringList{QString::number(etage.DimensionX), QString::number(etage.DimensionY)}; };
+            const auto tailleLigne = [&](int l) { return QStringList{g->cellule(0, l), g->cellule(1, l)}; };
+            ClicLigne(f, QLatin1String(c.grille), 0);
+            ASSERT_EQ(f.Mode().Grille(c.onglet).ligneChoisie, 1);
+            ASSERT_EQ(taille(), tailleLigne(0));
+
+            EXPECT_EQ(ClavierListe::Sortie(*g), "");
+            g->setFocus(Qt::TabFocusReason);
+            ClavierListe::Touche(Qt::Key_Down);
+            EXPECT_EQ(g->currentRow(), 1);
+            EXPECT_EQ(f.Mode().Grille(c.onglet).ligneChoisie, 1);
+            EXPECT_EQ(taille(), tailleLigne(0));
+            ClavierListe::Touche(Qt::Key_Return);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(ClavierListe::Nom(QApplication::focusWidget()), c.grille);
+            EXPECT_EQ(f.Mode().Grille(c.onglet).ligneChoisie, 2);
+            EXPECT_EQ(taille(), tailleLigne(1));
+            const QString article = etage.CodeArticle;
+            const double pdc = etage.Pdc;
+            ClicLigne(f, QLatin1String(c.grille), 0);
+            ClicLigne(f, QLatin1String(c.grille), 1);
+            EXPECT_EQ(etage.CodeArticle, article);
+            EXPECT_EQ(etage.Pdc, pdc);
         }
     });
 }

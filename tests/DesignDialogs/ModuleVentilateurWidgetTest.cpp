@@ -24,6 +24,7 @@
 #include "StudyModel/Engine/Ventilation/Saisie.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/ClavierListe.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 #include "common/TestSupport.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -274,6 +276,49 @@ TEST_F(ModuleVentilateur, DepuisLaTuileJusquALaFicheEtRetour)
 
 // At the main window's own size the results page shows its list title, tab
 // titles and sheet button whole.
+// The result cards from the keyboard. The list is reached and left by Tab
+// and Shift+Tab along the window's tab order, its fan as it was. A click on
+// a card only shows its fan: the arrows, Home and End show the fan of the
+// card they reach, brought into view, as a click on that card shows it.
+TEST_F(ModuleVentilateur, CartesAuClavier)
+{
+    ouvreEtCherche(QStringLiteral("10000"), QStringLiteral("150"));
+    const TBaseZelbor &liste = resultats->GlListeResultats();
+    ASSERT_GE(liste.Count(), 3);
+    const auto montre = [&] {
+        for (int i = 0; i < liste.Count(); ++i)
+            if (liste.Item(i) == resultats->GlVentilateurEnCours)
+                return i;
+        return -1;
+    };
+    auto *cartes = Controle<QScrollArea>(*principale, QStringLiteral("sbListe"));
+    auto *nom = Controle<QLabel>(*principale, QStringLiteral("lbNomVentilateur"));
+    ASSERT_EQ(montre(), 0);
+    EXPECT_EQ(ClavierListe::Sortie(*cartes, montre), "");
+
+    struct Cas {
+        Qt::Key touche;
+        int carte; // the card shown after the key, from the second
+    };
+    const int derniere = liste.Count() - 1;
+    const Cas cas[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, derniere}, {Qt::Key_Down, derniere}, {Qt::Key_Home, 0}};
+    QTest::mouseClick(Controle<QWidget>(*principale, NomCarte(QStringLiteral("imgVentilo"), 1)), Qt::LeftButton);
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.carte);
+        cartes->setFocus(Qt::TabFocusReason);
+        ClavierListe::Touche(c.touche);
+        EXPECT_EQ(montre(), c.carte);
+        EXPECT_EQ(nom->text(), liste.Item(c.carte)->Nom);
+        auto *carte = Controle<QWidget>(*principale, NomCarte(QStringLiteral("cardVentilo"), c.carte));
+        const QRect vue(cartes->viewport()->mapToGlobal(QPoint(0, 0)), cartes->viewport()->size());
+        EXPECT_TRUE(vue.contains(QRect(carte->mapToGlobal(QPoint(0, 0)), carte->size()))) << "out of view";
+        const QString auClavier = nom->text();
+        QTest::mouseClick(Controle<QWidget>(*principale, NomCarte(QStringLiteral("imgVentilo"), c.carte)), Qt::LeftButton);
+        EXPECT_EQ(montre(), c.carte);
+        EXPECT_EQ(nom->text(), auClavier);
+    }
+}
+
 TEST_F(ModuleVentilateur, OngletsEntiersALaTailleDeLaFenetre)
 {
     principale->resize(TfrmPrincipale::kTailleConcue);

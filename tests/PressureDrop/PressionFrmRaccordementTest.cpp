@@ -3,6 +3,7 @@
 #include "PressureDrop/Forms/FrmRaccordement.h"
 
 #include "Platform/Core/Messages.h"
+#include "common/ClavierListe.h"
 #include "common/NotesSaisie.h"
 #include "common/TableSaisie.h"
 
@@ -235,6 +236,59 @@ TEST(PressionFrmRaccordement, CoudeInsertionEtModes)
     Edite(frm, sansFamille, 4, [&] {
         Clic(frm, "btAjouter1");
         EXPECT_EQ(frm.Reseau.Liste.Count(), 0);
+        Clic(frm, "btAnnuler");
+    });
+}
+
+// The component list from the keyboard. Tab and Shift+Tab leave it along
+// the window's tab order, its row as it was. A click on a component shows it
+// in its page, for "Modifier" and "Supprimer": the arrows show the component
+// they reach, as a click on its row does.
+TEST(PressionFrmRaccordement, ComposantsAuClavier)
+{
+    TfrmRaccordement frm;
+    TLstGrilles grilles;
+    frm.setGrilles(&grilles);
+    TReseau etage = DevoiementEtage();
+    etage.AjouteComposant(0, 0, QStringLiteral("1000"));
+    etage.AjouteComposant(1, 0, QStringLiteral("01"));
+    etage.AjouteComposant(0, 0, QStringLiteral("2500"));
+    Edite(frm, etage, 3, [&] {
+        auto *grille = Controle<QTableWidget>(frm, "sgComposants");
+        auto *pages = Controle<QTabWidget>(frm, "pgComposants");
+        auto *longueur = Controle<QLineEdit>(frm, "edLongueurLineaire");
+        auto *aubes = Controle<QCheckBox>(frm, "cbCoudeAvecAubes");
+        // What the page shows of the component: its page, then its values.
+        const auto montre = [&] {
+            return QStringList{QString::number(pages->currentIndex()), longueur->text(),
+                               aubes->isChecked() ? QStringLiteral("aubes") : QString()};
+        };
+        ClicLigne(frm, 0);
+        ASSERT_EQ(frm.FLigneActuelle, 1);
+        EXPECT_EQ(ClavierListe::Sortie(*grille), "");
+
+        struct Cas {
+            int ligne;
+            QString page, longueur, aubes;
+        };
+        const Cas cas[] = {{1, "1", "1000", "aubes"}, {2, "0", "2500", ""}};
+        grille->setFocus(Qt::TabFocusReason);
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.ligne);
+            ClavierListe::Touche(Qt::Key_Down);
+            EXPECT_EQ(grille->currentRow(), c.ligne);
+            EXPECT_EQ(frm.FLigneActuelle, c.ligne + 1);
+            const QStringList auClavier = montre();
+            EXPECT_EQ(auClavier.mid(0, 1), QStringList{c.page});
+            if (c.page == "0")
+                EXPECT_EQ(auClavier.at(1), c.longueur);
+            else
+                EXPECT_EQ(auClavier.at(2), c.aubes);
+            ClicLigne(frm, 0);
+            ClicLigne(frm, c.ligne);
+            EXPECT_EQ(auClavier, montre());
+            grille->setFocus(Qt::TabFocusReason);
+        }
         Clic(frm, "btAnnuler");
     });
 }

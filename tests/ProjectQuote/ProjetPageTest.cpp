@@ -11,9 +11,11 @@
 #include "ProjectQuote/Engine/CommandesGestionProjet.h"
 #include "ProjectQuote/Forms/DemandeurFenetres.h"
 #include "ProjectQuote/Forms/GestionProjet.h"
+#include "StudyModel/Engine/Etude/EtudeEnCours.h"
 #include "StudyModel/Engine/Etude/FichierEtude.h"
 #include "StudyModel/Forms/Menu.h"
 #include "StudyModel/Forms/Principale.h"
+#include "common/ClavierListe.h"
 #include "common/TestSupport.h"
 
 #include <QAction>
@@ -259,6 +261,80 @@ TEST(ProjetPage, ParcoursComplet)
     EXPECT_EQ(p.principale->FPage, TfrmPrincipale::kPageMenu);
     EXPECT_EQ(BatimentEnCours, nullptr);
     EXPECT_EQ(p.principale->windowTitle(), "Tromalyxe");
+}
+
+// The page's lists from the keyboard. Tab and Shift+Tab leave each list
+// along the window's tab order, its row as it was. In a conduit list a click
+// selects the conduit (the one the commands act on) and a double click opens
+// it: the arrows select the conduit they reach, as a click on its row does,
+// and Enter opens it, as a double click on its row does. In the
+// organisation lists a click hides the other list's selection: so do the
+// arrows.
+TEST(ProjetPage, ListesAuClavier)
+{
+    Page p;
+    QStringList ouverts;
+    CommandesGestionProjet().definitOuvertureConduit(
+        [&ouverts](TColonne &c, uint8_t type) { ouverts << QStringLiteral("%1:%2").arg(type).arg(c.NomColonne); });
+    TBatimentTmx &etude = EtudeCourante();
+    for (const auto &[type, nom] : {std::pair<uint8_t, const char *>{0, "VH1"}, {0, "VH2"}, {0, "VH3"}, {1, "VB1"}, {1, "VB2"}})
+        AjouteEtage(AjouteConduit(etude, type, QLatin1String(nom)), NatureVolet);
+    p.principale->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.principale.get()));
+    QTest::mouseClick(p.menu->findChild<QWidget *>("Label5"), Qt::LeftButton);
+    ASSERT_TRUE(p.visible("PageControl1"));
+    auto *onglets = p.controle<QTabWidget>("PageControl1");
+    // Two conduits in the print order, one left in the index.
+    onglets->setCurrentIndex(2);
+    for (int i = 0; i < 2; ++i) {
+        p.clicLigne("sgAffichageListe", 0);
+        p.clic("btAjouter");
+    }
+    ASSERT_EQ(p.colonne("sgOrdreConduits", 1).size(), 2);
+
+    struct Cas {
+        int onglet;
+        const char *liste;
+        int type;             // a conduit list's type; -1 for an organisation list
+        const char *ouvert;   // the conduit of the second row, opened
+        const char *autre;    // the organisation list whose selection a click hides
+    };
+    const Cas cas[] = {
+        {0, "adv_extrac", 0, "0:VH2", nullptr},
+        {1, "adv_amenee", 1, "1:VB2", nullptr},
+        {2, "sgAffichageListe", -1, nullptr, "sgOrdreConduits"},
+        {2, "sgOrdreConduits", -1, nullptr, "sgAffichageListe"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.liste);
+        onglets->setCurrentIndex(c.onglet);
+        QApplication::processEvents();
+        auto *g = p.controle<QTableWidget>(c.liste);
+        ASSERT_GE(g->rowCount(), 2);
+        ouverts.clear();
+        if (c.autre)
+            p.clicLigne(c.autre, 0);
+        p.clicLigne(c.liste, 0);
+        EXPECT_EQ(ClavierListe::Sortie(*g), "");
+        if (c.autre)
+            p.clicLigne(c.autre, 0);
+        g->setFocus(Qt::TabFocusReason);
+        ClavierListe::Touche(Qt::Key_Down);
+        EXPECT_EQ(g->currentRow(), 1);
+        if (c.autre) {
+            EXPECT_TRUE(p.controle<QTableWidget>(c.autre)->selectedItems().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(TypeColonneEnCours, c.type);
+        EXPECT_EQ(NumColonneEnCours, 2);
+        EXPECT_TRUE(ouverts.isEmpty());
+        ClavierListe::Touche(Qt::Key_Return);
+        EXPECT_EQ(ouverts, QStringList{QLatin1String(c.ouvert)});
+        const QPoint centre = g->visualItemRect(g->item(1, 0)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(ouverts, (QStringList{QLatin1String(c.ouvert), QLatin1String(c.ouvert)}));
+    }
 }
 
 TEST(ProjetPage, EtudeLivreeOuverteAuPremierAffichage)
