@@ -36,6 +36,7 @@
 #include "ColumnDesign/Engine/OptionsEtagesPage.h"
 #include "Platform/Core/Messages.h"
 #include "Platform/Core/Shell.h"
+#include "Platform/Ui/ClavierListe.h"
 #include "Platform/Ui/CurseurAttente.h"
 #include "Platform/Ui/Grille.h"
 #include "Platform/Ui/Impression.h"
@@ -82,6 +83,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -207,6 +209,10 @@ QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 
 bool EstLigneEtage(const TEtage &e) { return e.Nature == 0 || e.Nature == 3 || e.Nature == 4 || e.Nature == 5; }
 
+// A tab widget's bar, where Tab stops: chained by the tab widget itself,
+// Qt would move the pages' widgets that follow the bar with it.
+QWidget *BarreOnglets(QTabWidget *onglets) { return onglets->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly); }
+
 // The conduit's fan row (its first row of nature 1); null when none.
 TEtage *LigneTourelle(const TColonne &colonne)
 {
@@ -295,9 +301,12 @@ void TFrm_mode_col::construit()
     // never scrolls sideways, which would move the floors' labels out of view.
     m_grille->horizontalHeader()->setMinimumSectionSize(40);
     m_grille->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab and Shift+Tab go along the page, never from floor to floor.
+    m_grille->setTabKeyNavigation(false);
     m_grille->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     racine->addWidget(m_gauche, 1);
-    racine->addWidget(construitColonneDroite());
+    m_droite = construitColonneDroite();
+    racine->addWidget(m_droite);
 
     // The mouse and the keys select a floor (see eventFilter): the row
     // highlighted is always the floor the product panel shows.
@@ -384,6 +393,7 @@ void TFrm_mode_col::construit()
             connect(champ, &QLineEdit::returnPressed, this, &TFrm_mode_col::bt_rechClick);
     }
     saisies->addWidget(btRech);
+    m_btRech = btRech;
     saisies->addStretch();
     pn->addLayout(saisies);
     m_pager = new QTabWidget(m_pnDimensions);
@@ -401,6 +411,7 @@ void TFrm_mode_col::construit()
         btOptions->setToolTip(QStringLiteral("Les options du volet ne sont pas disponibles dans cette installation."));
     connect(btOptions, &QToolButton::clicked, this, &TFrm_mode_col::AdvToolButton1Click);
     m_pager->setCornerWidget(btOptions, Qt::TopRightCorner);
+    m_btOptionsVolet = btOptions;
     for (int i = 0; i < kNombreGrillesColonne; ++i) {
         const auto g = static_cast<TGrilleColonne>(i);
         const bool lh = g == TGrilleColonne::Krabel1V || g == TGrilleColonne::Krabel2V;
@@ -408,6 +419,8 @@ void TFrm_mode_col::construit()
         grille->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         m_grillesRes[static_cast<std::size_t>(i)] = grille;
         connect(grille, &QTableWidget::cellDoubleClicked, this, [this, g](int ligne, int) { ChoisitTaille(g, ligne + 1); });
+        // Enter on a size places it, as a double click does.
+        Platform::brancheClavierListe(*grille, [this, g](const QModelIndex &i) { ChoisitTaille(g, i.row() + 1); });
         grille->setWordWrap(true);
         grille->installEventFilter(new RedessinSurRedimension(grille, [grille] { grille->ajusteLigneMessage(); }));
         QWidget *onglet = grille;
@@ -455,6 +468,7 @@ void TFrm_mode_col::construit()
     auto *titreKrabels = new QHBoxLayout;
     titreKrabels->addWidget(new QLabel(QStringLiteral("Krabels équivalents"), m_pnKrabels), 1);
     titreKrabels->addWidget(fermeKrabels);
+    m_fermeKrabels = fermeKrabels;
     pk->addLayout(titreKrabels);
     m_pagerKrabels = new QTabWidget(m_pnKrabels);
     m_pagerKrabels->setDocumentMode(true);
@@ -486,6 +500,84 @@ void TFrm_mode_col::construit()
     m_zoom = new TfrmZoomGraph(this);
     m_zoom->imprimer = [this] { btImprimerVentiloClick(); };
     m_zoom->hide();
+    // The product pages' scroll areas follow the field the keyboard is in;
+    // they are no stop of their own.
+    for (QScrollArea *zone : m_pnDimensions->findChildren<QScrollArea *>())
+        zone->setFocusPolicy(Qt::NoFocus);
+    // A tab widget passes the keyboard to its bar, and Tab stops at it
+    // wherever it lies in the chain: its bar alone is the stop.
+    for (QTabWidget *onglets : findChildren<QTabWidget *>()) {
+        onglets->setFocusProxy(nullptr);
+        onglets->setFocusPolicy(Qt::NoFocus);
+    }
+    ordreTabulation();
+}
+
+namespace {
+
+// The widgets of `zone` that Tab stops at, in the window's tab order; a
+// widget's own parts (the editor of a spin box) go with it.
+std::vector<QWidget *> ArretsTabulation(QWidget *zone)
+{
+    std::vector<QWidget *> arrets;
+    if (zone->focusPolicy() & Qt::TabFocus)
+        return {zone};
+    for (QWidget *w = zone->nextInFocusChain(); w && w != zone; w = w->nextInFocusChain()) {
+        if (!zone->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (std::none_of(arrets.begin(), arrets.end(), [w](const QWidget *a) { return a->isAncestorOf(w); }))
+            arrets.push_back(w);
+    }
+    return arrets;
+}
+
+} // namespace
+
+void TFrm_mode_col::ordreTabulation()
+{
+    // The keyboard's way through the page, as it reads: the floor list; the
+    // product panel (the floor's flow, velocity and search, the product
+    // pages' tabs and the floor's options, then each page: its lists, on the
+    // fan pages their fields, list and buttons, then their options); the
+    // Krabel alternatives beside it; the side column; the floor list again.
+    // Widgets placed after their page was built (the fields) or moved from
+    // one panel to another (the Krabel lists) would otherwise be met where
+    // they were last put. Each part's own stops are taken once, as the page
+    // was built (the chain is then in the order of building).
+    if (m_arretsParties.empty()) {
+        for (int i = 0; i < kNombreOngletsProduit; ++i) {
+            QWidget *page = m_onglets[static_cast<std::size_t>(i)];
+            std::vector<QWidget *> arrets;
+            if (i == static_cast<int>(TOngletProduit::Tourelle) || i == static_cast<int>(TOngletProduit::Caisson)) {
+                const TOrdrePageVentilateur &o = m_ordrePagesVentilateur[i == static_cast<int>(TOngletProduit::Caisson) ? 1 : 0];
+                arrets = o.Selection;
+                for (QWidget *partie : o.Options) {
+                    const std::vector<QWidget *> options = ArretsTabulation(partie);
+                    arrets.insert(arrets.end(), options.begin(), options.end());
+                }
+            } else {
+                arrets = ArretsTabulation(page);
+            }
+            m_arretsParties[page] = arrets;
+        }
+        m_arretsParties[m_droite] = ArretsTabulation(m_droite);
+    }
+    std::vector<QWidget *> ordre{m_grille, m_widgets->Widget(C::ed_debit_onglet), m_widgets->Widget(C::ed_vitesse_onglet),
+                                 m_btRech, BarreOnglets(m_pager), m_btOptionsVolet};
+    const auto ajoute = [&](QWidget *partie) {
+        const std::vector<QWidget *> &arrets = m_arretsParties[partie];
+        ordre.insert(ordre.end(), arrets.begin(), arrets.end());
+    };
+    for (int i = 0; i < m_pager->count(); ++i)
+        ajoute(m_pager->widget(i));
+    ordre.insert(ordre.end(), {m_fermeKrabels, BarreOnglets(m_pagerKrabels)});
+    for (int i = 0; i < m_pagerKrabels->count(); ++i)
+        ajoute(m_pagerKrabels->widget(i));
+    ajoute(m_droite);
+    // Qt chains only widgets that take the keyboard.
+    std::erase_if(ordre, [](const QWidget *w) { return !w || w->focusPolicy() == Qt::NoFocus; });
+    for (std::size_t i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
@@ -513,7 +605,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         m_widgets->Place(duty, id, ligne++);
     // Help pictures: vertical network, extra pressure drop, tolerable leak;
     // the last two come and go with their fields.
-    duty->addWidget(aide(selection, caisson ? "Image6" : "Image3", 2), 1, 2);
+    QWidget *aideReseau = aide(selection, caisson ? "Image6" : "Image3", 2);
+    duty->addWidget(aideReseau, 1, 2);
     QWidget *aideSupp = aide(selection, caisson ? "Image7" : "Image2", 3);
     duty->addWidget(aideSupp, 2, 2);
     m_widgets->Accompagne(caisson ? C::edPDCSuppCaisson : C::ed_P_tourelle, aideSupp);
@@ -563,6 +656,11 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     grille->setToolTip(QStringLiteral("Un clic affiche la courbe, un double clic choisit le ventilateur."));
     connect(grille, &QTableWidget::cellClicked, this, [this](int l, int) { ClicVentilateur(l + 1); });
     connect(grille, &QTableWidget::cellDoubleClicked, this, [this](int l, int) { ChoisitVentilateur(l + 1); });
+    // By the keyboard: the line reached by the arrows shows its curve,
+    // Enter chooses the fan.
+    Platform::brancheClavierListe(
+        *grille, [this](const QModelIndex &i) { ChoisitVentilateur(i.row() + 1); },
+        [this](const QModelIndex &i) { ClicVentilateur(i.row() + 1); });
     (caisson ? m_sgCaisson : m_advTourelle) = grille;
     // The list and its curve side by side on a wide panel, one above the
     // other on a narrow one (see placePanneau), so neither the fan names nor
@@ -592,10 +690,11 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         filtres->addStretch();
         sl->addLayout(filtres, 2, 0, 1, 2);
     }
+    QPushButton *raccordement = nullptr, *refoulement = nullptr;
     if (caisson) {
-        auto *raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
+        raccordement = Bouton(selection, "AdvGlowButton6", QStringLiteral("Réseau de raccordement"));
         connect(raccordement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(4); });
-        auto *refoulement = Bouton(selection, "AdvGlowButton7", QStringLiteral("Réseau de refoulement"));
+        refoulement = Bouton(selection, "AdvGlowButton7", QStringLiteral("Réseau de refoulement"));
         connect(refoulement, &QPushButton::clicked, this, [this] { EditeReseauTourelle(5); });
         auto *reseaux = new QHBoxLayout;
         reseaux->addWidget(raccordement);
@@ -603,7 +702,8 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
         reseaux->addStretch();
         sl->addLayout(reseaux, 4, 0, 1, 2);
     }
-    boutons->addWidget(aide(selection, caisson ? "Image13" : "Image12", 5));
+    QWidget *aideScenarios = aide(selection, caisson ? "Image13" : "Image12", 5);
+    boutons->addWidget(aideScenarios);
     auto *scenarii = Bouton(selection, caisson ? "bt_visu_scenario2" : "bt_visu_scenario", QStringLiteral("Afficher les scénarii"));
     connect(scenarii, &QPushButton::clicked, this, &TFrm_mode_col::bt_visu_scenarioClick);
     boutons->addWidget(scenarii);
@@ -655,6 +755,23 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     preferences->addWidget(parDefaut);
     ool->addLayout(preferences);
     pager->addTab(ongletOptions, QStringLiteral("Options"));
+    // The keyboard's way through the page, as it reads: its two pages' tabs,
+    // the duty's fields, the list and what lies under it, then the options.
+    const auto w = [this](C id) { return m_widgets->Widget(id); };
+    TOrdrePageVentilateur &ordre = m_ordrePagesVentilateur[caisson ? 1 : 0];
+    ordre.Options = {options, enregistrer, parDefaut};
+    ordre.Selection = caisson
+        ? std::vector<QWidget *>{BarreOnglets(pager), w(C::edDebMaxCaisson), aideReseau, w(C::edPDCSuppCaisson), aideSupp,
+                                 w(C::seDebitDeFuiteTolerableC), aideFuite, w(C::cbRefoulement), w(C::edRefoulement),
+                                 w(C::cb2VitessesCaissons), w(C::cbAucunTestPDCCaisson), aidePdc, grille}
+        : std::vector<QWidget *>{BarreOnglets(pager), w(C::ed_deb_tourelle), aideReseau, w(C::ed_P_tourelle), aideSupp,
+                                 w(C::seDebitDeFuiteTolerableT), aideFuite, w(C::cb2Vitesses), w(C::cbAucunTestPDC),
+                                 aidePdc, grille};
+    if (caisson)
+        ordre.Selection.insert(ordre.Selection.end(), m_filtres.begin(), m_filtres.end());
+    ordre.Selection.insert(ordre.Selection.end(), {aideScenarios, scenarii, debit});
+    if (caisson)
+        ordre.Selection.insert(ordre.Selection.end(), {raccordement, refoulement});
     connect(pager, &QTabWidget::currentChanged, this, [this, caisson, pager](int i) {
         if (i != 1)
             return;
@@ -1775,6 +1892,9 @@ void TFrm_mode_col::appliquePlan(const TPlanSelection &plan)
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra1V), k1, LegendeOngletProduit(TOngletProduit::Kra1V));
         m_pager->insertTab(static_cast<int>(TOngletProduit::Kra2V), k2, LegendeOngletProduit(TOngletProduit::Kra2V));
     }
+    // The lists moved are met in the tab order where they now lie.
+    if (plan.PanneauKrabels != dansPanneau)
+        ordreTabulation();
     // Only the tabs that change: giving a tab the visibility it already has
     // makes the bar forget to lay out the tabs made visible with it.
     for (int i = 0; i < kNombreOngletsProduit; ++i) {

@@ -142,6 +142,8 @@ private:
     QWidget *construitPageVentilateur(bool caisson);
     QWidget *construitPageSouche();
     QWidget *construitColonneDroite();
+    // The page's tab order (see the routine); set again when widgets move.
+    void ordreTabulation();
 
     TColonne *colonne() const;
     // SelectionnerEtage; ongletGarde >= 0: the fan row stays on that page
@@ -311,6 +313,19 @@ private:
     QPushButton *m_btImpTolmuz = nullptr;
     QPushButton *m_btFicheVentilateur = nullptr;
     QComboBox *m_cbNombreEtage = nullptr;
+    QPushButton *m_btRech = nullptr;
+    QWidget *m_btOptionsVolet = nullptr;
+    QWidget *m_fermeKrabels = nullptr;
+    QWidget *m_droite = nullptr;   // the side column
+    // A fan page's tab order: its selection page's widgets as they read,
+    // then its options page's parts (the options, the preference buttons).
+    struct TOrdrePageVentilateur {
+        std::vector<QWidget *> Selection;
+        std::vector<QWidget *> Options;
+    };
+    std::array<TOrdrePageVentilateur, 2> m_ordrePagesVentilateur;   // roof fan, box fan
+    // The Tab stops of each product page and of the side column, in order.
+    std::map<const QWidget *, std::vector<QWidget *>> m_arretsParties;
     QGroupBox *m_gbEtagesEcran = nullptr;
     QLabel *m_lbScenario = nullptr;
     QWidget *m_pnAide = nullptr;

@@ -51,6 +51,8 @@ Tfrm_scenario::Tfrm_scenario(QWidget *parent) : QDialog(parent)
     m_grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grille->verticalHeader()->hide();
+    // Tab and Shift+Tab go along the window, never from cell to cell.
+    m_grille->setTabKeyNavigation(false);
     v->addWidget(m_grille, 1);
 
     auto *bas = new QHBoxLayout;

@@ -66,6 +66,8 @@ Grille::Grille(QWidget *parent)
     setItemDelegate(new DelegueTexteRiche(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setVisible(false);
+    // Tab and Shift+Tab go along the window, never from cell to cell.
+    setTabKeyNavigation(false);
 }
 
 QString Grille::cellule(int colonne, int ligne) const

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Ui/ClavierListe.h"
+#include "Platform/Ui/Grille.h"
 #include "Platform/Ui/PremierChamp.h"
 
 #include <QApplication>
@@ -159,6 +160,30 @@ TEST(ClavierListe, TouchesSurLaLigneCourante)
             EXPECT_EQ(f.montrees, c.montrees);
             EXPECT_EQ(f.okPresse, c.okPresse);
         }
+}
+
+// A grid that only shows (no row acts) is left by Tab and Shift+Tab all the
+// same, its current cell where it was.
+TEST(ClavierListe, GrilleQuiMontreSeulement)
+{
+    for (const bool arriere : {false, true}) {
+        QWidget fenetre;
+        auto *avant = new QLineEdit(&fenetre);
+        auto *grille = new Platform::Grille(&fenetre);
+        grille->setCellule(1, 2, QStringLiteral("x"));
+        auto *apres = new QLineEdit(&fenetre);
+        auto *l = new QVBoxLayout(&fenetre);
+        for (QWidget *w : {static_cast<QWidget *>(avant), static_cast<QWidget *>(grille), static_cast<QWidget *>(apres)})
+            l->addWidget(w);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        grille->setCurrentCell(1, 0);
+        grille->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grille, Qt::Key_Tab, arriere ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), arriere ? avant : apres) << (arriere ? "Shift+Tab" : "Tab");
+        EXPECT_EQ(grille->currentRow(), 1);
+        EXPECT_EQ(grille->currentColumn(), 0);
+    }
 }
 
 // The field a page gives the keyboard to: neither a disabled field nor a
