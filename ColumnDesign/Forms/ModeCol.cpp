@@ -545,20 +545,17 @@ void TFrm_mode_col::ordreTabulation()
     // they were last put. Each part's own stops are taken once, as the page
     // was built (the chain is then in the order of building).
     if (m_arretsParties.empty()) {
-        for (int i = 0; i < kNombreOngletsProduit; ++i) {
-            QWidget *page = m_onglets[static_cast<std::size_t>(i)];
-            std::vector<QWidget *> arrets;
-            if (i == static_cast<int>(TOngletProduit::Tourelle) || i == static_cast<int>(TOngletProduit::Caisson)) {
-                const TOrdrePageVentilateur &o = m_ordrePagesVentilateur[i == static_cast<int>(TOngletProduit::Caisson) ? 1 : 0];
-                arrets = o.Selection;
-                for (QWidget *partie : o.Options) {
-                    const std::vector<QWidget *> options = ArretsTabulation(partie);
-                    arrets.insert(arrets.end(), options.begin(), options.end());
-                }
-            } else {
+        for (QWidget *page : m_onglets) {
+            std::vector<QWidget *> &arrets = m_arretsParties[page];
+            const auto ordre = m_ordrePages.find(page);
+            if (ordre == m_ordrePages.end()) {
                 arrets = ArretsTabulation(page);
+                continue;
             }
-            m_arretsParties[page] = arrets;
+            for (QWidget *partie : ordre->second) {
+                const std::vector<QWidget *> a = ArretsTabulation(partie);
+                arrets.insert(arrets.end(), a.begin(), a.end());
+            }
         }
         m_arretsParties[m_droite] = ArretsTabulation(m_droite);
     }
@@ -756,11 +753,11 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     ool->addLayout(preferences);
     pager->addTab(ongletOptions, QStringLiteral("Options"));
     // The keyboard's way through the page, as it reads: its two pages' tabs,
-    // the duty's fields, the list and what lies under it, then the options.
+    // the duty's fields, the list and what lies under it, then the options
+    // and the preference buttons under them.
     const auto w = [this](C id) { return m_widgets->Widget(id); };
-    TOrdrePageVentilateur &ordre = m_ordrePagesVentilateur[caisson ? 1 : 0];
-    ordre.Options = {options, enregistrer, parDefaut};
-    ordre.Selection = caisson
+    std::vector<QWidget *> &ordre = m_ordrePages[page];
+    ordre = caisson
         ? std::vector<QWidget *>{BarreOnglets(pager), w(C::edDebMaxCaisson), aideReseau, w(C::edPDCSuppCaisson), aideSupp,
                                  w(C::seDebitDeFuiteTolerableC), aideFuite, w(C::cbRefoulement), w(C::edRefoulement),
                                  w(C::cb2VitessesCaissons), w(C::cbAucunTestPDCCaisson), aidePdc, grille}
@@ -768,10 +765,11 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
                                  w(C::seDebitDeFuiteTolerableT), aideFuite, w(C::cb2Vitesses), w(C::cbAucunTestPDC),
                                  aidePdc, grille};
     if (caisson)
-        ordre.Selection.insert(ordre.Selection.end(), m_filtres.begin(), m_filtres.end());
-    ordre.Selection.insert(ordre.Selection.end(), {aideScenarios, scenarii, debit});
+        ordre.insert(ordre.end(), m_filtres.begin(), m_filtres.end());
+    ordre.insert(ordre.end(), {aideScenarios, scenarii, debit});
     if (caisson)
-        ordre.Selection.insert(ordre.Selection.end(), {raccordement, refoulement});
+        ordre.insert(ordre.end(), {raccordement, refoulement});
+    ordre.insert(ordre.end(), {options, enregistrer, parDefaut});
     connect(pager, &QTabWidget::currentChanged, this, [this, caisson, pager](int i) {
         if (i != 1)
             return;
@@ -831,6 +829,11 @@ QWidget *TFrm_mode_col::construitPageSouche()
     defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     defilement->setWidgetResizable(true);
     defilement->setWidget(page);
+    // The keyboard's way through the page, as it reads: the outlet's kind,
+    // its sizes, the flow, the validation, then the requirements.
+    const auto w = [this](C id) { return m_widgets->Widget(id); };
+    m_ordrePages[defilement] = {w(C::rgSelectionSouche), w(C::gbLT514), w(C::gbLH514),
+                                w(C::edDebitMaxSouche), valider, m_exigencesSouche};
     return defilement;
 }
 

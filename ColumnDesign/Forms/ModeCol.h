@@ -317,13 +317,10 @@ private:
     QWidget *m_btOptionsVolet = nullptr;
     QWidget *m_fermeKrabels = nullptr;
     QWidget *m_droite = nullptr;   // the side column
-    // A fan page's tab order: its selection page's widgets as they read,
-    // then its options page's parts (the options, the preference buttons).
-    struct TOrdrePageVentilateur {
-        std::vector<QWidget *> Selection;
-        std::vector<QWidget *> Options;
-    };
-    std::array<TOrdrePageVentilateur, 2> m_ordrePagesVentilateur;   // roof fan, box fan
+    // The product pages whose widgets were placed after the page was built
+    // (the fan and outlet pages): their parts as they read, each a widget or
+    // an area whose stops come in their building order.
+    std::map<const QWidget *, std::vector<QWidget *>> m_ordrePages;
     // The Tab stops of each product page and of the side column, in order.
     std::map<const QWidget *, std::vector<QWidget *>> m_arretsParties;
     QGroupBox *m_gbEtagesEcran = nullptr;

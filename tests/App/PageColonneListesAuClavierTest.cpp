@@ -4,7 +4,8 @@
 //   the next and previous widgets of the page's tab order (the first that
 //   takes Tab, shown and enabled, outside the list), the floor selected and
 //   the study unchanged; from the floor list Tab goes into the product panel
-//   of the floor, Shift+Tab back to the side column;
+//   of the floor, Shift+Tab back to the side column; the product panel reads
+//   as it lies: the last input above a list leads to that list;
 // - Enter on a size grid's row leaves the floor as a double click on it does;
 // - Enter in the fan list leaves the fan row as a double click on the line
 //   does;
@@ -128,6 +129,31 @@ TEST(PageColonneListesAuClavier, TabEtMajTabQuittentLesListes)
                 }
                 t.p.page->Fermer();
             }
+}
+
+// The product panel's inputs lead to what lies under them: the floor's
+// velocity to its search, the fan pages' last field of the duty to the fan
+// list, the outlet's kind to its sizes.
+TEST(PageColonneListesAuClavier, LesSaisiesMenentALaListeEnDessous)
+{
+    const struct {
+        const char *etude, *conduit;
+        int ligne;
+        const char *depuis, *vers;
+    } cas[] = {
+        {kBelvedere, "VH2", 2, "ed_vitesse_onglet", "bt_rech"},
+        {kBelvedere, "VH2", 0, "edRefoulement", "sgCaisson"},
+        {kBelvedere, "VH1", 0, "cb2Vitesses", "Adv_tourelle"},
+        {kTilleuls, "VB2", 0, "rgSelectionSouche_2", "cbLargeurSG"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(std::string(c.etude) + " " + c.conduit + ", " + c.depuis);
+        TPage t(c.etude, c.conduit, c.ligne);
+        auto *depuis = t.p.page->findChild<QWidget *>(QLatin1String(c.depuis));
+        ASSERT_TRUE(depuis && depuis->isVisible() && depuis->isEnabled());
+        EXPECT_EQ(Clavier::Nom(Clavier::Voisin(depuis, false)), c.vers);
+        t.p.page->Fermer();
+    }
 }
 
 // Enter on a row of a size grid places that size, and Enter on a line of the
