@@ -42,6 +42,7 @@
 #include "Platform/Ui/Impression.h"
 #include "Platform/Ui/ImpressionGrille.h"
 #include "Platform/Ui/LabelCliquable.h"
+#include "Platform/Ui/OrdreTabulation.h"
 #include "Platform/Ui/PremierChamp.h"
 #include "PressureDrop/Engine/AccesEtages.h"
 #include "PressureDrop/Engine/ResultatsVolets.h"
@@ -83,7 +84,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -208,10 +208,6 @@ QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 }
 
 bool EstLigneEtage(const TEtage &e) { return e.Nature == 0 || e.Nature == 3 || e.Nature == 4 || e.Nature == 5; }
-
-// A tab widget's bar, where Tab stops: chained by the tab widget itself,
-// Qt would move the pages' widgets that follow the bar with it.
-QWidget *BarreOnglets(QTabWidget *onglets) { return onglets->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly); }
 
 // The conduit's fan row (its first row of nature 1); null when none.
 TEtage *LigneTourelle(const TColonne &colonne)
@@ -504,34 +500,11 @@ void TFrm_mode_col::construit()
     // they are no stop of their own.
     for (QScrollArea *zone : m_pnDimensions->findChildren<QScrollArea *>())
         zone->setFocusPolicy(Qt::NoFocus);
-    // A tab widget passes the keyboard to its bar, and Tab stops at it
-    // wherever it lies in the chain: its bar alone is the stop.
-    for (QTabWidget *onglets : findChildren<QTabWidget *>()) {
-        onglets->setFocusProxy(nullptr);
-        onglets->setFocusPolicy(Qt::NoFocus);
-    }
+    // A tab widget's bar alone is its stop.
+    for (QTabWidget *onglets : findChildren<QTabWidget *>())
+        Platform::arretSurLaBarreSeule(onglets);
     ordreTabulation();
 }
-
-namespace {
-
-// The widgets of `zone` that Tab stops at, in the window's tab order; a
-// widget's own parts (the editor of a spin box) go with it.
-std::vector<QWidget *> ArretsTabulation(QWidget *zone)
-{
-    std::vector<QWidget *> arrets;
-    if (zone->focusPolicy() & Qt::TabFocus)
-        return {zone};
-    for (QWidget *w = zone->nextInFocusChain(); w && w != zone; w = w->nextInFocusChain()) {
-        if (!zone->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (std::none_of(arrets.begin(), arrets.end(), [w](const QWidget *a) { return a->isAncestorOf(w); }))
-            arrets.push_back(w);
-    }
-    return arrets;
-}
-
-} // namespace
 
 void TFrm_mode_col::ordreTabulation()
 {
@@ -549,32 +522,29 @@ void TFrm_mode_col::ordreTabulation()
             std::vector<QWidget *> &arrets = m_arretsParties[page];
             const auto ordre = m_ordrePages.find(page);
             if (ordre == m_ordrePages.end()) {
-                arrets = ArretsTabulation(page);
+                arrets = Platform::arretsTabulation(page);
                 continue;
             }
             for (QWidget *partie : ordre->second) {
-                const std::vector<QWidget *> a = ArretsTabulation(partie);
+                const std::vector<QWidget *> a = Platform::arretsTabulation(partie);
                 arrets.insert(arrets.end(), a.begin(), a.end());
             }
         }
-        m_arretsParties[m_droite] = ArretsTabulation(m_droite);
+        m_arretsParties[m_droite] = Platform::arretsTabulation(m_droite);
     }
     std::vector<QWidget *> ordre{m_grille, m_widgets->Widget(C::ed_debit_onglet), m_widgets->Widget(C::ed_vitesse_onglet),
-                                 m_btRech, BarreOnglets(m_pager), m_btOptionsVolet};
+                                 m_btRech, Platform::barreOnglets(m_pager), m_btOptionsVolet};
     const auto ajoute = [&](QWidget *partie) {
         const std::vector<QWidget *> &arrets = m_arretsParties[partie];
         ordre.insert(ordre.end(), arrets.begin(), arrets.end());
     };
     for (int i = 0; i < m_pager->count(); ++i)
         ajoute(m_pager->widget(i));
-    ordre.insert(ordre.end(), {m_fermeKrabels, BarreOnglets(m_pagerKrabels)});
+    ordre.insert(ordre.end(), {m_fermeKrabels, Platform::barreOnglets(m_pagerKrabels)});
     for (int i = 0; i < m_pagerKrabels->count(); ++i)
         ajoute(m_pagerKrabels->widget(i));
     ajoute(m_droite);
-    // Qt chains only widgets that take the keyboard.
-    std::erase_if(ordre, [](const QWidget *w) { return !w || w->focusPolicy() == Qt::NoFocus; });
-    for (std::size_t i = 1; i < ordre.size(); ++i)
-        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+    Platform::enchaineTabulation(ordre);
 }
 
 QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
@@ -758,10 +728,10 @@ QWidget *TFrm_mode_col::construitPageVentilateur(bool caisson)
     const auto w = [this](C id) { return m_widgets->Widget(id); };
     std::vector<QWidget *> &ordre = m_ordrePages[page];
     ordre = caisson
-        ? std::vector<QWidget *>{BarreOnglets(pager), w(C::edDebMaxCaisson), aideReseau, w(C::edPDCSuppCaisson), aideSupp,
+        ? std::vector<QWidget *>{Platform::barreOnglets(pager), w(C::edDebMaxCaisson), aideReseau, w(C::edPDCSuppCaisson), aideSupp,
                                  w(C::seDebitDeFuiteTolerableC), aideFuite, w(C::cbRefoulement), w(C::edRefoulement),
                                  w(C::cb2VitessesCaissons), w(C::cbAucunTestPDCCaisson), aidePdc, grille}
-        : std::vector<QWidget *>{BarreOnglets(pager), w(C::ed_deb_tourelle), aideReseau, w(C::ed_P_tourelle), aideSupp,
+        : std::vector<QWidget *>{Platform::barreOnglets(pager), w(C::ed_deb_tourelle), aideReseau, w(C::ed_P_tourelle), aideSupp,
                                  w(C::seDebitDeFuiteTolerableT), aideFuite, w(C::cb2Vitesses), w(C::cbAucunTestPDC),
                                  aidePdc, grille};
     if (caisson)

@@ -642,9 +642,10 @@ QWidget *Tfrm_gestion_projet::construitOngletOrganisation()
 
     // A click in one list hides the other's selection; so does a row reached
     // from the keyboard.
-    for (auto [liste, autre] : {std::pair{m_sgAffichageListe, m_sgOrdreConduits}, std::pair{m_sgOrdreConduits, m_sgAffichageListe}}) {
-        connect(liste, &QTableWidget::cellClicked, autre, &QTableWidget::clearSelection);
-        Platform::brancheClavierListe(*liste, {}, [autre](const QModelIndex &) { autre->clearSelection(); });
+    for (const auto &paire : {std::pair{m_sgAffichageListe, m_sgOrdreConduits}, std::pair{m_sgOrdreConduits, m_sgAffichageListe}}) {
+        QTableWidget *autre = paire.second;
+        connect(paire.first, &QTableWidget::cellClicked, autre, &QTableWidget::clearSelection);
+        Platform::brancheClavierListe(*paire.first, {}, [autre](const QModelIndex &) { autre->clearSelection(); });
     }
     connect(ajouter, &QPushButton::clicked, this, [this] { btAjouterClick(); });
     connect(enlever, &QPushButton::clicked, this, [this] { btEnleverClick(); });
