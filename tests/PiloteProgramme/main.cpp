@@ -48,7 +48,7 @@ QWidget *Commande(const char *forme, const char *nom)
 // window is posted, so that the step which asks for it returns first.
 class Pilote : public QObject {
 public:
-    Pilote()
+    explicit Pilote(QObject *application) : QObject(application)
     {
         m_attente.setInterval(20);
         connect(&m_attente, &QTimer::timeout, this, [this] { Etape(); });
@@ -117,7 +117,8 @@ private:
     bool m_ouvert = false;
 };
 
-void InstallePilote() { new Pilote(); }   // lives as long as the application
+// Lives as long as the application, which frees it.
+void InstallePilote() { new Pilote(QCoreApplication::instance()); }
 Q_COREAPP_STARTUP_FUNCTION(InstallePilote)
 
 } // namespace
