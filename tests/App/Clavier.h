@@ -2,6 +2,8 @@
 // The keyboard as the user meets it on the column page: the widget that has
 // it, keys sent where it is, where Tab leads from a field, and whether a
 // command left it where the user was.
+#include "common/ClavierListe.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -19,24 +21,10 @@ inline bool Sur(const QWidget *w)
     return w && f && (f == w || w->isAncestorOf(f));
 }
 
-// The widget's name, or the named widget it lies in.
-inline std::string Nom(const QWidget *w)
-{
-    if (!w)
-        return "nothing";
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        if (!p->objectName().isEmpty())
-            return p->objectName().toStdString() + (p == w ? "" : " (inside)");
-    return w->metaObject()->className();
-}
-
-// A key pressed and released where the keyboard is.
-inline void Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
-{
-    if (QWidget *w = Focus())
-        QTest::keyClick(w, touche, modificateurs);
-    QApplication::processEvents();
-}
+// The widget's name (or the named widget it lies in), a key pressed where
+// the keyboard is: as for any list.
+using ClavierListe::Nom;
+using ClavierListe::Touche;
 
 // Where Tab (Shift+Tab when `arriere`) leads from `champ` when nothing in
 // it changed: the key pressed once there. The keyboard is left there.

@@ -35,19 +35,6 @@ const char *const kTilleuls = "Residence_Les_Tilleuls.etx";
 
 QByteArray Etude() { return EcritEtude(*BatimentEnCours, QString::fromLatin1(Platform::kVersionText), false); }
 
-// The next (previous) widget of the window's tab order from `w` that Tab
-// stops at: it takes Tab, is shown and enabled, and lies outside `w`.
-QWidget *ArretVoisin(QWidget *w, bool arriere)
-{
-    for (QWidget *v = arriere ? w->previousInFocusChain() : w->nextInFocusChain(); v && v != w;
-         v = arriere ? v->previousInFocusChain() : v->nextInFocusChain()) {
-        QWidget *cible = v->focusProxy() ? v->focusProxy() : v;
-        if ((cible->focusPolicy() & Qt::TabFocus) && cible->isVisible() && cible->isEnabled() && !w->isAncestorOf(cible))
-            return cible;
-    }
-    return nullptr;
-}
-
 // The program on a sample's conduit, its window active, row `ligne` clicked.
 struct TPage {
     Programme p{true};
@@ -110,7 +97,7 @@ TEST(PageColonneListesAuClavier, TabEtMajTabQuittentLesListes)
                 const int etage = t.p.page->NumEtageSelectionne();
                 liste->setFocus(Qt::MouseFocusReason);
                 QApplication::processEvents();
-                QWidget *attendu = ArretVoisin(liste, arriere);
+                QWidget *attendu = ClavierListe::Voisin(*liste, arriere);
                 ASSERT_NE(attendu, nullptr);
                 const QByteArray avant = Etude();
                 Clavier::Touche(Qt::Key_Tab, arriere ? Qt::ShiftModifier : Qt::NoModifier);
